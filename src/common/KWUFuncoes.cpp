@@ -1,0 +1,190 @@
+#include "common/KWUFuncoes.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <filesystem>
+#include <limits>
+#include <mutex>
+
+#include "platform/CodePage.h"
+#include "platform/Exception.h"
+#include "platform/Module.h"
+
+namespace marvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Appends of this process are serialised so that two threads logging at the
+// same moment both keep their entry; each entry is one write to an O_APPEND
+// file, which also keeps other processes' entries whole.
+std::mutex gLogMutex;
+
+std::string WithSlashes(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+// One left-to-right pass that turns every "//" into "/".
+std::string CollapseOnce(const std::string& path) {
+  std::string out;
+  out.reserve(path.size());
+  for (size_t i = 0; i < path.size(); ++i) {
+    out += path[i];
+    if (path[i] == '/' && i + 1 < path.size() && path[i + 1] == '/') ++i;
+  }
+  return out;
+}
+
+void AddTrailingSlash(std::string& path) {
+  if (path.empty() || path.back() != '/') path += '/';
+}
+
+bool WriteAll(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// As the platform reads integers: leading blanks, an optional sign, then
+// decimal digits and nothing else, within the range of T.
+template <typename T>
+T ParseDecimal(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const char* first = text.data() + i;
+  const char* last = text.data() + text.size();
+  uint64_t magnitude = 0;
+  auto [end, ec] = std::from_chars(first, last, magnitude);
+  const uint64_t limit = negative ? uint64_t(std::numeric_limits<T>::max()) + 1
+                                  : uint64_t(std::numeric_limits<T>::max());
+  if (first == last || ec != std::errc() || end != last || magnitude > limit)
+    throw EConvertError("'" + text + "' is not a valid integer value");
+  return negative ? static_cast<T>(-static_cast<int64_t>(magnitude - 1) - 1)
+                  : static_cast<T>(magnitude);
+}
+
+}  // namespace
+
+void RegistraLog(const std::string& pMensagem, bool pGravar) {
+  if (!pGravar) return;  // the file name is not even looked up
+  RegistraLogArquivo(GetNomeArquivoLog(), pMensagem, pGravar);
+}
+
+void RegistraLogArquivo(const std::string& pArquivo, const std::string& pMensagem, bool pGravar) {
+  if (!pGravar) return;
+  try {
+    const TDateTime agora = Now();
+    const std::string entry = "\r\n" + FormatDataHora(agora) + "\r\n" + pMensagem + "\r\n";
+    const std::string path = GetDirLog("", true) + pArquivo;
+    std::lock_guard lock(gLogMutex);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    WriteAll(fd, entry);
+    ::close(fd);
+  } catch (...) {
+    // The log never fails its caller.
+  }
+}
+
+std::string GetNomeArquivoLog() {
+  return fs::path(platform::ModuleFileName()).replace_extension(".log").filename().string();
+}
+
+std::string GetDirLog(const std::string& pSubDiretorio, bool pPorData) {
+  std::string dir = GetDirAplicacao("\\Logs");
+  if (!platform::Trim(pSubDiretorio).empty()) dir += WithSlashes(pSubDiretorio) + "/";
+  if (pPorData) dir = MontaDiretorioData(dir);
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  return dir;
+}
+
+std::string MontaDiretorioData(const std::string& pDiretorio) {
+  const DateTimeParts hoje = DecodeDateTime(Now());
+  return pDiretorio + "/" + PreencheEsquerda(std::to_string(hoje.Year), '0', 4) + "/" +
+         PreencheEsquerda(std::to_string(hoje.Month), '0', 2) + "/" +
+         PreencheEsquerda(std::to_string(hoje.Day), '0', 2) + "/";
+}
+
+std::string GetNomeExecutavel() {
+  return fs::path(platform::ModuleFileName()).filename().string();
+}
+
+std::string NomeExecutavel() { return GetNomeExecutavel(); }
+
+std::string GetDiretorioExecutavel() {
+  std::string dir = fs::path(platform::ModuleFileName()).parent_path().string();
+  if (!dir.empty() && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
+  return dir;
+}
+
+std::string DiretorioExecutavel() { return GetDiretorioExecutavel(); }
+
+std::string GetDirAplicacao(const std::string& pSubDiretorio) {
+  std::string dir = DiretorioExecutavel();
+  AddTrailingSlash(dir);
+  dir += WithSlashes(pSubDiretorio);
+  AddTrailingSlash(dir);
+  // Two passes, as for the two separators of the platform this mirrors.
+  return CollapseOnce(CollapseOnce(dir));
+}
+
+std::string PreencheEsquerda(const std::string& pTexto, char pCaractere, Integer pTamanho) {
+  const std::string texto = platform::Trim(pTexto);
+  const auto length = static_cast<Integer>(platform::Utf8Length(texto));
+  return length >= pTamanho ? texto : std::string(pTamanho - length, pCaractere) + texto;
+}
+
+Integer StrParaInt(const std::string& pTexto, Integer pPadrao) {
+  return pTexto.empty() ? pPadrao : ParseDecimal<Integer>(pTexto);
+}
+
+Integer StrParaInt(const std::string& pTexto) { return StrParaInt(pTexto, 0); }
+
+Int64 StrParaInt64(const std::string& pTexto) {
+  return pTexto.empty() ? 0 : ParseDecimal<Int64>(pTexto);
+}
+
+TDateTime StrParaDateTime(const std::string& pTexto) {
+  if (platform::Trim(pTexto).empty()) return TDateTime();
+  const std::u32string texto = platform::DecodeUtf8(pTexto);
+  auto part = [&](size_t from, size_t count) {
+    return StrParaInt(platform::EncodeUtf8(texto.substr(from - 1, count)), 0);
+  };
+  DateTimeParts p;
+  if (texto.size() >= 10) {
+    p.Year = part(1, 4);
+    p.Month = part(6, 2);
+    p.Day = part(9, 2);
+  }
+  if (texto.size() >= 19) {
+    p.Hour = part(12, 2);
+    p.Minute = part(15, 2);
+    p.Second = part(18, 2);
+  }
+  TDateTime result;
+  if (!TryEncodeDateTime(p, result))
+    throw EConvertError("'" + pTexto + "' is not a valid date and time");
+  return result;
+}
+
+std::string SomenteAlfanumericos(const std::string& pTexto) {
+  std::string out;
+  for (char c : pTexto)
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) out += c;
+  return out;
+}
+
+}  // namespace marvex

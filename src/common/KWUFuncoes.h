@@ -1,0 +1,53 @@
+#pragma once
+// The family's shared routines: the daily text log, the folders of the running
+// executable, fill-to-width, text-to-number and fixed-position date reading.
+// Paths use "/" as separator; a "\" in a folder argument counts as one too.
+
+#include <string>
+
+#include "platform/DateTime.h"
+#include "platform/Types.h"
+
+namespace marvex {
+
+// Appends an entry (an empty line, the local date-time "dd/mm/yyyy hh:nn:ss",
+// the message; CR LF line ends) to today's log of this executable when
+// `pGravar` is set. Never raises: an entry that cannot be written is lost.
+void RegistraLog(const std::string& pMensagem, bool pGravar);
+// The same, to the file `pArquivo` of today's log folder.
+void RegistraLogArquivo(const std::string& pArquivo, const std::string& pMensagem, bool pGravar);
+
+// The executable's file name with its extension replaced by ".log".
+std::string GetNomeArquivoLog();
+// <executable folder>/Logs/[<sub-folder>/][yyyy/mm/dd/], created when missing.
+std::string GetDirLog(const std::string& pSubDiretorio, bool pPorData);
+// The folder followed by "/yyyy/mm/dd/" of today's local date.
+std::string MontaDiretorioData(const std::string& pDiretorio);
+
+// The executable's file name with extension, without folder.
+std::string GetNomeExecutavel();
+std::string NomeExecutavel();
+// The executable's folder without a trailing separator.
+std::string GetDiretorioExecutavel();
+std::string DiretorioExecutavel();
+// A folder under the executable's folder, with a trailing separator.
+std::string GetDirAplicacao(const std::string& pSubDiretorio);
+
+// The trimmed text preceded by fill characters up to `pTamanho` characters;
+// a longer text is not cut.
+std::string PreencheEsquerda(const std::string& pTexto, char pCaractere, Integer pTamanho);
+
+// Decimal text to a number; empty text gives the default (0 for the others).
+// Text that does not convert raises EConvertError.
+Integer StrParaInt(const std::string& pTexto, Integer pPadrao);
+Integer StrParaInt(const std::string& pTexto);
+Int64 StrParaInt64(const std::string& pTexto);
+
+// Reads "yyyy-mm-dd hh:nn:ss" by fixed positions (the time part optional);
+// blank text gives 0. Parts that form no valid date raise EConvertError.
+TDateTime StrParaDateTime(const std::string& pTexto);
+
+// Only the digits and the unaccented letters A-Z, a-z of the text.
+std::string SomenteAlfanumericos(const std::string& pTexto);
+
+}  // namespace marvex

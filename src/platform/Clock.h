@@ -1,0 +1,55 @@
+#pragma once
+// The platform clock: every "now", sleep and wait of the system goes through
+// it, so that tests can replace it and move time themselves.
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+namespace marvex::platform {
+
+using Milliseconds = std::chrono::milliseconds;
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+
+  // The current moment.
+  virtual std::chrono::system_clock::time_point Now() = 0;
+
+  // Waits on `cv` with `lock` held until `done()` is true or `timeout` has
+  // passed on this clock; answers `done()`. Negative timeouts wait not at all.
+  virtual bool WaitFor(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
+                       Milliseconds timeout, const std::function<bool()>& done) = 0;
+};
+
+// The real clock of the machine.
+Clock& SystemClock();
+
+// The clock in force: the one given to SetClock, else the system clock.
+Clock& CurrentClock();
+
+// Puts `clock` in force (nullptr restores the system clock). The caller keeps
+// it alive for as long as it is in force.
+void SetClock(Clock* clock);
+
+// Sleeps for `duration` on the clock in force.
+void Sleep(Milliseconds duration);
+
+// A manual-reset event: Set wakes every waiter and stays set until Reset.
+class Event {
+ public:
+  void Set();
+  void Reset();
+  bool IsSet();
+  // Waits up to `timeout` on the clock in force; true when the event was set.
+  bool WaitFor(Milliseconds timeout);
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  bool set_ = false;
+};
+
+}  // namespace marvex::platform

@@ -1,0 +1,160 @@
+#include "platform/CodePage.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/BaseLetters.h"
+
+namespace marvex::platform {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Windows-1252 bytes 0x80..0x9F. The five bytes the code page leaves
+// undefined map to the C1 control of the same value, as Windows does.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+static_assert(std::is_sorted(detail::kBaseLetters.begin(), detail::kBaseLetters.end(),
+                             [](auto a, auto b) { return a.code < b.code; }));
+
+// The unaccented ASCII letter of an accented Latin letter, or 0.
+char BaseLetter(char32_t code) {
+  auto it = std::lower_bound(detail::kBaseLetters.begin(), detail::kBaseLetters.end(), code,
+                             [](const detail::BaseLetter& row, char32_t c) { return row.code < c; });
+  return it != detail::kBaseLetters.end() && it->code == code ? it->base : 0;
+}
+
+// The Windows-1252 byte of a code point, or -1 when the code page lacks it.
+int AnsiByte(char32_t code) {
+  if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<int>(code);
+  for (size_t i = 0; i < kHighControls.size(); ++i)
+    if (kHighControls[i] == code) return static_cast<int>(0x80 + i);
+  return -1;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = kReplacement;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+}  // namespace
+
+std::u32string DecodeUtf8(std::string_view s) {
+  static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+  std::u32string out;
+  out.reserve(s.size());
+  size_t i = 0;
+  while (i < s.size()) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) {
+      out += b0;
+      ++i;
+      continue;
+    }
+    const int extra = (b0 >> 5) == 0x6 ? 1 : (b0 >> 4) == 0xE ? 2 : (b0 >> 3) == 0x1E ? 3 : 0;
+    char32_t c = b0 & (0x3F >> extra);
+    bool ok = extra > 0 && i + extra < s.size();
+    for (int k = 1; ok && k <= extra; ++k) {
+      const auto b = static_cast<unsigned char>(s[i + k]);
+      ok = (b & 0xC0) == 0x80;
+      c = (c << 6) | (b & 0x3F);
+    }
+    if (!ok || c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+      out += kReplacement;  // one malformed byte, then resynchronise
+      ++i;
+      continue;
+    }
+    out += c;
+    i += extra + 1;
+  }
+  return out;
+}
+
+std::string EncodeUtf8(std::u32string_view codes) {
+  std::string out;
+  out.reserve(codes.size());
+  for (char32_t c : codes) AppendUtf8(out, c);
+  return out;
+}
+
+std::string Utf8ToAnsi(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (char32_t c : DecodeUtf8(utf8)) {
+    int byte = AnsiByte(c);
+    if (byte < 0) {
+      const char base = BaseLetter(c);
+      byte = base ? base : '?';
+    }
+    out += static_cast<char>(byte);
+  }
+  return out;
+}
+
+std::string AnsiToUtf8(std::string_view ansi) {
+  std::string out;
+  out.reserve(ansi.size() + ansi.size() / 4);
+  for (char ch : ansi) {
+    const auto b = static_cast<unsigned char>(ch);
+    AppendUtf8(out, b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : b);
+  }
+  return out;
+}
+
+std::string Utf8ToAscii(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (char32_t c : DecodeUtf8(utf8)) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      const char base = BaseLetter(c);
+      out += base ? base : '?';
+    }
+  }
+  return out;
+}
+
+size_t Utf8Length(std::string_view utf8) { return DecodeUtf8(utf8).size(); }
+
+std::string Utf8Left(std::string_view utf8, size_t count) {
+  const std::u32string codes = DecodeUtf8(utf8);
+  if (codes.size() <= count) return std::string(utf8);
+  return EncodeUtf8(std::u32string_view(codes).substr(0, count));
+}
+
+std::string TrimLeft(std::string_view text) {
+  size_t first = 0;
+  while (first < text.size() && IsBlank(text[first])) ++first;
+  return std::string(text.substr(first));
+}
+
+std::string TrimRight(std::string_view text) {
+  size_t last = text.size();
+  while (last > 0 && IsBlank(text[last - 1])) --last;
+  return std::string(text.substr(0, last));
+}
+
+std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
+
+}  // namespace marvex::platform

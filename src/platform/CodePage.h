@@ -1,0 +1,35 @@
+#pragma once
+// Text conversions between the family's UTF-8 strings and the 8-bit system
+// code page (Windows-1252). They never depend on the process locale.
+
+#include <string>
+#include <string_view>
+
+namespace marvex::platform {
+
+// The code points of a UTF-8 text; a malformed byte reads as U+FFFD.
+std::u32string DecodeUtf8(std::string_view utf8);
+// UTF-8 of code points; a value that is no Unicode scalar becomes U+FFFD.
+std::string EncodeUtf8(std::u32string_view codes);
+
+// UTF-8 to Windows-1252 bytes. A character the code page lacks becomes its
+// base letter when it is an accented Latin letter, else "?".
+std::string Utf8ToAnsi(std::string_view utf8);
+// Windows-1252 bytes to UTF-8 (every byte has a character).
+std::string AnsiToUtf8(std::string_view ansi);
+
+// UTF-8 reduced to 7-bit ASCII: accented letters lose their accents, every
+// other character outside ASCII becomes "?".
+std::string Utf8ToAscii(std::string_view utf8);
+
+// The number of characters (code points) of a UTF-8 text.
+size_t Utf8Length(std::string_view utf8);
+// The first `count` characters of a UTF-8 text (the whole text when shorter).
+std::string Utf8Left(std::string_view utf8, size_t count);
+
+// The characters of codes 0 to 32 removed at both ends.
+std::string Trim(std::string_view text);
+std::string TrimLeft(std::string_view text);
+std::string TrimRight(std::string_view text);
+
+}  // namespace marvex::platform

@@ -1,0 +1,16 @@
+#pragma once
+// The running module: the executable that started this process.
+
+#include <optional>
+#include <string>
+
+namespace marvex::platform {
+
+// The whole path of the running executable (never cut to a buffer length).
+std::string ModuleFileName();
+
+// Makes ModuleFileName answer `path` instead (tests lay out a program folder
+// in a temporary directory); std::nullopt restores the real answer.
+void OverrideModuleFileName(std::optional<std::string> path);
+
+}  // namespace marvex::platform

@@ -1,0 +1,2 @@
+// srKelvorServiceMonitor: keeps the companion middleware service alive.
+int main() { return 0; }

@@ -1,0 +1,49 @@
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+namespace marvex::platform {
+namespace {
+
+TEST(CodePage, AnsiKeepsWhatTheCodePageHasAndFoldsTheRest) {
+  struct Case { const char* utf8; std::string ansi; };
+  const Case cases[] = {
+      {"abc", "abc"},
+      {"ação", "a\xE7\xE3o"},
+      {"€ – “x”", "\x80 \x96 \x93x\x94"},
+      {"Œuvre Š", "\x8Cuvre \x8A"},
+      {"ő ą ł", "o a ?"},  // no Windows-1252 letter: base letter, else "?"
+      {"日本", "??"},
+      {"\xFF", "?"},        // malformed UTF-8
+      {"a\xC3", "a?"},      // truncated sequence
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8ToAnsi(c.utf8), c.ansi) << c.utf8;
+}
+
+TEST(CodePage, AnsiRoundTripsEveryByte) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(Utf8ToAnsi(AnsiToUtf8(all)), all);
+  EXPECT_EQ(AnsiToUtf8("\x80\xE9"), "€é");
+}
+
+TEST(CodePage, AsciiDropsAccentsAndMarksTheRest) {
+  EXPECT_EQ(Utf8ToAscii("São Paulo – Ñandú €"), "Sao Paulo ? Nandu ?");
+  EXPECT_EQ(Utf8ToAscii("plain"), "plain");
+}
+
+TEST(CodePage, CountsAndCutsCharactersNotBytes) {
+  EXPECT_EQ(Utf8Length("ação"), 4u);
+  EXPECT_EQ(Utf8Left("ação", 2), "aç");
+  EXPECT_EQ(Utf8Left("ab", 5), "ab");
+}
+
+TEST(CodePage, TrimRemovesControlsAndBlanks) {
+  EXPECT_EQ(Trim("\t\r\n x y \x01"), "x y");
+  EXPECT_EQ(Trim("   "), "");
+  EXPECT_EQ(TrimLeft("  a "), "a ");
+  EXPECT_EQ(TrimRight("  a "), "  a");
+}
+
+}  // namespace
+}  // namespace marvex::platform

@@ -1,0 +1,73 @@
+#include "platform/DateTime.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/Clock.h"
+#include "platform/Exception.h"
+#include "support/FakeClock.h"
+
+namespace marvex {
+namespace {
+
+TEST(DateTime, DayCountMatchesThePlatform) {
+  EXPECT_EQ(EncodeDateTime(1899, 12, 30).Value, 0.0);
+  EXPECT_EQ(EncodeDateTime(1900, 1, 1).Value, 2.0);
+  EXPECT_EQ(EncodeDateTime(2024, 3, 1).Value, 45352.0);
+  EXPECT_DOUBLE_EQ(EncodeDateTime(2024, 3, 1, 12).Value, 45352.5);
+  EXPECT_DOUBLE_EQ(EncodeDateTime(1899, 12, 29, 6).Value, -1.25);
+}
+
+TEST(DateTime, DecodeInvertsEncode) {
+  const DateTimeParts p{2026, 12, 11, 14, 5, 9, 123};
+  TDateTime value;
+  ASSERT_TRUE(TryEncodeDateTime(p, value));
+  EXPECT_EQ(DecodeDateTime(value), p);
+  EXPECT_EQ(DecodeDateTime(EncodeDateTime(1899, 12, 29, 6)), (DateTimeParts{1899, 12, 29, 6}));
+}
+
+TEST(DateTime, InvalidPartsRaise) {
+  EXPECT_THROW(EncodeDateTime(2023, 2, 29), EConvertError);
+  EXPECT_THROW(EncodeDateTime(0, 0, 0), EConvertError);
+  EXPECT_THROW(EncodeDateTime(2024, 1, 1, 24), EConvertError);
+  EXPECT_NO_THROW(EncodeDateTime(2024, 2, 29, 23, 59, 59, 999));
+}
+
+TEST(DateTime, FormatsInTheBrazilianFormWhateverTheLocale) {
+  EXPECT_EQ(FormatDataHora(EncodeDateTime(2026, 1, 2, 3, 4, 5)), "02/01/2026 03:04:05");
+}
+
+TEST(DateTime, NowComesFromThePlatformClock) {
+  testing::FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
+  EXPECT_EQ(FormatDataHora(Now()), "11/12/2026 14:05:09");
+  clock.Advance(std::chrono::hours(10));
+  EXPECT_EQ(FormatDataHora(Now()), "12/12/2026 00:05:09");
+}
+
+TEST(Clock, EventWaitEndsWhenSetOrWhenFakeTimePasses) {
+  testing::FakeClock clock;
+  platform::Event event;
+  bool woken = true;
+  std::thread waiter([&] { woken = event.WaitFor(std::chrono::seconds(30)); });
+  ASSERT_TRUE(clock.AwaitWaiters(1));
+  clock.Advance(std::chrono::seconds(30));
+  waiter.join();
+  EXPECT_FALSE(woken);
+
+  std::thread second([&] { woken = event.WaitFor(std::chrono::hours(1)); });
+  ASSERT_TRUE(clock.AwaitWaiters(1));
+  event.Set();
+  second.join();
+  EXPECT_TRUE(woken);
+}
+
+TEST(Clock, RealWaitsClampNegativeAndEndlessTimeouts) {
+  platform::Event event;
+  EXPECT_FALSE(event.WaitFor(std::chrono::milliseconds(-5)));
+  event.Set();
+  EXPECT_TRUE(event.WaitFor(platform::Milliseconds::max()));
+}
+
+}  // namespace
+}  // namespace marvex

@@ -1,0 +1,35 @@
+#pragma once
+// A clock that moves only when the test says so. Put in force for the life of
+// the object; waits on it end when the test advances past their deadline.
+
+#include <atomic>
+#include <chrono>
+
+#include "platform/Clock.h"
+#include "platform/DateTime.h"
+
+namespace marvex::testing {
+
+class FakeClock final : public platform::Clock {
+ public:
+  // Starts at `start` (local time) and puts itself in force.
+  explicit FakeClock(TDateTime start = EncodeDateTime(2026, 12, 11, 14, 5, 9));
+  ~FakeClock() override;
+
+  std::chrono::system_clock::time_point Now() override;
+  bool WaitFor(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
+               platform::Milliseconds timeout, const std::function<bool()>& done) override;
+
+  void Advance(platform::Milliseconds step);
+  void SetNow(TDateTime local);
+  // Number of threads waiting on this clock right now.
+  int Waiters() const { return waiters_.load(); }
+  // Blocks (in real time, up to `limit`) until at least `count` threads wait.
+  bool AwaitWaiters(int count, std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+ private:
+  std::atomic<int64_t> nowMs_;  // since the Unix epoch
+  std::atomic<int> waiters_{0};
+};
+
+}  // namespace marvex::testing
