@@ -10,6 +10,7 @@
 #include <limits>
 #include <mutex>
 
+#include "platform/Abandon.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
 #include "platform/Module.h"
@@ -83,7 +84,7 @@ void RegistraLog(const std::string& pMensagem, bool pGravar) {
 }
 
 void RegistraLogArquivo(const std::string& pArquivo, const std::string& pMensagem, bool pGravar) {
-  if (!pGravar) return;
+  if (!pGravar || platform::ThreadAbandoned()) return;
   try {
     const TDateTime agora = Now();
     const std::string entry = "\r\n" + FormatDataHora(agora) + "\r\n" + pMensagem + "\r\n";

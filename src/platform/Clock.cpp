@@ -1,6 +1,9 @@
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <atomic>
+
+#include "platform/Abandon.h"
 
 namespace marvex::platform {
 namespace {
@@ -18,7 +21,16 @@ class RealClock final : public Clock {
     constexpr Milliseconds kLongest = std::chrono::hours(24 * 365 * 10);
     if (timeout < Milliseconds::zero()) timeout = Milliseconds::zero();
     if (timeout > kLongest) timeout = kLongest;
-    return cv.wait_for(lock, timeout, done);
+    // Waits in slices so that an abandoned thread stops waiting promptly.
+    constexpr Milliseconds kSlice(50);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done() && !ThreadAbandoned()) {
+      const auto left = std::chrono::duration_cast<Milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      if (left <= Milliseconds::zero()) break;
+      cv.wait_for(lock, std::min(left, kSlice));
+    }
+    return done();
   }
 };
 

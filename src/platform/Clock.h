@@ -19,7 +19,8 @@ class Clock {
   virtual std::chrono::system_clock::time_point Now() = 0;
 
   // Waits on `cv` with `lock` held until `done()` is true or `timeout` has
-  // passed on this clock; answers `done()`. Negative timeouts wait not at all.
+  // passed on this clock, or the calling thread is abandoned; answers `done()`.
+  // Negative timeouts wait not at all.
   virtual bool WaitFor(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
                        Milliseconds timeout, const std::function<bool()>& done) = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "platform/Abandon.h"
 #include "platform/Clock.h"
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
@@ -67,6 +68,28 @@ TEST(Clock, RealWaitsClampNegativeAndEndlessTimeouts) {
   EXPECT_FALSE(event.WaitFor(std::chrono::milliseconds(-5)));
   event.Set();
   EXPECT_TRUE(event.WaitFor(platform::Milliseconds::max()));
+}
+
+}  // namespace
+}  // namespace marvex
+
+namespace marvex {
+namespace {
+
+TEST(Clock, AbandonedThreadStopsWaitingAtOnce) {
+  platform::Event event;
+  auto flag = platform::NewAbandonFlag();
+  bool woken = true;
+  const auto start = std::chrono::steady_clock::now();
+  std::thread waiter([&] {
+    platform::SetThreadAbandonFlag(flag);
+    woken = event.WaitFor(std::chrono::hours(1));
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  *flag = true;
+  waiter.join();
+  EXPECT_FALSE(woken);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 }  // namespace

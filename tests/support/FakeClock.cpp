@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "platform/Abandon.h"
+
 namespace marvex::testing {
 
 using namespace std::chrono;
@@ -24,7 +26,7 @@ bool FakeClock::WaitFor(std::unique_lock<std::mutex>& lock, std::condition_varia
   ++waiters_;
   // Polls in short real-time slices: the test moves time from another thread
   // and has no handle on this waiter's condition variable.
-  while (!done() && nowMs_.load() < deadline) cv.wait_for(lock, milliseconds(1));
+  while (!done() && !platform::ThreadAbandoned() && nowMs_.load() < deadline) cv.wait_for(lock, milliseconds(1));
   --waiters_;
   return done();
 }
