@@ -1,0 +1,33 @@
+#pragma once
+// The registry keys the family writes. On this platform the one key that
+// opens is a service's key, "\SYSTEM\CurrentControlSet\Services\<name>"
+// under HKEY_LOCAL_MACHINE, and only when that service is installed; its
+// value "Description" is the unit's Description= line.
+
+#include <string>
+
+namespace marvex::platform {
+
+inline constexpr unsigned kHkeyLocalMachine = 0x80000002;
+inline constexpr unsigned kKeyAllAccess = 0xF003F, kKeyReadWrite = 0x2001F;
+
+class Registry {
+ public:
+  explicit Registry(unsigned access = kKeyAllAccess) : access_(access) {}
+
+  unsigned RootKey = kHkeyLocalMachine;
+
+  // Opens `key` under RootKey; answers whether it opened. Keys are never
+  // created here, whatever `canCreate` says.
+  bool OpenKey(const std::string& key, bool canCreate);
+  void CloseKey();
+  // Writes a text value of the open key; raises marvex::Exception when no key
+  // is open, the value is unknown to this platform or the write fails.
+  void WriteString(const std::string& name, const std::string& value);
+
+ private:
+  unsigned access_;
+  std::string unitFile_;  // the open key's unit file, or empty
+};
+
+}  // namespace marvex::platform

@@ -1,0 +1,166 @@
+#include "platform/Service.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Exception.h"
+#include "platform/Module.h"
+#include "platform/Thread.h"
+
+extern char** environ;
+
+namespace marvex::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Mode { Serve, Install, Uninstall };
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+bool IsSwitch(const std::string& arg, const char* name) {
+  return arg.size() > 1 && (arg[0] == '/' || arg[0] == '-') && Upper(arg.substr(1)) == name;
+}
+
+bool SystemdRuns() { return fs::is_directory("/run/systemd/system"); }
+
+// Runs systemctl with an argument vector (no shell); answers its exit status.
+int Systemctl(std::vector<std::string> args) {
+  args.insert(args.begin(), "systemctl");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "systemctl", nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A path as one systemd command-line word.
+std::string UnitQuoted(const std::string& path) {
+  std::string out = "\"";
+  for (char c : path) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (c == '%') out += '%';
+    out += c;
+  }
+  return out + "\"";
+}
+
+void Install(Service& service) {
+  if (service.BeforeInstall) service.BeforeInstall(service);
+  const std::string unit = ServiceUnitFile(service.Name);
+  fs::create_directories(ServiceUnitFolder());
+  {
+    std::ofstream out(unit, std::ios::trunc);
+    // The platform has no interactive services; the flag has no line here.
+    out << "[Unit]\nDescription=" << service.DisplayName << "\n\n"
+        << "[Service]\nType=simple\nExecStart=" << UnitQuoted(ModuleFileName()) << "\n\n"
+        << "[Install]\nWantedBy=multi-user.target\n";
+    if (!out.flush()) throw Exception("Não foi possível gravar " + unit);
+  }
+  if (SystemdRuns()) {
+    Systemctl({"daemon-reload"});
+    if (Systemctl({"enable", service.Name}) != 0)
+      throw Exception("systemctl enable " + service.Name + " falhou");
+  }
+  if (service.AfterInstall) service.AfterInstall(service);
+}
+
+void Uninstall(Service& service) {
+  const std::string unit = ServiceUnitFile(service.Name);
+  if (!fs::exists(unit)) throw Exception("O serviço " + service.Name + " não está instalado");
+  if (SystemdRuns()) Systemctl({"disable", service.Name});
+  fs::remove(unit);
+  if (SystemdRuns()) Systemctl({"daemon-reload"});
+}
+
+void Say(bool silent, const std::string& text) {
+  if (!silent) std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+int Serve(Service& service) {
+  // Blocked here, before the start event creates any thread, so that every
+  // thread inherits the mask and the signals reach sigwait alone.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGTERM);
+  sigaddset(&stopSignals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  bool started = true;
+  try {
+    if (service.OnStart) service.OnStart(service, started);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", service.Name.c_str(), e.what());
+    return 1;
+  }
+  if (!started) return 1;
+
+  int signal = 0;
+  while (sigwait(&stopSignals, &signal) != 0) {
+  }
+  bool stopped = true;
+  try {
+    if (service.OnStop) service.OnStop(service, stopped);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", service.Name.c_str(), e.what());
+  }
+  // Abandoned threads unwind at once; give them a moment to leave no lock
+  // taken, then end whatever is left with the process.
+  WaitForAllThreads(std::chrono::seconds(5));
+  return 0;
+}
+
+}  // namespace
+
+std::string ServiceUnitFolder() {
+  const char* folder = std::getenv("KELVOR_SYSTEMD_DIR");
+  return folder && *folder ? folder : "/etc/systemd/system";
+}
+
+std::string ServiceUnitFile(const std::string& name) {
+  return (fs::path(ServiceUnitFolder()) / (name + ".service")).string();
+}
+
+int RunServiceApplication(Service& service, const std::vector<std::string>& args) {
+  Mode mode = Mode::Serve;
+  bool silent = false;
+  for (const auto& arg : args) {
+    if (IsSwitch(arg, "INSTALL")) mode = Mode::Install;
+    else if (IsSwitch(arg, "UNINSTALL")) mode = Mode::Uninstall;
+    else if (IsSwitch(arg, "SILENT")) silent = true;
+  }
+  if (mode == Mode::Serve) return Serve(service);
+  try {
+    if (mode == Mode::Install) {
+      Install(service);
+      Say(silent, "Serviço instalado com sucesso.");
+    } else {
+      Uninstall(service);
+      Say(silent, "Serviço desinstalado com sucesso.");
+    }
+    return 0;
+  } catch (const std::exception& e) {
+    Say(silent, std::string(mode == Mode::Install ? "Falha ao instalar o serviço: "
+                                                  : "Falha ao desinstalar o serviço: ") +
+                    e.what());
+    return 1;
+  }
+}
+
+}  // namespace marvex::platform

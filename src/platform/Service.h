@@ -1,0 +1,45 @@
+#pragma once
+// The service application: hosts one service module, installs and uninstalls
+// it, and serves it. Here a service is a systemd unit: installing writes
+// <unit folder>/<name>.service (folder /etc/systemd/system, or the one named
+// by KELVOR_SYSTEMD_DIR) and enables it when systemd runs; serving runs the
+// start event at once and the stop event on SIGTERM or SIGINT.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace marvex::platform {
+
+class Service {
+ public:
+  using Event = std::function<void(Service& sender)>;
+  using StartStopEvent = std::function<void(Service& sender, bool& done)>;
+
+  explicit Service(std::string name) : Name(std::move(name)), DisplayName(Name) {}
+  virtual ~Service() = default;
+
+  std::string Name;         // the service (unit) name
+  std::string DisplayName;  // shown as the unit's description
+  bool AllowPause = true;
+  bool AllowStop = true;
+  bool Interactive = false;
+
+  Event BeforeInstall;
+  Event AfterInstall;
+  StartStopEvent OnStart;
+  StartStopEvent OnStop;
+};
+
+// The folder that holds service units.
+std::string ServiceUnitFolder();
+// The unit file of the service named `name`.
+std::string ServiceUnitFile(const std::string& name);
+
+// Runs the service application with the program's arguments (without the
+// program name): "/INSTALL" or "/UNINSTALL" ("-" also, any case; "/SILENT"
+// keeps the confirmations off standard error) install or uninstall, and
+// anything else serves the service until it is stopped. Answers the exit code.
+int RunServiceApplication(Service& service, const std::vector<std::string>& args);
+
+}  // namespace marvex::platform
