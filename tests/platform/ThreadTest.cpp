@@ -1,0 +1,60 @@
+#include "platform/Thread.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/Clock.h"
+
+namespace marvex::platform {
+namespace {
+
+class Worker : public Thread {
+ public:
+  explicit Worker(std::atomic<int>* destroyed) : destroyed_(destroyed) {}
+  ~Worker() override {
+    if (destroyed_) ++*destroyed_;
+  }
+  Event wake;
+  std::atomic<int> cycles{0};
+  std::atomic<bool> abandonedSeen{false};
+
+ protected:
+  void Execute() override {
+    while (!Terminated()) {
+      ++cycles;
+      if (wake.WaitFor(std::chrono::hours(1))) break;
+      if (ThreadAbandoned()) {
+        abandonedSeen = true;
+        return;
+      }
+    }
+  }
+  void TerminatedSet() override { wake.Set(); }
+
+ private:
+  std::atomic<int>* destroyed_;
+};
+
+TEST(Thread, TerminateSignalsTheWaitAndEndsTheBody) {
+  Worker worker(nullptr);
+  worker.Start();
+  while (worker.cycles.load() == 0) std::this_thread::yield();
+  worker.Terminate();  // ends the hour-long wait at once
+  worker.WaitFor();
+  EXPECT_EQ(worker.cycles.load(), 1);
+}
+
+TEST(Thread, AbandonedSelfFreeingThreadUnwindsAndFreesItself) {
+  std::atomic<int> destroyed{0};
+  auto* worker = new Worker(&destroyed);
+  worker->SetFreeOnTerminate(true);
+  const AbandonFlag flag = worker->AbandonHandle();
+  worker->Start();
+  *flag = true;  // the object may be gone from here on
+  EXPECT_TRUE(WaitForAllThreads(std::chrono::seconds(5)));
+  EXPECT_EQ(destroyed.load(), 1);
+}
+
+}  // namespace
+}  // namespace marvex::platform
