@@ -41,20 +41,23 @@ std::string LeLinhas(const std::string& pCaminho) {
 }  // namespace
 
 TEAD::TEAD(const char* pCaminhoChavePrivada, const char* pCaminhoChavePublica) {
-  const std::string privada = CaminhoDoTexto(pCaminhoChavePrivada);
-  if (!platform::Trim(privada).empty()) {
-    if (!ArquivoExiste(privada)) throw Exception("Arquivo de chave privada não encontrado.");
-    // The reader checks that the deciphered text is a private key; the key
-    // object itself is not kept.
-    DescriptografaChavePrivada(platform::Utf8ToAnsi(privada).c_str(), FChavePrivada);
-  }
-  const std::string publica = CaminhoDoTexto(pCaminhoChavePublica);
-  if (!platform::Trim(publica).empty()) {
-    if (!ArquivoExiste(publica)) {
-      OPENSSL_cleanse(FChavePrivada.data(), FChavePrivada.size());
-      throw Exception("Arquivo de chave publica não encontrado.");
+  // A failure leaves no signer, and no copy of a key text behind it.
+  try {
+    const std::string privada = CaminhoDoTexto(pCaminhoChavePrivada);
+    if (!platform::Trim(privada).empty()) {
+      if (!ArquivoExiste(privada)) throw Exception("Arquivo de chave privada não encontrado.");
+      // The reader checks that the deciphered text is a private key; the key
+      // object itself is not kept.
+      DescriptografaChavePrivada(platform::Utf8ToAnsi(privada).c_str(), FChavePrivada);
     }
-    FChavePublica = LeLinhas(publica);
+    const std::string publica = CaminhoDoTexto(pCaminhoChavePublica);
+    if (!platform::Trim(publica).empty()) {
+      if (!ArquivoExiste(publica)) throw Exception("Arquivo de chave publica não encontrado.");
+      FChavePublica = LeLinhas(publica);
+    }
+  } catch (...) {
+    OPENSSL_cleanse(FChavePrivada.data(), FChavePrivada.size());
+    throw;
   }
 }
 
