@@ -1,0 +1,190 @@
+#include "common/KWUFuncoesWindows.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "common/KWUFuncoes.h"
+#include "platform/Abandon.h"
+#include "platform/CodePage.h"
+#include "platform/Command.h"
+#include "platform/Exception.h"
+#include "platform/Machine.h"
+#include "platform/Network.h"
+
+namespace marvex {
+namespace {
+
+using platform::Trim;
+
+// How long a window is given to close before its program is ended.
+constexpr platform::Milliseconds kEsperaFechamento(5000);
+// A printer's port is answered with at most this many characters.
+constexpr size_t kTamanhoPorta = 20;
+
+bool MesmoTexto(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+    return std::tolower(x) == std::tolower(y);
+  });
+}
+
+// Lines split at CR LF, LF or CR; a final line break makes no empty line.
+std::vector<std::string> Linhas(std::string_view texto) {
+  std::vector<std::string> linhas;
+  size_t inicio = 0;
+  while (inicio < texto.size()) {
+    const size_t fim = texto.find_first_of("\r\n", inicio);
+    if (fim == std::string_view::npos) {
+      linhas.emplace_back(texto.substr(inicio));
+      break;
+    }
+    linhas.emplace_back(texto.substr(inicio, fim - inicio));
+    inicio = fim + (texto.compare(fim, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return linhas;
+}
+
+// Programs here write UTF-8, which is kept as it is; output in another
+// encoding is read as the 8-bit code page, so that every byte still shows.
+// Zero bytes end no text of ours and are dropped.
+std::string TextoDaSaida(std::string bytes) {
+  std::erase(bytes, '\0');
+  if (platform::EncodeUtf8(platform::DecodeUtf8(bytes)) == bytes) return bytes;
+  return platform::AnsiToUtf8(bytes);
+}
+
+// The port number written as the system writes it: decimal digits without
+// leading zeros. Other texts name no port.
+std::optional<std::uint16_t> NumeroPorta(const std::string& porta) {
+  if (porta.empty() || porta.size() > 5 || (porta[0] == '0' && porta.size() > 1)) return {};
+  if (!std::all_of(porta.begin(), porta.end(), [](unsigned char c) { return std::isdigit(c); }))
+    return {};
+  unsigned valor = 0;
+  std::from_chars(porta.data(), porta.data() + porta.size(), valor);
+  if (valor > 0xFFFF) return {};
+  return static_cast<std::uint16_t>(valor);
+}
+
+// The device of printer `nome` in a line of the printer look-up
+// ("device for <name>: <device>"; the words before the name depend on the
+// language the look-up speaks), or "" when the line is about another printer.
+std::string DispositivoDaLinha(std::string_view linha, std::string_view nome) {
+  const size_t separador = linha.find(": ");
+  if (separador == std::string_view::npos || separador < nome.size() + 1) return "";
+  const std::string_view antes = linha.substr(0, separador);
+  const std::string_view nomeNaLinha = antes.substr(antes.size() - nome.size());
+  if (antes[antes.size() - nome.size() - 1] != ' ' || !MesmoTexto(nomeNaLinha, nome)) return "";
+  return std::string(linha.substr(separador + 2));
+}
+
+}  // namespace
+
+std::string TFuncoesWindows::GetSaidaComandoDOS(const std::string& pComando,
+                                                const std::string& pDiretorioTrabalho) {
+  if (Trim(pComando).empty()) return "";
+  const platform::CommandResult resultado =
+      platform::RunCommandLine(pComando, pDiretorioTrabalho);
+  if (!resultado.started) return "";
+  return TextoDaSaida(resultado.output);
+}
+
+void TFuncoesWindows::ExecutaComando(const std::string& pComando) {
+  std::string erro;
+  try {
+    if (Trim(pComando).empty()) throw Exception("Comando não informado!");
+    GetSaidaComandoDOS(pComando, TempPath());
+    return;
+  } catch (const std::exception& e) {
+    erro = e.what();
+  } catch (...) {
+    erro = "erro desconhecido";
+  }
+  RegistraLog("Erro ao comando: " + pComando + "\r\n" + "Erro: " + erro, true);
+}
+
+std::string TFuncoesWindows::NomeMaquina() { return platform::ComputerName(); }
+
+std::string TFuncoesWindows::UsuarioWindows() { return platform::UserName(); }
+
+std::string TFuncoesWindows::TempPath() { return platform::TempFolder() + "/"; }
+
+bool TFuncoesWindows::PortaEmUsoNoWindows(const std::string& pPorta,
+                                          std::string& pExecutavelDeUsoPorta,
+                                          std::string& pServiceNameDeUsoPorta,
+                                          const std::string& pExecutavel,
+                                          const std::string& pServiceName) {
+  pExecutavelDeUsoPorta.clear();
+  pServiceNameDeUsoPorta.clear();
+  const std::string porta = Trim(pPorta);
+  if (porta.empty()) throw Exception("Porta não informada!");
+
+  const std::optional<std::uint16_t> numero = NumeroPorta(porta);
+  if (!numero) return false;
+  const std::vector<platform::TcpEndpoint> entradas = platform::TcpEndpointsOnPort(*numero);
+  if (entradas.empty()) return false;
+
+  // One entry is judged: the first whose holder is known, since a closing
+  // connection or a hidden process tells nothing about who uses the port.
+  const auto conhecida = std::find_if(entradas.begin(), entradas.end(),
+                                      [](const platform::TcpEndpoint& e) { return e.owner != 0; });
+  const platform::ProcessId dono = conhecida != entradas.end() ? conhecida->owner : 0;
+  const std::string executavel = Trim(platform::ProcessExecutableName(dono));
+  const std::string servico = Trim(platform::ProcessServiceName(dono));
+
+  if (!servico.empty()) {
+    if (MesmoTexto(servico, Trim(pServiceName))) return false;
+    pExecutavelDeUsoPorta = executavel;
+    pServiceNameDeUsoPorta = servico;
+    return true;
+  }
+  if (MesmoTexto(executavel, Trim(pExecutavel))) return false;
+  pExecutavelDeUsoPorta = executavel;
+  return true;
+}
+
+std::string TFuncoesWindows::PortaEmUsoNoWindows(const std::string& pPorta,
+                                                 const std::string& pExecutavel,
+                                                 const std::string& pServiceName) {
+  if (Trim(pPorta).empty()) return "Porta não informada!";
+  std::string executavel, servico;
+  if (!PortaEmUsoNoWindows(pPorta, executavel, servico, pExecutavel, pServiceName)) return "";
+  std::string mensagem = "A porta \"" + pPorta + "\" informada está em uso pelo";
+  if (!Trim(servico).empty())
+    mensagem += " serviço \"" + servico + "\"!";
+  else
+    mensagem += " aplicativo \"" + executavel + "\"!";
+  return mensagem;
+}
+
+std::string TFuncoesWindows::PortaUtilizadaImpressora(const std::string& pNomeImpressora) {
+  if (Trim(pNomeImpressora).empty()) throw Exception("Nome da Impressora não informado!");
+
+  // The name is data: it goes to the look-up as one argument, joined to its
+  // option so that a name starting with "-" cannot pass for another option,
+  // and never through a command interpreter.
+  const platform::CommandResult resultado =
+      platform::RunProgram({"lpstat", "-v" + pNomeImpressora}, TempPath());
+  const std::string saida = resultado.exitCode == 0 ? TextoDaSaida(resultado.output) : "";
+  if (Trim(saida).empty())
+    throw Exception("Impressora \"" + pNomeImpressora + "\" não localizada!");
+
+  for (const std::string& linha : Linhas(saida)) {
+    const std::string dispositivo = Trim(DispositivoDaLinha(linha, pNomeImpressora));
+    if (!dispositivo.empty()) return Trim(platform::Utf8Left(dispositivo, kTamanhoPorta));
+  }
+  throw Exception("Porta da Impressora \"" + pNomeImpressora + "\" não localizada!");
+}
+
+void TFuncoesWindows::KillProcess(platform::WindowHandle hWindowHandle) {
+  if (hWindowHandle == 0) return;
+  platform::CloseWindow(hWindowHandle, kEsperaFechamento);
+  if (platform::ThreadAbandoned() || !platform::WindowExists(hWindowHandle)) return;
+  const platform::ProcessId processo = platform::WindowProcess(hWindowHandle);
+  if (processo == 0) return;
+  platform::TerminateProcess(processo);
+}
+
+}  // namespace marvex

@@ -1,0 +1,21 @@
+#pragma once
+// The machine's TCP sockets as the system's tables list them.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Process.h"
+
+namespace marvex::platform {
+
+struct TcpEndpoint {
+  std::uint16_t localPort = 0;
+  ProcessId owner = 0;  // 0 when no process holds it or the owner cannot be seen
+};
+
+// Every TCP socket (listening, connected or closing; IPv4, then IPv6) whose
+// local port is `localPort`, in the order the system lists them. Sockets of
+// other accounts' processes show no owner unless we may inspect them.
+std::vector<TcpEndpoint> TcpEndpointsOnPort(std::uint16_t localPort);
+
+}  // namespace marvex::platform

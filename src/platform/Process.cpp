@@ -1,0 +1,80 @@
+#include "platform/Process.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+#include "platform/CodePage.h"
+
+namespace marvex::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ProcFile(ProcessId pid, const char* name) {
+  return "/proc/" + std::to_string(pid) + "/" + name;
+}
+
+// The unit named by a cgroup path such as "/system.slice/nginx.service".
+// Only system services count: user sessions and their own units are no
+// service of the machine.
+std::string SystemServiceOf(std::string_view path) {
+  constexpr std::string_view kSlice = "/system.slice/";
+  constexpr std::string_view kSuffix = ".service";
+  if (!path.starts_with(kSlice)) return "";
+  std::string_view unit = path.substr(kSlice.size());
+  unit = unit.substr(0, unit.find('/'));
+  if (unit.size() <= kSuffix.size() || !unit.ends_with(kSuffix)) return "";
+  return std::string(unit.substr(0, unit.size() - kSuffix.size()));
+}
+
+}  // namespace
+
+std::string ProcessExecutableName(ProcessId pid) {
+  if (pid == 0) return "";
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink(ProcFile(pid, "exe"), ec);
+  if (!ec) {
+    std::string name = exe.filename().string();
+    // A running program whose file was replaced keeps its old name.
+    constexpr std::string_view kDeleted = " (deleted)";
+    if (name.ends_with(kDeleted)) name.resize(name.size() - kDeleted.size());
+    if (!name.empty()) return name;
+  }
+  // Another account's process hides its executable but still shows its name.
+  std::ifstream comm(ProcFile(pid, "comm"));
+  std::string name;
+  std::getline(comm, name);
+  return Trim(name);
+}
+
+std::string ProcessServiceName(ProcessId pid) {
+  if (pid == 0) return "";
+  std::ifstream cgroup(ProcFile(pid, "cgroup"));
+  std::string line;
+  while (std::getline(cgroup, line)) {
+    // "0::<path>" on the unified hierarchy, "N:name=systemd:<path>" on the old one.
+    const size_t first = line.find(':');
+    const size_t second = first == std::string::npos ? first : line.find(':', first + 1);
+    if (second == std::string::npos) continue;
+    const std::string_view controllers = std::string_view(line).substr(first + 1, second - first - 1);
+    if (controllers.empty() || controllers == "name=systemd") {
+      const std::string service = SystemServiceOf(std::string_view(line).substr(second + 1));
+      if (!service.empty()) return service;
+    }
+  }
+  return "";
+}
+
+bool TerminateProcess(ProcessId pid) {
+  // Ids 0 and beyond the signed range would address process groups or every
+  // process: never send those.
+  if (pid == 0 || pid > static_cast<ProcessId>(INT_MAX)) return false;
+  return ::kill(static_cast<pid_t>(pid), SIGKILL) == 0;
+}
+
+}  // namespace marvex::platform

@@ -1,0 +1,24 @@
+#pragma once
+// Processes of the machine, told apart by their system id.
+
+#include <cstdint>
+#include <string>
+
+namespace marvex::platform {
+
+// A process id of the system; 0 means "no process".
+using ProcessId = std::uint32_t;
+
+// The file name (without folder) of the executable that process `pid` runs,
+// or "" when the process is gone or cannot be inspected.
+std::string ProcessExecutableName(ProcessId pid);
+
+// The name of the system service (a systemd system unit, without ".service")
+// that process `pid` belongs to, or "" when it runs outside any service.
+std::string ProcessServiceName(ProcessId pid);
+
+// Ends process `pid` at once, without its end-of-life steps. False when there
+// is no such process or no right to end it; id 0 ends nothing.
+bool TerminateProcess(ProcessId pid);
+
+}  // namespace marvex::platform

@@ -1,0 +1,292 @@
+#include "common/KWUFuncoesWindows.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "platform/CodePage.h"
+#include "platform/Exception.h"
+#include "platform/Process.h"
+#include "support/FakeClock.h"
+#include "support/LoopbackListener.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+#include "support/X11Session.h"
+
+namespace marvex {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+using testing::FakeClock;
+using testing::FakeModule;
+using testing::ReadFile;
+using testing::ScopedEnv;
+using testing::TempDir;
+using testing::TestWindow;
+using testing::WriteFile;
+using testing::XvfbDisplay;
+
+// The message of the family exception `action` raises ("" when none).
+template <class Action>
+std::string ErroDe(Action action) {
+  try {
+    action();
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return "";
+}
+
+std::string Maiusculas(std::string texto) {
+  for (char& c : texto) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return texto;
+}
+
+// Commands run with the temporary folder and the log inside a test folder.
+class ComandoTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  ScopedEnv tmp{"TMPDIR", dir.str()};
+  FakeModule module{dir.path() / "bin", "srKelvorServiceMonitor.exe"};
+  FakeClock clock{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
+
+  fs::path LogFile() const {
+    return dir.path() / "bin" / "Logs" / "2026" / "12" / "11" / "srKelvorServiceMonitor.log";
+  }
+};
+
+TEST_F(ComandoTest, OutputHoldsBothStreamsAsText) {
+  EXPECT_EQ(TFuncoesWindows::GetSaidaComandoDOS("echo saída; echo erro >&2", ""),
+            "saída\nerro\n");
+  // Bytes that are no UTF-8 are read in the 8-bit code page; zero bytes go.
+  EXPECT_EQ(TFuncoesWindows::GetSaidaComandoDOS("printf 'a\\000b\\351'", ""), "abé");
+}
+
+TEST_F(ComandoTest, WhatCannotStartOrIsBlankGivesNothing) {
+  EXPECT_EQ(TFuncoesWindows::GetSaidaComandoDOS("echo x", (dir.path() / "nenhuma").string()), "");
+  EXPECT_EQ(TFuncoesWindows::GetSaidaComandoDOS(" \t ", ""), "");
+}
+
+TEST_F(ComandoTest, BlankCommandIsLoggedAndNotRaised) {
+  EXPECT_NO_THROW(TFuncoesWindows::ExecutaComando("   "));
+  EXPECT_EQ(ReadFile(LogFile()),
+            "\r\n11/12/2026 14:05:09\r\n"
+            "Erro ao comando:    \r\nErro: Comando não informado!\r\n");
+}
+
+TEST_F(ComandoTest, CommandRunsInTheTemporaryFolderAndItsFailureIsNotExamined) {
+  TFuncoesWindows::ExecutaComando("pwd > onde.txt");
+  EXPECT_EQ(ReadFile(dir.path() / "onde.txt"), fs::canonical(dir.path()).string() + "\n");
+
+  EXPECT_NO_THROW(TFuncoesWindows::ExecutaComando("marvex-comando-que-nao-existe --parar"));
+  EXPECT_FALSE(fs::exists(LogFile()));
+}
+
+TEST_F(ComandoTest, TempPathIsTheAccountsFolderWithASeparator) {
+  EXPECT_EQ(TFuncoesWindows::TempPath(), dir.str() + "/");
+  WriteFile(dir.path() / "arquivo", "not a folder");
+  ScopedEnv broken("TMPDIR", (dir.path() / "arquivo").string());
+  EXPECT_EQ(TFuncoesWindows::TempPath(), "/tmp/");
+}
+
+TEST_F(ComandoTest, MachineAndUserNamesAreTheSystemsOwn) {
+  EXPECT_EQ(TFuncoesWindows::NomeMaquina(),
+            platform::Trim(ReadFile("/proc/sys/kernel/hostname")));
+  EXPECT_EQ(TFuncoesWindows::UsuarioWindows(),
+            platform::Trim(TFuncoesWindows::GetSaidaComandoDOS("id -un", "")));
+  EXPECT_FALSE(TFuncoesWindows::UsuarioWindows().empty());
+}
+
+TEST(PortaEmUsoTest, APortWeHoldIsInUseByUsUnlessWeAreTheOnesAsking) {
+  testing::LoopbackListener listener;
+  ASSERT_TRUE(listener.ok());
+  const std::string porta = std::to_string(listener.port());
+  const std::string executavel = fs::read_symlink("/proc/self/exe").filename().string();
+  // Under a service manager the test itself runs inside a service.
+  const std::string servico =
+      platform::ProcessServiceName(static_cast<platform::ProcessId>(::getpid()));
+
+  std::string dono = "x", nomeServico = "x";
+  EXPECT_TRUE(TFuncoesWindows::PortaEmUsoNoWindows(porta, dono, nomeServico, "outro", "outro"));
+  EXPECT_EQ(dono, executavel);
+  EXPECT_EQ(nomeServico, servico);
+  const std::string esperada =
+      servico.empty()
+          ? "A porta \"" + porta + "\" informada está em uso pelo aplicativo \"" + executavel + "\"!"
+          : "A porta \"" + porta + "\" informada está em uso pelo serviço \"" + servico + "\"!";
+  EXPECT_EQ(TFuncoesWindows::PortaEmUsoNoWindows(porta, "outro", "outro"), esperada);
+
+  // Held by the caller's own program: free for it, and the holder is not named.
+  EXPECT_FALSE(TFuncoesWindows::PortaEmUsoNoWindows(" " + porta + " ", dono, nomeServico,
+                                                    " " + Maiusculas(executavel) + " ", servico));
+  EXPECT_EQ(dono, "");
+  EXPECT_EQ(nomeServico, "");
+  EXPECT_EQ(TFuncoesWindows::PortaEmUsoNoWindows(porta, executavel, servico), "");
+}
+
+TEST(PortaEmUsoTest, APortNobodyHoldsIsFree) {
+  testing::LoopbackListener listener;
+  ASSERT_TRUE(listener.ok());
+  const std::string porta = std::to_string(listener.port());
+  listener.Close();
+  std::string dono, nomeServico;
+  EXPECT_FALSE(TFuncoesWindows::PortaEmUsoNoWindows(porta, dono, nomeServico, "", ""));
+  EXPECT_EQ(TFuncoesWindows::PortaEmUsoNoWindows(porta, "", ""), "");
+}
+
+TEST(PortaEmUsoTest, TheTextMustNameThePortAsTheSystemWritesIt) {
+  testing::LoopbackListener listener;
+  ASSERT_TRUE(listener.ok());
+  std::string dono, nomeServico;
+  for (const std::string& porta : {"0" + std::to_string(listener.port()), std::string("http"),
+                                  std::string("99999")})
+    EXPECT_FALSE(TFuncoesWindows::PortaEmUsoNoWindows(porta, dono, nomeServico, "", "")) << porta;
+}
+
+TEST(PortaEmUsoTest, BlankPortIsRaisedByTheFirstFormAndAnsweredByTheSecond) {
+  std::string dono = "x", nomeServico = "x";
+  EXPECT_EQ(ErroDe([&] { TFuncoesWindows::PortaEmUsoNoWindows(" ", dono, nomeServico, "", ""); }),
+            "Porta não informada!");
+  EXPECT_EQ(dono, "");
+  EXPECT_EQ(nomeServico, "");
+  EXPECT_EQ(TFuncoesWindows::PortaEmUsoNoWindows("", "a", "b"), "Porta não informada!");
+}
+
+// A stand-in for the printer look-up program, first on PATH, that writes its
+// arguments down and answers what the test says.
+class ImpressoraTest : public ::testing::Test {
+ protected:
+  ImpressoraTest() {
+    fs::create_directories(dir.path() / "bin");
+    fs::create_directories(dir.path() / "tmp");
+    const fs::path lpstat = dir.path() / "bin" / "lpstat";
+    const std::string d = dir.str();
+    WriteFile(lpstat, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + d + "/args'\ncat '" + d +
+                          "/answer'\nexit \"$(cat '" + d + "/status')\"\n");
+    fs::permissions(lpstat, fs::perms::owner_all);
+    Responde("", 0);
+  }
+
+  void Responde(const std::string& saida, int status) {
+    WriteFile(dir.path() / "answer", saida);
+    WriteFile(dir.path() / "status", std::to_string(status));
+  }
+  std::string Argumentos() const { return ReadFile(dir.path() / "args"); }
+
+  TempDir dir;
+  ScopedEnv path{"PATH", (dir.path() / "bin").string() + ":" + ::getenv("PATH")};
+  ScopedEnv tmp{"TMPDIR", (dir.path() / "tmp").string()};
+};
+
+TEST_F(ImpressoraTest, AnswersTheFirstTwentyCharactersOfThePrintersDevice) {
+  struct Caso {
+    std::string nome, saida;
+    int status;
+    std::string porta, erro;
+  };
+  const Caso casos[] = {
+      {"PDF", "device for PDF: cups-pdf:/\n", 0, "cups-pdf:/", ""},
+      {"pdf", "dispositivo para PDF: cups-pdf:/ \r\n", 0, "cups-pdf:/", ""},
+      {"HP_LaserJet", "device for HP_LaserJet: usb://HP/LaserJet%201020?serial=0001\n", 0,
+       "usb://HP/LaserJet%20", ""},
+      {"Fiscal", "device for Fiscal: socket://impressão-fiscal-01\n", 0, "socket://impressão-f",
+       ""},
+      {"Curta", "device for Curta: lpd://a/b            x\n", 0, "lpd://a/b", ""},
+      {"PDF", "device for PDFX: x\n\ndevice for Outra: lpd://a/b\n", 0, "",
+       "Porta da Impressora \"PDF\" não localizada!"},
+      {"Fantasma", "lpstat: Invalid destination name in list \"Fantasma\".\n", 1, "",
+       "Impressora \"Fantasma\" não localizada!"},
+      {"Vazia", "\n  \n", 0, "", "Impressora \"Vazia\" não localizada!"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.saida);
+    Responde(caso.saida, caso.status);
+    std::string porta;
+    EXPECT_EQ(ErroDe([&] { porta = TFuncoesWindows::PortaUtilizadaImpressora(caso.nome); }),
+              caso.erro);
+    EXPECT_EQ(porta, caso.porta);
+    EXPECT_EQ(Argumentos(), "-v" + caso.nome + "\n");
+  }
+}
+
+TEST_F(ImpressoraTest, ANameIsNeverRunAsACommand) {
+  for (const std::string nome : {"a\"b", "x\" & touch INVADIDO & \"", "y; touch INVADIDO",
+                                 "$(touch INVADIDO)", "`touch INVADIDO`", "-h outra.maquina"}) {
+    SCOPED_TRACE(nome);
+    Responde("device for " + nome + ": file:///dev/null\n", 0);
+    EXPECT_EQ(TFuncoesWindows::PortaUtilizadaImpressora(nome), "file:///dev/null");
+    EXPECT_EQ(Argumentos(), "-v" + nome + "\n");
+    EXPECT_FALSE(fs::exists(dir.path() / "tmp" / "INVADIDO"));
+    EXPECT_FALSE(fs::exists(dir.path() / "INVADIDO"));
+  }
+}
+
+TEST_F(ImpressoraTest, BlankNameOrNoLookUpProgramRaises) {
+  EXPECT_EQ(ErroDe([] { TFuncoesWindows::PortaUtilizadaImpressora("  "); }),
+            "Nome da Impressora não informado!");
+  EXPECT_FALSE(fs::exists(dir.path() / "args"));
+
+  ScopedEnv noPrinting("PATH", (dir.path() / "tmp").string());
+  EXPECT_EQ(ErroDe([] { TFuncoesWindows::PortaUtilizadaImpressora("PDF"); }),
+            "Impressora \"PDF\" não localizada!");
+}
+
+// Real windows on a private X server; these waits are real too, because the
+// bound of 5 seconds is what is being shown.
+class KillProcessTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { display = std::make_unique<XvfbDisplay>(); }
+  static void TearDownTestSuite() { display.reset(); }
+  static std::unique_ptr<XvfbDisplay> display;
+};
+std::unique_ptr<XvfbDisplay> KillProcessTest::display;
+
+TEST_F(KillProcessTest, AWindowThatClosesWithinTheWaitIsNotTerminated) {
+  TestWindow janela("MarvexMiddleware", TestWindow::Behaviour::kCloses);
+  const auto inicio = steady_clock::now();
+  TFuncoesWindows::KillProcess(platform::FindTopLevelWindow("MarvexMiddleware"));
+  EXPECT_LT(steady_clock::now() - inicio, seconds(4));
+  const auto status = janela.WaitForExit(seconds(5));
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+}
+
+TEST_F(KillProcessTest, AHungWindowsProcessIsTerminatedAfterTheWait) {
+  TestWindow janela("MarvexTravado", TestWindow::Behaviour::kIgnoresClose);
+  const auto inicio = steady_clock::now();
+  TFuncoesWindows::KillProcess(platform::FindTopLevelWindow("MarvexTravado"));
+  const auto duracao = steady_clock::now() - inicio;
+  EXPECT_GE(duracao, milliseconds(4900));
+  EXPECT_LT(duracao, seconds(8));
+  const auto status = janela.WaitForExit(seconds(5));
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL) << *status;
+}
+
+TEST_F(KillProcessTest, AWindowThatTakesNoCloseRequestIsTerminatedAtOnce) {
+  TestWindow janela("MarvexSemFechar", TestWindow::Behaviour::kTakesNoRequest);
+  const auto inicio = steady_clock::now();
+  TFuncoesWindows::KillProcess(platform::FindTopLevelWindow("MarvexSemFechar"));
+  EXPECT_LT(steady_clock::now() - inicio, seconds(2));
+  const auto status = janela.WaitForExit(seconds(5));
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFSIGNALED(*status)) << *status;
+}
+
+TEST_F(KillProcessTest, AnUnknownClassFindsNothingAndClosesNothing) {
+  TestWindow janela("MarvexIntocada", TestWindow::Behaviour::kCloses);
+  const platform::WindowHandle nenhuma = platform::FindTopLevelWindow("ClasseQueNinguemTem");
+  EXPECT_EQ(nenhuma, 0u);
+  TFuncoesWindows::KillProcess(nenhuma);
+  EXPECT_FALSE(janela.WaitForExit(milliseconds(300)).has_value());
+  EXPECT_TRUE(platform::WindowExists(janela.window()));
+}
+
+}  // namespace
+}  // namespace marvex

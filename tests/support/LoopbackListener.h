@@ -1,0 +1,29 @@
+#pragma once
+// A TCP socket listening on a loopback port the system picked, closed with
+// the object.
+
+#include <sys/socket.h>
+
+#include <cstdint>
+
+namespace marvex::testing {
+
+class LoopbackListener {
+ public:
+  explicit LoopbackListener(int family = AF_INET);
+  ~LoopbackListener();
+  LoopbackListener(const LoopbackListener&) = delete;
+  LoopbackListener& operator=(const LoopbackListener&) = delete;
+
+  void Close();
+  // False when the family has no loopback here (IPv6 switched off).
+  bool ok() const { return ok_; }
+  std::uint16_t port() const { return port_; }
+
+ private:
+  int fd_ = -1;
+  bool ok_ = false;
+  std::uint16_t port_ = 0;
+};
+
+}  // namespace marvex::testing

@@ -1,0 +1,181 @@
+#include "support/X11Session.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <thread>
+
+namespace marvex::testing {
+namespace {
+
+using namespace std::chrono;
+
+// Reads from `fd` until `end` is seen, the writer closes it or `limit` passes.
+std::string ReadUntil(int fd, char end, milliseconds limit) {
+  std::string text;
+  const auto deadline = steady_clock::now() + limit;
+  while (text.empty() || text.back() != end) {
+    const auto left = duration_cast<milliseconds>(deadline - steady_clock::now());
+    if (left <= milliseconds::zero()) break;
+    pollfd p{fd, POLLIN, 0};
+    const int ready = ::poll(&p, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
+    char c;
+    const ssize_t n = ::read(fd, &c, 1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    text += c;
+  }
+  return text;
+}
+
+void ReapKilled(pid_t pid) {
+  ::kill(pid, SIGKILL);
+  int status;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+// The body of a TestWindow child: never returns.
+[[noreturn]] void RunWindow(const std::string& className, TestWindow::Behaviour behaviour,
+                            const std::string& clientMachine, int ready) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) _exit(3);
+  const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 100, 80,
+                                            0, 0, 0);
+  XClassHint hint{};
+  std::string name = className, klass = className;
+  hint.res_name = name.data();
+  hint.res_class = klass.data();
+  XSetClassHint(display, window, &hint);
+  XStoreName(display, window, "Janela de teste");
+
+  Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  if (behaviour != TestWindow::Behaviour::kTakesNoRequest)
+    XSetWMProtocols(display, window, &deleteWindow, 1);
+
+  const long pid = ::getpid();
+  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
+  char host[256] = {};
+  ::gethostname(host, sizeof host - 1);
+  std::string machine = clientMachine.empty() ? host : clientMachine;
+  XTextProperty machineText{};
+  char* machineList[] = {machine.data()};
+  if (XStringListToTextProperty(machineList, 1, &machineText)) {
+    XSetWMClientMachine(display, window, &machineText);
+    XFree(machineText.value);
+  }
+
+  XMapWindow(display, window);
+  XSync(display, False);
+  const std::string id = std::to_string(window) + "\n";
+  if (::write(ready, id.data(), id.size()) < 0) _exit(4);
+  ::close(ready);
+
+  for (;;) {
+    XEvent event;
+    XNextEvent(display, &event);
+    const bool closeRequest = event.type == ClientMessage &&
+                              static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow;
+    if (closeRequest && behaviour == TestWindow::Behaviour::kCloses) {
+      XDestroyWindow(display, window);
+      XCloseDisplay(display);
+      _exit(0);
+    }
+  }
+}
+
+}  // namespace
+
+XvfbDisplay::XvfbDisplay() {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    // The server goes when the test process goes, even when it crashes.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const int displayFd = ::dup(ends[1]);  // without close-on-exec
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, STDIN_FILENO);
+    ::dup2(null, STDOUT_FILENO);
+    ::dup2(null, STDERR_FILENO);
+    const std::string fd = std::to_string(displayFd);
+    ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
+             "640x480x24", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  ::close(ends[1]);
+  const std::string number = ReadUntil(ends[0], '\n', seconds(20));
+  ::close(ends[0]);
+  if (number.empty() || number.back() != '\n') {
+    ReapKilled(pid);
+    throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
+  }
+  pid_ = pid;
+  name_ = ":" + number.substr(0, number.size() - 1);
+  display_ = std::make_unique<ScopedEnv>("DISPLAY", name_);
+}
+
+XvfbDisplay::~XvfbDisplay() {
+  display_.reset();
+  if (pid_ > 0) {
+    ::kill(pid_, SIGTERM);
+    int status;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+}
+
+TestWindow::TestWindow(const std::string& className, Behaviour behaviour,
+                       const std::string& clientMachine) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    ::close(ends[0]);
+    RunWindow(className, behaviour, clientMachine, ends[1]);
+  }
+  ::close(ends[1]);
+  const std::string id = ReadUntil(ends[0], '\n', seconds(10));
+  ::close(ends[0]);
+  if (id.empty() || id.back() != '\n') {
+    ReapKilled(pid);
+    throw std::runtime_error("the test window could not be shown");
+  }
+  pid_ = pid;
+  window_ = std::stoul(id);
+}
+
+TestWindow::~TestWindow() {
+  if (pid_ > 0) ReapKilled(pid_);
+}
+
+std::optional<int> TestWindow::WaitForExit(milliseconds limit) {
+  if (pid_ <= 0) return std::nullopt;
+  const auto deadline = steady_clock::now() + limit;
+  for (;;) {
+    int status = 0;
+    const pid_t done = ::waitpid(pid_, &status, WNOHANG);
+    if (done == pid_) {
+      pid_ = -1;
+      return status;
+    }
+    if (steady_clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+}
+
+}  // namespace marvex::testing
