@@ -1,0 +1,129 @@
+#include "common/KWUSEGURDLLEAD.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "KWUSEGURDLLFixture.h"
+#include "platform/CodePage.h"
+#include "platform/Exception.h"
+
+namespace marvex {
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::MatchesRegex;
+using ::testing::StartsWith;
+using testing::ReadFile;
+using testing::WriteFile;
+
+std::string MensagemDe(const std::function<void()>& pAcao) {
+  try {
+    pAcao();
+  } catch (const Exception& e) {
+    return e.what();
+  }
+  ADD_FAILURE() << "nothing was raised";
+  return {};
+}
+
+class FileSigner : public testing::ChavesTest {
+ protected:
+  void SetUp() override {
+    ChavesTest::SetUp();
+    par_ = testing::GeraParDeChaves();
+    privada_ = (dir_.path() / "chvasn1.prv").string();
+    publica_ = (dir_.path() / "chvasn1.pub").string();
+    testing::GravaArquivoDeChave(privada_, par_.privada, Chave(0));
+    WriteFile(publica_, par_.publica);
+    arquivo_ = (dir_.path() / "fiscal.txt").string();
+    WriteFile(arquivo_, "A0001|registro um\r\nE0002|registro dois\r\n");
+  }
+
+  testing::ParDeChaves par_;
+  std::string privada_;
+  std::string publica_;
+  std::string arquivo_;
+};
+
+TEST_F(FileSigner, SignsAFileThatThenVerifiesUntilItChanges) {
+  TEAD ead(privada_.c_str(), publica_.c_str());
+  const std::string conteudo = ReadFile(arquivo_);
+  const std::string assinatura = ead.AssinarArquivoComEAD(arquivo_);
+  EXPECT_THAT(assinatura, MatchesRegex("[0-9A-F]{256}"));  // a 1024-bit key
+  EXPECT_EQ(ReadFile(arquivo_), conteudo + "EAD" + assinatura + "\r\n");
+  EXPECT_TRUE(ead.VerificarEADArquivo(arquivo_));
+
+  // Signing again replaces the EAD line instead of adding one.
+  EXPECT_EQ(ead.AssinarArquivoComEAD(arquivo_), assinatura);
+  EXPECT_EQ(ReadFile(arquivo_), conteudo + "EAD" + assinatura + "\r\n");
+
+  std::string alterado = ReadFile(arquivo_);
+  alterado[3] = '9';
+  WriteFile(arquivo_, alterado);
+  EXPECT_FALSE(ead.VerificarEADArquivo(arquivo_));
+
+  // Another key pair's public key does not confirm it either.
+  WriteFile(arquivo_, conteudo + "EAD" + assinatura + "\r\n");
+  WriteFile(publica_, testing::GeraParDeChaves().publica);
+  EXPECT_FALSE(TEAD(nullptr, publica_.c_str()).VerificarEADArquivo(arquivo_));
+}
+
+TEST_F(FileSigner, CalculatingTakesTheEadOutOfTheFileItself) {
+  TEAD ead(privada_.c_str(), publica_.c_str());
+  const std::string conteudo = ReadFile(arquivo_);
+  const std::string assinatura = ead.AssinarArquivoComEAD(arquivo_);
+  EXPECT_EQ(ead.CalcularEADArquivo(arquivo_), "EAD" + assinatura);
+  EXPECT_EQ(ReadFile(arquivo_), conteudo);
+  EXPECT_FALSE(ead.VerificarEADArquivo(arquivo_));  // no EAD line any more
+
+  ead.AssinarArquivoComEAD(arquivo_);
+  ead.RemoveEADArquivo(platform::Utf8ToAnsi(arquivo_));
+  EXPECT_EQ(ReadFile(arquivo_), conteudo);
+}
+
+TEST_F(FileSigner, AFileWithoutAFinalLineBreakGainsOneBeforeItsEad) {
+  WriteFile(arquivo_, "A0001|sem quebra");
+  TEAD ead(privada_.c_str(), publica_.c_str());
+  const std::string assinatura = ead.AssinarArquivoComEAD(arquivo_);
+  EXPECT_EQ(ReadFile(arquivo_), "A0001|sem quebra\r\nEAD" + assinatura + "\r\n");
+  EXPECT_TRUE(ead.VerificarEADArquivo(arquivo_));
+}
+
+TEST_F(FileSigner, WithoutKeyFilesOnlyTheDigestWorks) {
+  for (const char* vazio : {"", "   ", static_cast<const char*>(nullptr)}) {
+    TEAD ead(vazio, vazio);
+    EXPECT_EQ(ead.MD5FromString("abc"), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(MensagemDe([&] { ead.AssinarArquivoComEAD(arquivo_); }), "Chave privada não informada.");
+    EXPECT_EQ(MensagemDe([&] { ead.CalcularEADArquivo(arquivo_); }), "Chave privada não informada.");
+    EXPECT_EQ(MensagemDe([&] { ead.VerificarEADArquivo(arquivo_); }), "Chave publica não informada.");
+  }
+  // The digest is of the Windows-1252 bytes of the text.
+  EXPECT_EQ(TEAD("", "").MD5FromString("é"), testing::Md5Hex("\xE9"));
+}
+
+TEST_F(FileSigner, CreationChecksTheKeyFilesPrivateFirst) {
+  const std::string falta = (dir_.path() / "falta").string();
+  EXPECT_EQ(MensagemDe([&] { TEAD(falta.c_str(), falta.c_str()); }),
+            "Arquivo de chave privada não encontrado.");
+  EXPECT_EQ(MensagemDe([&] { TEAD(privada_.c_str(), falta.c_str()); }),
+            "Arquivo de chave publica não encontrado.");
+  EXPECT_EQ(MensagemDe([&] { TEAD("", falta.c_str()); }), "Arquivo de chave publica não encontrado.");
+
+  // A key file that deciphers to something other than a private key.
+  testing::GravaArquivoDeChave(privada_, "-----BEGIN NOTHING-----\n", Chave(0));
+  EXPECT_THAT(MensagemDe([&] { TEAD(privada_.c_str(), publica_.c_str()); }),
+              StartsWith("Não foi possível ler a chave privada.error:"));
+}
+
+TEST_F(FileSigner, ThePublicKeyIsKeptAsLinesEndingInCrLf) {
+  WriteFile(publica_, "primeira linha\nsegunda linha");
+  std::string chave;
+  TEAD("", publica_.c_str()).GetChavePublica(chave);
+  EXPECT_EQ(chave, "primeira linha\r\nsegunda linha\r\n");
+
+  TEAD(privada_.c_str(), "").GetChavePrivada(chave);
+  EXPECT_EQ(chave, par_.privada);
+}
+
+}  // namespace
+}  // namespace marvex
