@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/KWUFuncoes.h"
+#include "common/KWUSEGURDLL.h"
 #include "platform/CodePage.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/Exception.h"
@@ -181,6 +182,13 @@ TJSONValue TJSONUtil::SetDateTime(TDateTime pDat, const std::string& pFormat, bo
   return platform::FormatDateTime(pFormat, pDat);
 }
 
+// The cipher works on the 8-bit bytes of a text, so that an accented secret
+// gives the cipher text the family's other programs give.
+TJSONValue TJSONUtil::SetCript(const std::string& pStr) {
+  if (pStr.empty()) return "";
+  return platform::AnsiToUtf8(CriptografaTexto(platform::Utf8ToAnsi(pStr)));
+}
+
 TJSONValue TJSONUtil::SetObj(const TJSONValue* pObj, bool pUsaNull) {
   if (pObj == nullptr) return pUsaNull ? SetNull() : NewJSONObjet();
   return *pObj;
@@ -303,6 +311,18 @@ TDateTime TJSONUtil::GetDateTime(const TJSONObject* pJSONObject, const std::stri
     } catch (const Exception&) {
       return pDefault;
     }
+  });
+}
+
+std::string TJSONUtil::GetCript(const TJSONObject* pJSONObject, const std::string& pParametro,
+                                const std::string& pDefault) {
+  if (pJSONObject == nullptr) return pDefault;
+  // A cipher text that does not decipher raises: it is never taken for the
+  // secret itself.
+  return Protegido(pParametro, [&] {
+    const TJSONValue* valor = Procura(pJSONObject, pParametro, ETexto);
+    if (valor == nullptr) return pDefault;
+    return platform::AnsiToUtf8(DescriptografaTexto(platform::Utf8ToAnsi(*JSONText(*valor))));
   });
 }
 

@@ -43,8 +43,10 @@ using TStringList = std::vector<std::string>;
 
 // The parsed value of a JSON text, or nothing when the text is not one JSON
 // value (blanks around it allowed). A name given twice keeps both pairs, the
-// first one counting; numbers keep their text; bytes that are not UTF-8 are
-// read as U+FFFD. Nesting deeper than 512 levels is refused as not JSON.
+// first one counting; numbers keep their text (but for "-0", read as "0");
+// bytes that are not UTF-8 are read as U+FFFD. Nesting deeper than 512
+// levels, and a number beyond the range of a double (1e999), are refused as
+// not JSON.
 std::optional<TJSONValue> ParseJSON(std::string_view pTexto);
 
 // The compact JSON text of a value, as the family's peers write it.

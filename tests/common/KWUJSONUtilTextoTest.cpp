@@ -1,0 +1,237 @@
+// JSON text under the family's rules, the character filter, the object and
+// array helpers, record tables and the enciphered accessors.
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/KWUJSONUtil.h"
+#include "platform/CodePage.h"
+#include "platform/Exception.h"
+#include "support/TempDir.h"
+
+namespace marvex {
+namespace {
+
+TJSONValue Json(const std::string& texto) {
+  std::optional<TJSONValue> v = ParseJSON(texto);
+  EXPECT_TRUE(v.has_value()) << texto;
+  return v.value_or(TJSONValue());
+}
+
+TEST(JSONText, TheFirstOfTwoEqualNamesCountsAndBothAreKept) {
+  TJSONValue o = Json(R"({"Id":1,"b":{"x":1,"x":2},"Id":2})");
+  EXPECT_EQ(TJSONUtil::GetInt(&o, "Id", 0), 1);
+  EXPECT_EQ(TJSONUtil::GetInt(TJSONUtil::GetObj(&o, "b"), "x", 0), 1);
+  EXPECT_EQ(ToJSONString(o), R"({"Id":1,"b":{"x":1,"x":2},"Id":2})");
+  TJSONUtil::RemovePair(o, "Id");  // removes one pair: the second now counts
+  EXPECT_EQ(TJSONUtil::GetInt(&o, "Id", 0), 2);
+
+  TJSONObject novo = TJSONUtil::NewJSONObjet();
+  TJSONUtil::Add(novo, "a", TJSONUtil::SetInt(1, false));
+  TJSONUtil::Add(novo, "a", TJSONUtil::SetInt(2, false));
+  EXPECT_EQ(ToJSONString(novo), R"({"a":1,"a":2})");
+  EXPECT_EQ(TJSONUtil::GetInt(&novo, "a", 0), 1);
+}
+
+TEST(JSONText, NumbersKeepTheTextTheyWereWrittenWith) {
+  for (const std::string& texto :
+       std::vector<std::string>{"1.50", "-0.0", "1e3", "1.5E+2", "2.0", "12345678901234567890123", "0.10000000000000000555",
+        "-9223372036854775808", "18446744073709551615"}) {
+    const TJSONValue v = Json("[" + texto + "]");
+    EXPECT_TRUE(IsJSONNumber(v[0])) << texto;
+    EXPECT_EQ(JSONText(v[0]), texto);
+    EXPECT_EQ(ToJSONString(v), "[" + texto + "]");
+  }
+  // The library's own numbers are numbers too, written the family's way.
+  TJSONValue nativo = TJSONValue::object();
+  nativo["i"] = 5;
+  nativo["d"] = 0.1 + 0.2;
+  EXPECT_EQ(ToJSONString(nativo), R"({"i":5,"d":0.3})");
+  EXPECT_EQ(TJSONUtil::GetInt(&nativo, "i", 0), 5);
+  EXPECT_EQ(TJSONUtil::GetStr(&nativo, "d", "", false), "0.3");
+
+  EXPECT_THROW(JSONNumber(std::string("1.")), Exception);
+  EXPECT_THROW(JSONNumber(std::string("0x1F")), Exception);
+  EXPECT_TRUE(JSONNumber(std::numeric_limits<double>::infinity()).is_null());
+}
+
+TEST(JSONText, WhatIsNotJsonGivesNothing) {
+  for (const std::string& texto : std::vector<std::string>{"", "   ", "{", R"({"a":1} x)", "{'a':1}", "[1,]", "1e999",
+                                  std::string(513, '[') + std::string(513, ']')})
+    EXPECT_FALSE(ParseJSON(texto).has_value()) << texto.substr(0, 20);
+  EXPECT_TRUE(ParseJSON(std::string(512, '[') + std::string(512, ']')).has_value());
+  EXPECT_EQ(ToJSONString(Json(" \r\n{ \"a\" : [ true , null ] }\t")), R"({"a":[true,null]})");
+}
+
+TEST(JSONText, StringsAreEscapedAndBadBytesReplacedNeverThrown) {
+  TJSONObject o = TJSONUtil::NewJSONObjet();
+  TJSONUtil::Add(o, "t\"x", std::string("a\"b\\c/\b\f\n\r\t\x01 é"));
+  EXPECT_EQ(ToJSONString(o), R"({"t\"x":"a\"b\\c/\b\f\n\r\t\u0001 é"})");
+
+  TJSONArray a = TJSONUtil::NewJSONObjetList();
+  TJSONUtil::Add(a, std::string("ok\xC3(\xFF fim"));  // not UTF-8
+  EXPECT_EQ(ToJSONString(a), "[\"ok\xEF\xBF\xBD(\xEF\xBF\xBD fim\"]");
+  // A text with a bad byte still parses; the byte reads as U+FFFD.
+  EXPECT_EQ(JSONText(Json("[\"a\xFF\"]")[0]), "a\xEF\xBF\xBD");
+}
+
+TEST(JSONText, ParseJSONValueReducesTheTextToAscii) {
+  const std::optional<TJSONValue> v = TJSONUtil::ParseJSONValue(R"({"Nome":"José 中"})");
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(TJSONUtil::GetStr(&*v, "Nome", "", false), "Jose ?");
+  EXPECT_FALSE(TJSONUtil::ParseJSONValue("Erro interno").has_value());
+}
+
+TEST(CharacterFilter, KeepsTheFixedListInItsOrder) {
+  const std::string validos = TJSONUtil::GetCaracteresValidos();
+  EXPECT_EQ(platform::Utf8Length(validos), 163u);
+  EXPECT_EQ(validos.substr(0, 2), "Á");
+  EXPECT_NE(validos.find("UVXWYZ"), std::string::npos);
+  EXPECT_NE(validos.find("uvxwyz"), std::string::npos);
+  EXPECT_EQ(validos.substr(validos.size() - 5), "\\\\fim");
+  // Every listed character survives the filter; as 8-bit text, none is lost.
+  const std::string ansi = platform::Utf8ToAnsi(validos);
+  EXPECT_EQ(ansi.size(), 163u);
+  EXPECT_EQ(TJSONUtil::LimpaString(ansi), ansi);
+}
+
+TEST(CharacterFilter, DropsWhatIsNotListedWhateverTheLocale) {
+  const std::string entrada = "A\tB\xB0""C\x80""D\xFF\xE6\xF8""E\x01\x7F?\xE7\xB4";  // 8-bit text
+  const std::string esperado = "ABCDE?\xE7\xB4";
+  EXPECT_EQ(TJSONUtil::LimpaString(entrada), esperado);
+  EXPECT_EQ(TJSONUtil::LimpaString(""), "");
+
+  const std::string antes = std::setlocale(LC_ALL, nullptr);
+  for (const char* locale : {"C.UTF-8", "pt_BR.UTF-8", "en_US.ISO-8859-1", "POSIX"}) {
+    if (std::setlocale(LC_ALL, locale) == nullptr) continue;
+    EXPECT_EQ(TJSONUtil::LimpaString(entrada), esperado) << locale;
+    EXPECT_EQ(TJSONUtil::SetStr("Çã\t° 中 ŝ", false, false), "Çã ? s") << locale;
+    EXPECT_EQ(*TJSONUtil::ParseJSONValue(R"(["Ça ŝ 中"])")->at(0).get_ptr<const std::string*>(),
+              "Ca s ?")
+        << locale;
+  }
+  std::setlocale(LC_ALL, antes.c_str());
+}
+
+TEST(JSONHelpers, RemovePairVazioAndArrays) {
+  TJSONValue o = Json(R"({"Id":1,"id":2,"ID":3,"iD":4})");
+  TJSONUtil::RemovePair(o, "Id");
+  EXPECT_EQ(ToJSONString(o), R"({"iD":4})");
+  TJSONUtil::RemovePair(o, "Outro");
+  EXPECT_EQ(ToJSONString(o), R"({"iD":4})");
+
+  const TJSONValue vazios[] = {TJSONValue(), TJSONValue(""), Json("null")};
+  for (const TJSONValue& v : vazios) EXPECT_TRUE(TJSONUtil::Vazio(&v));
+  EXPECT_TRUE(TJSONUtil::Vazio(nullptr));
+  const TJSONValue cheios[] = {TJSONUtil::NewJSONObjet(), TJSONUtil::NewJSONObjetList(),
+                               TJSONValue(" "), TJSONUtil::SetInt(0, false), TJSONValue(false)};
+  for (const TJSONValue& v : cheios) EXPECT_FALSE(TJSONUtil::Vazio(&v)) << ToJSONString(v);
+
+  EXPECT_EQ(ToJSONString(TJSONUtil::GetJSONArrayFromStringList({"a\t", "b"})), "[\"a\\t\",\"b\"]");
+  EXPECT_EQ(ToJSONString(TJSONUtil::GetJSONArrayFromStringList({})), "[]");
+
+  TJSONObject destino = TJSONUtil::NewJSONObjet();
+  TJSONUtil::AddArrayStr(destino, "Lista", {"x", "y\t"});
+  EXPECT_EQ(ToJSONString(destino), R"({"Lista":["x","y\t"]})");
+  TJSONValue naoObjeto = TJSONUtil::NewJSONObjetList();
+  TJSONUtil::AddArrayStr(naoObjeto, "Lista", {"x"});  // swallowed, nothing added
+  EXPECT_EQ(ToJSONString(naoObjeto), "[]");
+  EXPECT_THROW(TJSONUtil::Add(naoObjeto, "a", 1), Exception);
+}
+
+// A record that publishes its properties, as the family's records do.
+struct TRegistroTeste {
+  Integer Codigo = 7;
+  Int64 Grande = 9007199254740993;
+  double Taxa = 1.23456;
+  Currency Valor = Currency::FromScaled(125000);
+  TDateTime Data = EncodeDateTime(2024, 3, 1, 12, 0, 0);
+  bool Ativo = true;
+  std::string Tipo = "tpNFe";
+  std::string Nome = "Ação\t°";
+
+  static std::span<const TPropriedade<TRegistroTeste>> Propriedades() {
+    using R = TRegistroTeste;
+    static constexpr TPropriedade<R> kTabela[] = {
+        {"Codigo", [](const R& o) -> TValorPropriedade { return o.Codigo; }},
+        {"Grande", [](const R& o) -> TValorPropriedade { return o.Grande; }},
+        {"Taxa", [](const R& o) -> TValorPropriedade { return o.Taxa; }},
+        {"Valor", [](const R& o) -> TValorPropriedade { return o.Valor; }},
+        {"Data", [](const R& o) -> TValorPropriedade { return o.Data; }},
+        {"Ativo", [](const R& o) -> TValorPropriedade { return o.Ativo; }},
+        {"Tipo", [](const R& o) -> TValorPropriedade { return o.Tipo; }},
+        {"Nome", [](const R& o) -> TValorPropriedade { return o.Nome; }},
+    };
+    return kTabela;
+  }
+};
+
+TEST(JSONHelpers, ToJSONObjectWalksThePropertyTableByKind) {
+  TRegistroTeste registro;
+  EXPECT_EQ(ToJSONString(TJSONUtil::ToJSONObject(registro)),
+            R"({"Codigo":7,"Grande":"9007199254740993","Taxa":1.2346,"Valor":12.5,)"
+            R"("Data":45352.5,"Ativo":true,"Tipo":"tpNFe","Nome":"Ação"})");
+  registro.Taxa = 1e300;  // outside the currency range
+  EXPECT_THROW(TJSONUtil::ToJSONObject(registro), EConvertError);
+}
+
+TEST(JSONHelpers, SetObjOfARecordWritesItsFieldsWithUtcDates) {
+  setenv("TZ", "America/Sao_Paulo", 1);  // UTC-3, no daylight saving in 2024
+  tzset();
+  const TRegistroTeste registro;
+  EXPECT_EQ(ToJSONString(TJSONUtil::SetObj(&registro, true)),
+            R"({"Codigo":7,"Grande":9007199254740993,"Taxa":1.23456,"Valor":12.5,)"
+            R"("Data":"2024-03-01T15:00:00.000Z","Ativo":true,"Tipo":"tpNFe","Nome":"Ação\t°"})");
+  EXPECT_TRUE(TJSONUtil::SetObj(static_cast<const TRegistroTeste*>(nullptr), true).is_null());
+  unsetenv("TZ");
+  tzset();
+}
+
+// A family settings file with a key table, in force for the test.
+class CifraTeste : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string ini = "[Chaves]\r\n";
+    for (int i = 0; i < 14; ++i) {
+      std::string chave = "Chave" + std::to_string(i) + "-";
+      while (chave.size() < 64) chave += static_cast<char>('A' + (chave.size() * 5 + i) % 26);
+      ini += std::to_string(i) + "=" + chave + "\r\n";
+    }
+    testing::WriteFile(dir_.path() / "marvex.ini", ini);
+    setenv("MARVEX_CONFIG", (dir_.path() / "marvex.ini").c_str(), 1);
+  }
+  void TearDown() override { unsetenv("MARVEX_CONFIG"); }
+
+  testing::TempDir dir_;
+};
+
+TEST_F(CifraTeste, SetCriptAndGetCriptRoundTripUnfiltered) {
+  const std::string segredo = "Senha\tçã°!";
+  const TJSONValue cifrado = TJSONUtil::SetCript(segredo);
+  ASSERT_TRUE(cifrado.is_string());
+  EXPECT_NE(cifrado, segredo);
+  EXPECT_EQ(TJSONUtil::SetCript(""), "");
+
+  TJSONObject o = TJSONUtil::NewJSONObjet();
+  TJSONUtil::Add(o, "SENHA", cifrado);
+  TJSONUtil::Add(o, "Vazia", "");
+  TJSONUtil::Add(o, "Rasgada", "isto nao e cifra");
+  EXPECT_EQ(TJSONUtil::GetCript(&o, "Senha", "padrao"), segredo);
+  EXPECT_EQ(TJSONUtil::GetCript(&o, "Vazia", "padrao"), "");
+  EXPECT_EQ(TJSONUtil::GetCript(&o, "Outra", "padrao\t"), "padrao\t");
+  EXPECT_EQ(TJSONUtil::GetCript(nullptr, "Senha", "padrao"), "padrao");
+  try {
+    TJSONUtil::GetCript(&o, "Rasgada", "padrao");
+    ADD_FAILURE() << "a damaged cipher text was read as a value";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Erro ao acessar o valor do parametro \"Rasgada\"");
+  }
+}
+
+}  // namespace
+}  // namespace marvex
