@@ -17,11 +17,12 @@
 // the themes' conversions, so every call reads `TEnum::CodigoEmpresaToInt(...)`.
 
 #include "model/KWUEnumeradoresComum.h"
+#include "model/KWUEnumeradoresMiddleware.h"
 #include "model/KWUEnumeradoresSistema.h"
 
 namespace marvex {
 
-class TEnum final : public TEnumConversoesSistema {
+class TEnum final : public TEnumConversoesSistema, public TEnumConversoesServicos {
  public:
   TEnum() = delete;
 };

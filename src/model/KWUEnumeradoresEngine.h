@@ -22,7 +22,9 @@
 //        };
 //        static_assert(Completa(kTipoConexao, TEnumTipoConexao::tcJSON));
 //    A row holds the value, its description, its text code, its integer code
-//    and its marks. A cell the type has no function for is "" or 0.
+//    and its marks. A cell the type has no function for is "" or 0. A type
+//    whose ordinals are assigned (gaps allowed) keeps its rows ascending and
+//    is checked with CompletaComOrdinaisAtribuidos instead.
 // 3. In the theme's .cpp forward each public function:
 //        TEnumTipoConexao TEnumConversoesSistema::TipoConexaoFromInt(Integer pValor) {
 //          return enumeracao::DoInteiro<kTipoConexao>(pValor); }
@@ -30,8 +32,11 @@
 // The rules (`Regras`), each with a default that is the common behaviour:
 // - descricao, codigo, inteiro (`Escrita`): what the description, ToStr and
 //   ToInt functions do for a value outside the type (`foraDaFaixa`: by default
-//   the empty text, and -1 for an integer; or a fixed value's cell, or a
-//   message) and which message a row marked as raising gives (`celula`).
+//   the empty text, and -1 for an integer; or a fixed value's cell with
+//   `Padrao(value)`, or a message with `Levanta(Forma::...)`) and which
+//   message a row marked as raising gives (`celula`, by default "Enumerador
+//   inválido para <type>."). A message of the type's own is
+//   `LevantaTexto("Modelo de impressora não tratado:%s")`.
 // - doCodigo, doInteiro (`LeituraTexto`, `LeituraInteiro`): the readers. Text
 //   comparison exact or with ASCII letters folded (`caixa`); what no match
 //   gives (`falha`: by default the "Valor de enumerador" message, or a fixed
@@ -43,14 +48,19 @@
 //   text code, and the order of the values when it is not the ordinal order
 //   (values left out of `ordem` are not listed).
 // Further per-value texts (a second description, a file extension) are a
-// `Coluna`, a table of their own with the same row order.
+// `Coluna`, a table of their own with the same row order, checked with
+// ColunaCompleta and read with TextoColuna. Conversions that are no lookup
+// (a text searched for words, a pair of types) stay plain functions of their
+// theme, written beside the forwards.
 //
-// Readers look texts and integers up in an index sorted at compile time, so a
-// type with hundreds of values costs a binary search, and nothing is
-// allocated but the text a function returns.
+// Readers look texts up in a hash table and integers in a sorted array, both
+// built at compile time, so a type with hundreds of values costs one hash and
+// a probe or a binary search; nothing is allocated but the text a function
+// returns.
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -289,19 +299,40 @@ constexpr unsigned char MaiusculaAscii(unsigned char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c;
 }
 
-// Three-way comparison of two texts under the given case rule.
+// Three-way comparison of two texts under the given case rule: a shorter
+// text first, then byte by byte, so that most unequal texts part at their
+// lengths.
 constexpr int Compara(Caixa pCaixa, std::string_view a, std::string_view b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  if (a == b) return 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
     unsigned char x = static_cast<unsigned char>(a[i]);
     unsigned char y = static_cast<unsigned char>(b[i]);
+    if (x == y) continue;
     if (pCaixa == Caixa::SemCaixaAscii) {
       x = MaiusculaAscii(x);
       y = MaiusculaAscii(y);
+      if (x == y) continue;
     }
-    if (x != y) return x < y ? -1 : 1;
+    return x < y ? -1 : 1;
   }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+  return 0;
+}
+
+// A cheap hash of the text under the case rule (texts equal under the rule
+// hash alike): its length and five of its bytes spread over its length. The
+// probe compares whole texts, so a collision costs time, never a wrong value.
+constexpr uint32_t Espalha(Caixa pCaixa, std::string_view pTexto) {
+  const std::size_t n = pTexto.size();
+  uint32_t h = static_cast<uint32_t>(n) * 0x9E3779B1u;
+  if (n == 0) return h;
+  for (std::size_t i : {std::size_t{0}, n / 4, n / 2, n - 1 - n / 4, n - 1}) {
+    unsigned char c = static_cast<unsigned char>(pTexto[i]);
+    if (pCaixa == Caixa::SemCaixaAscii) c = MaiusculaAscii(c);
+    h = (h ^ c) * 0x01000193u;
+    h ^= h >> 15;
+  }
+  return h;
 }
 
 template <class K, class E>
@@ -328,22 +359,43 @@ constexpr std::size_t ContaChaves(const Extras& pExtras) {
   return n;
 }
 
+// The text index: an open-addressing hash table at least twice as large as
+// its keys (so a probe always meets an empty slot), filled in comparison
+// order, so that of two keys equal under the case rule the first one stays.
+template <class E, std::size_t N, std::size_t M>
+struct IndiceTexto {
+  std::array<Entrada<std::string_view, E>, N> entradas{};
+  std::array<int16_t, M> casas{};
+};
+
 template <const auto& T>
 constexpr auto MontaIndiceTexto() {
   using E = typename std::remove_cvref_t<decltype(T)>::Enum;
   constexpr const auto& leitura = T.regras.doCodigo;
   constexpr uint8_t kNaoLido = kCodigoNaoLido | kCodigoLevanta;
-  std::array<Entrada<std::string_view, E>, ContaChaves<T, kNaoLido>(leitura.extras)> indice{};
+  constexpr std::size_t n = ContaChaves<T, kNaoLido>(leitura.extras);
+  constexpr std::size_t m = std::bit_ceil(2 * n + 1);
+  static_assert(n < 0x7fff);
+  IndiceTexto<E, n, m> indice;
   std::size_t k = 0;
   for (std::size_t i = 0; i < T.linhas.size(); ++i)
     if (!(T.linhas[i].marcas & kNaoLido))
-      indice[k++] = {T.linhas[i].codigo, T.linhas[i].valor, 2 * i};
+      indice.entradas[k++] = {T.linhas[i].codigo, T.linhas[i].valor, 2 * i};
   for (const auto& x : leitura.extras)
-    indice[k++] = {x.texto, x.valor, 2 * Posicao(T.linhas, x.valor) + 1};
-  std::sort(indice.begin(), indice.end(), [](const auto& a, const auto& b) {
-    const int c = Compara(leitura.caixa, a.chave, b.chave);
-    return c != 0 ? c < 0 : a.prioridade < b.prioridade;
-  });
+    indice.entradas[k++] = {x.texto, x.valor, 2 * Posicao(T.linhas, x.valor) + 1};
+  std::sort(indice.entradas.begin(), indice.entradas.end(),
+            [](const auto& a, const auto& b) { return a.prioridade < b.prioridade; });
+  indice.casas.fill(-1);
+  for (std::size_t e = 0; e < n; ++e) {
+    const auto& chave = indice.entradas[e].chave;
+    for (std::size_t c = Espalha(leitura.caixa, chave) & (m - 1);; c = (c + 1) & (m - 1)) {
+      if (indice.casas[c] < 0) {
+        indice.casas[c] = static_cast<int16_t>(e);
+        break;
+      }
+      if (Compara(leitura.caixa, indice.entradas[indice.casas[c]].chave, chave) == 0) break;
+    }
+  }
   return indice;
 }
 
@@ -367,7 +419,7 @@ constexpr auto MontaIndiceInteiro() {
 
 }  // namespace detalhe
 
-// The readers' indexes, sorted by key and then by comparison order.
+// The readers' indexes.
 template <const auto& T>
 inline constexpr auto kIndiceTexto = detalhe::MontaIndiceTexto<T>();
 template <const auto& T>
@@ -461,10 +513,13 @@ template <const auto& T>
 EnumDe<T> DoCodigo(std::string_view pValor) {
   constexpr const auto& leitura = T.regras.doCodigo;
   constexpr const auto& indice = kIndiceTexto<T>;
-  auto it = std::lower_bound(
-      indice.begin(), indice.end(), pValor,
-      [](const auto& e, std::string_view v) { return Compara(leitura.caixa, e.chave, v) < 0; });
-  if (it != indice.end() && Compara(leitura.caixa, it->chave, pValor) == 0) return it->valor;
+  constexpr std::size_t kMascara = indice.casas.size() - 1;
+  for (std::size_t c = Espalha(leitura.caixa, pValor) & kMascara;; c = (c + 1) & kMascara) {
+    const int16_t e = indice.casas[c];
+    if (e < 0) break;
+    if (Compara(leitura.caixa, indice.entradas[e].chave, pValor) == 0)
+      return indice.entradas[e].valor;
+  }
   if constexpr (leitura.falha.tipo == Falha::Tipo::Padrao)
     return static_cast<EnumDe<T>>(leitura.falha.padrao);
   else

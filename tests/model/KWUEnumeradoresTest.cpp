@@ -8,6 +8,7 @@
 #include "model/KWUEnumeradores.h"
 #include "model/KWUEnumeradoresCasos.h"
 #include "model/KWUEnumeradoresEngine.h"
+#include "model/KWUEnumeradoresMiddlewareTabelas.h"
 #include "model/KWUEnumeradoresSistemaTabelas.h"
 
 namespace marvex {
@@ -19,6 +20,11 @@ using namespace enumeracao;
 const std::set<std::pair<std::string, int>> kSemIdaEVolta = {
     // Its reader accepts "R" only: "N" raises.
     {"TEnumArquivoBDTipo", 0},
+    // Written "TNFeAPI_CancelaNFSePeloRPS", read only as "CancelaNFSePeloRPS".
+    {"TEnumServicos_TNFeAPI", 48},
+    // Written "ConsultaDeclaracaoTransporte", read only as
+    // "ConsultaModeloDeclaracaoTransporte".
+    {"TEnumServicos_TMercaloAPI", 33},
 };
 
 // One value of one type with the public functions the type has (null where it
@@ -60,6 +66,9 @@ void Acrescenta(std::vector<Valor>& pValores, Funcoes<T> f) {
                                 EXPECT_EQ(f.fromStr(f.toStr(v)), v);
                               }
                             }
+                          } else if (f.fromStr && idaEVolta) {
+                            // A type that is only read: its codes read back all the same.
+                            EXPECT_EQ(f.fromStr(std::string(linha.codigo)), v);
                           }
                           if (f.toInt) {
                             EXPECT_EQ(f.toInt(v), linha.inteiro);
@@ -128,6 +137,40 @@ std::vector<Valor> TodosOsValores() {
   Acrescenta<kPerfil>(v, {.toStr = TEnum::PerfilToStr, .fromStr = TEnum::PerfilFromStr});
   Acrescenta<kRequisitoPerfil>(
       v, {.toStr = TEnum::RequisitoPerfilToStr, .fromStr = TEnum::RequisitoPerfilFromStr});
+  // Middleware resources and methods.
+  Acrescenta<kServicosAPI>(
+      v, {.toStr = TEnum::ServicosAPIToStr, .fromStr = TEnum::ServicosAPIFromStr});
+  Acrescenta<kServicos_TConexaoAPI>(
+      v, {.toStr = TEnum::ServicosConexaoAPIToStr, .fromStr = TEnum::ServicosConexaoAPIFromStr});
+  Acrescenta<kServicos_TConexaoLocalAPI>(v, {.fromStr = TEnum::ServicosConexaoLocalAPIFromStr});
+  Acrescenta<kServicos_TNFeAPI>(
+      v, {.toStr = TEnum::ServicosNFeAPIToStr, .fromStr = TEnum::ServicosNFeAPIFromStr});
+  Acrescenta<kServicos_TNFeLocalAPI>(
+      v, {.toStr = TEnum::ServicosNFeLocalAPIToStr, .fromStr = TEnum::ServicosNFeLocalAPIFromStr});
+  Acrescenta<kServicos_TCTeAPI>(
+      v, {.toStr = TEnum::ServicosCTeAPIToStr, .fromStr = TEnum::ServicosCTeAPIFromStr});
+  Acrescenta<kServicos_TMDFeAPI>(
+      v, {.toStr = TEnum::ServicosMDFeAPIToStr, .fromStr = TEnum::ServicosMDFeAPIFromStr});
+  Acrescenta<kServicos_TMercaloAPI>(
+      v, {.toStr = TEnum::ServicosMercaloAPIToStr, .fromStr = TEnum::ServicosMercaloAPIFromStr});
+  Acrescenta<kServicos_TMercaloLocalAPI>(v, {.toStr = TEnum::ServicosMercaloLocalAPIToStr,
+                                             .fromStr = TEnum::ServicosMercaloLocalAPIFromStr});
+  Acrescenta<kServicos_TImpressoraNaoFiscalAPI>(
+      v, {.toStr = TEnum::ServicosImpressoraNaoFiscalAPIToStr,
+          .fromStr = TEnum::ServicosImpressoraNaoFiscalAPIFromStr});
+  Acrescenta<kServicos_TSSLAPI>(
+      v, {.toStr = TEnum::ServicosSSLAPIToStr, .fromStr = TEnum::ServicosSSLAPIFromStr});
+  Acrescenta<kServicos_TSSLLocalAPI>(
+      v, {.toStr = TEnum::ServicosSSLLocalAPIToStr, .fromStr = TEnum::ServicosSSLLocalAPIFromStr});
+  Acrescenta<kServicos_TPAFAPI>(
+      v, {.toStr = TEnum::ServicosPAFAPIToStr, .fromStr = TEnum::ServicosPAFAPIFromStr});
+  Acrescenta<kServicos_TPafLocalAPI>(v, {.fromStr = TEnum::ServicosPafLocalAPIFromStr});
+  Acrescenta<kServicos_TMiddlewareAPI>(v, {.toStr = TEnum::ServicosMiddlewareAPIToStr,
+                                           .fromStr = TEnum::ServicosMiddlewareAPIFromStr});
+  Acrescenta<kServicos_TFidelidadeAPI>(v, {.toStr = TEnum::ServicosFidelidadeAPIToStr,
+                                           .fromStr = TEnum::ServicosFidelidadeAPIFromStr});
+  Acrescenta<kServicos_TVeiculoAPI>(
+      v, {.toStr = TEnum::ServicosVeiculoAPIToStr, .fromStr = TEnum::ServicosVeiculoAPIFromStr});
   return v;
 }
 
