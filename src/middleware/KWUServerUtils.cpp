@@ -69,8 +69,7 @@ using TResumo = std::array<unsigned char, 32>;
 TResumo Sha256(const std::string& pTexto) {
   TResumo resumo{};
   unsigned int tamanho = 0;
-  if (EVP_Digest(pTexto.data(), pTexto.size(), resumo.data(), &tamanho, EVP_sha256(), nullptr) !=
-      1)
+  if (EVP_Digest(pTexto.data(), pTexto.size(), resumo.data(), &tamanho, EVP_sha256(), nullptr) != 1)
     throw Exception("Falha ao validar as credenciais.");
   return resumo;
 }
@@ -167,10 +166,9 @@ TResponseInfo TServerUtils::Error2JSON(const std::string& wsError, bool pServeFi
 
 // --- Responses. ---
 
-void TServerUtils::SetResponseInfo(TServerResposta& AResponseInfo,
-                                   const std::string& wsContentText,
-                                   const std::string& wsAuthRealm, Integer wsCode,
-                                   bool pServeFile, TServerContexto* AContext) {
+void TServerUtils::SetResponseInfo(TServerResposta& AResponseInfo, const std::string& wsContentText,
+                                   const std::string& wsAuthRealm, Integer wsCode, bool pServeFile,
+                                   TServerContexto* AContext) {
   if (wsCode >= 0 && (wsCode < 100 || wsCode > 599))
     throw Exception("Código de status HTTP inválido: " + std::to_string(wsCode) + "!");
   if (wsCode >= 0) AResponseInfo.SetResponseNo(wsCode);
@@ -253,7 +251,8 @@ TArguments TServerUtils::ParseWebFormsParams(const TStringList& Params, const st
   } else {
     const size_t inicio = barra + 1;
     const size_t fim = URL.find('/', inicio);
-    result.push_back(URL.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
+    result.push_back(
+        URL.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
   }
   for (const std::string& linha : Params) {
     const size_t igual = linha.find('=');

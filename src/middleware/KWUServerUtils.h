@@ -40,8 +40,7 @@ class TServerUtils {
                                    bool pServeFile);
   // The date written with `pFormat` (see platform::FormatDateTime), the zero
   // date like any other.
-  static TResponseInfo Result2JSON(TDateTime wsResult, const std::string& pFormat,
-                                   bool pServeFile);
+  static TResponseInfo Result2JSON(TDateTime wsResult, const std::string& pFormat, bool pServeFile);
   // {"STATUS":"<code>","MENSAGEM":"<text>"}: the code as a JSON string, both
   // values escaped as JSON strings but not filtered.
   static TResponseInfo Result2JSON(const TResultErro& wsResult, bool pServeFile);
