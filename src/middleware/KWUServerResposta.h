@@ -2,7 +2,7 @@
 // The HTTP server's response object and the connection a request came in
 // on, as the middleware server helpers use them: small interfaces, with an
 // adapter over cpp-httplib. A handler fills the response and then asks it to
-// write its content; nothing reaches the client before that.
+// write its content; the body and headers are handed over only then.
 
 #include <string>
 #include <utility>
