@@ -1,0 +1,266 @@
+#include "middleware/KWUServerUtils.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <pcre2.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "common/MarvexSettings.h"
+#include "platform/CodePage.h"
+#include "platform/Exception.h"
+#include "platform/IniFile.h"
+
+namespace marvex {
+namespace {
+
+TResponseInfo Resposta(const std::string& pChave, TJSONValue pValor, bool pServeFile) {
+  TJSONObject objeto = TJSONUtil::NewJSONObjet();
+  TJSONUtil::Add(objeto, pChave, std::move(pValor));
+  return TResponseInfo{ToJSONString(objeto), pServeFile};
+}
+
+// --- Credentials. ---
+
+struct TCredencialPadrao {
+  std::string_view Usuario;
+  std::string_view Senha;
+};
+
+// The values a deployment gets when its settings file does not name its own:
+// the family's two clients first, then the middleware's API clients.
+constexpr std::array<TCredencialPadrao, 7> kCredenciaisPadrao{{
+    {"marvex", "407958"},
+    {"kelvor", "9e4a17f2b06d38c5a1e7d490f2b683ac"},
+    {"vuviv", "Tuxhorp3!Lez7#q"},
+    {"zize", "Rw8pLq2VsYd5KmTz9XbN3cJh7GfA1uEe"},
+    {"vez", "Hk4mWs7TpQ1xNb9ZcV6rLd2Jf8GyE3uA"},
+    {"v49", "Pn5eRt8YwUa2Sd4Fg6Hj9Kl1Zx3Cv7Bm"},
+    {"vazo", "Wd7nYb3Mq8Kr2Lt5Vz9Xh4Gc6Fp1Js0T"},
+}};
+constexpr const char* kSecaoCredenciais = "Credenciais";
+
+std::vector<TServerParams> TabelaCredenciais() {
+  const platform::IniFile ini(MarvexSettingsFileName());
+  auto ler = [&ini](const std::string& pChave, std::string_view pPadrao) {
+    return ini.ValueExists(kSecaoCredenciais, pChave)
+               ? ini.ReadString(kSecaoCredenciais, pChave, "")
+               : std::string(pPadrao);
+  };
+  std::vector<TServerParams> tabela(kCredenciaisPadrao.size());
+  for (size_t i = 0; i < kCredenciaisPadrao.size(); ++i) {
+    const std::string numero = std::to_string(i + 1);
+    TServerParams& entrada = tabela[i];
+    entrada.SetUserName(ler("usuario" + numero, kCredenciaisPadrao[i].Usuario));
+    entrada.SetPassword(ler("senha" + numero, kCredenciaisPadrao[i].Senha));
+    // An emptied entry is how a deployment switches a client off; it must
+    // not let in a request that sends no credentials.
+    entrada.SetHasAuthentication(!entrada.UserName().empty() && !entrada.Password().empty());
+  }
+  return tabela;
+}
+
+using TResumo = std::array<unsigned char, 32>;
+
+TResumo Sha256(const std::string& pTexto) {
+  TResumo resumo{};
+  unsigned int tamanho = 0;
+  if (EVP_Digest(pTexto.data(), pTexto.size(), resumo.data(), &tamanho, EVP_sha256(), nullptr) != 1)
+    throw Exception("Falha ao validar as credenciais.");
+  return resumo;
+}
+
+// Equal texts, compared by their digests so that neither where they first
+// differ nor how long the stored one is shows in the time taken.
+bool IguaisTempoConstante(const TResumo& pResumo, const std::string& pTexto) {
+  const TResumo outro = Sha256(pTexto);
+  return CRYPTO_memcmp(pResumo.data(), outro.data(), pResumo.size()) == 0;
+}
+
+// --- Paths. ---
+
+struct TLiberaPadrao {
+  void operator()(pcre2_code* pPadrao) const { pcre2_code_free(pPadrao); }
+};
+struct TLiberaResultado {
+  void operator()(pcre2_match_data* pDados) const { pcre2_match_data_free(pDados); }
+};
+
+const pcre2_code& PadraoBarra() {
+  static const std::unique_ptr<pcre2_code, TLiberaPadrao> padrao = [] {
+    int erro = 0;
+    PCRE2_SIZE posicao = 0;
+    pcre2_code* compilado =
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>("/"), 1, 0, &erro, &posicao, nullptr);
+    if (compilado == nullptr) throw Exception("Falha ao preparar a expressão regular de caminhos.");
+    return std::unique_ptr<pcre2_code, TLiberaPadrao>(compilado);
+  }();
+  return *padrao;
+}
+
+size_t ContaBarras(const std::string& pTexto) {
+  const pcre2_code& padrao = PadraoBarra();
+  const std::unique_ptr<pcre2_match_data, TLiberaResultado> dados(
+      pcre2_match_data_create_from_pattern(&padrao, nullptr));
+  if (!dados) throw Exception("Falha ao preparar a expressão regular de caminhos.");
+  const auto texto = reinterpret_cast<PCRE2_SPTR>(pTexto.data());
+  size_t total = 0;
+  PCRE2_SIZE inicio = 0;
+  while (inicio < pTexto.size() &&
+         pcre2_match(&padrao, texto, pTexto.size(), inicio, 0, dados.get(), nullptr) > 0) {
+    ++total;
+    inicio = pcre2_get_ovector_pointer(dados.get())[1];
+  }
+  return total;
+}
+
+}  // namespace
+
+// --- Replies. ---
+
+TResponseInfo TServerUtils::Result2JSON(Integer wsResult, bool pServeFile) {
+  return Resposta("result", TJSONUtil::SetInt(wsResult, false), pServeFile);
+}
+
+TResponseInfo TServerUtils::Result2JSON(Int64 wsResult, bool pServeFile) {
+  return Resposta("result", TJSONUtil::SetInt64(wsResult, false), pServeFile);
+}
+
+TResponseInfo TServerUtils::Result2JSON(bool wsResult, bool pServeFile) {
+  return Resposta("result", TJSONUtil::SetBool(wsResult), pServeFile);
+}
+
+TResponseInfo TServerUtils::Result2JSON(TJSONValue wsResult, bool pServeFile) {
+  return Resposta("result", std::move(wsResult), pServeFile);
+}
+
+TResponseInfo TServerUtils::Result2JSON(const std::string& wsResult, bool pStringAsJSON,
+                                        bool pServeFile) {
+  if (pServeFile) return TResponseInfo{wsResult, true};
+  // Callers that hand over ready JSON own its shape; it is placed as given.
+  if (pStringAsJSON) return TResponseInfo{"{\"result\":" + wsResult + "}", false};
+  return Resposta("result", TJSONUtil::SetStr(wsResult, false, false), false);
+}
+
+TResponseInfo TServerUtils::Result2JSON(TDateTime wsResult, const std::string& pFormat,
+                                        bool pServeFile) {
+  return Resposta("result", TJSONUtil::SetDateTime(wsResult, pFormat, false), pServeFile);
+}
+
+TResponseInfo TServerUtils::Result2JSON(const TResultErro& wsResult, bool pServeFile) {
+  // Peers read this reply by fixed keys, with the status as a string; the
+  // values are escaped so that a message holding a quote or a backslash
+  // cannot change the reply's shape.
+  return TResponseInfo{"{\"STATUS\":" + ToJSONString(std::to_string(wsResult.STATUS)) +
+                           ",\"MENSAGEM\":" + ToJSONString(wsResult.MENSAGEM) + "}",
+                       pServeFile};
+}
+
+TResponseInfo TServerUtils::Error2JSON(const std::string& wsError, bool pServeFile) {
+  return Resposta("error", TJSONUtil::SetStr(wsError, false, false), pServeFile);
+}
+
+// --- Responses. ---
+
+void TServerUtils::SetResponseInfo(TServerResposta& AResponseInfo, const std::string& wsContentText,
+                                   const std::string& wsAuthRealm, Integer wsCode, bool pServeFile,
+                                   TServerContexto* AContext) {
+  if (wsCode >= 0 && (wsCode < 100 || wsCode > 599))
+    throw Exception("Código de status HTTP inválido: " + std::to_string(wsCode) + "!");
+  if (wsCode >= 0) AResponseInfo.SetResponseNo(wsCode);
+  if (pServeFile) {
+    if (AContext == nullptr)
+      throw Exception("Context não informado para utilização da resposta de arquivo!");
+    AResponseInfo.ServeFile(*AContext, wsContentText);
+  } else {
+    AResponseInfo.SetContentText(wsContentText);
+  }
+  AResponseInfo.SetAuthRealm(wsAuthRealm);
+  AResponseInfo.WriteContent();
+}
+
+void TServerUtils::SetResponseInfo2ErrorJSON(TServerResposta& AResponseInfo,
+                                             const std::string& wsError,
+                                             const std::string& wsAuthRealm, Integer wsCode,
+                                             bool /*pServeFile*/, TServerContexto* AContext) {
+  // An error text is never the path of a file to send: whatever the caller
+  // asked, it goes out as the body.
+  SetResponseInfo(AResponseInfo, Error2JSON(wsError, false).Text, wsAuthRealm, wsCode, false,
+                  AContext);
+}
+
+// --- Credentials. ---
+
+bool TServerUtils::ValidarUsuario(const std::string& pUsuario, const std::string& pSenha) {
+  const TResumo usuario = Sha256(pUsuario);
+  const TResumo senha = Sha256(pSenha);
+  bool valido = false;
+  for (const TServerParams& entrada : TabelaCredenciais()) {
+    // Both texts are compared for every entry, with no early exit, so the
+    // time taken does not tell which part or which entry matched.
+    const bool mesmoUsuario = IguaisTempoConstante(usuario, entrada.UserName());
+    const bool mesmaSenha = IguaisTempoConstante(senha, entrada.Password());
+    valido |= entrada.HasAuthentication() & mesmoUsuario & mesmaSenha;
+  }
+  return valido;
+}
+
+// --- Trace switch. ---
+
+bool TServerUtils::GetGerarTrace() {
+  const std::filesystem::path pasta = std::filesystem::current_path();
+  const std::filesystem::path middleware = pasta / "Middleware.ini";
+  if (std::filesystem::exists(middleware))
+    return platform::IniFile(middleware.string()).ReadBool("GuardaLocal", "gerar_trace", false);
+
+  const std::filesystem::path local = pasta / "MiddlewareLocal.ini";
+  const bool existia = std::filesystem::exists(local);
+  platform::IniFile ini(local.string());
+  const bool result = ini.ReadBool("Middleware", "gerar_trace", false);
+  // A missing file is created with the switch off, so that it can be found
+  // and turned on where the middleware runs.
+  if (!existia) ini.WriteBool("Middleware", "gerar_trace", result);
+  return result;
+}
+
+// --- Paths and forms. ---
+
+TArguments TServerUtils::ParseRESTURL(const std::string& Cmd) {
+  TArguments result(ContaBarras(Cmd));
+  std::string resto = Cmd + "/";
+  resto.erase(0, resto.find('/') + 1);
+  for (std::string& argumento : result) {
+    const size_t barra = resto.find('/');
+    argumento = DecodificaURL(resto.substr(0, barra));
+    resto.erase(0, barra + 1);
+  }
+  return result;
+}
+
+TArguments TServerUtils::ParseWebFormsParams(const TStringList& Params, const std::string& URL) {
+  constexpr size_t kTamanhoMaximo = 255;
+  TArguments result;
+  result.reserve(Params.size() + 1);
+  const size_t barra = URL.find('/');
+  if (barra == std::string::npos) {
+    result.emplace_back();
+  } else {
+    const size_t inicio = barra + 1;
+    const size_t fim = URL.find('/', inicio);
+    result.push_back(
+        URL.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
+  }
+  for (const std::string& linha : Params) {
+    const size_t igual = linha.find('=');
+    const std::string_view valor =
+        std::string_view(linha).substr(igual == std::string::npos ? 0 : igual + 1);
+    result.push_back(platform::Utf8Left(valor, kTamanhoMaximo));
+  }
+  return result;
+}
+
+}  // namespace marvex

@@ -1,0 +1,129 @@
+// The server helpers driving a real cpp-httplib server on the loopback.
+
+#include <httplib.h>
+// <arpa/nameser_compat.h>, pulled in by cpp-httplib, defines STATUS, the
+// name of a member of the error record.
+#undef STATUS
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "common/KWUJSONUtil.h"
+#include "middleware/KWUServerUtils.h"
+#include "platform/Exception.h"
+#include "support/TempDir.h"
+
+namespace marvex {
+namespace {
+
+// A server on 127.0.0.1, on a port the system picks, stopped with the object.
+class ServidorLocal {
+ public:
+  ServidorLocal() {
+    porta_ = servidor.bind_to_any_port("127.0.0.1");
+    if (porta_ <= 0) throw std::runtime_error("bind failed");
+  }
+  void Inicia() {
+    thread_ = std::thread([this] { servidor.listen_after_bind(); });
+  }
+  ~ServidorLocal() {
+    servidor.stop();
+    if (thread_.joinable()) thread_.join();
+  }
+  httplib::Client Cliente() const {
+    httplib::Client cliente("127.0.0.1", porta_);
+    cliente.set_connection_timeout(5);
+    cliente.set_read_timeout(5);
+    return cliente;
+  }
+
+  httplib::Server servidor;
+
+ private:
+  int porta_ = 0;
+  std::thread thread_;
+};
+
+TEST(TServerUtilsHttp, SetResponseInfoFillsARealResponse) {
+  testing::TempDir dir;
+  // Larger than one block of the file stream, with every byte value.
+  std::string conteudo;
+  for (int i = 0; i < 200 * 1024; ++i) conteudo += static_cast<char>(i * 7 % 256);
+  const std::string arquivo = (dir.path() / "relatorio.pdf").string();
+  testing::WriteFile(arquivo, conteudo);
+
+  ServidorLocal local;
+  std::string falha;
+  local.servidor.Get("/texto", [](const httplib::Request& req, httplib::Response& res) {
+    THttplibResposta resposta(res);
+    THttplibContexto contexto(req);
+    TServerUtils::SetResponseInfo(resposta, TServerUtils::Result2JSON(Integer{0}, false).Text,
+                                  "Marvex \"REST\"", 401, false, &contexto);
+  });
+  local.servidor.Get("/arquivo", [&](const httplib::Request& req, httplib::Response& res) {
+    THttplibResposta resposta(res);
+    THttplibContexto contexto(req);
+    const TResponseInfo info = TServerUtils::Result2JSON(arquivo, false, true);
+    TServerUtils::SetResponseInfo(resposta, info.Text, "", 200, info.ServeFile, &contexto);
+  });
+  local.servidor.Get("/semcontexto", [&](const httplib::Request&, httplib::Response& res) {
+    THttplibResposta resposta(res);
+    try {
+      TServerUtils::SetResponseInfo(resposta, arquivo, "", 503, true, nullptr);
+    } catch (const Exception& e) {
+      falha = e.what();
+    }
+  });
+  local.servidor.Get("/mantem", [](const httplib::Request& req, httplib::Response& res) {
+    THttplibResposta resposta(res);
+    THttplibContexto contexto(req);
+    TServerUtils::SetResponseInfo2ErrorJSON(resposta, "linha 1\r\ncom \"aspas\" e \\", "", -1, true,
+                                            &contexto);
+  });
+  local.Inicia();
+  httplib::Client cliente = local.Cliente();
+
+  const httplib::Result texto = cliente.Get("/texto");
+  ASSERT_TRUE(texto) << httplib::to_string(texto.error());
+  EXPECT_EQ(texto->status, 401);
+  EXPECT_EQ(texto->body, R"({"result":0})");
+  EXPECT_EQ(texto->get_header_value("Content-Type"), "application/json; charset=utf-8");
+  EXPECT_EQ(texto->get_header_value("WWW-Authenticate"), R"(Basic realm="Marvex \"REST\"")");
+
+  const httplib::Result servido = cliente.Get("/arquivo");
+  ASSERT_TRUE(servido) << httplib::to_string(servido.error());
+  EXPECT_EQ(servido->status, 200);
+  EXPECT_EQ(servido->body, conteudo);
+  EXPECT_EQ(servido->get_header_value("Content-Type"), "application/pdf");
+  EXPECT_FALSE(servido->has_header("WWW-Authenticate"));
+
+  const httplib::Result semContexto = cliente.Get("/semcontexto");
+  ASSERT_TRUE(semContexto) << httplib::to_string(semContexto.error());
+  EXPECT_EQ(falha, "Context não informado para utilização da resposta de arquivo!");
+  EXPECT_EQ(semContexto->status, 503);  // set before the failure
+  EXPECT_EQ(semContexto->body, "");     // nothing written
+
+  const httplib::Result mantem = cliente.Get("/mantem");
+  ASSERT_TRUE(mantem) << httplib::to_string(mantem.error());
+  EXPECT_EQ(mantem->status, 200);  // a negative code leaves the response's own status
+  const std::optional<TJSONValue> erro = ParseJSON(mantem->body);
+  ASSERT_TRUE(erro) << mantem->body;
+  EXPECT_EQ(erro->at("error"), "linha 1\r\ncom \"aspas\" e \\");
+}
+
+TEST(TServerUtilsHttp, AdapterRefusesWhatCannotBeSent) {
+  httplib::Request pedido;
+  httplib::Response res;
+  THttplibResposta resposta(res);
+  THttplibContexto contexto(pedido);
+  EXPECT_EQ(resposta.ResponseNo(), 200);
+  EXPECT_THROW(resposta.ServeFile(contexto, "/nao/existe/arquivo.pdf"), Exception);
+  EXPECT_THROW(resposta.SetAuthRealm("Marvex\r\nSet-Cookie: x=1"), Exception);
+  testing::TempDir dir;
+  EXPECT_THROW(resposta.ServeFile(contexto, dir.str()), Exception);  // a folder is no file
+}
+
+}  // namespace
+}  // namespace marvex

@@ -1,0 +1,425 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "middleware/KWUServerUtils.h"
+#include "platform/DateTime.h"
+#include "platform/Exception.h"
+#include "platform/IniFile.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+namespace marvex {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+// --- Replies ---
+
+struct CasoResposta {
+  const char* nome;
+  TResponseInfo obtido;
+  std::string texto;
+  bool serveFile;
+};
+
+TEST(TServerUtilsResult2JSON, EveryFormGivesItsReply) {
+  TJSONArray lista = TJSONUtil::NewJSONObjetList();
+  TJSONUtil::Add(lista, JSONNumber(Int64{1}));
+  TJSONUtil::Add(lista, TJSONValue("a"));
+  TJSONObject objeto = TJSONUtil::NewJSONObjet();
+  TJSONUtil::Add(objeto, "a", JSONNumber(Int64{1}));
+  TJSONUtil::Add(objeto, "a", JSONNumber(Int64{2}));  // a name twice keeps both pairs
+
+  const CasoResposta casos[] = {
+      {"zero is a number, not null", TServerUtils::Result2JSON(Integer{0}, false),
+       R"({"result":0})", false},
+      {"negative", TServerUtils::Result2JSON(Integer{-42}, false), R"({"result":-42})", false},
+      {"an integer while serving a file is still the reply",
+       TServerUtils::Result2JSON(Integer{7}, true), R"({"result":7})", true},
+      {"64 bits keep every digit", TServerUtils::Result2JSON(Int64{9007199254740993}, false),
+       R"({"result":9007199254740993})", false},
+      {"true", TServerUtils::Result2JSON(true, false), R"({"result":true})", false},
+      {"false", TServerUtils::Result2JSON(false, true), R"({"result":false})", true},
+      {"array placed as it is", TServerUtils::Result2JSON(std::move(lista), false),
+       R"({"result":[1,"a"]})", false},
+      {"object placed as it is", TServerUtils::Result2JSON(std::move(objeto), false),
+       R"({"result":{"a":1,"a":2}})", false},
+      {"string escaped", TServerUtils::Result2JSON(std::string("diz \"oi\""), false, false),
+       R"({"result":"diz \"oi\""})", false},
+      {"string through the character filter",
+       TServerUtils::Result2JSON(std::string("a\tb€ção"), false, false), R"({"result":"abção"})",
+       false},
+      {"string taken as ready JSON",
+       TServerUtils::Result2JSON(std::string("[1, \"x\"]"), true, false), R"({"result":[1, "x"]})",
+       false},
+      {"ready JSON placed unchanged, even when it is not JSON",
+       TServerUtils::Result2JSON(std::string("a\"b"), true, false), R"({"result":a"b})", false},
+      {"string while serving a file is the path",
+       TServerUtils::Result2JSON(std::string("/srv/arq uivo.pdf"), true, true), "/srv/arq uivo.pdf",
+       true},
+      {"date with its format",
+       TServerUtils::Result2JSON(EncodeDateTime(2024, 3, 1, 17, 5, 9, 0), "yyyy-mm-dd hh:nn:ss",
+                                 false),
+       R"({"result":"2024-03-01 17:05:09"})", false},
+      {"zero date formatted like any other",
+       TServerUtils::Result2JSON(TDateTime{}, "dd/mm/yyyy", true), R"({"result":"30/12/1899"})",
+       true},
+      {"error record: 404 between quotes, 34 characters",
+       TServerUtils::Result2JSON(TResultErro{404, "Erro"}, false),
+       R"({"STATUS":"404","MENSAGEM":"Erro"})", false},
+      {"error record keeps accents and is not filtered",
+       TServerUtils::Result2JSON(TResultErro{-1, "Operação\tnão permitida"}, true),
+       R"({"STATUS":"-1","MENSAGEM":"Operação\tnão permitida"})", true},
+      {"error record escapes a quote",
+       TServerUtils::Result2JSON(TResultErro{500, "campo \"x\""}, false),
+       R"({"STATUS":"500","MENSAGEM":"campo \"x\""})", false},
+      {"error", TServerUtils::Error2JSON("Falha na \"conexão\"", false),
+       R"({"error":"Falha na \"conexão\""})", false},
+      {"error filtered, serving a file", TServerUtils::Error2JSON("a\tb", true),
+       R"({"error":"ab"})", true},
+  };
+  for (const CasoResposta& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    EXPECT_EQ(caso.obtido.Text, caso.texto);
+    EXPECT_EQ(caso.obtido.ServeFile, caso.serveFile);
+  }
+  EXPECT_EQ(TServerUtils::Result2JSON(TResultErro{404, "Erro"}, false).Text.size(), 34u);
+}
+
+TEST(TServerUtilsResult2JSON, RepliesStayJSONWhateverTheMessageHolds) {
+  const std::string mensagens[] = {
+      "aspas \" no meio",
+      "barra \\ invertida",
+      "fim com barra \\",
+      "linha 1\r\nlinha 2\n",
+      "\"}{\"STATUS\":\"200",
+      "controle \x01 e tab\t",
+      "",
+  };
+  for (const std::string& mensagem : mensagens) {
+    SCOPED_TRACE(mensagem);
+    const std::optional<TJSONValue> erro =
+        ParseJSON(TServerUtils::Result2JSON(TResultErro{400, mensagem}, false).Text);
+    ASSERT_TRUE(erro);
+    ASSERT_EQ(erro->size(), 2u);
+    EXPECT_EQ(erro->at("STATUS"), "400");
+    EXPECT_EQ(erro->at("MENSAGEM"), mensagem);  // the exact text comes back
+
+    for (const TResponseInfo& resposta : {TServerUtils::Error2JSON(mensagem, false),
+                                          TServerUtils::Result2JSON(mensagem, false, false)}) {
+      const std::optional<TJSONValue> valor = ParseJSON(resposta.Text);
+      ASSERT_TRUE(valor) << resposta.Text;
+      EXPECT_EQ(valor->size(), 1u);
+    }
+  }
+}
+
+// --- Responses ---
+
+// Records what the helpers ask of the response, in order.
+class RespostaGravada : public TServerResposta {
+ public:
+  Integer ResponseNo() const override { return status; }
+  void SetResponseNo(Integer pCodigo) override {
+    status = pCodigo;
+    chamadas.push_back("status " + std::to_string(pCodigo));
+  }
+  void SetContentText(const std::string& pTexto) override { chamadas.push_back("texto " + pTexto); }
+  void SetAuthRealm(const std::string& pRealm) override { chamadas.push_back("realm " + pRealm); }
+  void ServeFile(TServerContexto&, const std::string& pArquivo) override {
+    chamadas.push_back("arquivo " + pArquivo);
+  }
+  void WriteContent() override { chamadas.push_back("escreve"); }
+
+  Integer status = 200;
+  std::vector<std::string> chamadas;
+};
+
+class ContextoQualquer : public TServerContexto {};
+
+struct CasoSetResponse {
+  const char* nome;
+  Integer codigo;
+  bool serveFile;
+  bool comContexto;
+  std::vector<std::string> chamadas;
+  const char* erro;  // nullptr when it succeeds
+};
+
+TEST(TServerUtilsSetResponseInfo, SetsStatusBodyRealmThenWrites) {
+  const char* const kSemContexto = "Context não informado para utilização da resposta de arquivo!";
+  // clang-format off
+  const CasoSetResponse casos[] = {
+      {"text", 201, false, false, {"status 201", "texto c", "realm r", "escreve"}, nullptr},
+      {"negative code keeps the status", -1, false, true,
+       {"texto c", "realm r", "escreve"}, nullptr},
+      {"file through the context", 200, true, true,
+       {"status 200", "arquivo c", "realm r", "escreve"}, nullptr},
+      {"file without context fails once the status is set", 404, true, false,
+       {"status 404"}, kSemContexto},
+      {"file without context, status kept", -5, true, false, {}, kSemContexto},
+      {"lowest code HTTP carries", 100, false, false,
+       {"status 100", "texto c", "realm r", "escreve"}, nullptr},
+      {"highest code HTTP carries", 599, false, false,
+       {"status 599", "texto c", "realm r", "escreve"}, nullptr},
+      {"zero", 0, false, false, {}, "Código de status HTTP inválido: 0!"},
+      {"below 100", 99, true, true, {}, "Código de status HTTP inválido: 99!"},
+      {"above 599", 600, false, false, {}, "Código de status HTTP inválido: 600!"},
+  };
+  // clang-format on
+  for (const CasoSetResponse& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    RespostaGravada resposta;
+    ContextoQualquer contexto;
+    auto chama = [&] {
+      TServerUtils::SetResponseInfo(resposta, "c", "r", caso.codigo, caso.serveFile,
+                                    caso.comContexto ? &contexto : nullptr);
+    };
+    if (caso.erro == nullptr) {
+      EXPECT_NO_THROW(chama());
+    } else {
+      try {
+        chama();
+        ADD_FAILURE() << "no exception";
+      } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), caso.erro);
+      }
+    }
+    EXPECT_THAT(resposta.chamadas, ElementsAreArray(caso.chamadas));
+  }
+}
+
+TEST(TServerUtilsSetResponseInfo, EmptyRealmIsSetToo) {
+  RespostaGravada resposta;
+  TServerUtils::SetResponseInfo(resposta, "", "", 204, false, nullptr);
+  EXPECT_THAT(resposta.chamadas, ElementsAre("status 204", "texto ", "realm ", "escreve"));
+}
+
+TEST(TServerUtilsSetResponseInfo2ErrorJSON, SendsTheErrorAsBodyEvenWhenAFileWasAsked) {
+  for (const bool serveFile : {false, true}) {
+    SCOPED_TRACE(serveFile);
+    RespostaGravada resposta;
+    TServerUtils::SetResponseInfo2ErrorJSON(resposta, "sem \"acesso\"", "Marvex", 401, serveFile,
+                                            nullptr);
+    EXPECT_THAT(resposta.chamadas, ElementsAre("status 401", R"(texto {"error":"sem \"acesso\""})",
+                                               "realm Marvex", "escreve"));
+  }
+  RespostaGravada resposta;
+  EXPECT_THROW(TServerUtils::SetResponseInfo2ErrorJSON(resposta, "x", "", 0, false, nullptr),
+               Exception);
+  EXPECT_TRUE(resposta.chamadas.empty());
+}
+
+// --- Credentials ---
+
+struct Credencial {
+  const char* usuario;
+  const char* senha;
+};
+
+// The table a deployment gets without settings of its own.
+constexpr Credencial kPadrao[] = {
+    {"marvex", "407958"},
+    {"kelvor", "9e4a17f2b06d38c5a1e7d490f2b683ac"},
+    {"vuviv", "Tuxhorp3!Lez7#q"},
+    {"zize", "Rw8pLq2VsYd5KmTz9XbN3cJh7GfA1uEe"},
+    {"vez", "Hk4mWs7TpQ1xNb9ZcV6rLd2Jf8GyE3uA"},
+    {"v49", "Pn5eRt8YwUa2Sd4Fg6Hj9Kl1Zx3Cv7Bm"},
+    {"vazo", "Wd7nYb3Mq8Kr2Lt5Vz9Xh4Gc6Fp1Js0T"},
+};
+
+class TServerUtilsValidarUsuario : public ::testing::Test {
+ protected:
+  testing::TempDir dir;
+  testing::FakeModule module{dir.path(), "srMarvexMiddleware"};
+  testing::ScopedEnv config{"MARVEX_CONFIG", std::nullopt};
+};
+
+TEST_F(TServerUtilsValidarUsuario, BuiltInTableWhenNoSettingsExactMatchOnly) {
+  for (const Credencial& c : kPadrao) {
+    SCOPED_TRACE(c.usuario);
+    EXPECT_TRUE(TServerUtils::ValidarUsuario(c.usuario, c.senha));
+  }
+  const std::string senhaMarvex = kPadrao[0].senha;
+  const struct {
+    const char* nome;
+    std::string usuario;
+    std::string senha;
+  } recusados[] = {
+      {"user names are case-sensitive", "MARVEX", senhaMarvex},
+      {"password followed by a blank", "marvex", senhaMarvex + " "},
+      {"user preceded by a blank", " marvex", senhaMarvex},
+      {"password of another entry", "marvex", kPadrao[1].senha},
+      {"password in another case", "kelvor", "9E4A17F2B06D38C5A1E7D490F2B683AC"},
+      {"prefix of the password", "marvex", senhaMarvex.substr(0, 5)},
+      {"empty", "", ""},
+      {"unknown user", "lig", senhaMarvex},
+  };
+  for (const auto& caso : recusados) {
+    SCOPED_TRACE(caso.nome);
+    EXPECT_FALSE(TServerUtils::ValidarUsuario(caso.usuario, caso.senha));
+  }
+}
+
+TEST_F(TServerUtilsValidarUsuario, SettingsReplaceEntriesOneKeyAtATime) {
+  testing::WriteFile(dir.path() / "marvex.ini",
+                     "[Credenciais]\n"
+                     "usuario1=loja\nsenha1=S3gr3d0\n"  // entry 1 replaced
+                     "senha2=outra\n"                   // entry 2 keeps its user name
+                     "usuario3=\n"                      // entry 3 switched off
+                     "usuario7=vazo\nsenha7=\n");       // entry 7 switched off
+  EXPECT_TRUE(TServerUtils::ValidarUsuario("loja", "S3gr3d0"));
+  EXPECT_FALSE(TServerUtils::ValidarUsuario("loja", "s3gr3d0"));
+  EXPECT_FALSE(TServerUtils::ValidarUsuario(kPadrao[0].usuario, kPadrao[0].senha));
+  EXPECT_TRUE(TServerUtils::ValidarUsuario("kelvor", "outra"));
+  EXPECT_FALSE(TServerUtils::ValidarUsuario(kPadrao[1].usuario, kPadrao[1].senha));
+  EXPECT_FALSE(TServerUtils::ValidarUsuario(kPadrao[2].usuario, kPadrao[2].senha));
+  EXPECT_FALSE(TServerUtils::ValidarUsuario("", kPadrao[2].senha));
+  EXPECT_FALSE(TServerUtils::ValidarUsuario("vazo", ""));
+  EXPECT_FALSE(TServerUtils::ValidarUsuario(kPadrao[6].usuario, kPadrao[6].senha));
+  EXPECT_TRUE(TServerUtils::ValidarUsuario(kPadrao[4].usuario, kPadrao[4].senha));
+
+  // The file named by the environment wins, and is read on every call.
+  testing::WriteFile(dir.path() / "outro.ini", "[credenciais]\nUSUARIO5=filial\nSenha5=x\n");
+  testing::ScopedEnv outro("MARVEX_CONFIG", (dir.path() / "outro.ini").string());
+  EXPECT_TRUE(TServerUtils::ValidarUsuario("filial", "x"));
+  EXPECT_TRUE(TServerUtils::ValidarUsuario(kPadrao[0].usuario, kPadrao[0].senha));
+}
+
+// --- Trace switch ---
+
+// Runs the test inside a fresh folder and puts the working folder back.
+class TServerUtilsGetGerarTrace : public ::testing::Test {
+ protected:
+  TServerUtilsGetGerarTrace() : anterior_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir.path());
+  }
+  ~TServerUtilsGetGerarTrace() override { std::filesystem::current_path(anterior_); }
+
+  std::filesystem::path Arquivo(const char* nome) const { return dir.path() / nome; }
+
+  testing::TempDir dir;
+
+ private:
+  std::filesystem::path anterior_;
+};
+
+TEST_F(TServerUtilsGetGerarTrace, NoFileAnswersFalseAndCreatesTheLocalFileWithZero) {
+  EXPECT_FALSE(TServerUtils::GetGerarTrace());
+  ASSERT_TRUE(std::filesystem::exists(Arquivo("MiddlewareLocal.ini")));
+  EXPECT_FALSE(std::filesystem::exists(Arquivo("Middleware.ini")));
+  const platform::IniFile ini(Arquivo("MiddlewareLocal.ini").string());
+  EXPECT_EQ(ini.ReadString("Middleware", "gerar_trace", "ausente"), "0");
+
+  // Turned on by hand, it counts on the next call.
+  testing::WriteFile(Arquivo("MiddlewareLocal.ini"), "[Middleware]\ngerar_trace=1\n");
+  EXPECT_TRUE(TServerUtils::GetGerarTrace());
+}
+
+TEST_F(TServerUtilsGetGerarTrace, BooleanIsAnInteger) {
+  const struct {
+    const char* valor;
+    bool esperado;
+  } casos[] = {{"1", true},    {"0", false},    {"2", true},    {"-1", true},
+               {"0x10", true}, {"true", false}, {"sim", false}, {"", false}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.valor);
+    testing::WriteFile(Arquivo("MiddlewareLocal.ini"),
+                       std::string("[MIDDLEWARE]\nGerar_Trace=") + caso.valor + "\n");
+    EXPECT_EQ(TServerUtils::GetGerarTrace(), caso.esperado);
+    // An existing file is left as it is.
+    EXPECT_EQ(testing::ReadFile(Arquivo("MiddlewareLocal.ini")),
+              std::string("[MIDDLEWARE]\nGerar_Trace=") + caso.valor + "\n");
+  }
+}
+
+TEST_F(TServerUtilsGetGerarTrace, MiddlewareIniWinsAndLocalFileIsNeitherReadNorCreated) {
+  testing::WriteFile(Arquivo("Middleware.ini"), "[GuardaLocal]\ngerar_trace=1\n");
+  EXPECT_TRUE(TServerUtils::GetGerarTrace());
+  EXPECT_FALSE(std::filesystem::exists(Arquivo("MiddlewareLocal.ini")));
+
+  testing::WriteFile(Arquivo("Middleware.ini"), "[Middleware]\ngerar_trace=1\n");
+  testing::WriteFile(Arquivo("MiddlewareLocal.ini"), "[Middleware]\ngerar_trace=1\n");
+  EXPECT_FALSE(TServerUtils::GetGerarTrace());  // its own section lacks the key
+}
+
+TEST_F(TServerUtilsGetGerarTrace, TheWorkingFolderCountsNotTheExecutables) {
+  testing::TempDir modulo;
+  testing::FakeModule module(modulo.path(), "srMarvexMiddleware");
+  testing::WriteFile(modulo.path() / "Middleware.ini", "[GuardaLocal]\ngerar_trace=1\n");
+  EXPECT_FALSE(TServerUtils::GetGerarTrace());
+  EXPECT_TRUE(std::filesystem::exists(Arquivo("MiddlewareLocal.ini")));
+}
+
+TEST_F(TServerUtilsGetGerarTrace, AFileThatCannotBeWrittenReachesTheCaller) {
+  // A link to a folder that does not exist: the file is missing, and
+  // writing it fails even for an all-powerful account.
+  std::filesystem::create_symlink(dir.path() / "nao-existe" / "MiddlewareLocal.ini",
+                                  Arquivo("MiddlewareLocal.ini"));
+  EXPECT_THROW(TServerUtils::GetGerarTrace(), Exception);
+}
+
+// --- Paths and forms ---
+
+struct CasoCaminho {
+  std::string entrada;
+  TArguments esperado;
+};
+
+TEST(TServerUtilsParseRESTURL, OneArgumentPerSlashDecoded) {
+  const CasoCaminho casos[] = {
+      {"/datasnap/rest/TClasse/Metodo/a%20b", {"datasnap", "rest", "TClasse", "Metodo", "a b"}},
+      {"TConexaoAPI", {}},
+      {"", {}},
+      {"/", {""}},
+      {"/TConexaoAPI/Sobre/", {"TConexaoAPI", "Sobre", ""}},
+      {"antes/depois", {"depois"}},
+      {"//x", {"", "x"}},
+      {"/a%2Fb/c", {"a/b", "c"}},                      // an escaped slash is no separator
+      {"/a+b/%C3%A7%C3%A3o", {"a+b", "ção"}},          // plus stays, bytes read as UTF-8
+      {"/%E7/%zz/%4", {"\xEF\xBF\xBD", "%zz", "%4"}},  // not UTF-8; malformed escapes kept
+      {"/ção/ü", {"ção", "ü"}},
+  };
+  for (const CasoCaminho& caso : casos) {
+    SCOPED_TRACE(caso.entrada);
+    EXPECT_EQ(TServerUtils::ParseRESTURL(caso.entrada), caso.esperado);
+  }
+}
+
+TEST(TServerUtilsParseWebFormsParams, PathSegmentThenValuesCutTo255Characters) {
+  const std::string longo(300, 'v');
+  const std::string acentos = std::string(254, 'x') + "çã";
+  const struct {
+    const char* nome;
+    TStringList params;
+    std::string url;
+    TArguments esperado;
+  } casos[] = {
+      {"segment and values",
+       {"chave=valor", "semigual"},
+       "/Metodo/x",
+       {"Metodo", "valor", "semigual"}},
+      {"no slash", {}, "Metodo", {""}},
+      {"segment to the end", {"a="}, "/Metodo", {"Metodo", ""}},
+      {"leading text dropped", {}, "api/Metodo/x", {"Metodo"}},
+      {"first equals sign only", {"k=a=b", "=v", ""}, "/", {"", "a=b", "v", ""}},
+      {"not decoded", {"k=a%20b+c"}, "/M%C3%A9todo", {"M%C3%A9todo", "a%20b+c"}},
+      {"long value", {"k=" + longo}, "/M", {"M", longo.substr(0, 255)}},
+      {"long line without equals", {longo}, "/M", {"M", longo.substr(0, 255)}},
+      {"characters, not bytes", {"k=" + acentos}, "/M", {"M", std::string(254, 'x') + "ç"}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    EXPECT_EQ(TServerUtils::ParseWebFormsParams(caso.params, caso.url), caso.esperado);
+  }
+}
+
+}  // namespace
+}  // namespace marvex
