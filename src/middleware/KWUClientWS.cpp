@@ -1,0 +1,274 @@
+#include "middleware/KWUClientWS.h"
+
+#include <limits>
+
+#include "common/KWUFuncoes.h"
+#include "common/KWUFuncoesWindows.h"
+#include "common/KWUSEGURDLL.h"
+#include "common/MarvexSettings.h"
+#include "model/KWUEnumeradores.h"
+#include "platform/CodePage.h"
+#include "platform/DateTime.h"
+#include "platform/Exception.h"
+
+namespace marvex {
+namespace {
+
+constexpr char kContentType[] = "application/json;charset=UTF-8";
+
+// The credentials the middleware's own table knows; a deployment may set
+// others in the family settings file.
+constexpr char kSecaoCredenciais[] = "Middleware";
+constexpr char kUsuarioBasico[] = "marvex";
+constexpr char kSenhaBasica[] = "407958";
+constexpr char kUsuarioToken[] = "kelvor";
+constexpr char kSenhaToken[] = "9e4a17f2b06d38c5a1e7d490f2b683ac";
+
+constexpr Int64 kConnectTimeoutMs = 30000;
+constexpr Int64 kReadTimeoutPadraoMs = 600000;
+
+constexpr char kPathSobre[] = "TConexaoAPI/Sobre";
+constexpr char kPathSessao[] = "TConexaoAPI/ConectaMiddleware";
+constexpr char kSessaoExpirada[] = "ID de acesso expirado [Kelvor Middleware].";
+constexpr char kNomeSistema[] = "Kelvor Middleware";
+constexpr char kFormatoData[] = "DD/MM/YYYY HH:NN:SS";
+
+// A middleware that keeps refusing fresh sessions would otherwise be asked
+// for new ones forever.
+constexpr int kRepeticoesSessao = 3;
+constexpr char kErroSessaoRepetida[] =
+    "O Middleware recusou o ID de acesso de 3 novas sessões seguidas (sessão expirada).";
+
+Integer CodigoEmpresaMarvex() {
+  return TEnum::CodigoEmpresaToInt(TEnumCodigoEmpresa::TEnumCodigoEmpresa_MARVEX);
+}
+
+void RemovePrimeira(std::string& pTexto, const std::string& pTrecho) {
+  const size_t pos = pTexto.find(pTrecho);
+  if (pos != std::string::npos) pTexto.erase(pos, pTrecho.size());
+}
+
+bool TemSessaoExpirada(const std::string& pTexto) {
+  return pTexto.find(kSessaoExpirada) != std::string::npos;
+}
+
+std::string ErroServico(const std::string& pMetodo, const std::string& pMensagem) {
+  return "Erro ao executar serviço [" + pMetodo + "] : " + pMensagem;
+}
+
+// The text of an "error" member: a string's characters, a number's digits,
+// any other value's JSON text.
+std::string TextoDoErro(const TJSONValue& pValor) {
+  if (std::optional<std::string> texto = JSONText(pValor)) return *texto;
+  return ToJSONString(pValor);
+}
+
+}  // namespace
+
+std::unique_ptr<THttpCliente> TClientWS::CriaIdHTTP(bool pBasico, const std::string& pToken,
+                                                   Int64 pTimeOut, const TCfgProxy* pCfgProxy) {
+  THttpConfig config;
+  config.ContentType = kContentType;
+  if (pBasico) {
+    config.BasicAuth = true;
+    config.Usuario = ReadMarvexSetting(kSecaoCredenciais, "usuario", kUsuarioBasico);
+    config.Senha = ReadMarvexSetting(kSecaoCredenciais, "senha", kSenhaBasica);
+  } else {
+    config.Cabecalhos.emplace_back("usuario",
+                                   ReadMarvexSetting(kSecaoCredenciais, "usuario_token", kUsuarioToken));
+    config.Cabecalhos.emplace_back("senha",
+                                   ReadMarvexSetting(kSecaoCredenciais, "senha_token", kSenhaToken));
+    if (!platform::Trim(pToken).empty())
+      config.Cabecalhos.emplace_back("Authorization", "Bearer " + pToken);
+  }
+  config.ConnectTimeoutMs = kConnectTimeoutMs;
+  if (pCfgProxy != nullptr) {
+    config.ProxyHost = pCfgProxy->Host();
+    config.ProxyPorta = pCfgProxy->Porta();
+    config.ProxyUsuario = pCfgProxy->Usuario();
+    config.ProxySenha = pCfgProxy->Senha();
+  }
+  // The millisecond count must fit a 32-bit signed integer: a larger count
+  // is held at the largest one rather than wrapping round to a negative.
+  constexpr Int64 kMaiorMs = std::numeric_limits<int32_t>::max();
+  if (pTimeOut > 0)
+    config.ReadTimeoutMs = pTimeOut > kMaiorMs / 1000 ? kMaiorMs : pTimeOut * 1000;
+  else
+    config.ReadTimeoutMs = kReadTimeoutPadraoMs;
+  return std::make_unique<THttpCliente>(std::move(config));
+}
+
+std::string TClientWS::MontaURL(const std::string& pBase, const std::string& pPath,
+                                const std::string& pParametro) {
+  std::string url = platform::Trim(pBase);
+  if (pBase.empty() || pBase.back() != '/') url += "/";
+  url += pPath;
+  if (!platform::Trim(pParametro).empty()) {
+    if (url.empty() || url.back() != '/') url += "/";
+    url += pParametro;
+  }
+  return url;
+}
+
+std::string TClientWS::MensagemErroConexao(const std::string& pMensagem,
+                                           const std::string& pEnderecoWS,
+                                           const std::string& pOrigem) {
+  return "Erro ao realizar conexão com o Middleware: " + pMensagem + " [" + pOrigem +
+         "]. Endereço WS: " + pEnderecoWS;
+}
+
+std::unique_ptr<TAPIResult> TClientWS::APIResultErro(const std::string& pMensagem) {
+  auto result = std::make_unique<TAPIResult>();
+  result->Controle().Err(true);
+  result->Controle().Cod(TEnumAPIResultCod::TEnumAPIResultCodNaoDefinido);
+  result->Controle().Msg(pMensagem);
+  return result;
+}
+
+TJSONObject TClientWS::GetJSONSessao(const std::string& pTipoRetorno) {
+  const TSobreMercaloValores sobre = TSobreMercalo::Valores();
+  TJSONObject json = TJSONUtil::NewJSONObjet();
+  TJSONUtil::Add(json, "VersaoLayout", TJSONUtil::SetInt(2, false));
+  TJSONUtil::Add(json, "CodigoEmpresa", TJSONUtil::SetInt(CodigoEmpresaMarvex(), false));
+  TJSONUtil::Add(json, "UserOS", TJSONUtil::SetStr(TFuncoesWindows::UsuarioWindows(), false, false));
+  TJSONUtil::Add(json, "DataSolicitacao", TJSONUtil::SetDateTime(Now(), kFormatoData, false));
+  TJSONUtil::Add(json, "NomeMaquina", TJSONUtil::SetStr(TFuncoesWindows::NomeMaquina(), false, false));
+  TJSONUtil::Add(json, "VersaoBase", TJSONUtil::SetInt(sobre.BancoVersao, false));
+  TJSONUtil::Add(json, "NomeSistema", TJSONUtil::SetStr(kNomeSistema, false, false));
+  TJSONUtil::Add(json, "VersaoSistema", TJSONUtil::SetStr(sobre.SistemaVersao, false, false));
+  TJSONUtil::Add(json, "TipoRetorno", TJSONUtil::SetStr(pTipoRetorno, false, false));
+  return json;
+}
+
+TJSONObject TClientWS::GetJSONParametros(const TJSONValue& pDados, Int64 pIdConexao) {
+  TJSONObject parametros = TJSONUtil::NewJSONObjet();
+  TJSONUtil::Add(parametros, "Id", TJSONUtil::SetInt64(pIdConexao, false));
+  TJSONUtil::Add(parametros, "Dados", pDados);
+  // The middleware checks the signature against the text it receives, and
+  // the envelope's text holds exactly this text of "Parametros". The
+  // alphanumerics are plain ASCII, the same bytes in the 8-bit code page.
+  const std::string assinatura =
+      GeraAssinatura(SomenteAlfanumericos(ToJSONString(parametros)), CodigoEmpresaMarvex());
+  TJSONObject envelope = TJSONUtil::NewJSONObjet();
+  TJSONUtil::Add(envelope, "Parametros", std::move(parametros));
+  TJSONUtil::Add(envelope, "Assinatura", TJSONUtil::SetStr(assinatura, false, false));
+  return envelope;
+}
+
+std::string TClientWS::PostaConexao(const std::string& pEnderecoWS, const std::string& pPath,
+                                    const std::string& pCorpo, Int64 pTimeOut,
+                                    const TCfgProxy* pCfgProxy, const std::string& pOrigem) {
+  try {
+    const auto http = CriaIdHTTP(true, "", pTimeOut, pCfgProxy);
+    const THttpResposta resposta = http->Post(MontaURL(pEnderecoWS, pPath, ""), pCorpo);
+    return resposta.Status == 200 ? resposta.Corpo : std::string();
+  } catch (const std::exception& e) {
+    throw Exception(
+        MensagemErroConexao(std::string(e.what()) + " - JSON: " + pCorpo, pEnderecoWS, pOrigem));
+  }
+}
+
+std::string TClientWS::SobreMiddleware(const std::string& pEnderecoWS, Int64 pTimeOut,
+                                       const TCfgProxy* pCfgProxy) {
+  return PostaConexao(pEnderecoWS, kPathSobre, ToJSONString(TJSONUtil::NewJSONObjet()), pTimeOut,
+                      pCfgProxy, "TClientWS.SobreMiddleware");
+}
+
+std::unique_ptr<TSobreMercalo> TClientWS::Sobre(const std::string& pEnderecoWS, Int64 pTimeOut,
+                                                const TCfgProxy* pCfgProxy) {
+  try {
+    const std::string resposta = SobreMiddleware(pEnderecoWS, pTimeOut, pCfgProxy);
+    if (platform::Trim(resposta).empty()) return nullptr;
+    const std::optional<TJSONValue> json = TJSONUtil::ParseJSONValue(resposta);
+    // JSON that is not an object is no about answer either.
+    if (!json || !json->is_object()) return nullptr;
+    return TSobreMercaloHelper::fromJSON(*json);
+  } catch (const std::exception& e) {
+    throw Exception(e.what());
+  }
+}
+
+std::string TClientWS::ConectaMiddleware(const std::string& pEnderecoWS,
+                                         const std::string& pTipoRetorno, Int64 pTimeOut,
+                                         const TCfgProxy* pCfgProxy) {
+  return PostaConexao(pEnderecoWS, kPathSessao, ToJSONString(GetJSONSessao(pTipoRetorno)),
+                      pTimeOut, pCfgProxy, "TClientWS.ConectaMiddleware");
+}
+
+Int64 TClientWS::Conecta(const std::string& pEnderecoWS, bool, TSessaoMiddleware*, Int64 pTimeOut,
+                         const TCfgProxy* pCfgProxy) {
+  try {
+    std::string resposta = ConectaMiddleware(
+        pEnderecoWS,
+        TEnum::ConexaoMiddlewareTipoRetornoToStr(
+            TEnumConexaoMiddlewareTipoRetorno::TEnumConexaoMiddlewareTipoRetorno_Simples),
+        pTimeOut, pCfgProxy);
+    if (platform::Trim(resposta).empty()) return 0;
+    // The simple reply is read by the fixed text around its number. The
+    // last piece is the six characters "#$D#$A" as written, not a line break.
+    RemovePrimeira(resposta, "{\"result\":{\"SessaoID\":");
+    RemovePrimeira(resposta, "}}");
+    RemovePrimeira(resposta, "#$D#$A");
+    return StrParaInt64(platform::Trim(resposta));
+  } catch (const std::exception& e) {
+    throw Exception(e.what());
+  }
+}
+
+std::string TClientWS::_ExecutaServico(const std::string& pEnderecoWS, const std::string& pMetodo,
+                                       Int64& pIdConexao, const TJSONValue& pDados,
+                                       bool pForcaConexao, TSessaoMiddleware* pSessao,
+                                       Int64 pTimeOut, const TCfgProxy* pCfgProxy) {
+  try {
+    for (int repeticao = 0;; ++repeticao) {
+      if (pForcaConexao || pIdConexao <= 0)
+        pIdConexao = Conecta(pEnderecoWS, pForcaConexao, pSessao, pTimeOut, pCfgProxy);
+      const auto http = CriaIdHTTP(true, "", pTimeOut, pCfgProxy);
+      const std::string corpo = ToJSONString(GetJSONParametros(pDados, pIdConexao));
+      std::string resposta = http->Post(MontaURL(pEnderecoWS, pMetodo, ""), corpo).Corpo;
+      if (!TemSessaoExpirada(resposta)) return resposta;
+      if (repeticao == kRepeticoesSessao) throw Exception(kErroSessaoRepetida);
+      pForcaConexao = true;
+    }
+  } catch (const std::exception& e) {
+    RegistraLog(e.what(), true);
+    throw Exception(ErroServico(pMetodo, e.what()));
+  }
+}
+
+std::unique_ptr<TAPIResult> TClientWS::ExecutaServico(const std::string& pEnderecoWS,
+                                                      const std::string& pMetodo,
+                                                      Int64& pIdConexao, const TJSONValue& pDados,
+                                                      bool pForcaConexao,
+                                                      const TCfgProxy* pCfgProxy) {
+  try {
+    for (int repeticao = 0;; ++repeticao) {
+      std::unique_ptr<TAPIResult> result = TrataRetorno(
+          _ExecutaServico(pEnderecoWS, pMetodo, pIdConexao, pDados, pForcaConexao, nullptr, 0,
+                          pCfgProxy),
+          true);
+      if (!TemSessaoExpirada(result->Controle().Msg())) return result;
+      if (repeticao == kRepeticoesSessao) throw Exception(kErroSessaoRepetida);
+      pForcaConexao = true;
+    }
+  } catch (const std::exception& e) {
+    RegistraLog(e.what(), true);
+    throw Exception(ErroServico(pMetodo, e.what()));
+  }
+}
+
+std::unique_ptr<TAPIResult> TClientWS::TrataRetorno(const std::string& pRetorno, bool pLeConteudo) {
+  try {
+    const std::optional<TJSONValue> json = ParseJSON(pRetorno);
+    if (!json) return APIResultErro("Retorno não é um JSON válido. [TClientWS.TrataRetorno].");
+    if (!json->is_object()) throw EInvalidCast();
+    const auto erro = json->find("error");
+    if (erro != json->end()) return APIResultErro(TextoDoErro(*erro));
+    return TAPIResultHelper::fromJSON(*json, pLeConteudo);
+  } catch (const std::exception& e) {
+    RegistraLog(e.what(), true);
+    throw Exception(std::string(e.what()) + " [TClientWS.TrataRetorno]");
+  }
+}
+
+}  // namespace marvex

@@ -1,0 +1,103 @@
+#pragma once
+// TClientWS: the family's client of the middleware's REST interface. Every
+// request is a POST of a UTF-8 JSON body with content type
+// "application/json;charset=UTF-8" and basic authentication, made by a fresh
+// HTTP client that is freed after the call (see KWUClientWSHttp.h).
+//
+// The credentials come from section "Middleware" of the family settings file
+// (keys "usuario" and "senha" for basic authentication, "usuario_token" and
+// "senha_token" for the header mode), the built-in ones when absent. They are
+// never written to a log or an error text.
+//
+// pEnderecoWS is the middleware's base address ("http://host:port/datasnap/
+// rest/"); pTimeOut the read time-out in seconds, 0 or less for 600 seconds;
+// pCfgProxy may be null for a direct connection.
+
+#include <memory>
+#include <string>
+
+#include "common/KWUCfgProxy.h"
+#include "common/KWUJSONUtil.h"
+#include "middleware/KWUAPIResult.h"
+#include "middleware/KWUClientWSHttp.h"
+#include "middleware/KWUSobreMercalo.h"
+#include "platform/Types.h"
+
+namespace marvex {
+
+class TSessaoMiddleware;
+
+class TClientWS {
+ public:
+  TClientWS() = delete;
+
+  // The middleware's about answer, or nothing when the reply is empty, has a
+  // status other than 200, is not JSON or is JSON but not an object. A
+  // failed connection raises "Erro ao realizar conexão com o Middleware: ...".
+  static std::unique_ptr<TSobreMercalo> Sobre(const std::string& pEnderecoWS, Int64 pTimeOut,
+                                              const TCfgProxy* pCfgProxy);
+  // The raw about reply to "{}", or "" when the status is not 200.
+  static std::string SobreMiddleware(const std::string& pEnderecoWS, Int64 pTimeOut,
+                                     const TCfgProxy* pCfgProxy);
+
+  // Opens a new session (every call does) and answers its id; 0 for an empty
+  // reply. A reply other than {"result":{"SessaoID":n}} raises the number
+  // conversion's error. `pForcaConexao` and `pSessao` are not used.
+  static Int64 Conecta(const std::string& pEnderecoWS, bool pForcaConexao,
+                       TSessaoMiddleware* pSessao, Int64 pTimeOut, const TCfgProxy* pCfgProxy);
+  // The raw reply to the session request for reply type `pTipoRetorno`
+  // ("S" or "C"), or "" when the status is not 200.
+  static std::string ConectaMiddleware(const std::string& pEnderecoWS,
+                                       const std::string& pTipoRetorno, Int64 pTimeOut,
+                                       const TCfgProxy* pCfgProxy);
+
+  // Posts `pDados` in a signed envelope to the service `pMetodo` and answers
+  // the raw reply, whatever its status. Opens a session first when
+  // `pForcaConexao` is set or `pIdConexao` is 0 or less, updating the
+  // caller's id. A reply saying the session expired is repeated with a new
+  // session, at most 3 times. Failures are logged and raised as
+  // "Erro ao executar serviço [<pMetodo>] : <message>".
+  static std::string _ExecutaServico(const std::string& pEnderecoWS, const std::string& pMetodo,
+                                     Int64& pIdConexao, const TJSONValue& pDados,
+                                     bool pForcaConexao, TSessaoMiddleware* pSessao,
+                                     Int64 pTimeOut, const TCfgProxy* pCfgProxy);
+  // The same with the read time-out of 600 seconds, the reply turned into an
+  // answer by TrataRetorno; an answer whose message says the session expired
+  // is repeated with a new session, at most 3 times. Failures are logged and
+  // raised as above (so a failure of the raw call arrives wrapped twice).
+  static std::unique_ptr<TAPIResult> ExecutaServico(const std::string& pEnderecoWS,
+                                                    const std::string& pMetodo, Int64& pIdConexao,
+                                                    const TJSONValue& pDados, bool pForcaConexao,
+                                                    const TCfgProxy* pCfgProxy);
+  // The answer in the reply text: an error answer for a text that is not
+  // JSON or for {"error": text}, else the answer read with its content when
+  // `pLeConteudo`. A failure (also a JSON value that is not an object) is
+  // logged and raised with " [TClientWS.TrataRetorno]" appended.
+  static std::unique_ptr<TAPIResult> TrataRetorno(const std::string& pRetorno, bool pLeConteudo);
+
+ private:
+  friend struct TClientWSTestes;
+
+  // A new HTTP client: basic authentication (`pBasico`) or the header mode
+  // with an optional bearer token; connect time-out 30 s; the read time-out.
+  static std::unique_ptr<THttpCliente> CriaIdHTTP(bool pBasico, const std::string& pToken,
+                                                  Int64 pTimeOut, const TCfgProxy* pCfgProxy);
+  // The base address and the path joined by one "/", then the parameter.
+  static std::string MontaURL(const std::string& pBase, const std::string& pPath,
+                              const std::string& pParametro);
+  static TJSONObject GetJSONSessao(const std::string& pTipoRetorno);
+  // {"Parametros":{"Id":id,"Dados":data},"Assinatura":signature}, the
+  // signature taken over the alphanumerics of the "Parametros" text.
+  static TJSONObject GetJSONParametros(const TJSONValue& pDados, Int64 pIdConexao);
+  static std::string MensagemErroConexao(const std::string& pMensagem,
+                                         const std::string& pEnderecoWS,
+                                         const std::string& pOrigem);
+  static std::unique_ptr<TAPIResult> APIResultErro(const std::string& pMensagem);
+  // The reply body to `pCorpo` posted to the path, "" when the status is not
+  // 200; a failure raises the connection error text naming `pOrigem`.
+  static std::string PostaConexao(const std::string& pEnderecoWS, const std::string& pPath,
+                                  const std::string& pCorpo, Int64 pTimeOut,
+                                  const TCfgProxy* pCfgProxy, const std::string& pOrigem);
+};
+
+}  // namespace marvex

@@ -1,0 +1,58 @@
+#pragma once
+// The HTTP client of the middleware REST client: a POST of a byte body with
+// the settings the REST client gives it, over libcurl.
+//
+// Every transfer is direct unless a proxy is given (the environment's
+// http_proxy and no_proxy are never used), follows no redirect, and watches
+// the calling thread's abandon flag: an abandoned thread's transfer ends
+// within about a second. Credentials travel in headers only, never in the
+// URL, so no error text carries them.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Types.h"
+
+namespace marvex {
+
+struct THttpConfig {
+  std::string ContentType;
+  // Basic authentication, sent with the first request, when `BasicAuth`.
+  bool BasicAuth = false;
+  std::string Usuario;
+  std::string Senha;
+  // Further request headers, name and value.
+  std::vector<std::pair<std::string, std::string>> Cabecalhos;
+  // An empty host means a direct connection.
+  std::string ProxyHost;
+  Integer ProxyPorta = 0;
+  std::string ProxyUsuario;
+  std::string ProxySenha;
+  Int64 ConnectTimeoutMs = 30000;
+  // The longest time the transfer may go without receiving anything; counted
+  // in whole seconds, at least one.
+  Int64 ReadTimeoutMs = 600000;
+};
+
+struct THttpResposta {
+  long Status = 0;
+  std::string Corpo;
+};
+
+class THttpCliente {
+ public:
+  explicit THttpCliente(THttpConfig pConfig) : FConfig(std::move(pConfig)) {}
+
+  const THttpConfig& Config() const { return FConfig; }
+
+  // POSTs `pCorpo` to `pURL` and answers the status and body, whatever the
+  // status. A transfer that fails (refused, timed out, abandoned) raises
+  // Exception with the transfer's error text.
+  THttpResposta Post(const std::string& pURL, const std::string& pCorpo) const;
+
+ private:
+  THttpConfig FConfig;
+};
+
+}  // namespace marvex

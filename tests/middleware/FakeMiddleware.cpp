@@ -1,0 +1,89 @@
+#include "middleware/FakeMiddleware.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace marvex::testing {
+namespace {
+
+constexpr char kPrefixo[] = "/datasnap/rest/";
+
+std::string Minusculas(std::string pTexto) {
+  std::transform(pTexto.begin(), pTexto.end(), pTexto.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return pTexto;
+}
+
+}  // namespace
+
+std::string PedidoRecebido::Cabecalho(const std::string& pNome) const {
+  const auto it = cabecalhos.find(Minusculas(pNome));
+  return it == cabecalhos.end() ? std::string() : it->second;
+}
+
+FakeMiddleware::FakeMiddleware() {
+  porta_ = servidor_.bind_to_any_port("127.0.0.1");
+  thread_ = std::thread([this] { servidor_.listen_after_bind(); });
+  for (int i = 0; i < 1000 && !servidor_.is_running(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+FakeMiddleware::~FakeMiddleware() {
+  {
+    std::lock_guard trava(trava_);
+    encerrando_ = true;
+  }
+  mudou_.notify_all();
+  servidor_.stop();
+  thread_.join();
+}
+
+std::string FakeMiddleware::Base() const {
+  return "http://127.0.0.1:" + std::to_string(porta_) + kPrefixo;
+}
+
+void FakeMiddleware::Responde(const std::string& pServico, Tratador pTratador) {
+  const std::string padrao = pServico.empty() ? std::string(".*") : kPrefixo + pServico;
+  servidor_.Post(padrao, [this, pTratador](const httplib::Request& req, httplib::Response& res) {
+    PedidoRecebido pedido{req.method, req.target, req.body, {}};
+    for (const auto& [nome, valor] : req.headers) pedido.cabecalhos.emplace(Minusculas(nome), valor);
+    {
+      std::lock_guard trava(trava_);
+      pedidos_.push_back(pedido);
+    }
+    mudou_.notify_all();
+    const RespostaFalsa resposta = pTratador(pedido);
+    res.status = resposta.status;
+    res.set_content(resposta.corpo, "application/json");
+  });
+}
+
+void FakeMiddleware::Responde(const std::string& pServico, int pStatus, std::string pCorpo) {
+  Responde(pServico, [pStatus, pCorpo](const PedidoRecebido&) {
+    return RespostaFalsa{pStatus, pCorpo};
+  });
+}
+
+std::vector<PedidoRecebido> FakeMiddleware::Pedidos() const {
+  std::lock_guard trava(trava_);
+  return pedidos_;
+}
+
+std::vector<PedidoRecebido> FakeMiddleware::Pedidos(const std::string& pServico) const {
+  std::vector<PedidoRecebido> result;
+  for (const PedidoRecebido& p : Pedidos())
+    if (p.caminho == kPrefixo + pServico) result.push_back(p);
+  return result;
+}
+
+bool FakeMiddleware::AguardaPedidos(size_t pQuantos, std::chrono::milliseconds pLimite) const {
+  std::unique_lock trava(trava_);
+  return mudou_.wait_for(trava, pLimite, [&] { return pedidos_.size() >= pQuantos; });
+}
+
+void FakeMiddleware::Segura() {
+  std::unique_lock trava(trava_);
+  mudou_.wait_for(trava, std::chrono::seconds(20), [&] { return encerrando_; });
+}
+
+}  // namespace marvex::testing

@@ -1,0 +1,70 @@
+#pragma once
+// A middleware played by cpp-httplib on 127.0.0.1 (a port the system picks):
+// each test says how it answers each path and reads back what it received.
+
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace marvex::testing {
+
+struct PedidoRecebido {
+  std::string metodo;
+  std::string caminho;  // as the request line gave it (absolute through a proxy)
+  std::string corpo;
+  std::map<std::string, std::string> cabecalhos;  // names in lower case
+
+  std::string Cabecalho(const std::string& pNome) const;
+};
+
+struct RespostaFalsa {
+  int status = 200;
+  std::string corpo;
+};
+
+class FakeMiddleware {
+ public:
+  using Tratador = std::function<RespostaFalsa(const PedidoRecebido&)>;
+
+  FakeMiddleware();
+  ~FakeMiddleware();
+  FakeMiddleware(const FakeMiddleware&) = delete;
+  FakeMiddleware& operator=(const FakeMiddleware&) = delete;
+
+  int Porta() const { return porta_; }
+  // "http://127.0.0.1:<port>/datasnap/rest/".
+  std::string Base() const;
+
+  // Answers POSTs to "/datasnap/rest/<pServico>"; an empty service answers
+  // every POST (a proxy sees absolute addresses).
+  void Responde(const std::string& pServico, Tratador pTratador);
+  void Responde(const std::string& pServico, int pStatus, std::string pCorpo);
+
+  // Every request received so far, in order.
+  std::vector<PedidoRecebido> Pedidos() const;
+  std::vector<PedidoRecebido> Pedidos(const std::string& pServico) const;
+  // Waits (in real time, up to `pLimite`) until `pQuantos` requests came.
+  bool AguardaPedidos(size_t pQuantos,
+                      std::chrono::milliseconds pLimite = std::chrono::seconds(10)) const;
+
+  // Holds the calling handler until the server ends (at most 20 seconds).
+  void Segura();
+
+ private:
+  httplib::Server servidor_;
+  int porta_ = 0;
+  std::thread thread_;
+  mutable std::mutex trava_;
+  mutable std::condition_variable mudou_;
+  std::vector<PedidoRecebido> pedidos_;
+  bool encerrando_ = false;
+};
+
+}  // namespace marvex::testing

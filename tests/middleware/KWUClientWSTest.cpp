@@ -1,0 +1,552 @@
+#include "middleware/KWUClientWS.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <atomic>
+#include <chrono>
+#include <limits>
+#include <optional>
+#include <thread>
+
+#include "common/KWUFuncoesWindows.h"
+#include "common/KWUSEGURDLLFixture.h"
+#include "middleware/FakeMiddleware.h"
+#include "platform/Abandon.h"
+#include "platform/Exception.h"
+#include "support/FakeClock.h"
+#include "support/LoopbackListener.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+namespace marvex {
+
+// Reaches the client's private helpers.
+struct TClientWSTestes {
+  static std::string MontaURL(const std::string& pBase, const std::string& pPath,
+                              const std::string& pParametro) {
+    return TClientWS::MontaURL(pBase, pPath, pParametro);
+  }
+  static THttpConfig Config(bool pBasico, const std::string& pToken, Int64 pTimeOut,
+                            const TCfgProxy* pCfgProxy) {
+    return TClientWS::CriaIdHTTP(pBasico, pToken, pTimeOut, pCfgProxy)->Config();
+  }
+};
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+using testing::FakeMiddleware;
+using testing::PedidoRecebido;
+using testing::RespostaFalsa;
+using Clock = std::chrono::steady_clock;
+
+constexpr char kSenhaPadrao[] = "407958";
+constexpr char kSobreCompleto[] =
+    R"({"SistemaVersao":"7.1","SistemaRelease":4,"SistemaBuild":12,"BancoVersao":230,)"
+    R"("BancoRelease":2,"PreparacaoMinima":229001,"DescricaoVersao":"Nova"})";
+constexpr char kServico[] = "TServicoTeste/Executa";
+constexpr char kExpirada[] = R"({"result":{"controle":{"err":true,"cod":"",)"
+                             R"("msg":"ID de acesso expirado [Kelvor Middleware]."}}})";
+
+std::string Basic(const std::string& pUsuario, const std::string& pSenha) {
+  const std::string texto = pUsuario + ":" + pSenha;
+  std::string saida(4 * ((texto.size() + 2) / 3) + 1, '\0');
+  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(saida.data()),
+                                reinterpret_cast<const unsigned char*>(texto.data()),
+                                static_cast<int>(texto.size()));
+  saida.resize(static_cast<size_t>(n));
+  return "Basic " + saida;
+}
+
+std::vector<std::string> Chaves(const TJSONValue& pObjeto) {
+  std::vector<std::string> result;
+  for (const auto& [nome, valor] : pObjeto.items()) result.push_back(nome);
+  return result;
+}
+
+std::string Texto(const TJSONValue& pValor) { return ToJSONString(pValor); }
+
+class ClientWSTest : public testing::ChavesTest {
+ protected:
+  void SetUp() override {
+    ChavesTest::SetUp();
+    module_.emplace(dir_.path(), "srKelvorServiceMonitor");
+    TSobreMercalo::Valores(TSobreMercaloValores::Padrao());
+  }
+
+  // Adds a section to the family settings file.
+  void Configura(const std::string& pTexto) {
+    testing::WriteFile(ini_, testing::ReadFile(ini_) + pTexto);
+  }
+
+  std::string LogDoDia() const {
+    return testing::ReadFile(dir_.path() / "Logs" / "2026" / "12" / "11" / "srKelvorServiceMonitor.log");
+  }
+
+  // The message of the exception `pChamada` raises.
+  template <class F>
+  static std::string Erro(F pChamada) {
+    try {
+      pChamada();
+    } catch (const Exception& e) {
+      return e.what();
+    }
+    ADD_FAILURE() << "no exception";
+    return "";
+  }
+
+  testing::FakeClock clock_{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
+  std::optional<testing::FakeModule> module_;
+  FakeMiddleware middleware_;
+};
+
+// ---- Helpers --------------------------------------------------------------
+
+TEST(ClientWSHelpersTest, MontaURLJoinsWithOneSlash) {
+  struct Caso {
+    const char *base, *path, *parametro, *url;
+  } casos[] = {
+      {"http://h:8080/datasnap/rest/", "TConexaoAPI/Sobre", "", "http://h:8080/datasnap/rest/TConexaoAPI/Sobre"},
+      {"http://h:8080/datasnap/rest", "TConexaoAPI/Sobre", "", "http://h:8080/datasnap/rest/TConexaoAPI/Sobre"},
+      {" http://h/rest/ ", "TConexaoAPI/Sobre", "", "http://h/rest//TConexaoAPI/Sobre"},
+      {"http://h/rest/", "A/b", "  ", "http://h/rest/A/b"},
+      {"http://h/rest/", "A/b", " p1", "http://h/rest/A/b/ p1"},
+      {"http://h/rest/", "A/", "p1", "http://h/rest/A/p1"},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(TClientWSTestes::MontaURL(c.base, c.path, c.parametro), c.url) << c.base << c.path;
+}
+
+TEST(ClientWSHelpersTest, ReadTimeOutInSecondsFitsThirtyTwoBitsOfMilliseconds) {
+  const std::pair<Int64, Int64> casos[] = {
+      {30, 30000},
+      {0, 600000},
+      {-5, 600000},
+      {2147483, 2147483000},
+      {2147484, 2147483647},
+      {std::numeric_limits<Int64>::max(), 2147483647},
+  };
+  for (const auto& [segundos, ms] : casos) {
+    const THttpConfig config = TClientWSTestes::Config(true, "", segundos, nullptr);
+    EXPECT_EQ(config.ReadTimeoutMs, ms) << segundos;
+    EXPECT_EQ(config.ConnectTimeoutMs, 30000);
+  }
+}
+
+TEST_F(ClientWSTest, CredentialsComeFromSettingsWithBuiltInDefaults) {
+  THttpConfig basico = TClientWSTestes::Config(true, "", 0, nullptr);
+  EXPECT_TRUE(basico.BasicAuth);
+  EXPECT_EQ(basico.Usuario, "marvex");
+  EXPECT_EQ(basico.Senha, kSenhaPadrao);
+  EXPECT_EQ(basico.ContentType, "application/json;charset=UTF-8");
+  EXPECT_TRUE(basico.Cabecalhos.empty());
+
+  using Cabecalhos = std::vector<std::pair<std::string, std::string>>;
+  THttpConfig token = TClientWSTestes::Config(false, " ", 0, nullptr);
+  EXPECT_FALSE(token.BasicAuth);
+  EXPECT_EQ(token.Cabecalhos, (Cabecalhos{{"usuario", "kelvor"},
+                                          {"senha", "9e4a17f2b06d38c5a1e7d490f2b683ac"}}));
+
+  Configura("[Middleware]\r\nusuario=outro\r\nsenha=s3gr3d0\r\nusuario_token=ut\r\nsenha_token=st\r\n");
+  basico = TClientWSTestes::Config(true, "", 0, nullptr);
+  EXPECT_EQ(basico.Usuario, "outro");
+  EXPECT_EQ(basico.Senha, "s3gr3d0");
+  token = TClientWSTestes::Config(false, "tok ", 0, nullptr);
+  EXPECT_EQ(token.Cabecalhos,
+            (Cabecalhos{{"usuario", "ut"}, {"senha", "st"}, {"Authorization", "Bearer tok "}}));
+
+  TCfgProxy proxy;
+  proxy.Host("proxy.local");
+  proxy.Porta(3128);
+  proxy.Usuario("pu");
+  proxy.Senha("ps");
+  const THttpConfig comProxy = TClientWSTestes::Config(true, "", 0, &proxy);
+  EXPECT_EQ(comProxy.ProxyHost, "proxy.local");
+  EXPECT_EQ(comProxy.ProxyPorta, 3128);
+  EXPECT_EQ(comProxy.ProxyUsuario, "pu");
+  EXPECT_EQ(comProxy.ProxySenha, "ps");
+}
+
+// ---- About ------------------------------------------------------------------
+
+TEST_F(ClientWSTest, SobrePostsEmptyObjectWithContentTypeAndBasicAuth) {
+  middleware_.Responde("TConexaoAPI/Sobre", 200, kSobreCompleto);
+  const auto sobre = TClientWS::Sobre(middleware_.Base(), 30, nullptr);
+  ASSERT_NE(sobre, nullptr);
+  EXPECT_EQ(TSobreMercalo::Valores(),
+            (TSobreMercaloValores{"7.1", 4, 12, 230, 2, 229001, "Nova"}));
+
+  const auto pedidos = middleware_.Pedidos();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].metodo, "POST");
+  EXPECT_EQ(pedidos[0].caminho, "/datasnap/rest/TConexaoAPI/Sobre");
+  EXPECT_EQ(pedidos[0].corpo, "{}");
+  EXPECT_EQ(pedidos[0].Cabecalho("Content-Type"), "application/json;charset=UTF-8");
+  EXPECT_EQ(pedidos[0].Cabecalho("Authorization"), Basic("marvex", kSenhaPadrao));
+}
+
+TEST_F(ClientWSTest, SobreSendsConfiguredCredentials) {
+  Configura("[Middleware]\r\nusuario=outro\r\nsenha=s3gr3d0\r\n");
+  middleware_.Responde("TConexaoAPI/Sobre", 200, "{}");
+  ASSERT_NE(TClientWS::Sobre(middleware_.Base(), 30, nullptr), nullptr);
+  EXPECT_EQ(middleware_.Pedidos().at(0).Cabecalho("Authorization"), Basic("outro", "s3gr3d0"));
+}
+
+TEST_F(ClientWSTest, SobreGivesARecordOnlyForAnObjectWithStatus200) {
+  RespostaFalsa resposta;
+  middleware_.Responde("TConexaoAPI/Sobre", [&](const PedidoRecebido&) { return resposta; });
+  const std::pair<RespostaFalsa, bool> casos[] = {
+      {{200, "{}"}, true},
+      {{200, " {\"BancoVersao\":230} "}, true},
+      {{200, ""}, false},
+      {{200, " \r\n"}, false},
+      {{200, "não é JSON"}, false},
+      {{200, "[1]"}, false},
+      {{200, "null"}, false},
+      {{200, "\"texto\""}, false},
+      {{201, "{}"}, false},
+      {{404, kSobreCompleto}, false},
+      {{500, kSobreCompleto}, false},
+  };
+  for (const auto& [caso, registro] : casos) {
+    SCOPED_TRACE(std::to_string(caso.status) + " " + caso.corpo);
+    resposta = caso;
+    TSobreMercalo::Valores(TSobreMercaloValores::Padrao());
+    const auto sobre = TClientWS::Sobre(middleware_.Base(), 30, nullptr);
+    EXPECT_EQ(sobre != nullptr, registro);
+    EXPECT_EQ(TSobreMercalo::Valores().PreparacaoMinima, registro ? 0 : 230004);
+  }
+}
+
+TEST_F(ClientWSTest, SobreReducesReplyToAscii) {
+  middleware_.Responde("TConexaoAPI/Sobre", 200, R"({"DescricaoVersao":"Versão 字"})");
+  ASSERT_NE(TClientWS::Sobre(middleware_.Base(), 30, nullptr), nullptr);
+  EXPECT_EQ(TSobreMercalo::Valores().DescricaoVersao, "Versao ?");
+}
+
+TEST_F(ClientWSTest, RefusedConnectionGivesConnectionErrorWithoutCredentials) {
+  testing::LoopbackListener fechado;
+  const std::string base = "http://127.0.0.1:" + std::to_string(fechado.port()) + "/datasnap/rest/";
+  fechado.Close();
+  Configura("[Middleware]\r\nusuario=outro\r\nsenha=s3gr3d0\r\n");
+  const std::string erro = Erro([&] { TClientWS::Sobre(base, 30, nullptr); });
+  EXPECT_THAT(erro, StartsWith("Erro ao realizar conexão com o Middleware: "));
+  EXPECT_THAT(erro, ::testing::EndsWith(" - JSON: {} [TClientWS.SobreMiddleware]. Endereço WS: " + base));
+  EXPECT_THAT(erro, Not(HasSubstr("s3gr3d0")));
+  EXPECT_THAT(erro, Not(HasSubstr("outro")));
+}
+
+TEST_F(ClientWSTest, StalledReplyFailsAfterTheReadTimeOut) {
+  middleware_.Responde("TConexaoAPI/Sobre", [&](const PedidoRecebido&) {
+    middleware_.Segura();
+    return RespostaFalsa{200, "{}"};
+  });
+  const auto inicio = Clock::now();
+  const std::string erro = Erro([&] { TClientWS::Sobre(middleware_.Base(), 1, nullptr); });
+  const auto decorrido = Clock::now() - inicio;
+  EXPECT_THAT(erro, StartsWith("Erro ao realizar conexão com o Middleware: "));
+  EXPECT_GE(decorrido, std::chrono::milliseconds(900));
+  // libcurl judges the speed over a window of a few seconds, so the few
+  // bytes sent at the start delay the verdict by a second or two.
+  EXPECT_LT(decorrido, std::chrono::milliseconds(6000));
+}
+
+TEST_F(ClientWSTest, AbandonedThreadEndsItsTransferPromptly) {
+  middleware_.Responde("TConexaoAPI/Sobre", [&](const PedidoRecebido&) {
+    middleware_.Segura();
+    return RespostaFalsa{200, "{}"};
+  });
+  const platform::AbandonFlag abandono = platform::NewAbandonFlag();
+  std::atomic<bool> falhou{false};
+  Clock::time_point fim;
+  std::thread vigia([&] {
+    platform::SetThreadAbandonFlag(abandono);
+    try {
+      TClientWS::Sobre(middleware_.Base(), 0, nullptr);  // 600 s read time-out
+    } catch (const Exception&) {
+      falhou = true;
+    }
+    fim = Clock::now();
+  });
+  ASSERT_TRUE(middleware_.AguardaPedidos(1));
+  const auto abandonado = Clock::now();
+  *abandono = true;
+  vigia.join();
+  EXPECT_TRUE(falhou);
+  EXPECT_LT(fim - abandonado, std::chrono::milliseconds(2500));
+}
+
+TEST_F(ClientWSTest, NoProxyMeansDirectEvenWithProxyEnvironment) {
+  testing::LoopbackListener falsoProxy;  // accepts nothing
+  const std::string proxy = "http://127.0.0.1:" + std::to_string(falsoProxy.port());
+  testing::ScopedEnv e1("http_proxy", proxy), e2("HTTP_PROXY", proxy), e3("ALL_PROXY", proxy),
+      e4("all_proxy", proxy), e5("no_proxy", std::nullopt), e6("NO_PROXY", std::nullopt);
+  middleware_.Responde("TConexaoAPI/Sobre", 200, "{}");
+  TCfgProxy semHost;
+  semHost.Porta(3128);
+  EXPECT_NE(TClientWS::Sobre(middleware_.Base(), 5, nullptr), nullptr);
+  EXPECT_NE(TClientWS::Sobre(middleware_.Base(), 5, &semHost), nullptr);
+  EXPECT_EQ(middleware_.Pedidos().size(), 2u);
+}
+
+TEST_F(ClientWSTest, ProxySettingSendsTheRequestThroughTheProxy) {
+  FakeMiddleware proxy;
+  proxy.Responde("", 200, "{}");
+  testing::ScopedEnv e1("no_proxy", "*"), e2("NO_PROXY", "*");
+  TCfgProxy cfg;
+  cfg.Host("127.0.0.1");
+  cfg.Porta(proxy.Porta());
+  cfg.Usuario("pu");
+  cfg.Senha("ps");
+  const std::string base = "http://middleware.invalid:8080/datasnap/rest/";
+  ASSERT_NE(TClientWS::Sobre(base, 5, &cfg), nullptr);
+  const auto pedidos = proxy.Pedidos();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].caminho, base + "TConexaoAPI/Sobre");
+  EXPECT_EQ(pedidos[0].Cabecalho("Proxy-Authorization"), Basic("pu", "ps"));
+  EXPECT_EQ(pedidos[0].Cabecalho("Authorization"), Basic("marvex", kSenhaPadrao));
+  EXPECT_TRUE(middleware_.Pedidos().empty());
+}
+
+// ---- Session --------------------------------------------------------------
+
+TEST_F(ClientWSTest, ConectaSendsSessionJsonAndReadsTheId) {
+  TSobreMercalo::Valores({"7.9", 0, 0, 231, 0, 0, ""});
+  middleware_.Responde("TConexaoAPI/ConectaMiddleware", 200, R"({"result":{"SessaoID":123}})");
+  EXPECT_EQ(TClientWS::Conecta(middleware_.Base(), false, nullptr, 30, nullptr), 123);
+
+  const auto pedidos = middleware_.Pedidos("TConexaoAPI/ConectaMiddleware");
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].Cabecalho("Authorization"), Basic("marvex", kSenhaPadrao));
+  const TJSONValue sessao = *ParseJSON(pedidos[0].corpo);
+  EXPECT_EQ(Chaves(sessao),
+            (std::vector<std::string>{"VersaoLayout", "CodigoEmpresa", "UserOS", "DataSolicitacao",
+                                      "NomeMaquina", "VersaoBase", "NomeSistema", "VersaoSistema",
+                                      "TipoRetorno"}));
+  EXPECT_EQ(Texto(sessao["VersaoLayout"]), "2");
+  EXPECT_EQ(Texto(sessao["CodigoEmpresa"]), "0");
+  EXPECT_EQ(sessao["UserOS"], TFuncoesWindows::UsuarioWindows());
+  EXPECT_EQ(sessao["DataSolicitacao"], "11/12/2026 14:05:09");
+  EXPECT_EQ(sessao["NomeMaquina"], TFuncoesWindows::NomeMaquina());
+  EXPECT_EQ(Texto(sessao["VersaoBase"]), "231");
+  EXPECT_EQ(sessao["NomeSistema"], "Kelvor Middleware");
+  EXPECT_EQ(sessao["VersaoSistema"], "7.9");
+  EXPECT_EQ(sessao["TipoRetorno"], "S");
+}
+
+TEST_F(ClientWSTest, ConectaReadsTheSimpleReplyByItsFixedText) {
+  RespostaFalsa resposta;
+  middleware_.Responde("TConexaoAPI/ConectaMiddleware", [&](const PedidoRecebido&) { return resposta; });
+  const std::pair<RespostaFalsa, Int64> casos[] = {
+      {{200, R"({"result":{"SessaoID":123}})"}, 123},
+      {{200, R"({"result":{"SessaoID": 9007199254740993}})"}, 9007199254740993},
+      {{200, R"({"result":{"SessaoID":55}}#$D#$A)"}, 55},
+      {{200, ""}, 0},
+      {{500, R"({"result":{"SessaoID":123}})"}, 0},
+  };
+  for (const auto& [caso, id] : casos) {
+    resposta = caso;
+    EXPECT_EQ(TClientWS::Conecta(middleware_.Base(), false, nullptr, 30, nullptr), id) << caso.corpo;
+  }
+  resposta = {200, R"({"result":{"Sessao":1}})"};
+  EXPECT_THAT(Erro([&] { TClientWS::Conecta(middleware_.Base(), true, nullptr, 30, nullptr); }),
+              HasSubstr("is not a valid integer value"));
+}
+
+// ---- Service calls ---------------------------------------------------------
+
+class ServicoTest : public ClientWSTest {
+ protected:
+  void SetUp() override {
+    ClientWSTest::SetUp();
+    middleware_.Responde("TConexaoAPI/ConectaMiddleware", [&](const PedidoRecebido&) {
+      if (sessaoVazia_) return RespostaFalsa{200, ""};
+      return RespostaFalsa{200, R"({"result":{"SessaoID":)" + std::to_string(++sessoes_) + "}}"};
+    });
+    middleware_.Responde(kServico, [&](const PedidoRecebido&) {
+      std::lock_guard trava(trava_);
+      if (expiradas_ > 0) {
+        --expiradas_;
+        return RespostaFalsa{200, kExpirada};
+      }
+      return resposta_;
+    });
+  }
+
+  void Responde(int pStatus, std::string pCorpo, int pExpiradasAntes = 0) {
+    std::lock_guard trava(trava_);
+    resposta_ = {pStatus, std::move(pCorpo)};
+    expiradas_ = pExpiradasAntes;
+  }
+
+  size_t Sessoes() const { return middleware_.Pedidos("TConexaoAPI/ConectaMiddleware").size(); }
+  size_t Chamadas() const { return middleware_.Pedidos(kServico).size(); }
+
+  std::atomic<int> sessoes_{40};
+  std::atomic<bool> sessaoVazia_{false};
+  std::mutex trava_;
+  RespostaFalsa resposta_{200, "{}"};
+  int expiradas_ = 0;
+};
+
+TEST_F(ServicoTest, EnvelopeCarriesIdDataAndSignatureOverTheParametersSent) {
+  Responde(200, R"({"result":{"controle":{"err":false,"cod":"","msg":"ok"},)"
+                R"("conteudo":{"int":7,"livre":{"x":[1,2]}}}})");
+  const TJSONValue dados = *ParseJSON(R"({"Nome":"Ação-1","Valor":1.50,"Lista":[1,"b c"]})");
+  Int64 id = 0;
+  const auto result = TClientWS::ExecutaServico(middleware_.Base(), kServico, id, dados, false, nullptr);
+  EXPECT_EQ(id, 41);
+  EXPECT_EQ(result->Controle().Msg(), "ok");
+  EXPECT_EQ(result->Conteudo().Int(), 7);
+  ASSERT_NE(result->Conteudo().Livre(), nullptr);
+  EXPECT_EQ(Texto(*result->Conteudo().Livre()), R"({"x":[1,2]})");
+
+  const auto chamadas = middleware_.Pedidos(kServico);
+  ASSERT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(chamadas[0].Cabecalho("Content-Type"), "application/json;charset=UTF-8");
+  const std::string& corpo = chamadas[0].corpo;
+  const TJSONValue envelope = *ParseJSON(corpo);
+  EXPECT_EQ(Chaves(envelope), (std::vector<std::string>{"Parametros", "Assinatura"}));
+  EXPECT_EQ(Chaves(envelope["Parametros"]), (std::vector<std::string>{"Id", "Dados"}));
+  EXPECT_EQ(Texto(envelope["Parametros"]["Id"]), "41");
+  EXPECT_EQ(Texto(envelope["Parametros"]["Dados"]), Texto(dados));
+
+  // The signature, recomputed from the bytes received: the "Parametros" text
+  // between its key and the signature's key, kept to ASCII letters and
+  // digits, followed by key 0, digested with MD5.
+  const std::string inicio = R"({"Parametros":)";
+  const size_t fimParametros = corpo.rfind(R"(,"Assinatura":)");
+  ASSERT_EQ(corpo.rfind(inicio, 0), 0u);
+  ASSERT_NE(fimParametros, std::string::npos);
+  const std::string parametros = corpo.substr(inicio.size(), fimParametros - inicio.size());
+  std::string alfanumericos;
+  for (unsigned char c : parametros)
+    if (c < 128 && std::isalnum(c)) alfanumericos += static_cast<char>(c);
+  EXPECT_EQ(alfanumericos, "Id41DadosNomeAo1Valor150Lista1bc");
+  EXPECT_EQ(envelope["Assinatura"], testing::Md5Hex(alfanumericos + Chave(0)));
+}
+
+TEST_F(ServicoTest, SessionIsOpenedOnlyWhenForcedOrMissing) {
+  Int64 id = 7;
+  TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false, nullptr);
+  EXPECT_EQ(id, 7);
+  EXPECT_EQ(Sessoes(), 0u);
+  TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), true, nullptr);
+  EXPECT_EQ(id, 41);
+  id = -1;
+  TClientWS::_ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false,
+                             nullptr, 5, nullptr);
+  EXPECT_EQ(id, 42);
+  EXPECT_EQ(Sessoes(), 2u);
+  EXPECT_EQ(Texto(ParseJSON(middleware_.Pedidos(kServico).back().corpo)->at("Parametros")["Id"]),
+            "42");
+}
+
+TEST_F(ServicoTest, EmptySessionReplyStillCallsWithIdZero) {
+  sessaoVazia_ = true;
+  Int64 id = 0;
+  TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false, nullptr);
+  EXPECT_EQ(id, 0);
+  EXPECT_EQ(Texto(ParseJSON(middleware_.Pedidos(kServico).at(0).corpo)->at("Parametros")["Id"]), "0");
+}
+
+TEST_F(ServicoTest, ExpiredSessionIsRepeatedWithANewSession) {
+  Responde(200, R"({"result":{"controle":{"msg":"feito"}}})", 2);
+  Int64 id = 5;
+  const auto result =
+      TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false, nullptr);
+  EXPECT_EQ(result->Controle().Msg(), "feito");
+  EXPECT_EQ(Chamadas(), 3u);
+  EXPECT_EQ(Sessoes(), 2u);
+  EXPECT_EQ(id, 42);
+}
+
+TEST_F(ServicoTest, ExpiredSessionRepetitionIsBounded) {
+  Responde(200, kExpirada, 1000);
+  Int64 id = 5;
+  const std::string erro = Erro([&] {
+    TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false, nullptr);
+  });
+  const std::string prefixo = std::string("Erro ao executar serviço [") + kServico + "] : ";
+  EXPECT_EQ(erro, prefixo + prefixo +
+                      "O Middleware recusou o ID de acesso de 3 novas sessões seguidas (sessão expirada).");
+  EXPECT_EQ(Chamadas(), 4u);
+  EXPECT_EQ(Sessoes(), 3u);
+}
+
+TEST_F(ServicoTest, RepliesBecomeAnswers) {
+  struct Caso {
+    int status;
+    const char* corpo;
+    bool err;
+    std::string msg;
+  } casos[] = {
+      {200, R"({"error":"x"})", true, "x"},
+      {500, R"({"error":"Falhou no servidor"})", true, "Falhou no servidor"},
+      {200, R"({"error":5})", true, "5"},
+      {200, "não é JSON", true, "Retorno não é um JSON válido. [TClientWS.TrataRetorno]."},
+      {200, "", true, "Retorno não é um JSON válido. [TClientWS.TrataRetorno]."},
+      {200, R"({"result":{"x":1}})", false, R"({"x":1})"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.corpo);
+    Responde(caso.status, caso.corpo);
+    Int64 id = 1;
+    const auto result =
+        TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false, nullptr);
+    EXPECT_EQ(result->Controle().Err(), caso.err);
+    EXPECT_EQ(result->Controle().Cod(), TEnumAPIResultCod::TEnumAPIResultCodNaoDefinido);
+    EXPECT_EQ(result->Controle().Msg(), caso.msg);
+  }
+}
+
+TEST_F(ServicoTest, ReplyThatIsJsonButNotAnObjectFails) {
+  Responde(200, "[1]");
+  Int64 id = 1;
+  const std::string prefixo = std::string("Erro ao executar serviço [") + kServico + "] : ";
+  EXPECT_EQ(Erro([&] {
+              TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(),
+                                        false, nullptr);
+            }),
+            prefixo + "Invalid class typecast [TClientWS.TrataRetorno]");
+}
+
+TEST_F(ServicoTest, FailureOfTheRawCallArrivesWrappedTwiceAndLoggedWithoutCredentials) {
+  Configura("[Middleware]\r\nusuario=outro\r\nsenha=s3gr3d0\r\n");
+  testing::LoopbackListener fechado;
+  const std::string base = "http://127.0.0.1:" + std::to_string(fechado.port()) + "/datasnap/rest/";
+  fechado.Close();
+  Int64 id = 0;
+  const std::string erro = Erro([&] {
+    TClientWS::ExecutaServico(base, kServico, id, TJSONValue::object(), false, nullptr);
+  });
+  const std::string prefixo = std::string("Erro ao executar serviço [") + kServico + "] : ";
+  EXPECT_THAT(erro, StartsWith(prefixo + prefixo + "Erro ao realizar conexão com o Middleware: "));
+  EXPECT_THAT(erro, HasSubstr("[TClientWS.ConectaMiddleware]. Endereço WS: " + base));
+  const std::string log = LogDoDia();
+  EXPECT_THAT(log, HasSubstr(erro.substr(prefixo.size())));
+  for (const std::string& texto : {erro, log}) {
+    EXPECT_THAT(texto, Not(HasSubstr("s3gr3d0")));
+    EXPECT_THAT(texto, Not(HasSubstr(kSenhaPadrao)));
+  }
+}
+
+TEST_F(ClientWSTest, TrataRetornoReadsContentOnlyWhenAsked) {
+  const std::string resposta =
+      R"({"result":{"controle":{"err":true,"cod":"-1","msg":"Falha **ABORTE**"},"conteudo":{"str":"s"}}})";
+  auto result = TClientWS::TrataRetorno(resposta, false);
+  EXPECT_TRUE(result->Controle().Err());
+  EXPECT_EQ(result->Controle().Cod(), TEnumAPIResultCod::TEnumAPIResultCodGuardaNaoLocalizada);
+  EXPECT_EQ(result->Controle().Msg(), "Falha ");
+  EXPECT_EQ(result->Conteudo().Str(), "");
+  EXPECT_EQ(TClientWS::TrataRetorno(resposta, true)->Conteudo().Str(), "s");
+  EXPECT_EQ(Erro([] { TClientWS::TrataRetorno(R"({"result":5})", true); }),
+            "Invalid class typecast [TClientWS.TrataRetorno]");
+}
+
+}  // namespace
+}  // namespace marvex
