@@ -16,13 +16,18 @@ function(marvex_layer name)
 endfunction()
 
 # One test executable per layer from tests/<layer>/*.cpp; helpers shared by
-# several layers' tests live in tests/support.
+# several layers' tests live in tests/support, and those that need the network
+# libraries (a fake middleware) in tests/support/net for the layers above them.
 function(marvex_layer_tests name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)
   if(NOT sources)
     return()
   endif()
   file(GLOB support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+  if(name STREQUAL "middleware" OR name STREQUAL "service")
+    file(GLOB net CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/net/*.cpp)
+    list(APPEND support ${net})
+  endif()
   set(target test_${name})
   add_executable(${target} ${sources} ${support})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)

@@ -12,7 +12,7 @@
 
 #include "common/KWUFuncoesWindows.h"
 #include "common/KWUSEGURDLLFixture.h"
-#include "middleware/FakeMiddleware.h"
+#include "support/net/FakeMiddleware.h"
 #include "platform/Abandon.h"
 #include "platform/Exception.h"
 #include "support/FakeClock.h"

@@ -23,7 +23,9 @@ system_clock::time_point FakeClock::Now() {
 bool FakeClock::WaitFor(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
                         platform::Milliseconds timeout, const std::function<bool()>& done) {
   const int64_t deadline = nowMs_.load() + std::max<int64_t>(timeout.count(), 0);
+  lastTimeoutMs_ = timeout.count();
   ++waiters_;
+  ++waitsStarted_;
   // Polls in short real-time slices: the test moves time from another thread
   // and has no handle on this waiter's condition variable.
   while (!done() && !platform::ThreadAbandoned() && nowMs_.load() < deadline) cv.wait_for(lock, milliseconds(1));
@@ -40,6 +42,15 @@ void FakeClock::SetNow(TDateTime local) {
 bool FakeClock::AwaitWaiters(int count, milliseconds limit) {
   const auto until = steady_clock::now() + limit;
   while (waiters_.load() < count) {
+    if (steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(milliseconds(1));
+  }
+  return true;
+}
+
+bool FakeClock::AwaitWaitsStarted(int count, milliseconds limit) {
+  const auto until = steady_clock::now() + limit;
+  while (waitsStarted_.load() < count) {
     if (steady_clock::now() > until) return false;
     std::this_thread::sleep_for(milliseconds(1));
   }

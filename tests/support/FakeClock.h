@@ -26,10 +26,19 @@ class FakeClock final : public platform::Clock {
   int Waiters() const { return waiters_.load(); }
   // Blocks (in real time, up to `limit`) until at least `count` threads wait.
   bool AwaitWaiters(int count, std::chrono::milliseconds limit = std::chrono::seconds(10));
+  // Number of waits begun on this clock so far, and the time-out of the last.
+  int WaitsStarted() const { return waitsStarted_.load(); }
+  platform::Milliseconds LastTimeout() const {
+    return platform::Milliseconds(lastTimeoutMs_.load());
+  }
+  // Blocks (in real time, up to `limit`) until `count` waits have begun.
+  bool AwaitWaitsStarted(int count, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
  private:
   std::atomic<int64_t> nowMs_;  // since the Unix epoch
   std::atomic<int> waiters_{0};
+  std::atomic<int> waitsStarted_{0};
+  std::atomic<int64_t> lastTimeoutMs_{0};
 };
 
 }  // namespace marvex::testing

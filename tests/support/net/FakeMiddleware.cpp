@@ -1,4 +1,4 @@
-#include "middleware/FakeMiddleware.h"
+#include "support/net/FakeMiddleware.h"
 
 #include <algorithm>
 #include <cctype>

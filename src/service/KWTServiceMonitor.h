@@ -1,0 +1,75 @@
+#pragma once
+// The service module srKelvorServiceMonitor and its watchdog thread. The
+// thread asks the middleware for its version at every interval, counts
+// answered and failed checks, and restarts the middleware when the failures
+// pass the configured limit. Its settings come from <executable>.ini beside
+// the executable, read once when the thread is created.
+
+#include <memory>
+#include <string>
+
+#include "common/KWUCfgProxy.h"
+#include "platform/Abandon.h"
+#include "platform/Clock.h"
+#include "platform/Service.h"
+#include "platform/Thread.h"
+#include "platform/Types.h"
+
+namespace marvex {
+
+class TThreadServico final : public platform::Thread {
+ public:
+  // Reads the settings file and logs the start of the monitoring; the body
+  // begins at once unless `pCreateSuspended` (then Start begins it).
+  TThreadServico(Cardinal pIntervalo, bool pCreateSuspended);
+  ~TThreadServico() override;
+
+  // What the settings gave, for the service's own checks.
+  Int64 Intervalo() const { return FInterval; }
+  const std::string& EnderecoWS() const { return FEnderecoWS; }
+
+ protected:
+  void Execute() override;
+  // A termination request also ends the wait between checks at once.
+  void TerminatedSet() override;
+
+ private:
+  void LeConfiguracoes();
+  void Reinicia();
+  std::string TextoSituacao() const;
+  std::string TextoErro(const std::string& pMensagem) const;
+
+  Int64 FInterval = 0;  // ms, always within 0..INT32_MAX
+  platform::Event FWaitEvent;
+  Integer FNumeroDeFalhasDeComunicacao = 0;
+  Integer FNumeroDeComunicacaoComSucesso = 0;
+  bool FGeraTrace = false;
+  std::string FHost;
+  std::string FPortaHost;
+  std::string FEnderecoWS;
+  Int64 FTimeOut = 0;  // seconds
+  std::unique_ptr<TCfgProxy> FCfgProxy;
+  Integer FNumeroDeFalhasAceitas = 0;
+  std::string FAplicacaoKill;
+  std::string FComandoKill;
+  std::string FComandoStart;
+};
+
+class TsrKelvorServiceMonitor : public platform::Service {
+ public:
+  TsrKelvorServiceMonitor();
+
+  void ServiceBeforeInstall(platform::Service& Sender);
+  void ServiceAfterInstall(platform::Service& Sender);
+  void ServiceStart(platform::Service& Sender, bool& Started);
+  void ServiceStop(platform::Service& Sender, bool& Stopped);
+
+ private:
+  // The watchdog frees itself; the module keeps only what ends it at once.
+  TThreadServico* FThreadServico = nullptr;
+  platform::AbandonFlag FFimThreadServico;
+};
+
+inline constexpr const char* kNomeExibicaoServico = "Monitor de Serviços Kelvor";
+
+}  // namespace marvex
