@@ -16,13 +16,18 @@
 // The types and their functions live in one header per theme; TEnum gathers
 // the themes' conversions, so every call reads `TEnum::CodigoEmpresaToInt(...)`.
 
+#include "model/KWUEnumeradoresBancario.h"
 #include "model/KWUEnumeradoresComum.h"
+#include "model/KWUEnumeradoresDispositivos.h"
 #include "model/KWUEnumeradoresMiddleware.h"
 #include "model/KWUEnumeradoresSistema.h"
 
 namespace marvex {
 
-class TEnum final : public TEnumConversoesSistema, public TEnumConversoesServicos {
+class TEnum final : public TEnumConversoesSistema,
+                    public TEnumConversoesServicos,
+                    public TEnumConversoesDispositivos,
+                    public TEnumConversoesBancario {
  public:
   TEnum() = delete;
 };
