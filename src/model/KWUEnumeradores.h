@@ -17,12 +17,17 @@
 // the themes' conversions, so every call reads `TEnum::CodigoEmpresaToInt(...)`.
 
 #include "model/KWUEnumeradoresComum.h"
+#include "model/KWUEnumeradoresFiscal.h"
 #include "model/KWUEnumeradoresMiddleware.h"
 #include "model/KWUEnumeradoresSistema.h"
+#include "model/KWUEnumeradoresUF.h"
 
 namespace marvex {
 
-class TEnum final : public TEnumConversoesSistema, public TEnumConversoesServicos {
+class TEnum final : public TEnumConversoesSistema,
+                    public TEnumConversoesServicos,
+                    public TEnumConversoesFiscal,
+                    public TEnumConversoesUF {
  public:
   TEnum() = delete;
 };
