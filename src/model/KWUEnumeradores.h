@@ -19,15 +19,29 @@
 #include "model/KWUEnumeradoresBancario.h"
 #include "model/KWUEnumeradoresComum.h"
 #include "model/KWUEnumeradoresDispositivos.h"
+#include "model/KWUEnumeradoresFiscal.h"
+#include "model/KWUEnumeradoresIntegracao.h"
 #include "model/KWUEnumeradoresMiddleware.h"
+#include "model/KWUEnumeradoresPagamento.h"
+#include "model/KWUEnumeradoresParceiro.h"
 #include "model/KWUEnumeradoresSistema.h"
+#include "model/KWUEnumeradoresTributos.h"
+#include "model/KWUEnumeradoresUF.h"
+#include "model/KWUEnumeradoresVendas.h"
 
 namespace marvex {
 
 class TEnum final : public TEnumConversoesSistema,
                     public TEnumConversoesServicos,
                     public TEnumConversoesDispositivos,
-                    public TEnumConversoesBancario {
+                    public TEnumConversoesFiscal,
+                    public TEnumConversoesUF,
+                    public TEnumConversoesTributos,
+                    public TEnumConversoesParceiro,
+                    public TEnumConversoesVendas,
+                    public TEnumConversoesPagamento,
+                    public TEnumConversoesBancario,
+                    public TEnumConversoesIntegracao {
  public:
   TEnum() = delete;
 };

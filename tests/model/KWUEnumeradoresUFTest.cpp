@@ -1,0 +1,124 @@
+// The states: abbreviations and IBGE codes, and the three per-state questions
+// with their fixed answers for a text that is no state and the base exception
+// for a model a known state does not serve.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "model/KWUEnumeradores.h"
+#include "model/KWUEnumeradoresCasos.h"
+#include "model/KWUEnumeradoresUFTabelas.h"
+
+namespace marvex {
+namespace {
+
+using MD = TEnumModeloDocumento;
+using TE = TEnumTipoEmissao;
+
+TEST(EnumeradoresUF, CadaEstadoVoltaPelaSiglaEPeloCodigoIbge) {
+  ASSERT_EQ(enumeracao::kUF.linhas.size(), 27u);
+  for (const auto& linha : enumeracao::kUF.linhas) {
+    const std::string sigla = TEnum::UFToSigla(linha.valor);
+    EXPECT_EQ(sigla, linha.codigo);
+    EXPECT_EQ(sigla.size(), 2u);
+    EXPECT_EQ(TEnum::UFFromCodigoIbge(linha.inteiro), linha.valor) << sigla;
+    // The abbreviation finds the state's own row: Mato Grosso's NF-e deadline is its own.
+    EXPECT_EQ(TEnum::PrazoCancelamentoFromModeloUF(MD::mdNFe, sigla),
+              enumeracao::kDadosUF[static_cast<int>(linha.valor)].horasNFe)
+        << sigla;
+  }
+}
+
+TEST(EnumeradoresUF, SiglasECodigosIbge) {
+  using testing::C;
+  using testing::Levanta;
+  const std::vector<testing::Caso> casos = {
+      C("UFToSigla ufSaoPaulo", [] { return TEnum::UFToSigla(TEnumUF::ufSaoPaulo); }, "SP"),
+      C("UFToSigla ufAcre", [] { return TEnum::UFToSigla(TEnumUF::ufAcre); }, "AC"),
+      C("UFToSigla outside", [] { return TEnum::UFToSigla(static_cast<TEnumUF>(27)); }, Levanta{"Enumerador inválido para TEnumUF."}),
+      C("UFFromCodigoIbge 53", [] { return TEnum::UFFromCodigoIbge(53); }, TEnumUF::ufDistritoFederal),
+      C("UFFromCodigoIbge 35", [] { return TEnum::UFFromCodigoIbge(35); }, TEnumUF::ufSaoPaulo),
+      C("UFFromCodigoIbge 30", [] { return TEnum::UFFromCodigoIbge(30); }, Levanta{"Valor de enumerador \"30\" inválido para TEnumUF."}),
+      C("UFFromCodigoIbge 0", [] { return TEnum::UFFromCodigoIbge(0); }, Levanta{"Valor de enumerador \"0\" inválido para TEnumUF."}),
+      C("UFFromCodigoIbge -12", [] { return TEnum::UFFromCodigoIbge(-12); }, Levanta{"Valor de enumerador \"-12\" inválido para TEnumUF."}),
+  };
+  for (const auto& c : casos) EXPECT_EQ(c.chamada(), c.esperado) << c.nome;
+}
+
+// The message of the base exception a call raises, or "" when it raises none.
+std::string MensagemDe(const std::function<void()>& pChamada) {
+  try {
+    pChamada();
+  } catch (const EEnumeradorInvalido& e) {
+    return std::string("EEnumeradorInvalido: ") + e.what();
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return "";
+}
+
+TEST(EnumeradoresUF, PrazoDeCancelamento) {
+  struct Caso {
+    MD modelo;
+    std::string uf;
+    double horas;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {MD::mdNFe, "RS", 168},
+           {MD::mdNFCe, "RS", 0.5},
+           {MD::mdNFe, "MT", 2},
+           {MD::mdNFCe, "MT", 24},
+           {MD::mdNFe, "PR", 168},
+           {MD::mdNFe, "SP", 24},
+           {MD::mdNFe, "rs", 24},   // no state: the common deadline
+           {MD::mdCTe, "rs", 24},   // whatever the model
+           {MD::mdNFe, "RS ", 24},
+           {MD::mdNFSe, "", 24},
+       })
+    EXPECT_EQ(TEnum::PrazoCancelamentoFromModeloUF(c.modelo, c.uf), c.horas) << c.uf;
+
+  const std::string kMensagem = "Prazo não definido para Modelo informado.";
+  for (MD m : {MD::mdCTe, MD::mdMDFe, MD::mdCupomFiscal, MD::mdCFeSAT, MD::mdNFSe, MD::mdInvalido,
+               MD::mdVazio})
+    EXPECT_EQ(MensagemDe([m] { TEnum::PrazoCancelamentoFromModeloUF(m, "SP"); }), kMensagem)
+        << static_cast<int>(m);
+}
+
+TEST(EnumeradoresUF, TipoDeEmissaoEmContingencia) {
+  struct Caso {
+    MD modelo;
+    std::string uf;
+    TE tipo;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {MD::mdNFe, "AM", TE::TEnumTipoEmissao_SVCRS},
+           {MD::mdNFe, "SP", TE::TEnumTipoEmissao_SVCAN},
+           {MD::mdNFe, "PR", TE::TEnumTipoEmissao_SVCRS},
+           {MD::mdNFCe, "AM", TE::TEnumTipoEmissao_OffLine},
+           {MD::mdMDFe, "AM", TE::TEnumTipoEmissao_SVCAN},
+           {MD::mdNFe, "", TE::TEnumTipoEmissao_SVCAN},
+           {MD::mdNFe, "am", TE::TEnumTipoEmissao_SVCAN},
+           {MD::mdNFCe, "", TE::TEnumTipoEmissao_OffLine},
+           {MD::mdMDFe, "XX", TE::TEnumTipoEmissao_SVCAN},
+           // A model without contingency and no state: nothing chosen, the normal emission.
+           {MD::mdNFSe, "", TE::TEnumTipoEmissao_Normal},
+           {MD::mdCTe, "sp", TE::TEnumTipoEmissao_Normal},
+       })
+    EXPECT_EQ(TEnum::TipoEmissaoContingenciaFromModeloUF(c.modelo, c.uf), c.tipo)
+        << static_cast<int>(c.modelo) << " " << c.uf;
+
+  const std::string kMensagem = "Tipo de Emissão não encontrar para Modelo informado.";
+  for (MD m : {MD::mdNFSe, MD::mdCTe, MD::mdCupomFiscal, MD::mdCFeSAT, MD::mdInvalido, MD::mdVazio})
+    EXPECT_EQ(MensagemDe([m] { TEnum::TipoEmissaoContingenciaFromModeloUF(m, "SP"); }), kMensagem)
+        << static_cast<int>(m);
+}
+
+TEST(EnumeradoresUF, VersaoDoQRCode) {
+  for (const auto& linha : enumeracao::kUF.linhas)
+    EXPECT_EQ(TEnum::VersaoQRCodeUF(std::string(linha.codigo)), "2") << linha.codigo;
+  for (const char* uf : {"", "sp", "XX", "SP "}) EXPECT_EQ(TEnum::VersaoQRCodeUF(uf), "2") << uf;
+}
+
+}  // namespace
+}  // namespace marvex
