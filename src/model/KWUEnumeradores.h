@@ -19,10 +19,12 @@
 #include "model/KWUEnumeradoresComum.h"
 #include "model/KWUEnumeradoresMiddleware.h"
 #include "model/KWUEnumeradoresSistema.h"
+#include "model/KWUEnumeradoresTributos.h"
 
 namespace marvex {
 
-class TEnum final : public TEnumConversoesSistema, public TEnumConversoesServicos {
+class TEnum final : public TEnumConversoesSistema, public TEnumConversoesServicos,
+                    public TEnumConversoesTributos {
  public:
   TEnum() = delete;
 };
