@@ -18,11 +18,14 @@
 
 #include "model/KWUEnumeradoresComum.h"
 #include "model/KWUEnumeradoresMiddleware.h"
+#include "model/KWUEnumeradoresParceiro.h"
 #include "model/KWUEnumeradoresSistema.h"
 
 namespace marvex {
 
-class TEnum final : public TEnumConversoesSistema, public TEnumConversoesServicos {
+class TEnum final : public TEnumConversoesSistema,
+                    public TEnumConversoesServicos,
+                    public TEnumConversoesParceiro {
  public:
   TEnum() = delete;
 };
