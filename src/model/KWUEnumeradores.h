@@ -19,10 +19,13 @@
 #include "model/KWUEnumeradoresComum.h"
 #include "model/KWUEnumeradoresMiddleware.h"
 #include "model/KWUEnumeradoresSistema.h"
+#include "model/KWUEnumeradoresVendas.h"
 
 namespace marvex {
 
-class TEnum final : public TEnumConversoesSistema, public TEnumConversoesServicos {
+class TEnum final : public TEnumConversoesSistema,
+                    public TEnumConversoesServicos,
+                    public TEnumConversoesVendas {
  public:
   TEnum() = delete;
 };
