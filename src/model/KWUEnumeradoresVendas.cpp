@@ -139,9 +139,9 @@ TEnumRecebimentoOrc TEnumConversoesVendas::RecebimentoOrcFromStr(const std::stri
   return enumeracao::DoCodigo<kRecebimentoOrc>(pValor);
 }
 TEnumRecebimentoOrc TEnumConversoesVendas::RecebimentoFromSkyhub(const std::string& pValor) {
-  // Only a to z change case, so "Itaú" never holds "ITAU". The word looked
-  // for Wix is "WIZ", so a name spelt "Wix" is not recognised; it is kept as
-  // the integration has read it, because orders already stored were read so.
+  // Only a to z change case, so "Itaú" never holds "ITAU". The word for Wix
+  // is "WIZ", so a name spelt "Wix" is not recognised; the family's word list
+  // is kept exactly as it stands, order included ("ELO" before "MASTERCARD").
   std::string texto(pValor);
   for (char& c : texto) c = static_cast<char>(MaiusculaAscii(static_cast<unsigned char>(c)));
   for (const auto& p : kPalavrasSkyhub)
