@@ -17,12 +17,17 @@
 // the themes' conversions, so every call reads `TEnum::CodigoEmpresaToInt(...)`.
 
 #include "model/KWUEnumeradoresComum.h"
+#include "model/KWUEnumeradoresIntegracao.h"
 #include "model/KWUEnumeradoresMiddleware.h"
+#include "model/KWUEnumeradoresPagamento.h"
 #include "model/KWUEnumeradoresSistema.h"
 
 namespace marvex {
 
-class TEnum final : public TEnumConversoesSistema, public TEnumConversoesServicos {
+class TEnum final : public TEnumConversoesSistema,
+                    public TEnumConversoesServicos,
+                    public TEnumConversoesPagamento,
+                    public TEnumConversoesIntegracao {
  public:
   TEnum() = delete;
 };
