@@ -1,11 +1,15 @@
 #pragma once
 // Small rules shared by the configuration records: when a setting counts as
-// filled, and the wall-clock arithmetic of their time windows.
+// filled, the wall-clock arithmetic of their time windows, and the property
+// row of an enumeration.
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
+#include "common/KWUPropriedades.h"
+#include "model/KWUEnumeradoresNomes.h"
 #include "platform/CodePage.h"
 #include "platform/DateTime.h"
 #include "platform/Types.h"
@@ -31,5 +35,13 @@ inline Int64 MilissegundosLocais(TDateTime pValor) {
 
 constexpr Int64 kMsPorMinuto = 60 * 1000;
 constexpr Int64 kMsPorHora = 60 * kMsPorMinuto;
+
+// The row of an enumeration held in the public data member `Membro` of T: it
+// publishes the value's identifier ("ecSemCriptografia").
+template <class T, auto Membro>
+constexpr TPropriedade<T> Enumeracao(const char* pNome) {
+  return {pNome,
+          [](const T& o) -> TValorPropriedade { return std::string(NomeEnumerador(o.*Membro)); }};
+}
 
 }  // namespace marvex::cfg

@@ -1,5 +1,6 @@
 #include "model/KWUCfgDadosNFSe.h"
 
+#include "model/KWUCfgComum.h"
 #include "model/KWUMarvexObject.h"
 
 namespace marvex {
@@ -11,6 +12,8 @@ std::span<const TPropriedade<TCfgDadosNFSe>> TCfgDadosNFSe::Propriedades() {
       P::Campo<&TCfgDadosNFSe::NaturezaDaOperacao>("NaturezaDaOperacao"),
       P::Campo<&TCfgDadosNFSe::EnviaAtividadeEconomica>("EnviaAtividadeEconomica"),
       P::Campo<&TCfgDadosNFSe::AtividadeEconomicaMunicipio>("AtividadeEconomicaMunicipio"),
+      cfg::Enumeracao<TCfgDadosNFSe, &TCfgDadosNFSe::RegimeTributarioEspecial>(
+          "RegimeTributarioEspecial"),
       P::Campo<&TCfgDadosNFSe::CodigoTributacaoMunicipio>("CodigoTributacaoMunicipio"),
   };
   return kTabela;

@@ -18,6 +18,7 @@ std::span<const TPropriedade<TCfgEmail>> TCfgEmail::Propriedades() {
   static constexpr TPropriedade<T> kTabela[] = {
       P::Campo<&T::Host>("Host"),
       P::Campo<&T::Porta>("Porta"),
+      cfg::Enumeracao<T, &T::Criptografia>("Criptografia"),
       P::Campo<&T::Usuario>("Usuario"),
       P::Campo<&T::Senha>("Senha"),
       P::Campo<&T::Endereco>("Endereco"),
@@ -32,6 +33,7 @@ std::span<const TPropriedade<TCfgEmail>> TCfgEmail::Propriedades() {
       P::Campo<&T::MensagemSAT>("MensagemSAT"),
       P::Campo<&T::MensagemCTe>("MensagemCTe"),
       P::Campo<&T::MensagemMDFe>("MensagemMDFe"),
+      cfg::Enumeracao<T, &T::EnviaEmail>("EnviaEmail"),
       P::Campo<&T::EnvioUnico>("EnvioUnico"),
       P::Campo<&T::AssuntoBoleto>("AssuntoBoleto"),
       P::Campo<&T::MensagemBoleto>("MensagemBoleto"),

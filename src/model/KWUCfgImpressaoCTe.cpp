@@ -1,5 +1,6 @@
 #include "model/KWUCfgImpressaoCTe.h"
 
+#include "model/KWUCfgComum.h"
 #include "model/KWUMarvexObject.h"
 
 namespace marvex {
@@ -7,6 +8,7 @@ namespace marvex {
 std::span<const TPropriedade<TCfgImpressaoCTe>> TCfgImpressaoCTe::Propriedades() {
   using P = TTabelaPropriedades<TCfgImpressaoCTe>;
   static constexpr TPropriedade<TCfgImpressaoCTe> kTabela[] = {
+      cfg::Enumeracao<TCfgImpressaoCTe, &TCfgImpressaoCTe::TipoImpressao>("TipoImpressao"),
       P::Campo<&TCfgImpressaoCTe::LogoMarca>("LogoMarca"),
       P::Campo<&TCfgImpressaoCTe::Impressora>("Impressora"),
       P::Campo<&TCfgImpressaoCTe::PathPDF>("PathPDF"),
@@ -16,6 +18,8 @@ std::span<const TPropriedade<TCfgImpressaoCTe>> TCfgImpressaoCTe::Propriedades()
       P::Campo<&TCfgImpressaoCTe::MargemDireita>("MargemDireita"),
       P::Campo<&TCfgImpressaoCTe::MargemInferior>("MargemInferior"),
       P::Campo<&TCfgImpressaoCTe::WebSite>("WebSite"),
+      cfg::Enumeracao<TCfgImpressaoCTe, &TCfgImpressaoCTe::PosicaoReciboDacte>(
+          "PosicaoReciboDacte"),
   };
   return kTabela;
 }

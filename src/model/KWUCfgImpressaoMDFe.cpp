@@ -1,5 +1,6 @@
 #include "model/KWUCfgImpressaoMDFe.h"
 
+#include "model/KWUCfgComum.h"
 #include "model/KWUMarvexObject.h"
 
 namespace marvex {
@@ -7,6 +8,7 @@ namespace marvex {
 std::span<const TPropriedade<TCfgImpressaoMDFe>> TCfgImpressaoMDFe::Propriedades() {
   using P = TTabelaPropriedades<TCfgImpressaoMDFe>;
   static constexpr TPropriedade<TCfgImpressaoMDFe> kTabela[] = {
+      cfg::Enumeracao<TCfgImpressaoMDFe, &TCfgImpressaoMDFe::TipoImpressao>("TipoImpressao"),
       P::Campo<&TCfgImpressaoMDFe::LogoMarca>("LogoMarca"),
       P::Campo<&TCfgImpressaoMDFe::Impressora>("Impressora"),
       P::Campo<&TCfgImpressaoMDFe::PathPDF>("PathPDF"),

@@ -1,5 +1,6 @@
 #include "model/KWUCfgImpressaoNFe.h"
 
+#include "model/KWUCfgComum.h"
 #include "model/KWUMarvexObject.h"
 
 namespace marvex {
@@ -7,6 +8,7 @@ namespace marvex {
 std::span<const TPropriedade<TCfgImpressaoNFe>> TCfgImpressaoNFe::Propriedades() {
   using P = TTabelaPropriedades<TCfgImpressaoNFe>;
   static constexpr TPropriedade<TCfgImpressaoNFe> kTabela[] = {
+      cfg::Enumeracao<TCfgImpressaoNFe, &TCfgImpressaoNFe::TipoImpressao>("TipoImpressao"),
       P::Campo<&TCfgImpressaoNFe::LogoMarca>("LogoMarca"),
       P::Campo<&TCfgImpressaoNFe::Impressora>("Impressora"),
       P::Campo<&TCfgImpressaoNFe::ImpressoraOrdemSeparacao>("ImpressoraOrdemSeparacao"),
@@ -19,6 +21,8 @@ std::span<const TPropriedade<TCfgImpressaoNFe>> TCfgImpressaoNFe::Propriedades()
       P::Campo<&TCfgImpressaoNFe::UsaCodigoEan>("UsaCodigoEan"),
       P::Campo<&TCfgImpressaoNFe::ImprimeTotalLiquido>("ImprimeTotalLiquido"),
       P::Campo<&TCfgImpressaoNFe::WebSite>("WebSite"),
+      cfg::Enumeracao<TCfgImpressaoNFe, &TCfgImpressaoNFe::PosicaoReciboDanfe>(
+          "PosicaoReciboDanfe"),
       P::Campo<&TCfgImpressaoNFe::ImprimeDetalhamentoEspecifico>("ImprimeDetalhamentoEspecifico"),
       P::Campo<&TCfgImpressaoNFe::LayoutDANFE>("LayoutDANFE"),
       P::Campo<&TCfgImpressaoNFe::ImprimeLogoExpandida>("ImprimeLogoExpandida"),

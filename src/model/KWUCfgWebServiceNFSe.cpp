@@ -1,5 +1,6 @@
 #include "model/KWUCfgWebServiceNFSe.h"
 
+#include "model/KWUCfgComum.h"
 #include "model/KWUMarvexObject.h"
 
 namespace marvex {
@@ -8,8 +9,10 @@ std::span<const TPropriedade<TCfgWebServiceNFSe>> TCfgWebServiceNFSe::Propriedad
   using P = TTabelaPropriedades<TCfgWebServiceNFSe>;
   static constexpr TPropriedade<TCfgWebServiceNFSe> kTabela[] = {
       P::Campo<&TCfgWebServiceNFSe::CodigoMunicipioIbge>("CodigoMunicipioIbge"),
+      cfg::Enumeracao<TCfgWebServiceNFSe, &TCfgWebServiceNFSe::Ambiente>("Ambiente"),
       P::Campo<&TCfgWebServiceNFSe::Usuario>("Usuario"),
       P::Campo<&TCfgWebServiceNFSe::Senha>("Senha"),
+      cfg::Enumeracao<TCfgWebServiceNFSe, &TCfgWebServiceNFSe::ModoEnvio>("ModoEnvio"),
   };
   return kTabela;
 }

@@ -58,7 +58,8 @@ TEST(TCfgEmpresa, EveryRecordOfANewTreeStartsAtItsDefaults) {
        R"("DataVencimentoStr":"00/00/0000","CNPJ":""})"},
       {"DadosNFSe", [](const TCfgEmpresa& e) { return Publicado(e.DadosNFSe()); },
        R"({"InscricaoMunicipal":"","NaturezaDaOperacao":"","EnviaAtividadeEconomica":false,)"
-       R"("AtividadeEconomicaMunicipio":"","CodigoTributacaoMunicipio":""})"},
+       R"("AtividadeEconomicaMunicipio":"","RegimeTributarioEspecial":"TEnumRegTriEspNFSe_Nenhum",)"
+       R"("CodigoTributacaoMunicipio":""})"},
       {"WebService", [](const TCfgEmpresa& e) { return Publicado(e.WebService()); },
        R"({"Ambiente":0,"UF":"","ProcessamentoAssincronoNFe":false,)"
        R"("ProcessamentoAssincronoCTe":false,"ProcessamentoAssincronoMDFe":false,)"
@@ -69,7 +70,8 @@ TEST(TCfgEmpresa, EveryRecordOfANewTreeStartsAtItsDefaults) {
        R"("AtivarSVCNFe":false,"HorasRestantesSVCNFe":0,"AtivarSVCCTe":false,)"
        R"("HorasRestantesSVCCTe":0,"AtivarSVCMDFe":false,"HorasRestantesSVCMDFe":0})"},
       {"WebServiceNFSe", [](const TCfgEmpresa& e) { return Publicado(e.WebServiceNFSe()); },
-       R"({"CodigoMunicipioIbge":"","Usuario":"","Senha":""})"},
+       R"({"CodigoMunicipioIbge":"","Ambiente":"amProducao","Usuario":"","Senha":"",)"
+       R"("ModoEnvio":"TEnumModoEnvioNFSe_Automatico"})"},
       {"WebServiceCTe", [](const TCfgEmpresa& e) { return Publicado(e.WebServiceCTe()); },
        R"({"Ambiente":0})"},
       {"WebServiceMDFe", [](const TCfgEmpresa& e) { return Publicado(e.WebServiceMDFe()); },
@@ -77,27 +79,33 @@ TEST(TCfgEmpresa, EveryRecordOfANewTreeStartsAtItsDefaults) {
       {"WebServiceSAT", [](const TCfgEmpresa& e) { return Publicado(e.WebServiceSAT()); },
        R"({"ChaveDeSeguranca":"","UF":""})"},
       {"Email", [](const TCfgEmpresa& e) { return Publicado(*e.Email()); },
-       R"({"Host":"","Porta":0,"Usuario":"","Senha":"","Endereco":"","Remetente":"",)"
+       R"({"Host":"","Porta":0,"Criptografia":"ecSemCriptografia","Usuario":"","Senha":"","Endereco":"","Remetente":"",)"
        R"("EmailCCO":"","FalhaNaAutenticacao":false,"DataDaFalhaNaAutenticacao":0,)"
        R"("AssuntoDFe":"","MensagemNFCe":"","MensagemNFe":"","MensagemCCe":"",)"
-       R"("MensagemSAT":"","MensagemCTe":"","MensagemMDFe":"","EnvioUnico":false,)"
+       R"("MensagemSAT":"","MensagemCTe":"","MensagemMDFe":"","EnviaEmail":"eeNaoEnvia",)"
+       R"("EnvioUnico":false,)"
        R"("AssuntoBoleto":"","MensagemBoleto":"","AssuntoCotacao":"",)"
        R"("AssuntoCotacaoVencedora":"","MensagemCotacao":"","MensagemCotacaoVencedora":"",)"
        R"("AssuntoCancelamentoDFe":"","MensagemCancelamentoNFCe":"",)"
        R"("MensagemCancelamentoNFe":"","MensagemCancelamentoSAT":"",)"
        R"("MensagemCancelamentoCTe":"","MensagemCancelamentoMDFe":""})"},
       {"ImpressaoNFe", [](const TCfgEmpresa& e) { return Publicado(e.ImpressaoNFe()); },
-       R"({"LogoMarca":"","Impressora":"","ImpressoraOrdemSeparacao":"","PathPDF":"",)"
+       R"({"TipoImpressao":"TEnumTipoImpressao_Retrato","LogoMarca":"","Impressora":"",)"
+       R"("ImpressoraOrdemSeparacao":"","PathPDF":"",)"
        R"("NumeroVias":0,"MargemEsquerda":"","MargemSuperior":"","MargemDireita":"",)"
        R"("MargemInferior":"","UsaCodigoEan":false,"ImprimeTotalLiquido":false,"WebSite":"",)"
+       R"("PosicaoReciboDanfe":"TEnumPosicaoReciboDanfe_Cabecalho",)"
        R"("ImprimeDetalhamentoEspecifico":false,"LayoutDANFE":"","ImprimeLogoExpandida":false})"},
       {"ImpressaoNFSe", [](const TCfgEmpresa& e) { return Publicado(e.ImpressaoNFSe()); },
        R"({"LogoMarcaPrefeitura":"","LogoMarcaPrestador":""})"},
       {"ImpressaoCTe", [](const TCfgEmpresa& e) { return Publicado(e.ImpressaoCTe()); },
-       R"({"LogoMarca":"","Impressora":"","PathPDF":"","NumeroVias":0,"MargemEsquerda":"",)"
-       R"("MargemSuperior":"","MargemDireita":"","MargemInferior":"","WebSite":""})"},
+       R"({"TipoImpressao":"TEnumTipoImpressao_Retrato","LogoMarca":"","Impressora":"",)"
+       R"("PathPDF":"","NumeroVias":0,"MargemEsquerda":"",)"
+       R"("MargemSuperior":"","MargemDireita":"","MargemInferior":"","WebSite":"",)"
+       R"("PosicaoReciboDacte":"TEnumPosicaoReciboDacte_Cabecalho"})"},
       {"ImpressaoMDFe", [](const TCfgEmpresa& e) { return Publicado(e.ImpressaoMDFe()); },
-       R"({"LogoMarca":"","Impressora":"","PathPDF":"","NumeroVias":0,"MargemEsquerda":"",)"
+       R"({"TipoImpressao":"TEnumTipoImpressao_Retrato","LogoMarca":"","Impressora":"",)"
+       R"("PathPDF":"","NumeroVias":0,"MargemEsquerda":"",)"
        R"("MargemSuperior":"","MargemDireita":"","MargemInferior":"","WebSite":""})"},
       {"Boleto", [](const TCfgEmpresa& e) { return Publicado(e.Boleto()); },
        R"({"Impressora":"","LogoColorido":true})"},
@@ -130,13 +138,8 @@ TEST(TCfgEmpresa, EveryRecordOfANewTreeStartsAtItsDefaults) {
     EXPECT_EQ(caso.publicado(empresa), caso.esperado) << caso.registro;
 }
 
-TEST(TCfgEmpresa, EnumerationsAndPublicRecordsStartAtTheirFirstValues) {
+TEST(TCfgEmpresa, PublicRecordsAndTheSATStartAtTheirDefaults) {
   const TCfgEmpresa empresa;
-  ASSERT_NE(empresa.Email(), nullptr);
-  EXPECT_EQ(empresa.Email()->Criptografia, TEnumEmailCriptografia::ecSemCriptografia);
-  EXPECT_EQ(empresa.Email()->EnviaEmail, TEnumEnvioEmail::eeNaoEnvia);
-  EXPECT_EQ(empresa.WebServiceNFSe().Ambiente, TEnumAmbienteSEFAZ::amProducao);
-  EXPECT_EQ(empresa.ImpressaoNFe().TipoImpressao, TEnumTipoImpressao::TEnumTipoImpressao_Retrato);
   EXPECT_EQ(empresa.GIMPLUS().TimeOut, 0);
   EXPECT_FALSE(empresa.GIMPLUS().Ativo());
   EXPECT_TRUE(empresa.GIMPLUS().AuthToken_DataHoraValidade.IsZero());
@@ -144,11 +147,29 @@ TEST(TCfgEmpresa, EnumerationsAndPublicRecordsStartAtTheirFirstValues) {
   EXPECT_FALSE(empresa.FRAGA().Ativo());
 
   const TCfgSAT sat;
-  EXPECT_EQ(Publicado(sat),
-            R"({"NumeroSerie":0,"Ativo":false,"CodigoAtivacao":"","LocalDLL":"",)"
-            R"("VersaoLayout":0,"UsaUTF8":false,"PaginaCodigoUTF8":0,"AssinaturaAC":""})");
-  EXPECT_EQ(sat.AcessoDLL, TEnumAcessoDLL::adNenhum);
-  EXPECT_EQ(sat.TipoSAT, TEnumTipoSAT::tsAparelhoSAT);
+  EXPECT_EQ(
+      Publicado(sat),
+      R"({"NumeroSerie":0,"Ativo":false,"CodigoAtivacao":"","LocalDLL":"","AcessoDLL":"adNenhum",)"
+      R"("VersaoLayout":0,"UsaUTF8":false,"PaginaCodigoUTF8":0,"AssinaturaAC":"",)"
+      R"("TipoSAT":"tsAparelhoSAT"})");
+}
+
+TEST(TCfgEmpresa, PublishesAnEnumerationAsTheIdentifierOfItsValue) {
+  TCfgEmail email;
+  email.Criptografia = TEnumEmailCriptografia::ecTLS;
+  email.EnviaEmail = TEnumEnvioEmail::eeEnviaAutomatico;
+  const TJSONObject publicado = TJSONUtil::ToJSONObject(email);
+  EXPECT_EQ(publicado["Criptografia"], "ecTLS");
+  EXPECT_EQ(publicado["EnviaEmail"], "eeEnviaAutomatico");
+
+  TCfgSAT sat;
+  sat.VersaoLayout = Currency::FromScaled(700);
+  sat.TipoSAT = TEnumTipoSAT::tsEmuladorOffline;
+  EXPECT_EQ(
+      Publicado(sat),
+      R"({"NumeroSerie":0,"Ativo":false,"CodigoAtivacao":"","LocalDLL":"","AcessoDLL":"adNenhum",)"
+      R"("VersaoLayout":0.07,"UsaUTF8":false,"PaginaCodigoUTF8":0,"AssinaturaAC":"",)"
+      R"("TipoSAT":"tsEmuladorOffline"})");
 }
 
 TEST(TCfgEmpresa, PublishesItsPlainValuesInTheirDeclaredOrder) {
