@@ -16,16 +16,12 @@ TEnumRegraTipoTributacao TEnumConversoesTributos::TipoTributacaoFromStr(const st
   return enumeracao::DoCodigo<kRegraTipoTributacao>(pValor);
 }
 
-// The item register numbers the kinds of item; services are its tenth kind. The kinds are
-// declared with the product enumerations, so only this ordinal is taken from there.
-constexpr TEnumTipoItem kTipoItemServicos = static_cast<TEnumTipoItem>(9);
-
 std::string TEnumConversoesTributos::TipoTributacaoPAFECFToStr(TEnumRegraTipoTributacao pEnum,
                                                                TEnumTipoItem pTipFps) {
   using E = TEnumRegraTipoTributacao;
   switch (pEnum) {
     case E::TEnumRegraTipoTributacao_Tributado:
-      return pTipFps == kTipoItemServicos ? "S" : "T";
+      return pTipFps == TEnumTipoItem::tiServicos ? "S" : "T";
     case E::TEnumRegraTipoTributacao_NaoTributado:
       return "N";
     case E::TEnumRegraTipoTributacao_Isento:

@@ -9,13 +9,10 @@
 #include <string>
 
 #include "model/KWUEnumeradoresComum.h"
+#include "model/KWUEnumeradoresParceiro.h"
 #include "platform/Types.h"
 
 namespace marvex {
-
-// The kind of an item in the fiscal item register; declared whole with the product
-// enumerations. The PAF-ECF tax letter only tells services from every other kind.
-enum class TEnumTipoItem : uint8_t;
 
 // How an item is taxed by ICMS: taxed, not taxed, exempt, already taxed by substitution, or exempt
 // in the state.

@@ -16,12 +16,6 @@ namespace {
 
 using namespace enumeracao;
 
-// The item kinds the PAF-ECF letter tells apart, by their place in the item register (the
-// type itself is declared with the product enumerations).
-constexpr auto tiMercadoriaRevenda = static_cast<TEnumTipoItem>(0);
-constexpr auto tiServicos = static_cast<TEnumTipoItem>(9);
-constexpr auto tiOutras = static_cast<TEnumTipoItem>(11);
-
 // ---------------------------------------------------------------------------
 // Every value of every type: its texts as the table holds them, and back.
 
@@ -194,6 +188,7 @@ constexpr E Fora(int pOrdinal) {
 
 std::vector<Caso> Casos() {
   using TT = TEnumRegraTipoTributacao;
+  using TI = TEnumTipoItem;
   using TS = TEnumRegraTipoSubstituicao;
   using CS = TEnumCalcSub;
   using MB = TEnumModalidadeBC;
@@ -220,15 +215,15 @@ std::vector<Caso> Casos() {
       C("TipoTributacaoFromStr 5", [] { return TEnum::TipoTributacaoFromStr("5"); }, TT::TEnumRegraTipoTributacao_NaoInformado),
       C("TipoTributacaoFromStr 3", [] { return TEnum::TipoTributacaoFromStr("3"); }, TT::TEnumRegraTipoTributacao_Substituido),
       C("TipoTributacao outside", [] { return TEnum::TipoTributacao(Fora<TT>(6)); }, ""),
-      C("PAFECF Tributado service", [] { return TEnum::TipoTributacaoPAFECFToStr(TT::TEnumRegraTipoTributacao_Tributado, tiServicos); }, "S"),
-      C("PAFECF Tributado goods", [] { return TEnum::TipoTributacaoPAFECFToStr(TT::TEnumRegraTipoTributacao_Tributado, tiMercadoriaRevenda); }, "T"),
-      C("PAFECF Tributado other", [] { return TEnum::TipoTributacaoPAFECFToStr(TT::TEnumRegraTipoTributacao_Tributado, tiOutras); }, "T"),
-      C("PAFECF NaoTributado", [] { return TEnum::TipoTributacaoPAFECFToStr(TT::TEnumRegraTipoTributacao_NaoTributado, tiServicos); }, "N"),
-      C("PAFECF Isento", [] { return TEnum::TipoTributacaoPAFECFToStr(TT::TEnumRegraTipoTributacao_Isento, tiServicos); }, "I"),
-      C("PAFECF IsentoEstado", [] { return TEnum::TipoTributacaoPAFECFToStr(TT::TEnumRegraTipoTributacao_IsentoEstado, tiMercadoriaRevenda); }, "I"),
-      C("PAFECF Substituido", [] { return TEnum::TipoTributacaoPAFECFToStr(TT::TEnumRegraTipoTributacao_Substituido, tiServicos); }, "F"),
-      C("PAFECF NaoInformado", [] { return TEnum::TipoTributacaoPAFECFToStr(TT::TEnumRegraTipoTributacao_NaoInformado, tiServicos); }, ""),
-      C("PAFECF outside", [] { return TEnum::TipoTributacaoPAFECFToStr(Fora<TT>(6), tiServicos); }, ""),
+      C("PAFECF Tributado service", [] { return TEnum::TipoTributacaoPAFECFToStr(TT::TEnumRegraTipoTributacao_Tributado, TI::tiServicos); }, "S"),
+      C("PAFECF Tributado goods", [] { return TEnum::TipoTributacaoPAFECFToStr(TT::TEnumRegraTipoTributacao_Tributado, TI::tiMercadoriaRevenda); }, "T"),
+      C("PAFECF Tributado other", [] { return TEnum::TipoTributacaoPAFECFToStr(TT::TEnumRegraTipoTributacao_Tributado, TI::tiOutras); }, "T"),
+      C("PAFECF NaoTributado", [] { return TEnum::TipoTributacaoPAFECFToStr(TT::TEnumRegraTipoTributacao_NaoTributado, TI::tiServicos); }, "N"),
+      C("PAFECF Isento", [] { return TEnum::TipoTributacaoPAFECFToStr(TT::TEnumRegraTipoTributacao_Isento, TI::tiServicos); }, "I"),
+      C("PAFECF IsentoEstado", [] { return TEnum::TipoTributacaoPAFECFToStr(TT::TEnumRegraTipoTributacao_IsentoEstado, TI::tiMercadoriaRevenda); }, "I"),
+      C("PAFECF Substituido", [] { return TEnum::TipoTributacaoPAFECFToStr(TT::TEnumRegraTipoTributacao_Substituido, TI::tiServicos); }, "F"),
+      C("PAFECF NaoInformado", [] { return TEnum::TipoTributacaoPAFECFToStr(TT::TEnumRegraTipoTributacao_NaoInformado, TI::tiServicos); }, ""),
+      C("PAFECF outside", [] { return TEnum::TipoTributacaoPAFECFToStr(Fora<TT>(6), TI::tiServicos); }, ""),
 
       // Substitution: 2 and 3 only, Tributa for everything else.
       C("RegraTipoSubstituicaoFromInt 3", [] { return TEnum::RegraTipoSubstituicaoFromInt(3); }, TS::TEnumRegraTipoSubstituicao_CalculaST),
