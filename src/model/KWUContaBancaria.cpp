@@ -1,6 +1,7 @@
 #include "model/KWUContaBancaria.h"
 
 #include "common/KWUFuncoes.h"
+#include "model/KWUPropriedadeEnumerador.h"
 #include "platform/CodePage.h"
 
 namespace marvex {
@@ -19,6 +20,7 @@ std::string TContaBancaria::DigitoContaCorrenteCalc() const {
 
 std::span<const TPropriedade<TContaBancaria>> TContaBancaria::Propriedades() {
   using P = TTabelaPropriedades<TContaBancaria>;
+  using E = TPropriedadeEnumerador<TContaBancaria>;
   using C = TContaBancaria;
   static constexpr TPropriedade<TContaBancaria> kTabela[] = {
       {"CodigoBanco", [](const C& o) -> TValorPropriedade { return o.CodigoBanco(); }},
@@ -39,9 +41,16 @@ std::span<const TPropriedade<TContaBancaria>> TContaBancaria::Propriedades() {
       P::Campo<&C::CodigoCarteira>("CodigoCarteira"),
       P::Campo<&C::ApelidoCarteira>("ApelidoCarteira"),
       P::Campo<&C::CodigoCarteiraBanco>("CodigoCarteiraBanco"),
+      E::Campo<&C::CaracteristicaCarteira>("CaracteristicaCarteira"),
+      E::Campo<&C::TipoDocumento>("TipoDocumento"),
+      E::Campo<&C::TipoCarteira>("TipoCarteira"),
+      E::Campo<&C::ResponEmissao>("ResponEmissao"),
       P::Campo<&C::LocalPagamento>("LocalPagamento"),
+      E::Campo<&C::LayoutBoleto>("LayoutBoleto"),
       P::Campo<&C::NomeArquivoPersonalizado>("NomeArquivoPersonalizado"),
       P::Campo<&C::SequenciaRemessa>("SequenciaRemessa"),
+      E::Campo<&C::LayoutRemessa>("LayoutRemessa"),
+      E::Campo<&C::DistribuicaoBoleto>("DistribuicaoBoleto"),
       TMarvexObject::PropriedadeChave<TContaBancaria>(),
   };
   return kTabela;

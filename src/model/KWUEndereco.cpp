@@ -4,6 +4,7 @@
 
 #include "common/KWUFuncoes.h"
 #include "model/KWUEnumeradores.h"
+#include "model/KWUPropriedadeEnumerador.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
 #include "platform/Utf8Copy.h"
@@ -201,6 +202,7 @@ void TEndereco::AssumeUsuario(std::unique_ptr<TUsuario> pUsuario) {
 
 std::span<const TPropriedade<TEndereco>> TEndereco::Propriedades() {
   using P = TTabelaPropriedades<TEndereco>;
+  using E = TPropriedadeEnumerador<TEndereco>;
   static constexpr TPropriedade<TEndereco> kTabela[] = {
       P::Campo<&TEndereco::FilCli>("FilCli"),
       P::Campo<&TEndereco::CodCli>("CodCli"),
@@ -211,6 +213,7 @@ std::span<const TPropriedade<TEndereco>> TEndereco::Propriedades() {
       P::Campo<&TEndereco::Numero>("Numero"),
       P::Campo<&TEndereco::Comple>("Comple"),
       P::Campo<&TEndereco::Bairro>("Bairro"),
+      E::Campo<&TEndereco::TipoPessoa>("TipoPessoa"),
       {"TipoPessoaInt", [](const TEndereco& o) -> TValorPropriedade { return o.TipoPessoaInt(); }},
       P::Campo<&TEndereco::Documento>("Documento"),
       P::Campo<&TEndereco::Documento2>("Documento2"),

@@ -32,11 +32,11 @@ class TEndereco : public TMarvexObject {
   // even when the key rule stores an empty key. CodPai is Brazil.
   explicit TEndereco(const std::string& pChave = {});
 
-  std::string FilCli;  // branch of the partner the address belongs to
-  std::string CodCli;  // code of that partner
-  std::string CodFil;  // branch of the address
-  Integer NumEnd = 0;  // number of the address within its branch
-  Int64 CodIbg = 0;    // IBGE code of the municipality
+  std::string FilCli;      // branch of the partner the address belongs to
+  std::string CodCli;      // code of that partner
+  std::string CodFil;      // branch of the address
+  Integer NumEnd = 0;      // number of the address within its branch
+  Int64 CodIbg = 0;        // IBGE code of the municipality
   std::string Logradouro;  // street
   std::string Numero;      // house number
   std::string Comple;      // complement
@@ -49,9 +49,9 @@ class TEndereco : public TMarvexObject {
   // leaves it unchanged.
   void TipoPessoaInt(Integer value);
 
-  std::string Documento;   // CPF or CNPJ of the partner at this address
-  std::string Documento2;  // state registration
-  std::string CEP;         // postal code
+  std::string Documento;               // CPF or CNPJ of the partner at this address
+  std::string Documento2;              // state registration
+  std::string CEP;                     // postal code
   Integer CodPai = kCodigoPaisBrasil;  // country code
 
   // Documento, as stored, for any person type but a natural person; else empty.
@@ -77,7 +77,9 @@ class TEndereco : public TMarvexObject {
   Integer Tipo = 0;
 
   // The partner's checkout key, owned by the address; null when there is none.
-  TParceiroChaveCheckout* ChaveAlternativaParceiro() const { return FChaveAlternativaParceiro.get(); }
+  TParceiroChaveCheckout* ChaveAlternativaParceiro() const {
+    return FChaveAlternativaParceiro.get();
+  }
   // Holds `value` (null allowed) and frees the key held before.
   void ChaveAlternativaParceiro(std::unique_ptr<TParceiroChaveCheckout> value);
 

@@ -21,7 +21,7 @@ class TImpressora : public TMarvexObject {
   // The label printer's language.
   TEnumTipoComunicacaoImpressora Tipo =
       TEnumTipoComunicacaoImpressora::TEnumTipoComunicacaoImpressora_Normal;
-  std::string Porta;  // port
+  std::string Porta;        // port
   Integer Velocidade = 0;   // print speed
   Integer Temperatura = 0;  // print temperature
   TEnumDPIImpressora DPI = TEnumDPIImpressora::TEnumDPIImpressora_203;

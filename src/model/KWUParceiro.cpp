@@ -4,6 +4,7 @@
 
 #include "common/KWUFuncoes.h"
 #include "model/KWUIdentificacoes.h"
+#include "model/KWUPropriedadeEnumerador.h"
 #include "platform/CodePage.h"
 #include "platform/Utf8Copy.h"
 
@@ -20,7 +21,8 @@ std::string DocumentoFormatado(const std::string& pDocumento, std::size_t pTaman
 
 }  // namespace
 
-TParceiro::TParceiro() : TMarvexObject(), FChaveCheckout(std::make_unique<TParceiroChaveCheckout>()) {}
+TParceiro::TParceiro()
+    : TMarvexObject(), FChaveCheckout(std::make_unique<TParceiroChaveCheckout>()) {}
 
 TParceiro::TParceiro(const std::string& pChave) : TParceiro() {
   FilCli = platform::Utf8Copy(pChave, 1, 3);
@@ -30,13 +32,15 @@ TParceiro::TParceiro(const std::string& pChave) : TParceiro() {
 std::string TParceiro::Documento2() const { return platform::Utf8Left(FDocumento2, 14); }
 
 std::string TParceiro::CNPJ() const {
-  if (TipoPessoa == TEnumTipoParceiro::TEnumTipoParceiro_Fisica || platform::Trim(Documento).empty())
+  if (TipoPessoa == TEnumTipoParceiro::TEnumTipoParceiro_Fisica ||
+      platform::Trim(Documento).empty())
     return {};
   return DocumentoFormatado(Documento, 14);
 }
 
 std::string TParceiro::CPF() const {
-  if (TipoPessoa != TEnumTipoParceiro::TEnumTipoParceiro_Fisica || platform::Trim(Documento).empty())
+  if (TipoPessoa != TEnumTipoParceiro::TEnumTipoParceiro_Fisica ||
+      platform::Trim(Documento).empty())
     return {};
   return DocumentoFormatado(Documento, 11);
 }
@@ -83,6 +87,7 @@ std::unique_ptr<TMensagemValidacaoList> TParceiro::Validar() const {
 
 std::span<const TPropriedade<TParceiro>> TParceiro::Propriedades() {
   using P = TTabelaPropriedades<TParceiro>;
+  using E = TPropriedadeEnumerador<TParceiro>;
   static constexpr TPropriedade<TParceiro> kTabela[] = {
       P::Campo<&TParceiro::FilCli>("FilCli"),
       P::Campo<&TParceiro::CodCli>("CodCli"),
@@ -95,13 +100,17 @@ std::span<const TPropriedade<TParceiro>> TParceiro::Propriedades() {
       P::Campo<&TParceiro::DocumentoVinculado>("DocumentoVinculado"),
       {"Documento2", [](const TParceiro& o) -> TValorPropriedade { return o.Documento2(); }},
       P::Campo<&TParceiro::Sufram>("Sufram"),
+      E::Campo<&TParceiro::TipoPessoa>("TipoPessoa"),
       P::Campo<&TParceiro::VendaAoConsumidor>("VendaAoConsumidor"),
       P::Computada<&TParceiro::CNPJ>("CNPJ"),
       P::Computada<&TParceiro::CPF>("CPF"),
       P::Computada<&TParceiro::Brasil>("Brasil"),
+      E::Campo<&TParceiro::RegimeTributario>("RegimeTributario"),
       P::Campo<&TParceiro::SigEst>("SigEst"),
       P::Campo<&TParceiro::eMail>("eMail"),
       P::Campo<&TParceiro::DatNas>("DatNas"),
+      E::Campo<&TParceiro::CodSex>("CodSex"),
+      E::Campo<&TParceiro::EstadoCivil>("EstadoCivil"),
       P::Campo<&TParceiro::Observ>("Observ"),
       P::Campo<&TParceiro::CelularDDD>("CelularDDD"),
       P::Campo<&TParceiro::Celular>("Celular"),
@@ -119,9 +128,11 @@ std::span<const TPropriedade<TParceiro>> TParceiro::Propriedades() {
       P::Campo<&TParceiro::DataOperacao>("DataOperacao"),
       P::Campo<&TParceiro::FidelizacaoChave>("FidelizacaoChave"),
       P::Campo<&TParceiro::EntidadeIsenta>("EntidadeIsenta"),
+      E::Campo<&TParceiro::DetalheTipoParceiro>("DetalheTipoParceiro"),
       P::Campo<&TParceiro::PermiteCreditoSimples>("PermiteCreditoSimples"),
       P::Campo<&TParceiro::ValorLimiteCredito>("ValorLimiteCredito"),
       P::Campo<&TParceiro::VencimentoLimiteCredito>("VencimentoLimiteCredito"),
+      E::Campo<&TParceiro::Denegado>("Denegado"),
       P::Computada<&TParceiro::NomeCompleto>("NomeCompleto"),
       P::Campo<&TParceiro::CodigoExterno>("CodigoExterno"),
       P::Campo<&TParceiro::CodigoExternoVinculo>("CodigoExternoVinculo"),

@@ -35,10 +35,10 @@ class TParceiro : public TMarvexObject {
   // characters 4 to 102. The key itself is not stored.
   explicit TParceiro(const std::string& pChave);
 
-  std::string FilCli;  // branch of the partner
-  std::string CodCli;  // partner code
-  std::string FilVin;  // branch of the linked partner
-  std::string CodVin;  // code of the linked partner
+  std::string FilCli;        // branch of the partner
+  std::string CodCli;        // partner code
+  std::string FilVin;        // branch of the linked partner
+  std::string CodVin;        // code of the linked partner
   std::string RazaoSocial;   // name (legal name)
   std::string NomeFantasia;  // the trade name; for a person, the last name
   Integer CodigoPais = 0;    // country code
@@ -93,8 +93,8 @@ class TParceiro : public TMarvexObject {
   bool ConsumidorFinal = false;
   std::string InscricaoEstadual;
   std::string TipoDocumento;
-  std::string FilEnd;  // branch of the main address
-  Integer NumEnd = 0;  // number of the main address
+  std::string FilEnd;   // branch of the main address
+  Integer NumEnd = 0;   // number of the main address
   std::string CodRNTC;  // carrier registration code
 
   TSetOfRelacaoParceiro RelacaoParceiro() const { return FRelacaoParceiro; }
