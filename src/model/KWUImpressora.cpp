@@ -1,6 +1,5 @@
 #include "model/KWUImpressora.h"
 
-
 #include "model/KWUPropriedadeEnumerador.h"
 
 namespace marvex {
