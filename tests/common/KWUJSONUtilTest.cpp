@@ -10,15 +10,12 @@
 #include <vector>
 
 #include "platform/Exception.h"
+#include "support/JsonText.h"
 
 namespace marvex {
 namespace {
 
-TJSONValue Json(const std::string& texto) {
-  std::optional<TJSONValue> v = ParseJSON(texto);
-  EXPECT_TRUE(v.has_value()) << texto;
-  return v.value_or(TJSONValue());
-}
+using testing::Json;
 
 // The error a reader must raise, by its message.
 struct Falha {

@@ -13,15 +13,12 @@
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
 #include "support/TempDir.h"
+#include "support/JsonText.h"
 
 namespace marvex {
 namespace {
 
-TJSONValue Json(const std::string& texto) {
-  std::optional<TJSONValue> v = ParseJSON(texto);
-  EXPECT_TRUE(v.has_value()) << texto;
-  return v.value_or(TJSONValue());
-}
+using testing::Json;
 
 TEST(JSONText, TheFirstOfTwoEqualNamesCountsAndBothAreKept) {
   TJSONValue o = Json(R"({"Id":1,"b":{"x":1,"x":2},"Id":2})");

@@ -6,25 +6,18 @@
 #include "KWUSEGURDLLFixture.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
+#include "support/Raises.h"
 
 namespace marvex {
 namespace {
+
+using testing::MensagemDe;
 
 using ::testing::EndsWith;
 using ::testing::MatchesRegex;
 using ::testing::StartsWith;
 using testing::ReadFile;
 using testing::WriteFile;
-
-std::string MensagemDe(const std::function<void()>& pAcao) {
-  try {
-    pAcao();
-  } catch (const Exception& e) {
-    return e.what();
-  }
-  ADD_FAILURE() << "nothing was raised";
-  return {};
-}
 
 class FileSigner : public testing::ChavesTest {
  protected:

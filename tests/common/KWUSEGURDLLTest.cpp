@@ -11,25 +11,18 @@
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
 #include "support/TempDir.h"
+#include "support/Raises.h"
 
 namespace marvex {
 namespace {
+
+using testing::MensagemDe;
 
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 using testing::ChavesTest;
 using testing::Md5Hex;
-
-std::string MensagemDe(const std::function<void()>& pAcao) {
-  try {
-    pAcao();
-  } catch (const Exception& e) {
-    return e.what();
-  }
-  ADD_FAILURE() << "nothing was raised";
-  return {};
-}
 
 // AES-128-ECB of whole blocks under the first 16 bytes of SHA-256 of the pass
 // phrase, done with OpenSSL directly, then Base64.

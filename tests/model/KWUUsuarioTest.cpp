@@ -8,15 +8,12 @@
 #include "common/KWUJSONUtil.h"
 #include "model/KWUUsuario.h"
 #include "platform/Exception.h"
+#include "support/JsonText.h"
 
 namespace marvex {
 namespace {
 
-TJSONValue Json(const std::string& pTexto) {
-  std::optional<TJSONValue> valor = ParseJSON(pTexto);
-  EXPECT_TRUE(valor.has_value()) << pTexto;
-  return valor.value_or(TJSONValue());
-}
+using testing::Json;
 
 TUsuario UsuarioCompleto() {
   TUsuario usuario("001ANA");

@@ -1,0 +1,20 @@
+#pragma once
+// JSON values that a test writes as text.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/KWUJSONUtil.h"
+
+namespace marvex::testing {
+
+// The value of a JSON text the test wrote; a test failure (and null) when the
+// text is not JSON.
+inline TJSONValue Json(const std::string& texto) {
+  std::optional<TJSONValue> valor = ParseJSON(texto);
+  EXPECT_TRUE(valor.has_value()) << texto;
+  return valor.value_or(TJSONValue());
+}
+
+}  // namespace marvex::testing
