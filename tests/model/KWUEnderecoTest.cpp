@@ -11,17 +11,15 @@
 #include "model/KWUParceiroChaveCheckout.h"
 #include "model/KWUUsuario.h"
 #include "platform/Exception.h"
+#include "support/JsonText.h"
+#include "support/Raises.h"
 
 namespace marvex {
 namespace {
 
 using enum TEnumTipoParceiro;
-
-TJSONValue Json(const std::string& pTexto) {
-  std::optional<TJSONValue> valor = ParseJSON(pTexto);
-  EXPECT_TRUE(valor.has_value()) << pTexto;
-  return valor.value_or(TJSONValue());
-}
+using testing::Json;
+using testing::MensagemDe;
 
 std::unique_ptr<TEndereco> Le(const std::string& pTexto) {
   const TJSONValue json = Json(pTexto);
@@ -344,12 +342,8 @@ TEST(TParceiroChaveCheckout, IsMadeOnlyEmpty) {
   EXPECT_EQ(chave.Filial, "");
   EXPECT_EQ(chave.NumeroECF, "");
   EXPECT_EQ(chave.Chave, 0);
-  try {
-    TParceiroChaveCheckout outra("1");
-    FAIL() << "a checkout key is never made from a text";
-  } catch (const Exception& e) {
-    EXPECT_STREQ(e.what(), "Não implementado TParceiroChaveCheckout.Create");
-  }
+  EXPECT_EQ(MensagemDe([] { TParceiroChaveCheckout("1"); }),
+            "Não implementado TParceiroChaveCheckout.Create");
 }
 
 TEST(TParceiroChaveCheckoutHelper, ReadsAndWritesItsThreePairs) {
