@@ -7,11 +7,12 @@
 //
 // Every conversion is a pure function of its arguments and may be called from
 // any thread. A conversion that fails raises `Exception` (the base class, never
-// a subclass) with the message given beside it and changes nothing. Where a
-// contract says "raises its message", the message is
-// "Não foi possível converter <argument type> em <result type>."; a value
-// outside its family type (only a bad cast makes one) raises that message in
-// every conversion that does not name a fixed value for "any other" input.
+// a subclass) with its message and changes nothing. Unless a contract quotes
+// another text, the message is
+// "Não foi possível converter <argument type> em <result type>.". A value
+// outside its family type (only a bad cast makes one) raises the conversion's
+// message, except where a contract names a value for "any other" input: no
+// conversion ever returns a value its result type does not have.
 
 #include <string>
 
