@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "model/KWUEnumeradores.h"
@@ -445,6 +446,34 @@ TEST(EnumeradoresVendas, RecebimentoFromSkyhub) {
   };
   for (const auto& [texto, esperado] : casos)
     EXPECT_EQ(TEnum::RecebimentoFromSkyhub(texto), esperado) << texto;
+}
+
+// The card brand of a receiving means: the seven card brands name theirs, every
+// other means (banks, boletos, payment services, the empty values) none.
+TEST(EnumeradoresVendas, RecebimentoOrcToBandeira) {
+  using RO = TEnumRecebimentoOrc;
+  using BC = TEnumBandeiraCartao;
+  const std::map<RO, BC> kCartoes = {
+      {RO::TEnumRecebimentoOrc_Amex, BC::bcAmericanExpress},
+      {RO::TEnumRecebimentoOrc_Dinners, BC::bcDinersClub},
+      {RO::TEnumRecebimentoOrc_Elo, BC::bcElo},
+      {RO::TEnumRecebimentoOrc_HiperCard, BC::bcHipercard},
+      {RO::TEnumRecebimentoOrc_MasterCard, BC::bcMastercard},
+      {RO::TEnumRecebimentoOrc_Aura, BC::bcAura},
+      {RO::TEnumRecebimentoOrc_Visa, BC::bcVisa},
+  };
+  for (const auto& linha : kRecebimentoOrc.linhas) {
+    const auto it = kCartoes.find(linha.valor);
+    EXPECT_EQ(TEnum::RecebimentoOrcToBandeira(linha.valor),
+              it == kCartoes.end() ? BC::bcVazio : it->second)
+        << linha.descricao;
+  }
+  EXPECT_EQ(TEnum::RecebimentoOrcToBandeira(RO::TEnumRecebimentoOrc_Boleto), BC::bcVazio);
+  EXPECT_EQ(TEnum::RecebimentoOrcToBandeira(RO::TEnumRecebimentoOrc_PagSeguroCartao), BC::bcVazio);
+  EXPECT_EQ(TEnum::RecebimentoOrcToBandeira(static_cast<RO>(24)), BC::bcVazio);
+  EXPECT_EQ(
+      TEnum::BandeiraCartaoToStr(TEnum::RecebimentoOrcToBandeira(RO::TEnumRecebimentoOrc_Visa)),
+      "VISA");
 }
 
 TEST(EnumeradoresVendas, TipoEntregaItemOrcFromTipoEntregaGuardaOOrdinal) {
