@@ -138,6 +138,11 @@ std::string TEnumConversoesVendas::RecebimentoOrcToStr(TEnumRecebimentoOrc pEnum
 TEnumRecebimentoOrc TEnumConversoesVendas::RecebimentoOrcFromStr(const std::string& pValor) {
   return enumeracao::DoCodigo<kRecebimentoOrc>(pValor);
 }
+TEnumBandeiraCartao TEnumConversoesVendas::RecebimentoOrcToBandeira(TEnumRecebimentoOrc pEnum) {
+  const std::size_t o = Ord(pEnum);
+  return o < kBandeiraDoRecebimentoOrc.size() ? kBandeiraDoRecebimentoOrc[o].bandeira
+                                              : TEnumBandeiraCartao::bcVazio;
+}
 TEnumRecebimentoOrc TEnumConversoesVendas::RecebimentoFromSkyhub(const std::string& pValor) {
   // Only a to z change case, so "Itaú" never holds "ITAU". The word for Wix
   // is "WIZ", so a name spelt "Wix" is not recognised; the family's word list

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/KWUEnumeradoresComum.h"
+#include "model/KWUEnumeradoresPagamento.h"
 #include "platform/Types.h"
 
 namespace marvex {
@@ -448,9 +449,13 @@ class TEnumConversoesVendas {
   // included, is NaoDefinido, so no text reads as Orcamento or ContaCorrente.
   // RecebimentoFromSkyhub reads a payment name received through the Skyhub integration: the
   // first of its words found in the text with a-z in upper case decides, else NaoDefinido.
+  // RecebimentoOrcToBandeira gives the card brand of a means that is a card brand (Amex,
+  // Dinners, Elo, HiperCard, MasterCard, Aura, Visa); every other means, and a value outside
+  // the type, gives bcVazio.
   static std::string RecebimentoOrc(TEnumRecebimentoOrc pEnum);
   static std::string RecebimentoOrcToStr(TEnumRecebimentoOrc pEnum);
   static TEnumRecebimentoOrc RecebimentoOrcFromStr(const std::string& pValor);
+  static TEnumBandeiraCartao RecebimentoOrcToBandeira(TEnumRecebimentoOrc pEnum);
   static TEnumRecebimentoOrc RecebimentoFromSkyhub(const std::string& pValor);
 
   // TEnumTipoLogDAV: the roles are reversed: TipoLogDAV gives the one-letter code and

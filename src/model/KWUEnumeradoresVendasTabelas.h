@@ -204,6 +204,45 @@ inline constexpr Tipo<TEnumRecebimentoOrc, 24> kRecebimentoOrc{
 };
 static_assert(Completa(kRecebimentoOrc, TEnumRecebimentoOrc::TEnumRecebimentoOrc_ContaCorrente));
 
+// The card brand of each receiving means, in the order of its type: the card
+// brands name their brand, every other means (banks, payment services) none.
+struct BandeiraRecebimento {
+  TEnumRecebimentoOrc recebimento;
+  TEnumBandeiraCartao bandeira;
+};
+inline constexpr std::array<BandeiraRecebimento, 24> kBandeiraDoRecebimentoOrc{{
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_NaoDefinido, TEnumBandeiraCartao::bcVazio},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_BancoBrasil, TEnumBandeiraCartao::bcVazio},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_Bradesco, TEnumBandeiraCartao::bcVazio},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_Banrisul, TEnumBandeiraCartao::bcVazio},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_HSBC, TEnumBandeiraCartao::bcVazio},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_Itau, TEnumBandeiraCartao::bcVazio},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_PagamentoDigital, TEnumBandeiraCartao::bcVazio},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_Amex, TEnumBandeiraCartao::bcAmericanExpress},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_Boleto, TEnumBandeiraCartao::bcVazio},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_PagSeguroCartao, TEnumBandeiraCartao::bcVazio},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_Dinners, TEnumBandeiraCartao::bcDinersClub},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_Elo, TEnumBandeiraCartao::bcElo},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_HiperCard, TEnumBandeiraCartao::bcHipercard},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_MasterCard, TEnumBandeiraCartao::bcMastercard},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_Outros, TEnumBandeiraCartao::bcVazio},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_PagSeguroBoleto, TEnumBandeiraCartao::bcVazio},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_PagSeguro, TEnumBandeiraCartao::bcVazio},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_Aura, TEnumBandeiraCartao::bcAura},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_Visa, TEnumBandeiraCartao::bcVisa},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_BoletoAPrazo, TEnumBandeiraCartao::bcVazio},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_Orcamento, TEnumBandeiraCartao::bcVazio},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_Wix, TEnumBandeiraCartao::bcVazio},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_PayPal, TEnumBandeiraCartao::bcVazio},
+    {TEnumRecebimentoOrc::TEnumRecebimentoOrc_ContaCorrente, TEnumBandeiraCartao::bcVazio},
+}};
+constexpr bool BandeirasEmOrdem() {
+  for (std::size_t i = 0; i < kBandeiraDoRecebimentoOrc.size(); ++i)
+    if (kBandeiraDoRecebimentoOrc[i].recebimento != kRecebimentoOrc.linhas[i].valor) return false;
+  return kBandeiraDoRecebimentoOrc.size() == kRecebimentoOrc.linhas.size();
+}
+static_assert(BandeirasEmOrdem());
+
 inline constexpr TextoExtra<TEnumTipoLogDAV> kTipoLogDAVLetras[] = {
     {"I", TEnumTipoLogDAV::tlDAVInclusao},
     {"A", TEnumTipoLogDAV::tlDAVAlteracao},

@@ -15,73 +15,64 @@ namespace {
 using namespace enumeracao;
 using testing::C;
 using testing::Caso;
+using testing::Fora;
 using testing::Levanta;
+using testing::NomeDoValor;
+using testing::TodoValorEnum;
 using testing::ValorEnum;
-
-template <class E>
-constexpr E Fora(int pOrdinal) {
-  return static_cast<E>(pOrdinal);
-}
+using testing::ValoresEnum;
 
 // AlterarValor shares the code "V" with AlterarValores, which is read first.
 const testing::SemIdaEVolta kSemIdaEVolta = {{"TEnumAcaoTituloBancario", 6}};
 
 std::vector<ValorEnum> TodosOsValores() {
-  using testing::AcrescentaValores;
-  std::vector<ValorEnum> v;
-  AcrescentaValores<kTipoConta>(v, {.descricao = TEnum::TipoConta,
-                                    .toStr = TEnum::TipoContaToStr,
-                                    .fromStr = TEnum::TipoContaFromStr});
-  AcrescentaValores<kAcaoTituloBancario>(v,
-                                         {.descricao = TEnum::AcaoTituloBancario,
-                                          .toStr = TEnum::AcaoTituloBancarioToStr,
-                                          .fromStr = TEnum::AcaoTituloBancarioFromStr},
-                                         kSemIdaEVolta);
-  AcrescentaValores<kTipoDocumentoTituloBancario>(
-      v, {.descricao = TEnum::TipoDocumentoTituloBancario,
-          .toStr = TEnum::TipoDocumentoTituloBancarioToStr,
-          .fromStr = TEnum::TipoDocumentoTituloBancarioFromStr});
-  AcrescentaValores<kTipoCarteiraTituloBancario>(
-      v, {.descricao = TEnum::TipoCarteiraTituloBancario,
-          .toStr = TEnum::TipoCarteiraTituloBancarioToStr,
-          .fromStr = TEnum::TipoCarteiraTituloBancarioFromStr});
-  AcrescentaValores<kDistribuicaoBoleto>(v, {.descricao = TEnum::DistribuicaoBoleto,
-                                             .toStr = TEnum::DistribuicaoBoletoToStr,
-                                             .fromStr = TEnum::DistribuicaoBoletoFromStr});
-  AcrescentaValores<kResponEmissaoTituloBancario>(
-      v, {.descricao = TEnum::ResponEmissaoTituloBancario,
-          .toStr = TEnum::ResponEmissaoTituloBancarioToStr,
-          .fromStr = TEnum::ResponEmissaoTituloBancarioFromStr});
-  AcrescentaValores<kLayoutBoleto>(v, {.descricao = TEnum::LayoutBoleto,
-                                       .toStr = TEnum::LayoutBoletoToStr,
-                                       .fromStr = TEnum::LayoutBoletoFromStr});
-  AcrescentaValores<kTipoDeMulta>(v, {.descricao = TEnum::TipoDeMulta,
-                                      .toStr = TEnum::TipoDeMultaToStr,
-                                      .fromStr = TEnum::TipoDeMultaFromStr});
-  AcrescentaValores<kTipoDeJurosMora>(v, {.descricao = TEnum::TipoDeJurosMora,
-                                          .toInt = TEnum::TipoDeJurosMoraToInt,
-                                          .fromInt = TEnum::TipoDeJurosMoraFromInt});
-  AcrescentaValores<kTipoDiasProtesto>(v, {.descricao = TEnum::TipoDiasProtesto,
-                                           .toInt = TEnum::TipoDiasProtestoToInt,
-                                           .fromInt = TEnum::TipoDiasProtestoFromInt});
-  AcrescentaValores<kCaracteristicaCarteira>(v, {.descricao = TEnum::CaracteristicaCarteira,
-                                                 .toStr = TEnum::CaracteristicaCarteiraToStr,
-                                                 .fromStr = TEnum::CaracteristicaCarteiraFromStr});
-  AcrescentaValores<kLayoutRemessa>(v, {.descricao = TEnum::LayoutRemessa,
-                                        .toInt = TEnum::LayoutRemessaToInt,
-                                        .fromInt = TEnum::LayoutRemessaFromInt});
-  AcrescentaValores<kInstrucaoBaixaTitulo>(v, {.descricao = TEnum::InstrucaoBaixaTitulo,
-                                               .toInt = TEnum::InstrucaoBaixaTituloToInt,
-                                               .fromInt = TEnum::InstrucaoBaixaTituloFromInt});
-  return v;
+  ValoresEnum v(kSemIdaEVolta);
+  v.Acrescenta<kTipoConta>({.descricao = TEnum::TipoConta,
+                            .toStr = TEnum::TipoContaToStr,
+                            .fromStr = TEnum::TipoContaFromStr});
+  v.Acrescenta<kAcaoTituloBancario>({.descricao = TEnum::AcaoTituloBancario,
+                                     .toStr = TEnum::AcaoTituloBancarioToStr,
+                                     .fromStr = TEnum::AcaoTituloBancarioFromStr});
+  v.Acrescenta<kTipoDocumentoTituloBancario>(
+      {.descricao = TEnum::TipoDocumentoTituloBancario,
+       .toStr = TEnum::TipoDocumentoTituloBancarioToStr,
+       .fromStr = TEnum::TipoDocumentoTituloBancarioFromStr});
+  v.Acrescenta<kTipoCarteiraTituloBancario>({.descricao = TEnum::TipoCarteiraTituloBancario,
+                                             .toStr = TEnum::TipoCarteiraTituloBancarioToStr,
+                                             .fromStr = TEnum::TipoCarteiraTituloBancarioFromStr});
+  v.Acrescenta<kDistribuicaoBoleto>({.descricao = TEnum::DistribuicaoBoleto,
+                                     .toStr = TEnum::DistribuicaoBoletoToStr,
+                                     .fromStr = TEnum::DistribuicaoBoletoFromStr});
+  v.Acrescenta<kResponEmissaoTituloBancario>(
+      {.descricao = TEnum::ResponEmissaoTituloBancario,
+       .toStr = TEnum::ResponEmissaoTituloBancarioToStr,
+       .fromStr = TEnum::ResponEmissaoTituloBancarioFromStr});
+  v.Acrescenta<kLayoutBoleto>({.descricao = TEnum::LayoutBoleto,
+                               .toStr = TEnum::LayoutBoletoToStr,
+                               .fromStr = TEnum::LayoutBoletoFromStr});
+  v.Acrescenta<kTipoDeMulta>({.descricao = TEnum::TipoDeMulta,
+                              .toStr = TEnum::TipoDeMultaToStr,
+                              .fromStr = TEnum::TipoDeMultaFromStr});
+  v.Acrescenta<kTipoDeJurosMora>({.descricao = TEnum::TipoDeJurosMora,
+                                  .toInt = TEnum::TipoDeJurosMoraToInt,
+                                  .fromInt = TEnum::TipoDeJurosMoraFromInt});
+  v.Acrescenta<kTipoDiasProtesto>({.descricao = TEnum::TipoDiasProtesto,
+                                   .toInt = TEnum::TipoDiasProtestoToInt,
+                                   .fromInt = TEnum::TipoDiasProtestoFromInt});
+  v.Acrescenta<kCaracteristicaCarteira>({.descricao = TEnum::CaracteristicaCarteira,
+                                         .toStr = TEnum::CaracteristicaCarteiraToStr,
+                                         .fromStr = TEnum::CaracteristicaCarteiraFromStr});
+  v.Acrescenta<kLayoutRemessa>({.descricao = TEnum::LayoutRemessa,
+                                .toInt = TEnum::LayoutRemessaToInt,
+                                .fromInt = TEnum::LayoutRemessaFromInt});
+  v.Acrescenta<kInstrucaoBaixaTitulo>({.descricao = TEnum::InstrucaoBaixaTitulo,
+                                       .toInt = TEnum::InstrucaoBaixaTituloToInt,
+                                       .fromInt = TEnum::InstrucaoBaixaTituloFromInt});
+  return v.Valores();
 }
 
-class TodoValorBancario : public ::testing::TestWithParam<ValorEnum> {};
-
-TEST_P(TodoValorBancario, ConverteEVoltaPelosSeusCodigos) { GetParam().verifica(); }
-
-INSTANTIATE_TEST_SUITE_P(Enumeradores, TodoValorBancario, ::testing::ValuesIn(TodosOsValores()),
-                         [](const auto& info) { return info.param.nome; });
+INSTANTIATE_TEST_SUITE_P(Bancario, TodoValorEnum, ::testing::ValuesIn(TodosOsValores()),
+                         NomeDoValor);
 
 std::vector<Caso> Casos() {
   using TC = TEnumTipoConta;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/KWUEnumeradoresComum.h"
@@ -44,6 +45,19 @@ Caso C(std::string pNome, F pChamada, const R& pEsperado) {
             }
           },
           Mostra(pEsperado)};
+}
+
+// A value outside its type, as only a bad cast makes one.
+template <class E>
+constexpr E Fora(int pOrdinal) {
+  return static_cast<E>(pOrdinal);
+}
+
+// The (Valor, Descricao) texts of a pick list, in its order.
+inline std::vector<std::pair<std::string, std::string>> Pares(const TParListaList& pLista) {
+  std::vector<std::pair<std::string, std::string>> pares;
+  for (const auto& p : pLista) pares.emplace_back(p->Valor(), p->Descricao());
+  return pares;
 }
 
 }  // namespace marvex::testing

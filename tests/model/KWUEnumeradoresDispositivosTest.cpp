@@ -15,71 +15,61 @@ namespace {
 using namespace enumeracao;
 using testing::C;
 using testing::Caso;
+using testing::Fora;
 using testing::Levanta;
+using testing::NomeDoValor;
 using testing::Pares;
+using testing::TodoValorEnum;
 using testing::ValorEnum;
-
-template <class E>
-constexpr E Fora(int pOrdinal) {
-  return static_cast<E>(pOrdinal);
-}
+using testing::ValoresEnum;
 
 std::vector<ValorEnum> TodosOsValores() {
-  using testing::AcrescentaValores;
-  std::vector<ValorEnum> v;
-  AcrescentaValores<kModeloImpressora>(v, {.descricao = TEnum::ModeloImpressora,
-                                           .toStr = TEnum::ModeloImpressoraToStr,
-                                           .fromStr = TEnum::ModeloImpressoraFromStr});
-  AcrescentaValores<kTipoComunicacaoImpressora>(
-      v, {.descricao = TEnum::TipoComunicacaoImpressora,
-          .toStr = TEnum::TipoComunicacaoImpressoraToStr,
-          .fromStr = TEnum::TipoComunicacaoImpressoraFromStr});
-  AcrescentaValores<kDPIImpressora>(v, {.descricao = TEnum::DPIImpressora,
-                                        .toInt = TEnum::DPIImpressoraToInt,
-                                        .fromInt = TEnum::DPIImpressoraFromInt});
-  AcrescentaValores<kOrientacaoEtiqueta>(v, {.descricao = TEnum::OrientacaoEtiqueta,
-                                             .toInt = TEnum::OrientacaoEtiquetaToInt,
-                                             .fromInt = TEnum::OrientacaoEtiquetaFromInt});
-  AcrescentaValores<kExibeCodigoBarraEtiqueta>(
-      v, {.descricao = TEnum::ExibeCodigoBarraEtiqueta,
-          .toStr = TEnum::ExibeCodigoBarraEtiquetaToStr,
-          .fromStr = TEnum::ExibeCodigoBarraEtiquetaFromStr});
-  AcrescentaValores<kUnidadeImpressora>(v, {.descricao = TEnum::UnidadeImpressora,
-                                            .toStr = TEnum::UnidadeImpressoraToStr,
-                                            .fromStr = TEnum::UnidadeImpressoraFromStr});
-  AcrescentaValores<kTipoCodBarraImpressora>(v, {.descricao = TEnum::TipoCodBarraImpressora,
-                                                 .toStr = TEnum::TipoCodBarraImpressoraToStr,
-                                                 .fromStr = TEnum::TipoCodBarraImpressoraFromStr});
-  AcrescentaValores<kSerialParity>(v, {.descricao = TEnum::SerialParity,
-                                       .toStr = TEnum::SerialParityToStr,
-                                       .fromStr = TEnum::SerialParityFromStr});
-  AcrescentaValores<kSerialStop>(v, {.descricao = TEnum::SerialStop,
-                                     .toStr = TEnum::SerialStopToStr,
-                                     .fromStr = TEnum::SerialStopFromStr});
-  AcrescentaValores<kHandShake>(v, {.descricao = TEnum::HandShake,
-                                    .toStr = TEnum::HandShakeToStr,
-                                    .fromStr = TEnum::HandShakeFromStr});
-  AcrescentaValores<kLampadaSinaleira>(v, {.descricao = TEnum::LampadaSinaleira,
-                                           .toStr = TEnum::LampadaSinaleiraToStr,
-                                           .fromStr = TEnum::LampadaSinaleiraFromStr});
-  AcrescentaValores<kEnvioEmail>(
-      v, {.toInt = TEnum::EnvioEmailToInt, .fromInt = TEnum::EnvioEmailFromInt});
-  AcrescentaValores<kEmailSituacao>(v, {.descricao = TEnum::EmailSituacao,
-                                        .toStr = TEnum::EmailSituacaoToStr,
-                                        .fromStr = TEnum::EmailSituacaoFromStr});
-  AcrescentaValores<kEmailCriptografia>(v, {.descricao = TEnum::EmailCriptografia,
-                                            .toInt = TEnum::EmailCriptografiaToInt,
-                                            .fromInt = TEnum::EmailCriptografiaFromInt});
-  return v;
+  ValoresEnum v;
+  v.Acrescenta<kModeloImpressora>({.descricao = TEnum::ModeloImpressora,
+                                   .toStr = TEnum::ModeloImpressoraToStr,
+                                   .fromStr = TEnum::ModeloImpressoraFromStr});
+  v.Acrescenta<kTipoComunicacaoImpressora>({.descricao = TEnum::TipoComunicacaoImpressora,
+                                            .toStr = TEnum::TipoComunicacaoImpressoraToStr,
+                                            .fromStr = TEnum::TipoComunicacaoImpressoraFromStr});
+  v.Acrescenta<kDPIImpressora>({.descricao = TEnum::DPIImpressora,
+                                .toInt = TEnum::DPIImpressoraToInt,
+                                .fromInt = TEnum::DPIImpressoraFromInt});
+  v.Acrescenta<kOrientacaoEtiqueta>({.descricao = TEnum::OrientacaoEtiqueta,
+                                     .toInt = TEnum::OrientacaoEtiquetaToInt,
+                                     .fromInt = TEnum::OrientacaoEtiquetaFromInt});
+  v.Acrescenta<kExibeCodigoBarraEtiqueta>({.descricao = TEnum::ExibeCodigoBarraEtiqueta,
+                                           .toStr = TEnum::ExibeCodigoBarraEtiquetaToStr,
+                                           .fromStr = TEnum::ExibeCodigoBarraEtiquetaFromStr});
+  v.Acrescenta<kUnidadeImpressora>({.descricao = TEnum::UnidadeImpressora,
+                                    .toStr = TEnum::UnidadeImpressoraToStr,
+                                    .fromStr = TEnum::UnidadeImpressoraFromStr});
+  v.Acrescenta<kTipoCodBarraImpressora>({.descricao = TEnum::TipoCodBarraImpressora,
+                                         .toStr = TEnum::TipoCodBarraImpressoraToStr,
+                                         .fromStr = TEnum::TipoCodBarraImpressoraFromStr});
+  v.Acrescenta<kSerialParity>({.descricao = TEnum::SerialParity,
+                               .toStr = TEnum::SerialParityToStr,
+                               .fromStr = TEnum::SerialParityFromStr});
+  v.Acrescenta<kSerialStop>({.descricao = TEnum::SerialStop,
+                             .toStr = TEnum::SerialStopToStr,
+                             .fromStr = TEnum::SerialStopFromStr});
+  v.Acrescenta<kHandShake>({.descricao = TEnum::HandShake,
+                            .toStr = TEnum::HandShakeToStr,
+                            .fromStr = TEnum::HandShakeFromStr});
+  v.Acrescenta<kLampadaSinaleira>({.descricao = TEnum::LampadaSinaleira,
+                                   .toStr = TEnum::LampadaSinaleiraToStr,
+                                   .fromStr = TEnum::LampadaSinaleiraFromStr});
+  v.Acrescenta<kEnvioEmail>({.toInt = TEnum::EnvioEmailToInt, .fromInt = TEnum::EnvioEmailFromInt});
+  v.Acrescenta<kEmailSituacao>({.descricao = TEnum::EmailSituacao,
+                                .toStr = TEnum::EmailSituacaoToStr,
+                                .fromStr = TEnum::EmailSituacaoFromStr});
+  v.Acrescenta<kEmailCriptografia>({.descricao = TEnum::EmailCriptografia,
+                                    .toInt = TEnum::EmailCriptografiaToInt,
+                                    .fromInt = TEnum::EmailCriptografiaFromInt});
+  return v.Valores();
 }
 
-class TodoValorDispositivos : public ::testing::TestWithParam<ValorEnum> {};
-
-TEST_P(TodoValorDispositivos, ConverteEVoltaPelosSeusCodigos) { GetParam().verifica(); }
-
-INSTANTIATE_TEST_SUITE_P(Enumeradores, TodoValorDispositivos,
-                         ::testing::ValuesIn(TodosOsValores()),
-                         [](const auto& info) { return info.param.nome; });
+INSTANTIATE_TEST_SUITE_P(Dispositivos, TodoValorEnum, ::testing::ValuesIn(TodosOsValores()),
+                         NomeDoValor);
 
 std::vector<Caso> Casos() {
   using MI = TEnumModeloImpressora;

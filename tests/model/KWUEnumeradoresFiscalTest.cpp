@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "model/KWUEnumeradores.h"
 #include "model/KWUEnumeradoresCasos.h"
 #include "model/KWUEnumeradoresEngine.h"
 #include "model/KWUEnumeradoresFiscalTabelas.h"
+#include "model/KWUEnumeradoresIdaEVolta.h"
 
 namespace marvex {
 namespace {
@@ -18,130 +17,151 @@ namespace {
 using namespace enumeracao;
 using testing::C;
 using testing::Caso;
+using testing::Fora;
 using testing::Levanta;
+using testing::NomeDoValor;
+using testing::Pares;
+using testing::TodoValorEnum;
+using testing::ValorEnum;
+using testing::ValoresEnum;
+using testing::Volta;
 
 // The values whose own code does not read back, each for its type's reason.
-const std::set<std::pair<std::string, int>> kSemIdaEVolta = {
+const testing::SemIdaEVolta kSemIdaEVolta = {
     // Its code "00" is shared with mdVazio, which is what "00" reads as.
     {"TEnumModeloDocumento", 5},
     // No code: the empty text raises.
     {"TEnumTipoDocumentoFiscal", 0},
     // Its code is the empty text, which the reader refuses.
     {"TEnumIdDestinoOperacao", 0},
+    // Only the four models of the fiscal printers have an integer; the others' 0 reads as
+    // mdInvalido.
+    {"TEnumModeloDocumento", 4, Volta::Inteiro},
+    {"TEnumModeloDocumento", 6, Volta::Inteiro},
+    {"TEnumModeloDocumento", 7, Volta::Inteiro},
+    {"TEnumModeloDocumento", 8, Volta::Inteiro},
 };
 
-// One value of one type with the public functions the type has (null where it
-// has none).
-struct Valor {
-  std::string nome;
-  std::function<void()> verifica;
-};
-
-template <const auto& T>
-struct Funcoes {
-  using E = EnumDe<T>;
-  std::string (*descricao)(E) = nullptr;
-  std::string (*toStr)(E) = nullptr;
-  E (*fromStr)(const std::string&) = nullptr;
-  Integer (*toInt)(E) = nullptr;
-  E (*fromInt)(Integer) = nullptr;
-};
-
-// Checks each row's cells through the public functions: a raising cell raises, a text or integer
-// cell is returned and reads back as its value; a type that is only read reads its cells back.
-template <const auto& T>
-void Acrescenta(std::vector<Valor>& pValores, Funcoes<T> f) {
-  for (const auto& linha : T.linhas) {
-    const int ordinal = Ord(linha.valor);
-    const bool idaEVolta = !kSemIdaEVolta.contains({std::string(T.nome), ordinal});
-    pValores.push_back({std::string(T.nome) + "_" + std::to_string(ordinal), [=] {
-                          const auto v = linha.valor;
-                          if (f.descricao) {
-                            if (linha.marcas & kDescricaoLevanta)
-                              EXPECT_THROW(f.descricao(v), EEnumeradorInvalido);
-                            else
-                              EXPECT_EQ(f.descricao(v), linha.descricao);
-                          }
-                          if (f.toStr) {
-                            EXPECT_EQ(f.toStr(v), linha.codigo);
-                            if (f.fromStr && idaEVolta) {
-                              EXPECT_EQ(f.fromStr(f.toStr(v)), v);
-                            }
-                          } else if (f.fromStr && idaEVolta) {
-                            EXPECT_EQ(f.fromStr(std::string(linha.codigo)), v);
-                          }
-                          if (f.toInt) {
-                            if (linha.marcas & kInteiroLevanta) {
-                              EXPECT_THROW(f.toInt(v), EEnumeradorInvalido);
-                            } else {
-                              EXPECT_EQ(f.toInt(v), linha.inteiro);
-                              if (f.fromInt && idaEVolta) {
-                                EXPECT_EQ(f.fromInt(f.toInt(v)), v);
-                              }
-                            }
-                          } else if (f.fromInt && idaEVolta && !(linha.marcas & kInteiroNaoLido)) {
-                            EXPECT_EQ(f.fromInt(linha.inteiro), v);
-                          }
-                        }});
-  }
+std::vector<ValorEnum> TodosOsValores() {
+  ValoresEnum v(kSemIdaEVolta);
+  v.Acrescenta<kModeloDocumento>({.descricao = TEnum::ModeloDocumento,
+                                  .toStr = TEnum::ModeloDocumentoToCodigo,
+                                  .fromStr = TEnum::ModeloDocumentoFromCodigo,
+                                  .fromInt = TEnum::ModeloDocumentoFromInt});
+  v.Acrescenta<kModeloFiscalCFRef>({.descricao = TEnum::ModeloFiscalCFRef,
+                                    .toStr = TEnum::ModeloFiscalCFRefToStr,
+                                    .fromStr = TEnum::ModeloFiscalCFRefFromStr});
+  v.Acrescenta<kModeloFiscalNFRef>({.descricao = TEnum::ModeloFiscalNFRef,
+                                    .toInt = TEnum::ModeloFiscalNFRefToInt,
+                                    .fromInt = TEnum::ModeloFiscalNFRefFromInt});
+  v.Acrescenta<kTipoDocumentoFiscal>({.descricao = TEnum::TipoDocumentoFiscal,
+                                      .fromStr = TEnum::TipoDocumentoFiscalFromStr,
+                                      .toInt = TEnum::TipoDocumentoFiscalToInt,
+                                      .fromInt = TEnum::TipoDocumentoFiscalFromInt});
+  v.Acrescenta<kFinalidadeNfe>({.descricao = TEnum::FinalidadeNfe,
+                                .toInt = TEnum::FinalidadeNfeToInt,
+                                .fromInt = TEnum::FinalidadeNfeFromInt});
+  v.Acrescenta<kTipoNota>({.toStr = TEnum::TipoNotaToStr, .fromStr = TEnum::TipoNotaFromStr});
+  v.Acrescenta<kTipoNFEspecial>({.descricao = TEnum::TipoNfEspecial,
+                                 .toStr = TEnum::TipoNfEspecialToStr,
+                                 .fromStr = TEnum::TipoNfEspecialFromStr});
+  v.Acrescenta<kTipoDocumento>(
+      {.toStr = TEnum::TipoDocumentoToStr, .fromStr = TEnum::TipoDocumentoFromStr});
+  v.Acrescenta<kVersaoNfe>({.descricao = TEnum::VersaoNfe,
+                            .toStr = TEnum::VersaoNfeToStr,
+                            .fromStr = TEnum::VersaoNfeFromStr});
+  v.Acrescenta<kVersaoMDFe>({.fromStr = TEnum::VersaoMDFeFromStr});
+  v.Acrescenta<kAmbienteSEFAZ>({.descricao = TEnum::AmbienteSEFAZ,
+                                .toInt = TEnum::AmbienteSEFAZToInt,
+                                .fromInt = TEnum::AmbienteSEFAZFromInt});
+  v.Acrescenta<kTipoEmissao>({.descricao = TEnum::TipoEmissao,
+                              .toInt = TEnum::TipoEmissaoToInt,
+                              .fromInt = TEnum::TipoEmissaoFromInt});
+  v.Acrescenta<kFlagNfe>({.descricao = TEnum::FlagNfe,
+                          .toStr = TEnum::FlagNfeToStr,
+                          .fromStr = TEnum::FlagNfeFromStr});
+  v.Acrescenta<kSituacaoGuarda>({.descricao = TEnum::SituacaoGuarda,
+                                 .toStr = TEnum::SituacaoGuardaToStr,
+                                 .fromStr = TEnum::SituacaoGuardaFromStr});
+  v.Acrescenta<kOperacaoGuarda>(
+      {.toStr = TEnum::OperacaoGuardaToStr, .fromStr = TEnum::OperacaoGuardaFromStr});
+  v.Acrescenta<kMensageriaDfe>({.descricao = TEnum::MensageriaDfe,
+                                .toInt = TEnum::MensageriaDfeToInt,
+                                .fromInt = TEnum::MensageriaDfeFromInt});
+  v.Acrescenta<kIdentificadorDestinatario>(
+      {.descricao = TEnum::TEnumIdentificadorDestinatario,
+       .toStr = TEnum::TEnumIdentificadorDestinatarioToStr,
+       .fromStr = TEnum::TEnumIdentificadorDestinatarioFromStr});
+  v.Acrescenta<kCertificadoTipo>({.descricao = TEnum::CertificadoTipo,
+                                  .toStr = TEnum::CertificadoTipoToStr,
+                                  .fromStr = TEnum::CertificadoTipoFromStr});
+  v.Acrescenta<kIdDestinoOperacao>({.descricao = TEnum::DestinoOperacao,
+                                    .toStr = TEnum::DestinoOperacaoToStr,
+                                    .fromStr = TEnum::DestinoOperacaoFromStr});
+  v.Acrescenta<kIndicadorPresenca>({.descricao = TEnum::IndicadorPresenca,
+                                    .toInt = TEnum::IndicadorPresencaToInt,
+                                    .fromInt = TEnum::IndicadorPresencaFromInt});
+  v.Acrescenta<kIndicadorPagamento>({.descricao = TEnum::IndicadorPagamento,
+                                     .toStr = TEnum::IndicadorPagamentoToStr,
+                                     .fromStr = TEnum::IndicadorPagamentoFromStr});
+  v.Acrescenta<kModalidadeFrete>({.descricao = TEnum::ModalidadeFrete,
+                                  .toStr = TEnum::ModalidadeFreteToStr,
+                                  .fromStr = TEnum::ModalidadeFreteFromStr});
+  v.Acrescenta<kRegraCodigoFiscal>({.descricao = TEnum::RegraCodigoFiscal,
+                                    .toInt = TEnum::RegraCodigoFiscalToInt,
+                                    .fromInt = TEnum::RegraCodigoFiscalFromInt});
+  v.Acrescenta<kCancelamentoSefaz>({.descricao = TEnum::CancelamentoSefaz,
+                                    .toStr = TEnum::CancelamentoSefazToStr,
+                                    .fromStr = TEnum::CancelamentoSefazFromStr});
+  v.Acrescenta<kOrigemCancelamento>({.descricao = TEnum::OrigemCancelamento,
+                                     .toStr = TEnum::OrigemCancelamentoToStr,
+                                     .fromStr = TEnum::OrigemCancelamentoFromStr});
+  v.Acrescenta<kSituacaoCancelamento>({.descricao = TEnum::SituacaoCancelamento,
+                                       .toStr = TEnum::SituacaoCancelamentoToStr,
+                                       .fromStr = TEnum::SituacaoCancelamentoFromStr});
+  v.Acrescenta<kSitImpressaoEstorno>({.descricao = TEnum::SitImpressaoEstorno,
+                                      .toStr = TEnum::SitImpressaoEstornoToStr,
+                                      .fromStr = TEnum::SitImpressaoEstornoFromStr});
+  v.Acrescenta<kSituacaoDocEmitido>(
+      {.descricao = TEnum::SituacaoDocEmitido, .fromStr = TEnum::SituacaoDocEmitidoFromStr});
+  v.Acrescenta<kModoEnvioNFSe>({.descricao = TEnum::ModoEnvioNFSe,
+                                .toStr = TEnum::ModoEnvioNFSeToStr,
+                                .fromStr = TEnum::ModoEnvioNFSeFromStr});
+  v.Acrescenta<kMotivoCancelamentoNFSe>({.descricao = TEnum::MotivoCancelamentoNFSe,
+                                         .toInt = TEnum::MotivoCancelamentoNFSeToInt,
+                                         .fromInt = TEnum::MotivoCancelamentoNFSeFromInt});
+  v.Acrescenta<kTipoImpressao>({.descricao = TEnum::TipoImpressao,
+                                .toInt = TEnum::TipoImpressaoToInt,
+                                .fromInt = TEnum::TipoImpressaoFromInt});
+  v.Acrescenta<kPosicaoReciboDanfe>({.descricao = TEnum::PosicaoReciboDanfe,
+                                     .toInt = TEnum::PosicaoReciboDanfeToInt,
+                                     .fromInt = TEnum::PosicaoReciboDanfeFromInt});
+  v.Acrescenta<kPosicaoReciboDacte>({.descricao = TEnum::PosicaoReciboDacte,
+                                     .toInt = TEnum::PosicaoReciboDacteToInt,
+                                     .fromInt = TEnum::PosicaoReciboDacteFromInt});
+  v.Acrescenta<kPosicaoReciboDamdfe>({.descricao = TEnum::PosicaoReciboDamdfe,
+                                      .toInt = TEnum::PosicaoReciboDamdfeToInt,
+                                      .fromInt = TEnum::PosicaoReciboDamdfeFromInt});
+  v.Acrescenta<kTipoSAT>({.toInt = TEnum::TipoSATToInt, .fromInt = TEnum::TipoSATFromInt});
+  v.Acrescenta<kSituacaoDocumentoSAT>({.descricao = TEnum::SituacaoDocumentoSAT,
+                                       .toInt = TEnum::SituacaoDocumentoSATToInt,
+                                       .fromInt = TEnum::SituacaoDocumentoSATFromInt});
+  v.Acrescenta<kFuncionalidadePAFECF>({.descricao = TEnum::FuncionalidadePAFECF,
+                                       .toStr = TEnum::FuncionalidadePAFECFToStr,
+                                       .fromStr = TEnum::FuncionalidadePAFECFFromStr});
+  v.Acrescenta<kECFArredondaTrunca>({.descricao = TEnum::ECFArredondaTrunca,
+                                     .toStr = TEnum::ECFArredondaTruncaToStr,
+                                     .fromStr = TEnum::ECFArredondaTruncaFromStr});
+  v.Acrescenta<kCodigoProcessamentoBlocoX>({.descricao = TEnum::CodigoProcessamentoBlocoX,
+                                            .toInt = TEnum::CodigoProcessamentoBlocoXToInt,
+                                            .fromInt = TEnum::CodigoProcessamentoBlocoXFromInt});
+  v.Acrescenta<kCodigoOperacaoBlocoX>({.descricao = TEnum::CodigoOperacaoBlocoX,
+                                       .toInt = TEnum::CodigoOperacaoBlocoXToInt,
+                                       .fromInt = TEnum::CodigoOperacaoBlocoXFromInt});
+  return v.Valores();
 }
 
-std::vector<Valor> TodosOsValores() {
-  std::vector<Valor> v;
-  Acrescenta<kModeloDocumento>(v, {.descricao = TEnum::ModeloDocumento, .toStr = TEnum::ModeloDocumentoToCodigo, .fromStr = TEnum::ModeloDocumentoFromCodigo, .fromInt = TEnum::ModeloDocumentoFromInt});
-  Acrescenta<kModeloFiscalCFRef>(v, {.descricao = TEnum::ModeloFiscalCFRef, .toStr = TEnum::ModeloFiscalCFRefToStr, .fromStr = TEnum::ModeloFiscalCFRefFromStr});
-  Acrescenta<kModeloFiscalNFRef>(v, {.descricao = TEnum::ModeloFiscalNFRef, .toInt = TEnum::ModeloFiscalNFRefToInt, .fromInt = TEnum::ModeloFiscalNFRefFromInt});
-  Acrescenta<kTipoDocumentoFiscal>(v, {.descricao = TEnum::TipoDocumentoFiscal, .fromStr = TEnum::TipoDocumentoFiscalFromStr, .toInt = TEnum::TipoDocumentoFiscalToInt, .fromInt = TEnum::TipoDocumentoFiscalFromInt});
-  Acrescenta<kFinalidadeNfe>(v, {.descricao = TEnum::FinalidadeNfe, .toInt = TEnum::FinalidadeNfeToInt, .fromInt = TEnum::FinalidadeNfeFromInt});
-  Acrescenta<kTipoNota>(v, {.toStr = TEnum::TipoNotaToStr, .fromStr = TEnum::TipoNotaFromStr});
-  Acrescenta<kTipoNFEspecial>(v, {.descricao = TEnum::TipoNfEspecial, .toStr = TEnum::TipoNfEspecialToStr, .fromStr = TEnum::TipoNfEspecialFromStr});
-  Acrescenta<kTipoDocumento>(v, {.toStr = TEnum::TipoDocumentoToStr, .fromStr = TEnum::TipoDocumentoFromStr});
-  Acrescenta<kVersaoNfe>(v, {.descricao = TEnum::VersaoNfe, .toStr = TEnum::VersaoNfeToStr, .fromStr = TEnum::VersaoNfeFromStr});
-  Acrescenta<kVersaoMDFe>(v, {.fromStr = TEnum::VersaoMDFeFromStr});
-  Acrescenta<kAmbienteSEFAZ>(v, {.descricao = TEnum::AmbienteSEFAZ, .toInt = TEnum::AmbienteSEFAZToInt, .fromInt = TEnum::AmbienteSEFAZFromInt});
-  Acrescenta<kTipoEmissao>(v, {.descricao = TEnum::TipoEmissao, .toInt = TEnum::TipoEmissaoToInt, .fromInt = TEnum::TipoEmissaoFromInt});
-  Acrescenta<kFlagNfe>(v, {.descricao = TEnum::FlagNfe, .toStr = TEnum::FlagNfeToStr, .fromStr = TEnum::FlagNfeFromStr});
-  Acrescenta<kSituacaoGuarda>(v, {.descricao = TEnum::SituacaoGuarda, .toStr = TEnum::SituacaoGuardaToStr, .fromStr = TEnum::SituacaoGuardaFromStr});
-  Acrescenta<kOperacaoGuarda>(v, {.toStr = TEnum::OperacaoGuardaToStr, .fromStr = TEnum::OperacaoGuardaFromStr});
-  Acrescenta<kMensageriaDfe>(v, {.descricao = TEnum::MensageriaDfe, .toInt = TEnum::MensageriaDfeToInt, .fromInt = TEnum::MensageriaDfeFromInt});
-  Acrescenta<kIdentificadorDestinatario>(v, {.descricao = TEnum::TEnumIdentificadorDestinatario, .toStr = TEnum::TEnumIdentificadorDestinatarioToStr, .fromStr = TEnum::TEnumIdentificadorDestinatarioFromStr});
-  Acrescenta<kCertificadoTipo>(v, {.descricao = TEnum::CertificadoTipo, .toStr = TEnum::CertificadoTipoToStr, .fromStr = TEnum::CertificadoTipoFromStr});
-  Acrescenta<kIdDestinoOperacao>(v, {.descricao = TEnum::DestinoOperacao, .toStr = TEnum::DestinoOperacaoToStr, .fromStr = TEnum::DestinoOperacaoFromStr});
-  Acrescenta<kIndicadorPresenca>(v, {.descricao = TEnum::IndicadorPresenca, .toInt = TEnum::IndicadorPresencaToInt, .fromInt = TEnum::IndicadorPresencaFromInt});
-  Acrescenta<kIndicadorPagamento>(v, {.descricao = TEnum::IndicadorPagamento, .toStr = TEnum::IndicadorPagamentoToStr, .fromStr = TEnum::IndicadorPagamentoFromStr});
-  Acrescenta<kModalidadeFrete>(v, {.descricao = TEnum::ModalidadeFrete, .toStr = TEnum::ModalidadeFreteToStr, .fromStr = TEnum::ModalidadeFreteFromStr});
-  Acrescenta<kRegraCodigoFiscal>(v, {.descricao = TEnum::RegraCodigoFiscal, .toInt = TEnum::RegraCodigoFiscalToInt, .fromInt = TEnum::RegraCodigoFiscalFromInt});
-  Acrescenta<kCancelamentoSefaz>(v, {.descricao = TEnum::CancelamentoSefaz, .toStr = TEnum::CancelamentoSefazToStr, .fromStr = TEnum::CancelamentoSefazFromStr});
-  Acrescenta<kOrigemCancelamento>(v, {.descricao = TEnum::OrigemCancelamento, .toStr = TEnum::OrigemCancelamentoToStr, .fromStr = TEnum::OrigemCancelamentoFromStr});
-  Acrescenta<kSituacaoCancelamento>(v, {.descricao = TEnum::SituacaoCancelamento, .toStr = TEnum::SituacaoCancelamentoToStr, .fromStr = TEnum::SituacaoCancelamentoFromStr});
-  Acrescenta<kSitImpressaoEstorno>(v, {.descricao = TEnum::SitImpressaoEstorno, .toStr = TEnum::SitImpressaoEstornoToStr, .fromStr = TEnum::SitImpressaoEstornoFromStr});
-  Acrescenta<kSituacaoDocEmitido>(v, {.descricao = TEnum::SituacaoDocEmitido, .fromStr = TEnum::SituacaoDocEmitidoFromStr});
-  Acrescenta<kModoEnvioNFSe>(v, {.descricao = TEnum::ModoEnvioNFSe, .toStr = TEnum::ModoEnvioNFSeToStr, .fromStr = TEnum::ModoEnvioNFSeFromStr});
-  Acrescenta<kMotivoCancelamentoNFSe>(v, {.descricao = TEnum::MotivoCancelamentoNFSe, .toInt = TEnum::MotivoCancelamentoNFSeToInt, .fromInt = TEnum::MotivoCancelamentoNFSeFromInt});
-  Acrescenta<kTipoImpressao>(v, {.descricao = TEnum::TipoImpressao, .toInt = TEnum::TipoImpressaoToInt, .fromInt = TEnum::TipoImpressaoFromInt});
-  Acrescenta<kPosicaoReciboDanfe>(v, {.descricao = TEnum::PosicaoReciboDanfe, .toInt = TEnum::PosicaoReciboDanfeToInt, .fromInt = TEnum::PosicaoReciboDanfeFromInt});
-  Acrescenta<kPosicaoReciboDacte>(v, {.descricao = TEnum::PosicaoReciboDacte, .toInt = TEnum::PosicaoReciboDacteToInt, .fromInt = TEnum::PosicaoReciboDacteFromInt});
-  Acrescenta<kPosicaoReciboDamdfe>(v, {.descricao = TEnum::PosicaoReciboDamdfe, .toInt = TEnum::PosicaoReciboDamdfeToInt, .fromInt = TEnum::PosicaoReciboDamdfeFromInt});
-  Acrescenta<kTipoSAT>(v, {.toInt = TEnum::TipoSATToInt, .fromInt = TEnum::TipoSATFromInt});
-  Acrescenta<kSituacaoDocumentoSAT>(v, {.descricao = TEnum::SituacaoDocumentoSAT, .toInt = TEnum::SituacaoDocumentoSATToInt, .fromInt = TEnum::SituacaoDocumentoSATFromInt});
-  Acrescenta<kFuncionalidadePAFECF>(v, {.descricao = TEnum::FuncionalidadePAFECF, .toStr = TEnum::FuncionalidadePAFECFToStr, .fromStr = TEnum::FuncionalidadePAFECFFromStr});
-  Acrescenta<kECFArredondaTrunca>(v, {.descricao = TEnum::ECFArredondaTrunca, .toStr = TEnum::ECFArredondaTruncaToStr, .fromStr = TEnum::ECFArredondaTruncaFromStr});
-  Acrescenta<kCodigoProcessamentoBlocoX>(v, {.descricao = TEnum::CodigoProcessamentoBlocoX, .toInt = TEnum::CodigoProcessamentoBlocoXToInt, .fromInt = TEnum::CodigoProcessamentoBlocoXFromInt});
-  Acrescenta<kCodigoOperacaoBlocoX>(v, {.descricao = TEnum::CodigoOperacaoBlocoX, .toInt = TEnum::CodigoOperacaoBlocoXToInt, .fromInt = TEnum::CodigoOperacaoBlocoXFromInt});
-  return v;
-}
-
-class TodoValorFiscal : public ::testing::TestWithParam<Valor> {};
-
-TEST_P(TodoValorFiscal, ConverteEVoltaPelosSeusCodigos) { GetParam().verifica(); }
-
-INSTANTIATE_TEST_SUITE_P(EnumeradoresFiscal, TodoValorFiscal, ::testing::ValuesIn(TodosOsValores()),
-                         [](const auto& info) { return info.param.nome; });
-
-template <class E>
-constexpr E Fora(int pOrdinal) {
-  return static_cast<E>(pOrdinal);
-}
+INSTANTIATE_TEST_SUITE_P(Fiscal, TodoValorEnum, ::testing::ValuesIn(TodosOsValores()), NomeDoValor);
 
 Integer Escalado(Currency pValor) { return static_cast<Integer>(pValor.Scaled()); }
 
@@ -421,12 +441,6 @@ TEST(EnumeradoresFiscal, FlagDeCadaSituacaoDeGuarda) {
   };
   for (const auto& [situacao, flag] : esperado)
     EXPECT_EQ(TEnum::FlagNfeFromSituacaoGuarda(situacao), flag) << static_cast<int>(situacao);
-}
-
-std::vector<std::pair<std::string, std::string>> Pares(const TParListaList& pLista) {
-  std::vector<std::pair<std::string, std::string>> pares;
-  for (const auto& p : pLista) pares.emplace_back(p->Valor(), p->Descricao());
-  return pares;
 }
 
 TEST(EnumeradoresFiscal, ListasDePares) {

@@ -6,91 +6,86 @@
 
 #include "model/KWUEnumeradores.h"
 #include "model/KWUEnumeradoresCasos.h"
-#include "model/KWUEnumeradoresIdaEVoltaPagamento.h"
+#include "model/KWUEnumeradoresIdaEVolta.h"
 #include "model/KWUEnumeradoresIntegracaoTabelas.h"
 
 namespace marvex {
 namespace {
 
 using namespace enumeracao;
-using testing::AcrescentaValores;
 using testing::C;
 using testing::Caso;
+using testing::Fora;
 using testing::Levanta;
-using testing::ValorDoTipo;
+using testing::NomeDoValor;
+using testing::TodoValorEnum;
+using testing::ValorEnum;
+using testing::ValoresEnum;
 
-std::vector<ValorDoTipo> TodosOsValores() {
-  std::vector<ValorDoTipo> v;
-  AcrescentaValores<kTipoIntegracao>(
-      v, {.toInt = TEnum::TipoIntegracaoToInt, .fromInt = TEnum::TipoIntegracaoFromInt});
-  AcrescentaValores<kTabelaIntegracao>(v, {.toStr = TEnum::CategoriasMagazordToStr,
-                                           .fromStr = TEnum::CategoriasMagazordFromStr});
-  AcrescentaValores<kSituacaoEcommerce>(v, {.descricao = TEnum::SituacaoEcommerce,
-                                            .toStr = TEnum::SituacaoEcommerceToStr,
-                                            .fromStr = TEnum::SituacaoEcommerceFromStr});
+// The values whose own code does not read back, each for its type's reason.
+const testing::SemIdaEVolta kSemIdaEVolta = {
+    // "N" is written for NaoInformado but is not one of the codes its reader compares.
+    {"TEnumGabaritoConteudo", 0},
+};
+
+std::vector<ValorEnum> TodosOsValores() {
+  ValoresEnum v(kSemIdaEVolta);
+  v.Acrescenta<kTipoIntegracao>(
+      {.toInt = TEnum::TipoIntegracaoToInt, .fromInt = TEnum::TipoIntegracaoFromInt});
+  // Only the Magazord categories have a code; the reader refuses the empty code of the others.
+  v.Acrescenta<kTabelaIntegracao>({.toStr = TEnum::CategoriasMagazordToStr,
+                                   .fromStr = TEnum::CategoriasMagazordFromStr,
+                                   .recusaVazio = true});
+  v.Acrescenta<kSituacaoEcommerce>({.descricao = TEnum::SituacaoEcommerce,
+                                    .toStr = TEnum::SituacaoEcommerceToStr,
+                                    .fromStr = TEnum::SituacaoEcommerceFromStr});
   // NaoDefinido's "-1" reads as NaoDefinido only because every unknown text does.
-  AcrescentaValores<kSituacaoPedidoMercos>(v, {.descricao = TEnum::SituacaoPedidoMercos,
-                                               .toStr = TEnum::SituacaoPedidoMercosToStr,
-                                               .fromStr = TEnum::SituacaoPedidoMercosFromStr});
-  AcrescentaValores<kStatusFaturamentoMercos>(
-      v, {.descricao = TEnum::StatusFaturamentoMercos,
-          .toStr = TEnum::StatusFaturamentoMercosToStr,
-          .fromStr = TEnum::StatusFaturamentoMercosFromStr});
-  AcrescentaValores<kStatusB2BMercos>(v, {.descricao = TEnum::StatusB2BMercos,
-                                          .toInt = TEnum::StatusB2BMercosToInt,
-                                          .fromInt = TEnum::StatusB2BMercosFromInt});
-  AcrescentaValores<kTipoCampoExtraMercos>(v, {.descricao = TEnum::TipoCampoExtraMercos,
-                                               .toStr = TEnum::TipoCampoExtraMercosToStr,
-                                               .fromStr = TEnum::TipoCampoExtraMercosFromStr});
-  AcrescentaValores<kTipoDescontoConsistem>(v, {.toStr = TEnum::TipoDescontoConsistemToStr,
-                                                .fromStr = TEnum::TipoDescontoConsistemFromStr,
-                                                .toInt = TEnum::TipoDescontoConsistem});
-  AcrescentaValores<kTipoDescontoItemConsistem>(
-      v, {.toStr = TEnum::TipoDescontoItemConsistemToStr,
-          .fromStr = TEnum::TipoDescontoItemConsistemFromStr,
-          .toInt = TEnum::TipoDescontoItemConsistem});
-  AcrescentaValores<kTipoAcrescimoItemConsistem>(
-      v, {.descricao = TEnum::TipoAcrescimoItemConsistem,
-          .toStr = TEnum::TipoAcrescimoItemConsistemToStr,
-          .fromStr = TEnum::TipoAcrescimoItemConsistemFromStr});
-  AcrescentaValores<kTipoSortimentoConsistem>(
-      v, {.descricao = TEnum::TEnumTipoSortimentoConsistem,
-          .toStr = TEnum::TEnumTipoSortimentoConsistemToStr,
-          .fromStr = TEnum::TEnumTipoSortimentoConsistemFromStr});
-  AcrescentaValores<kTipoDerivacaoMagazord>(v, {.toStr = TEnum::TipoDerivacaoMagazordToStr,
-                                                .fromStr = TEnum::TipoDerivacaoMagazordFromStr,
-                                                .toInt = TEnum::TipoDerivacaoMagazord});
-  AcrescentaValores<kSituacaoPedidoMagazord>(v, {.toStr = TEnum::SituacaoPedidoMagazordToStr,
-                                                 .fromStr = TEnum::SituacaoPedidoMagazordFromStr,
-                                                 .toInt = TEnum::SituacaoPedidoMagazord});
-  AcrescentaValores<kTipoDoEstoqueMagazord>(v, {.toInt = TEnum::TipoDeEstoqueToInt});
-  AcrescentaValores<kTipoDaOperacaoMagazord>(v, {.toInt = TEnum::TipoDaOperacaoToInt});
-  AcrescentaValores<kSearch_statusWebStore>(v, {.toStr = TEnum::Search_statusWebStoreToStr,
-                                                .fromStr = TEnum::Search_statusWebStoreFromStr,
-                                                .toInt = TEnum::Search_statusWebStore});
-  AcrescentaValores<kStatusVericacaoCargaWebStore>(
-      v, {.toStr = TEnum::StatusVericacaoCargaWebStore,
-          .fromStr = TEnum::StatusVericacaoCargaWebStoreFromStr});
-  // "N" is written for NaoInformado but is not one of the codes its reader compares.
-  AcrescentaValores<kGabaritoConteudo>(v,
-                                       {.descricao = TEnum::GabaritoConteudo,
-                                        .toStr = TEnum::GabaritoConteudoToStr,
-                                        .fromStr = TEnum::GabaritoConteudoFromStr},
-                                       {Ord(TEnumGabaritoConteudo::TEnumGabaritoConteudo_NaoInformado)});
-  return v;
+  v.Acrescenta<kSituacaoPedidoMercos>({.descricao = TEnum::SituacaoPedidoMercos,
+                                       .toStr = TEnum::SituacaoPedidoMercosToStr,
+                                       .fromStr = TEnum::SituacaoPedidoMercosFromStr});
+  v.Acrescenta<kStatusFaturamentoMercos>({.descricao = TEnum::StatusFaturamentoMercos,
+                                          .toStr = TEnum::StatusFaturamentoMercosToStr,
+                                          .fromStr = TEnum::StatusFaturamentoMercosFromStr});
+  v.Acrescenta<kStatusB2BMercos>({.descricao = TEnum::StatusB2BMercos,
+                                  .toInt = TEnum::StatusB2BMercosToInt,
+                                  .fromInt = TEnum::StatusB2BMercosFromInt});
+  v.Acrescenta<kTipoCampoExtraMercos>({.descricao = TEnum::TipoCampoExtraMercos,
+                                       .toStr = TEnum::TipoCampoExtraMercosToStr,
+                                       .fromStr = TEnum::TipoCampoExtraMercosFromStr});
+  v.Acrescenta<kTipoDescontoConsistem>({.toStr = TEnum::TipoDescontoConsistemToStr,
+                                        .fromStr = TEnum::TipoDescontoConsistemFromStr,
+                                        .toInt = TEnum::TipoDescontoConsistem});
+  v.Acrescenta<kTipoDescontoItemConsistem>({.toStr = TEnum::TipoDescontoItemConsistemToStr,
+                                            .fromStr = TEnum::TipoDescontoItemConsistemFromStr,
+                                            .toInt = TEnum::TipoDescontoItemConsistem});
+  v.Acrescenta<kTipoAcrescimoItemConsistem>({.descricao = TEnum::TipoAcrescimoItemConsistem,
+                                             .toStr = TEnum::TipoAcrescimoItemConsistemToStr,
+                                             .fromStr = TEnum::TipoAcrescimoItemConsistemFromStr});
+  v.Acrescenta<kTipoSortimentoConsistem>({.descricao = TEnum::TEnumTipoSortimentoConsistem,
+                                          .toStr = TEnum::TEnumTipoSortimentoConsistemToStr,
+                                          .fromStr = TEnum::TEnumTipoSortimentoConsistemFromStr});
+  v.Acrescenta<kTipoDerivacaoMagazord>({.toStr = TEnum::TipoDerivacaoMagazordToStr,
+                                        .fromStr = TEnum::TipoDerivacaoMagazordFromStr,
+                                        .toInt = TEnum::TipoDerivacaoMagazord});
+  v.Acrescenta<kSituacaoPedidoMagazord>({.toStr = TEnum::SituacaoPedidoMagazordToStr,
+                                         .fromStr = TEnum::SituacaoPedidoMagazordFromStr,
+                                         .toInt = TEnum::SituacaoPedidoMagazord});
+  v.Acrescenta<kTipoDoEstoqueMagazord>({.toInt = TEnum::TipoDeEstoqueToInt});
+  v.Acrescenta<kTipoDaOperacaoMagazord>({.toInt = TEnum::TipoDaOperacaoToInt});
+  v.Acrescenta<kSearch_statusWebStore>({.toStr = TEnum::Search_statusWebStoreToStr,
+                                        .fromStr = TEnum::Search_statusWebStoreFromStr,
+                                        .toInt = TEnum::Search_statusWebStore});
+  v.Acrescenta<kStatusVericacaoCargaWebStore>(
+      {.toStr = TEnum::StatusVericacaoCargaWebStore,
+       .fromStr = TEnum::StatusVericacaoCargaWebStoreFromStr});
+  v.Acrescenta<kGabaritoConteudo>({.descricao = TEnum::GabaritoConteudo,
+                                   .toStr = TEnum::GabaritoConteudoToStr,
+                                   .fromStr = TEnum::GabaritoConteudoFromStr});
+  return v.Valores();
 }
 
-class TodoValorIntegracao : public ::testing::TestWithParam<ValorDoTipo> {};
-
-TEST_P(TodoValorIntegracao, ConverteEVoltaPelosSeusCodigos) { GetParam().verifica(); }
-
-INSTANTIATE_TEST_SUITE_P(Enumeradores, TodoValorIntegracao, ::testing::ValuesIn(TodosOsValores()),
-                         [](const auto& info) { return info.param.nome; });
-
-template <class E>
-constexpr E Fora(int pOrdinal) {
-  return static_cast<E>(pOrdinal);
-}
+INSTANTIATE_TEST_SUITE_P(Integracao, TodoValorEnum, ::testing::ValuesIn(TodosOsValores()),
+                         NomeDoValor);
 
 std::vector<Caso> Casos() {
   using TI = TEnumTipoIntegracao;

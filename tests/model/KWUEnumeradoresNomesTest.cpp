@@ -4,15 +4,13 @@
 
 #include <string_view>
 
+#include "model/KWUEnumeradoresCasos.h"
 #include "model/KWUEnumeradoresNomes.h"
 
 namespace marvex {
 namespace {
 
-template <class E>
-constexpr E Fora(int pOrdinal) {
-  return static_cast<E>(pOrdinal);
-}
+using testing::Fora;
 
 TEST(KWUEnumeradoresNomes, DaIdentificadorDeValoresDeVariosTemas) {
   EXPECT_EQ(NomeEnumerador(TEnumCodigoEmpresa::TEnumCodigoEmpresa_MARVEX),

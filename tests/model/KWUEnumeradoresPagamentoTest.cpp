@@ -6,96 +6,95 @@
 
 #include "model/KWUEnumeradores.h"
 #include "model/KWUEnumeradoresCasos.h"
-#include "model/KWUEnumeradoresIdaEVoltaPagamento.h"
+#include "model/KWUEnumeradoresIdaEVolta.h"
 #include "model/KWUEnumeradoresPagamentoTabelas.h"
 
 namespace marvex {
 namespace {
 
 using namespace enumeracao;
-using testing::AcrescentaValores;
 using testing::C;
 using testing::Caso;
+using testing::Fora;
 using testing::Levanta;
-using testing::ValorDoTipo;
+using testing::NomeDoValor;
+using testing::TodoValorEnum;
+using testing::ValorEnum;
+using testing::ValoresEnum;
 
-std::vector<ValorDoTipo> TodosOsValores() {
-  std::vector<ValorDoTipo> v;
-  AcrescentaValores<kTipoPagamento>(
-      v, {.toStr = TEnum::TipoPagamentoToStr, .fromStr = TEnum::TipoPagamentoFromStr});
-  AcrescentaValores<kTipoMeio>(v, {.descricao = TEnum::TipoMeio,
-                                   .toStr = TEnum::TipoMeioToStr,
-                                   .fromStr = TEnum::TipoMeioFromStr});
+// The values whose own code does not read back, each for its type's reason.
+const testing::SemIdaEVolta kSemIdaEVolta = {
+    // The brand reader searches brand words inside a text: the empty code of bcVazio holds none
+    // and reads as bcOutros.
+    {"TEnumBandeiraCartao", 0},
+};
+
+std::vector<ValorEnum> TodosOsValores() {
+  ValoresEnum v(kSemIdaEVolta);
+  v.Acrescenta<kTipoPagamento>(
+      {.toStr = TEnum::TipoPagamentoToStr, .fromStr = TEnum::TipoPagamentoFromStr});
+  v.Acrescenta<kTipoMeio>({.descricao = TEnum::TipoMeio,
+                           .toStr = TEnum::TipoMeioToStr,
+                           .fromStr = TEnum::TipoMeioFromStr});
   // The brand reader searches words, and every code is its own brand's word.
-  AcrescentaValores<kBandeiraCartao>(v, {.toStr = TEnum::BandeiraCartaoToStr,
-                                         .fromStr = TEnum::BandeiraCartaoFromStr,
-                                         .toInt = TEnum::BandeiraCartaoToInt,
-                                         .fromInt = TEnum::BandeiraCartaoFromInt});
-  AcrescentaValores<kTipoIntegracaoPagamento>(
-      v, {.toInt = TEnum::TipoIntegracaoPagamentoToInt,
-          .fromInt = TEnum::TipoIntegracaoPagamentoFromInt});
-  AcrescentaValores<kSituacaoTEF>(v, {.descricao = TEnum::SituacaoTEF,
-                                      .toStr = TEnum::SituacaoTEFToStr,
-                                      .fromStr = TEnum::SituacaoTEFFromStr});
-  AcrescentaValores<kTipoOperacaoTEF>(v, {.descricao = TEnum::TipoOperacaoTEF,
-                                          .toStr = TEnum::TipoOperacaoTEFToStr,
-                                          .fromStr = TEnum::TipoOperacaoTEFFromStr});
-  AcrescentaValores<kTipoOperacaoTEFPosControle>(
-      v, {.fromStr = TEnum::TipoOperacaoTEFFromStrPosControle}, {}, "PosControle");
-  AcrescentaValores<kTipoCobrancaTEF>(v, {.descricao = TEnum::TipoCobrancaTEF,
-                                          .toStr = TEnum::TipoCobrancaTEFToStr,
-                                          .fromStr = TEnum::TipoCobrancaTEFFromStr});
-  AcrescentaValores<kSituacaoItemTEF>(v, {.descricao = TEnum::SituacaoItemTEF,
-                                          .toStr = TEnum::SituacaoItemTEFToStr,
-                                          .fromStr = TEnum::SituacaoItemTEFFromStr});
-  AcrescentaValores<kRetornoTEFWS>(v, {.toStr = TEnum::TEnumRetornoTEFWSToStr});
-  AcrescentaValores<kCaixaOrigem>(v, {.descricao = TEnum::CaixaOrigem,
-                                      .toStr = TEnum::CaixaOrigemToStr,
-                                      .fromStr = TEnum::CaixaOrigemFromStr});
-  AcrescentaValores<kUsoCaixa>(v, {.descricao = TEnum::UsoCaixa,
-                                   .toInt = TEnum::UsoCaixaToInt,
-                                   .fromInt = TEnum::UsoCaixaFromInt});
-  AcrescentaValores<kFlagFinanceiro>(v, {.descricao = TEnum::FlagFinanceiro,
-                                         .toStr = TEnum::FlagFinanceiroToStr,
-                                         .fromStr = TEnum::FlagFinanceiroFromStr});
-  AcrescentaValores<kTipoTransacao>(v, {.descricao = TEnum::TipoTransacao,
-                                        .toInt = TEnum::TipoTransacaoToInt,
-                                        .fromInt = TEnum::TipoTransacaoFromInt});
-  AcrescentaValores<kContaCorrenteStatus>(v, {.descricao = TEnum::ContaCorrenteStatus,
-                                              .toStr = TEnum::ContaCorrenteStatusToStr,
-                                              .fromStr = TEnum::ContaCorrenteStatusFromStr});
-  AcrescentaValores<kContaCorrenteTipoLanc>(v, {.descricao = TEnum::ContaCorrenteTipoLanc,
-                                                .toStr = TEnum::ContaCorrenteTipoLancToStr,
-                                                .fromStr = TEnum::ContaCorrenteTipoLancFromStr});
-  AcrescentaValores<kTipoPortador>(v, {.descricao = TEnum::TipoPortador,
-                                       .toStr = TEnum::TipoPortadorToStr,
-                                       .fromStr = TEnum::TipoPortadorFromStr});
-  AcrescentaValores<kOrigemLancamento>(v, {.descricao = TEnum::OrigemLancamento,
-                                           .toStr = TEnum::OrigemLancamentoToStr,
-                                           .fromStr = TEnum::OrigemLancamentoFromStr});
-  AcrescentaValores<kSituacaoLancamento>(v, {.fromStr = TEnum::SituacaoLancamento});
-  AcrescentaValores<kTipoLancamento>(v, {.fromStr = TEnum::TipoLancamento});
-  AcrescentaValores<kSituacaoRecebimento>(v, {.descricao = TEnum::SituacaoRecebimento,
-                                              .toStr = TEnum::SituacaoRecebimentoToStr,
-                                              .fromStr = TEnum::SituacaoRecebimentoFromStr});
-  AcrescentaValores<kStatusRecebimentoTerceiro>(
-      v, {.descricao = TEnum::StatusRecebimentoTerceiro,
-          .toStr = TEnum::StatusRecebimentoTerceiroToStr,
-          .fromStr = TEnum::StatusRecebimentoTerceiroFromStr});
-  return v;
+  v.Acrescenta<kBandeiraCartao>({.toStr = TEnum::BandeiraCartaoToStr,
+                                 .fromStr = TEnum::BandeiraCartaoFromStr,
+                                 .toInt = TEnum::BandeiraCartaoToInt,
+                                 .fromInt = TEnum::BandeiraCartaoFromInt});
+  v.Acrescenta<kTipoIntegracaoPagamento>({.toInt = TEnum::TipoIntegracaoPagamentoToInt,
+                                          .fromInt = TEnum::TipoIntegracaoPagamentoFromInt});
+  v.Acrescenta<kSituacaoTEF>({.descricao = TEnum::SituacaoTEF,
+                              .toStr = TEnum::SituacaoTEFToStr,
+                              .fromStr = TEnum::SituacaoTEFFromStr});
+  v.Acrescenta<kTipoOperacaoTEF>({.descricao = TEnum::TipoOperacaoTEF,
+                                  .toStr = TEnum::TipoOperacaoTEFToStr,
+                                  .fromStr = TEnum::TipoOperacaoTEFFromStr});
+  v.Acrescenta<kTipoOperacaoTEFPosControle>({.fromStr = TEnum::TipoOperacaoTEFFromStrPosControle},
+                                            "PosControle");
+  v.Acrescenta<kTipoCobrancaTEF>({.descricao = TEnum::TipoCobrancaTEF,
+                                  .toStr = TEnum::TipoCobrancaTEFToStr,
+                                  .fromStr = TEnum::TipoCobrancaTEFFromStr});
+  v.Acrescenta<kSituacaoItemTEF>({.descricao = TEnum::SituacaoItemTEF,
+                                  .toStr = TEnum::SituacaoItemTEFToStr,
+                                  .fromStr = TEnum::SituacaoItemTEFFromStr});
+  v.Acrescenta<kRetornoTEFWS>({.toStr = TEnum::TEnumRetornoTEFWSToStr});
+  v.Acrescenta<kCaixaOrigem>({.descricao = TEnum::CaixaOrigem,
+                              .toStr = TEnum::CaixaOrigemToStr,
+                              .fromStr = TEnum::CaixaOrigemFromStr});
+  v.Acrescenta<kUsoCaixa>({.descricao = TEnum::UsoCaixa,
+                           .toInt = TEnum::UsoCaixaToInt,
+                           .fromInt = TEnum::UsoCaixaFromInt});
+  v.Acrescenta<kFlagFinanceiro>({.descricao = TEnum::FlagFinanceiro,
+                                 .toStr = TEnum::FlagFinanceiroToStr,
+                                 .fromStr = TEnum::FlagFinanceiroFromStr});
+  v.Acrescenta<kTipoTransacao>({.descricao = TEnum::TipoTransacao,
+                                .toInt = TEnum::TipoTransacaoToInt,
+                                .fromInt = TEnum::TipoTransacaoFromInt});
+  v.Acrescenta<kContaCorrenteStatus>({.descricao = TEnum::ContaCorrenteStatus,
+                                      .toStr = TEnum::ContaCorrenteStatusToStr,
+                                      .fromStr = TEnum::ContaCorrenteStatusFromStr});
+  v.Acrescenta<kContaCorrenteTipoLanc>({.descricao = TEnum::ContaCorrenteTipoLanc,
+                                        .toStr = TEnum::ContaCorrenteTipoLancToStr,
+                                        .fromStr = TEnum::ContaCorrenteTipoLancFromStr});
+  v.Acrescenta<kTipoPortador>({.descricao = TEnum::TipoPortador,
+                               .toStr = TEnum::TipoPortadorToStr,
+                               .fromStr = TEnum::TipoPortadorFromStr});
+  v.Acrescenta<kOrigemLancamento>({.descricao = TEnum::OrigemLancamento,
+                                   .toStr = TEnum::OrigemLancamentoToStr,
+                                   .fromStr = TEnum::OrigemLancamentoFromStr});
+  v.Acrescenta<kSituacaoLancamento>({.fromStr = TEnum::SituacaoLancamento});
+  v.Acrescenta<kTipoLancamento>({.fromStr = TEnum::TipoLancamento});
+  v.Acrescenta<kSituacaoRecebimento>({.descricao = TEnum::SituacaoRecebimento,
+                                      .toStr = TEnum::SituacaoRecebimentoToStr,
+                                      .fromStr = TEnum::SituacaoRecebimentoFromStr});
+  v.Acrescenta<kStatusRecebimentoTerceiro>({.descricao = TEnum::StatusRecebimentoTerceiro,
+                                            .toStr = TEnum::StatusRecebimentoTerceiroToStr,
+                                            .fromStr = TEnum::StatusRecebimentoTerceiroFromStr});
+  return v.Valores();
 }
 
-class TodoValorPagamento : public ::testing::TestWithParam<ValorDoTipo> {};
-
-TEST_P(TodoValorPagamento, ConverteEVoltaPelosSeusCodigos) { GetParam().verifica(); }
-
-INSTANTIATE_TEST_SUITE_P(Enumeradores, TodoValorPagamento, ::testing::ValuesIn(TodosOsValores()),
-                         [](const auto& info) { return info.param.nome; });
-
-template <class E>
-constexpr E Fora(int pOrdinal) {
-  return static_cast<E>(pOrdinal);
-}
+INSTANTIATE_TEST_SUITE_P(Pagamento, TodoValorEnum, ::testing::ValuesIn(TodosOsValores()),
+                         NomeDoValor);
 
 std::vector<Caso> Casos() {
   using TP = TEnumTipoPagamento;

@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "model/KWUEnumeradores.h"
 #include "model/KWUEnumeradoresCasos.h"
 #include "model/KWUEnumeradoresEngine.h"
+#include "model/KWUEnumeradoresIdaEVolta.h"
 #include "model/KWUEnumeradoresParceiroTabelas.h"
 
 namespace marvex {
@@ -20,167 +19,116 @@ namespace {
 using namespace enumeracao;
 using testing::C;
 using testing::Caso;
+using testing::Fora;
 using testing::Levanta;
+using testing::NomeDoValor;
+using testing::TodoValorEnum;
+using testing::ValorEnum;
+using testing::ValoresEnum;
 
 // Every value of these types reads back from its own text and integer codes:
 // no two values share a code, and each fall-back value's code is read as
 // itself. Values left out of the round trip would be listed here with their
 // reason; there are none.
-const std::set<std::pair<std::string, int>> kSemIdaEVolta = {};
+const testing::SemIdaEVolta kSemIdaEVolta = {};
 
-struct Valor {
-  std::string nome;
-  std::function<void()> verifica;
-};
-
-// The public functions a type has (null where it has none). `fromStr` is the
-// text reader, whatever its name: FromStr, or the stem alone for the
-// quotation states.
-template <const auto& T>
-struct Funcoes {
-  using E = EnumDe<T>;
-  std::string (*descricao)(E) = nullptr;
-  std::string (*toStr)(E) = nullptr;
-  E (*fromStr)(const std::string&) = nullptr;
-  Integer (*toInt)(E) = nullptr;
-  E (*fromInt)(Integer) = nullptr;
-};
-
-template <const auto& T>
-void Acrescenta(std::vector<Valor>& pValores, Funcoes<T> f) {
-  for (const auto& linha : T.linhas) {
-    const int ordinal = Ord(linha.valor);
-    const bool idaEVolta = !kSemIdaEVolta.contains({std::string(T.nome), ordinal});
-    pValores.push_back({std::string(T.nome) + "_" + std::to_string(ordinal), [=] {
-                          const auto v = linha.valor;
-                          if (f.descricao) {
-                            EXPECT_EQ(f.descricao(v), linha.descricao);
-                          }
-                          if (f.toStr) {
-                            EXPECT_EQ(f.toStr(v), linha.codigo);
-                          }
-                          if (f.fromStr && idaEVolta) {
-                            EXPECT_EQ(f.fromStr(std::string(linha.codigo)), v);
-                          }
-                          if (f.toInt) {
-                            EXPECT_EQ(f.toInt(v), linha.inteiro);
-                          }
-                          if (f.fromInt && idaEVolta) {
-                            EXPECT_EQ(f.fromInt(linha.inteiro), v);
-                          }
-                        }});
-  }
-}
-
-std::vector<Valor> TodosOsValores() {
-  std::vector<Valor> v;
+std::vector<ValorEnum> TodosOsValores() {
+  ValoresEnum v(kSemIdaEVolta);
   // Partners.
-  Acrescenta<kTipoParceiro>(v, {.descricao = TEnum::TipoParceiro,
-                                .toInt = TEnum::TipoParceiroToInt,
-                                .fromInt = TEnum::TipoParceiroFromInt});
-  Acrescenta<kDetTipoParceiro>(v, {.descricao = TEnum::DetTipoParceiro,
-                                   .toStr = TEnum::DetTipoParceiroToStr,
-                                   .fromStr = TEnum::DetTipoParceiroFromStr});
-  Acrescenta<kSexo>(
-      v, {.descricao = TEnum::Sexo, .toInt = TEnum::SexoToInt, .fromInt = TEnum::SexoFromInt});
-  Acrescenta<kEstadoCivil>(v, {.descricao = TEnum::EstadoCivil,
-                               .toInt = TEnum::EstadoCivilToInt,
-                               .fromInt = TEnum::EstadoCivilFromInt});
-  Acrescenta<kParceiroDenegado>(v, {.descricao = TEnum::ParceiroDenegado,
-                                    .toInt = TEnum::ParceiroDenegadoToInt,
-                                    .fromInt = TEnum::ParceiroDenegadoFromInt});
-  Acrescenta<kRelacaoParceiro>(v, {.descricao = TEnum::RelacaoParceiro,
-                                   .toStr = TEnum::RelacaoParceiroToStr,
-                                   .fromStr = TEnum::RelacaoParceiroFromStr});
+  v.Acrescenta<kTipoParceiro>({.descricao = TEnum::TipoParceiro,
+                               .toInt = TEnum::TipoParceiroToInt,
+                               .fromInt = TEnum::TipoParceiroFromInt});
+  v.Acrescenta<kDetTipoParceiro>({.descricao = TEnum::DetTipoParceiro,
+                                  .toStr = TEnum::DetTipoParceiroToStr,
+                                  .fromStr = TEnum::DetTipoParceiroFromStr});
+  v.Acrescenta<kSexo>(
+      {.descricao = TEnum::Sexo, .toInt = TEnum::SexoToInt, .fromInt = TEnum::SexoFromInt});
+  v.Acrescenta<kEstadoCivil>({.descricao = TEnum::EstadoCivil,
+                              .toInt = TEnum::EstadoCivilToInt,
+                              .fromInt = TEnum::EstadoCivilFromInt});
+  v.Acrescenta<kParceiroDenegado>({.descricao = TEnum::ParceiroDenegado,
+                                   .toInt = TEnum::ParceiroDenegadoToInt,
+                                   .fromInt = TEnum::ParceiroDenegadoFromInt});
+  v.Acrescenta<kRelacaoParceiro>({.descricao = TEnum::RelacaoParceiro,
+                                  .toStr = TEnum::RelacaoParceiroToStr,
+                                  .fromStr = TEnum::RelacaoParceiroFromStr});
   // Products and items.
-  Acrescenta<kTipoProduto>(v, {.descricao = TEnum::TipoProduto,
-                               .toStr = TEnum::TipoProdutoToStr,
-                               .fromStr = TEnum::TipoProdutoFromStr});
-  Acrescenta<kTipoProduto001>(v, {.descricao = TEnum::TipoProduto001,
-                                  .toStr = TEnum::TipoProduto001ToStr,
-                                  .fromStr = TEnum::TipoProduto001FromStr});
-  Acrescenta<kTipoItem>(v, {.descricao = TEnum::TipoItem,
-                            .toStr = TEnum::TipoItemToStr,
-                            .fromStr = TEnum::TipoItemFromStr});
-  Acrescenta<kSitKit>(
-      v,
+  v.Acrescenta<kTipoProduto>({.descricao = TEnum::TipoProduto,
+                              .toStr = TEnum::TipoProdutoToStr,
+                              .fromStr = TEnum::TipoProdutoFromStr});
+  v.Acrescenta<kTipoProduto001>({.descricao = TEnum::TipoProduto001,
+                                 .toStr = TEnum::TipoProduto001ToStr,
+                                 .fromStr = TEnum::TipoProduto001FromStr});
+  v.Acrescenta<kTipoItem>({.descricao = TEnum::TipoItem,
+                           .toStr = TEnum::TipoItemToStr,
+                           .fromStr = TEnum::TipoItemFromStr});
+  v.Acrescenta<kSitKit>(
       {.descricao = TEnum::SitKit, .toStr = TEnum::SitKitToStr, .fromStr = TEnum::SitKitFromStr});
-  Acrescenta<kVinculoItem>(v, {.descricao = TEnum::VinculoItem,
-                               .toStr = TEnum::VinculoItemToStr,
-                               .fromStr = TEnum::VinculoItemFromStr});
-  Acrescenta<kPenAtu>(
-      v,
+  v.Acrescenta<kVinculoItem>({.descricao = TEnum::VinculoItem,
+                              .toStr = TEnum::VinculoItemToStr,
+                              .fromStr = TEnum::VinculoItemFromStr});
+  v.Acrescenta<kPenAtu>(
       {.descricao = TEnum::PenAtu, .toStr = TEnum::PenAtuToStr, .fromStr = TEnum::PenAtuFromStr});
-  Acrescenta<kFormadorPreco>(v, {.descricao = TEnum::FormadorPreco,
-                                 .toStr = TEnum::FormadorPrecoToStr,
-                                 .fromStr = TEnum::FormadorPrecoFromStr});
-  Acrescenta<kTipoValorProduto>(v, {.descricao = TEnum::TipoValorProduto,
-                                    .toStr = TEnum::TipoValorProdutoToStr,
-                                    .fromStr = TEnum::TipoValorProdutoFromStr});
-  Acrescenta<kVariacaoCustoTipo>(v, {.descricao = TEnum::VariacaoCustoTipo,
-                                     .toStr = TEnum::VariacaoCustoTipoToStr,
-                                     .fromStr = TEnum::VariacaoCustoTipoFromStr});
-  Acrescenta<kRegraAbcXyz>(v, {.fromInt = TEnum::RegraAbcXyzFromInt});
-  Acrescenta<kTipoMPBem>(v, {.toStr = TEnum::TipoMPBemToStr, .fromStr = TEnum::TipoMPBemFromStr});
-  Acrescenta<kOrigemTipo>(v, {.descricao = TEnum::OrigemTipo,
-                              .toInt = TEnum::OrigemTipoToInt,
-                              .fromInt = TEnum::OrigemTipoFromInt});
+  v.Acrescenta<kFormadorPreco>({.descricao = TEnum::FormadorPreco,
+                                .toStr = TEnum::FormadorPrecoToStr,
+                                .fromStr = TEnum::FormadorPrecoFromStr});
+  v.Acrescenta<kTipoValorProduto>({.descricao = TEnum::TipoValorProduto,
+                                   .toStr = TEnum::TipoValorProdutoToStr,
+                                   .fromStr = TEnum::TipoValorProdutoFromStr});
+  v.Acrescenta<kVariacaoCustoTipo>({.descricao = TEnum::VariacaoCustoTipo,
+                                    .toStr = TEnum::VariacaoCustoTipoToStr,
+                                    .fromStr = TEnum::VariacaoCustoTipoFromStr});
+  v.Acrescenta<kRegraAbcXyz>({.fromInt = TEnum::RegraAbcXyzFromInt});
+  v.Acrescenta<kTipoMPBem>({.toStr = TEnum::TipoMPBemToStr, .fromStr = TEnum::TipoMPBemFromStr});
+  v.Acrescenta<kOrigemTipo>({.descricao = TEnum::OrigemTipo,
+                             .toInt = TEnum::OrigemTipoToInt,
+                             .fromInt = TEnum::OrigemTipoFromInt});
   // Quotations and purchase orders.
-  Acrescenta<kSituacaoCotacao>(
-      v, {.toStr = TEnum::SituacaoCotacaoToStr, .fromStr = TEnum::SituacaoCotacao});
-  Acrescenta<kSituacaoItemCotacao>(
-      v, {.toStr = TEnum::SituacaoItemCotacaoToStr, .fromStr = TEnum::SituacaoItemCotacao});
-  Acrescenta<kSituacaoCotacaoFornecedor>(v, {.toStr = TEnum::SituacaoCotacaoFornecedorToStr,
-                                             .fromStr = TEnum::SituacaoCotacaoFornecedor});
-  Acrescenta<kSituacaoItemFornecedor>(
-      v, {.toStr = TEnum::SituacaoItemFornecedorToStr, .fromStr = TEnum::SituacaoItemFornecedor});
-  Acrescenta<kSituacaoItemFornecedorVencedor>(v,
-                                              {.toStr = TEnum::SituacaoItemFornecedorVencedorToStr,
-                                               .fromStr = TEnum::SituacaoItemFornecedorVencedor});
-  Acrescenta<kTipoExportacaoCotacaoFornecedor>(
-      v, {.toStr = TEnum::TipoExportacaoCotacaoFornecedorToStr,
-          .fromStr = TEnum::TipoExportacaoCotacaoFornecedor});
-  Acrescenta<kSituacaoPedidoDeCompra>(v, {.descricao = TEnum::SituacaoPedidoDeCompra,
-                                          .toStr = TEnum::SituacaoPedidoDeCompraToStr,
-                                          .fromStr = TEnum::SituacaoPedidoDeCompraFromStr});
-  Acrescenta<kSituacaoPedidoDeCompraItem>(v, {.descricao = TEnum::SituacaoPedidoDeCompraItem,
-                                              .toStr = TEnum::SituacaoPedidoDeCompraItemToStr,
-                                              .fromStr = TEnum::SituacaoPedidoDeCompraItemFromStr});
-  Acrescenta<kSituacaoOrigemIVO>(v, {.descricao = TEnum::OrigemIVO,
-                                     .toStr = TEnum::OrigemIVOToStr,
-                                     .fromStr = TEnum::OrigemIVOFromStr});
+  v.Acrescenta<kSituacaoCotacao>(
+      {.toStr = TEnum::SituacaoCotacaoToStr, .fromStr = TEnum::SituacaoCotacao});
+  v.Acrescenta<kSituacaoItemCotacao>(
+      {.toStr = TEnum::SituacaoItemCotacaoToStr, .fromStr = TEnum::SituacaoItemCotacao});
+  v.Acrescenta<kSituacaoCotacaoFornecedor>({.toStr = TEnum::SituacaoCotacaoFornecedorToStr,
+                                            .fromStr = TEnum::SituacaoCotacaoFornecedor});
+  v.Acrescenta<kSituacaoItemFornecedor>(
+      {.toStr = TEnum::SituacaoItemFornecedorToStr, .fromStr = TEnum::SituacaoItemFornecedor});
+  v.Acrescenta<kSituacaoItemFornecedorVencedor>(
+      {.toStr = TEnum::SituacaoItemFornecedorVencedorToStr,
+       .fromStr = TEnum::SituacaoItemFornecedorVencedor});
+  v.Acrescenta<kTipoExportacaoCotacaoFornecedor>(
+      {.toStr = TEnum::TipoExportacaoCotacaoFornecedorToStr,
+       .fromStr = TEnum::TipoExportacaoCotacaoFornecedor});
+  v.Acrescenta<kSituacaoPedidoDeCompra>({.descricao = TEnum::SituacaoPedidoDeCompra,
+                                         .toStr = TEnum::SituacaoPedidoDeCompraToStr,
+                                         .fromStr = TEnum::SituacaoPedidoDeCompraFromStr});
+  v.Acrescenta<kSituacaoPedidoDeCompraItem>({.descricao = TEnum::SituacaoPedidoDeCompraItem,
+                                             .toStr = TEnum::SituacaoPedidoDeCompraItemToStr,
+                                             .fromStr = TEnum::SituacaoPedidoDeCompraItemFromStr});
+  v.Acrescenta<kSituacaoOrigemIVO>({.descricao = TEnum::OrigemIVO,
+                                    .toStr = TEnum::OrigemIVOToStr,
+                                    .fromStr = TEnum::OrigemIVOFromStr});
   // Import declarations.
-  Acrescenta<kTipoDocumentoImportacao>(v, {.descricao = TEnum::TipoDocumentoImportacao,
-                                           .toStr = TEnum::TipoDocumentoImportacaoToStr,
-                                           .fromStr = TEnum::TipoDocumentoImportacaoFromStr});
-  Acrescenta<kTipoDI>(v, {.toStr = TEnum::TipoDIToStr, .fromStr = TEnum::TipoDIFromStr});
-  Acrescenta<kSituacaoTransitoImportacao>(v, {.descricao = TEnum::SituacaoTransitoImportacao,
-                                              .toStr = TEnum::SituacaoTransitoImportacaoToStr,
-                                              .fromStr = TEnum::SituacaoTransitoImportacaoFromStr});
-  Acrescenta<kViaTransporteDI>(v, {.descricao = TEnum::ViaTransporteDI,
-                                   .toInt = TEnum::ViaTransporteDIToInt,
-                                   .fromInt = TEnum::ViaTransporteDIFromInt});
-  Acrescenta<kIntermediacaoDI>(v, {.descricao = TEnum::IntermediacaoDI,
-                                   .toInt = TEnum::IntermediacaoDIToInt,
-                                   .fromInt = TEnum::IntermediacaoDIFromInt});
-  Acrescenta<kCadastroDI>(v, {.descricao = TEnum::CadastroDI,
-                              .toStr = TEnum::CadastroDIToStr,
-                              .fromStr = TEnum::CadastroDIFromStr});
-  return v;
+  v.Acrescenta<kTipoDocumentoImportacao>({.descricao = TEnum::TipoDocumentoImportacao,
+                                          .toStr = TEnum::TipoDocumentoImportacaoToStr,
+                                          .fromStr = TEnum::TipoDocumentoImportacaoFromStr});
+  v.Acrescenta<kTipoDI>({.toStr = TEnum::TipoDIToStr, .fromStr = TEnum::TipoDIFromStr});
+  v.Acrescenta<kSituacaoTransitoImportacao>({.descricao = TEnum::SituacaoTransitoImportacao,
+                                             .toStr = TEnum::SituacaoTransitoImportacaoToStr,
+                                             .fromStr = TEnum::SituacaoTransitoImportacaoFromStr});
+  v.Acrescenta<kViaTransporteDI>({.descricao = TEnum::ViaTransporteDI,
+                                  .toInt = TEnum::ViaTransporteDIToInt,
+                                  .fromInt = TEnum::ViaTransporteDIFromInt});
+  v.Acrescenta<kIntermediacaoDI>({.descricao = TEnum::IntermediacaoDI,
+                                  .toInt = TEnum::IntermediacaoDIToInt,
+                                  .fromInt = TEnum::IntermediacaoDIFromInt});
+  v.Acrescenta<kCadastroDI>({.descricao = TEnum::CadastroDI,
+                             .toStr = TEnum::CadastroDIToStr,
+                             .fromStr = TEnum::CadastroDIFromStr});
+  return v.Valores();
 }
 
-class TodoValorParceiro : public ::testing::TestWithParam<Valor> {};
-
-TEST_P(TodoValorParceiro, ConverteEVoltaPelosSeusCodigos) { GetParam().verifica(); }
-
-INSTANTIATE_TEST_SUITE_P(EnumeradoresParceiro, TodoValorParceiro,
-                         ::testing::ValuesIn(TodosOsValores()),
-                         [](const auto& info) { return info.param.nome; });
-
-template <class E>
-constexpr E Fora(int pOrdinal) {
-  return static_cast<E>(pOrdinal);
-}
+INSTANTIATE_TEST_SUITE_P(Parceiro, TodoValorEnum, ::testing::ValuesIn(TodosOsValores()),
+                         NomeDoValor);
 
 std::vector<Caso> Casos() {
   using TP = TEnumTipoParceiro;

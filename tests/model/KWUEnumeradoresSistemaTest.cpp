@@ -11,12 +11,9 @@ namespace {
 
 using testing::C;
 using testing::Caso;
+using testing::Fora;
 using testing::Levanta;
-
-template <class E>
-constexpr E Fora(int pOrdinal) {
-  return static_cast<E>(pOrdinal);
-}
+using testing::Pares;
 
 std::vector<Caso> Casos() {
   using R = TEnumAPIResultCod;
@@ -151,12 +148,6 @@ std::vector<Caso> Casos() {
 
 TEST(EnumeradoresSistema, CasosDasRegrasDeCadaTipo) {
   for (const Caso& c : Casos()) EXPECT_EQ(c.chamada(), c.esperado) << c.nome;
-}
-
-std::vector<std::pair<std::string, std::string>> Pares(const TParListaList& pLista) {
-  std::vector<std::pair<std::string, std::string>> pares;
-  for (const auto& p : pLista) pares.emplace_back(p->Valor(), p->Descricao());
-  return pares;
 }
 
 TEST(EnumeradoresSistema, ListasDePares) {

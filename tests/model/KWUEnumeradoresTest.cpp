@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "model/KWUEnumeradores.h"
 #include "model/KWUEnumeradoresCasos.h"
 #include "model/KWUEnumeradoresEngine.h"
+#include "model/KWUEnumeradoresIdaEVolta.h"
 #include "model/KWUEnumeradoresMiddlewareTabelas.h"
 #include "model/KWUEnumeradoresSistemaTabelas.h"
 
@@ -15,9 +14,13 @@ namespace marvex {
 namespace {
 
 using namespace enumeracao;
+using testing::NomeDoValor;
+using testing::TodoValorEnum;
+using testing::ValorEnum;
+using testing::ValoresEnum;
 
 // The values whose own code does not read back, each for its type's reason.
-const std::set<std::pair<std::string, int>> kSemIdaEVolta = {
+const testing::SemIdaEVolta kSemIdaEVolta = {
     // Its reader accepts "R" only: "N" raises.
     {"TEnumArquivoBDTipo", 0},
     // Written "TNFeAPI_CancelaNFSePeloRPS", read only as "CancelaNFSePeloRPS".
@@ -27,159 +30,102 @@ const std::set<std::pair<std::string, int>> kSemIdaEVolta = {
     {"TEnumServicos_TMercaloAPI", 33},
 };
 
-// One value of one type with the public functions the type has (null where it
-// has none).
-struct Valor {
-  std::string nome;
-  std::function<void()> verifica;
-};
-
-template <const auto& T>
-struct Funcoes {
-  using E = EnumDe<T>;
-  std::string (*descricao)(E) = nullptr;
-  std::string (*toStr)(E) = nullptr;
-  E (*fromStr)(const std::string&) = nullptr;
-  Integer (*toInt)(E) = nullptr;
-  E (*fromInt)(Integer) = nullptr;
-};
-
-template <const auto& T>
-void Acrescenta(std::vector<Valor>& pValores, Funcoes<T> f) {
-  for (const auto& linha : T.linhas) {
-    const int ordinal = Ord(linha.valor);
-    const bool idaEVolta = !kSemIdaEVolta.contains({std::string(T.nome), ordinal});
-    pValores.push_back({std::string(T.nome) + "_" + std::to_string(ordinal), [=] {
-                          const auto v = linha.valor;
-                          if (f.descricao) {
-                            if (linha.marcas & kDescricaoLevanta)
-                              EXPECT_THROW(f.descricao(v), EEnumeradorInvalido);
-                            else
-                              EXPECT_EQ(f.descricao(v), linha.descricao);
-                          }
-                          if (f.toStr) {
-                            if (linha.marcas & kCodigoLevanta) {
-                              EXPECT_THROW(f.toStr(v), EEnumeradorInvalido);
-                            } else {
-                              EXPECT_EQ(f.toStr(v), linha.codigo);
-                              if (f.fromStr && idaEVolta) {
-                                EXPECT_EQ(f.fromStr(f.toStr(v)), v);
-                              }
-                            }
-                          } else if (f.fromStr && idaEVolta) {
-                            // A type that is only read: its codes read back all the same.
-                            EXPECT_EQ(f.fromStr(std::string(linha.codigo)), v);
-                          }
-                          if (f.toInt) {
-                            EXPECT_EQ(f.toInt(v), linha.inteiro);
-                            if (f.fromInt && idaEVolta) {
-                              EXPECT_EQ(f.fromInt(f.toInt(v)), v);
-                            }
-                          }
-                        }});
-  }
-}
-
-std::vector<Valor> TodosOsValores() {
-  std::vector<Valor> v;
-  Acrescenta<kAPIResultCod>(
-      v, {.toStr = TEnum::APIResultCodToStr, .fromStr = TEnum::APIResultCodFromStr});
-  Acrescenta<kCodigoEmpresa>(v, {.descricao = TEnum::CodigoEmpresa,
-                                 .toInt = TEnum::CodigoEmpresaToInt,
-                                 .fromInt = TEnum::CodigoEmpresaFromInt});
-  Acrescenta<kConexaoMiddlewareTipoRetorno>(
-      v, {.descricao = TEnum::ConexaoMiddlewareTipoRetorno,
-          .toStr = TEnum::ConexaoMiddlewareTipoRetornoToStr,
-          .fromStr = TEnum::ConexaoMiddlewareTipoRetornoFromStr});
-  Acrescenta<kEmpresaResponsavel>(v, {.descricao = TEnum::EmpresaResponsavel,
-                                      .toStr = TEnum::EmpresaResponsavelToStr,
-                                      .fromStr = TEnum::EmpresaResponsavelFromStr});
-  Acrescenta<kTipoConexao>(v, {.descricao = TEnum::TipoConexao,
-                               .toInt = TEnum::TipoConexaoToInt,
-                               .fromInt = TEnum::TipoConexaoFromInt});
-  Acrescenta<kAcessoDLL>(v, {.descricao = TEnum::AcessoDLL,
-                             .toInt = TEnum::AcessoDLLToInt,
-                             .fromInt = TEnum::AcessoDLLFromInt});
-  Acrescenta<kBancoDados>(v, {.descricao = TEnum::BancoDados,
-                              .toStr = TEnum::BancoDadosToStr,
-                              .fromStr = TEnum::BancoDadosFromStr,
-                              .toInt = TEnum::BancoDadosToInt,
-                              .fromInt = TEnum::BancoDadosFromInt});
-  Acrescenta<kOrigemConsultaRetaguarda>(v, {.descricao = TEnum::OrigemConsultaRetaguarda,
-                                            .toStr = TEnum::OrigemConsultaRetaguardaToStr,
-                                            .fromStr = TEnum::OrigemConsultaRetaguardaFromStr});
-  Acrescenta<kSistemaOrigem>(v, {.descricao = TEnum::SistemaOrigem,
-                                 .toStr = TEnum::SistemaOrigemToStr,
-                                 .fromStr = TEnum::SistemaOrigemFromStr});
-  Acrescenta<kOrigemRequisicaoExterna>(v, {.descricao = TEnum::OrigemRequisicaoExterna,
-                                           .toStr = TEnum::OrigemRequisicaoExternaToStr,
-                                           .fromStr = TEnum::OrigemRequisicaoExternaFromStr});
-  Acrescenta<kStatusRequisicaoExterna>(v, {.descricao = TEnum::StatusRequisicaoExterna,
-                                           .toStr = TEnum::StatusRequisicaoExternaToStr,
-                                           .fromStr = TEnum::StatusRequisicaoExternaFromStr});
-  Acrescenta<kOrigemLogMiddleware>(v, {.descricao = TEnum::OrigemLogMiddleware,
-                                       .toInt = TEnum::OrigemLogMiddlewareToInt,
-                                       .fromInt = TEnum::OrigemLogMiddlewareFromInt});
-  Acrescenta<kTipoLogMiddleware>(v, {.descricao = TEnum::TipoLogMiddleware,
-                                     .toInt = TEnum::TipoLogMiddlewareToInt,
-                                     .fromInt = TEnum::TipoLogMiddlewareFromInt});
-  Acrescenta<kJobs>(v, {.toStr = TEnum::JobsToStr});
-  Acrescenta<kArquivoBDTipo>(v, {.descricao = TEnum::ArquivoBDTipo,
-                                 .toStr = TEnum::ArquivoBDTipoToStr,
-                                 .fromStr = TEnum::ArquivoBDTipoFromStr});
-  Acrescenta<kParamCfgSistemaTipo>(v, {.descricao = TEnum::ParamCfgSistemaTipo,
-                                       .toStr = TEnum::ParamCfgSistemaTipoToStr,
-                                       .fromStr = TEnum::ParamCfgSistemaTipoFromStr});
-  Acrescenta<kTipoOperacaoDAO>(v, {.descricao = TEnum::TipoOperacaoDAO});
-  Acrescenta<kStatusImportacao>(v, {.descricao = TEnum::StatusImportacao,
-                                    .toInt = TEnum::StatusImportacaoToInt,
-                                    .fromInt = TEnum::StatusImportacaoFromInt});
-  Acrescenta<kPerfil>(v, {.toStr = TEnum::PerfilToStr, .fromStr = TEnum::PerfilFromStr});
-  Acrescenta<kRequisitoPerfil>(
-      v, {.toStr = TEnum::RequisitoPerfilToStr, .fromStr = TEnum::RequisitoPerfilFromStr});
+std::vector<ValorEnum> TodosOsValores() {
+  ValoresEnum v(kSemIdaEVolta);
+  v.Acrescenta<kAPIResultCod>(
+      {.toStr = TEnum::APIResultCodToStr, .fromStr = TEnum::APIResultCodFromStr});
+  v.Acrescenta<kCodigoEmpresa>({.descricao = TEnum::CodigoEmpresa,
+                                .toInt = TEnum::CodigoEmpresaToInt,
+                                .fromInt = TEnum::CodigoEmpresaFromInt});
+  v.Acrescenta<kConexaoMiddlewareTipoRetorno>(
+      {.descricao = TEnum::ConexaoMiddlewareTipoRetorno,
+       .toStr = TEnum::ConexaoMiddlewareTipoRetornoToStr,
+       .fromStr = TEnum::ConexaoMiddlewareTipoRetornoFromStr});
+  v.Acrescenta<kEmpresaResponsavel>({.descricao = TEnum::EmpresaResponsavel,
+                                     .toStr = TEnum::EmpresaResponsavelToStr,
+                                     .fromStr = TEnum::EmpresaResponsavelFromStr});
+  v.Acrescenta<kTipoConexao>({.descricao = TEnum::TipoConexao,
+                              .toInt = TEnum::TipoConexaoToInt,
+                              .fromInt = TEnum::TipoConexaoFromInt});
+  v.Acrescenta<kAcessoDLL>({.descricao = TEnum::AcessoDLL,
+                            .toInt = TEnum::AcessoDLLToInt,
+                            .fromInt = TEnum::AcessoDLLFromInt});
+  v.Acrescenta<kBancoDados>({.descricao = TEnum::BancoDados,
+                             .toStr = TEnum::BancoDadosToStr,
+                             .fromStr = TEnum::BancoDadosFromStr,
+                             .toInt = TEnum::BancoDadosToInt,
+                             .fromInt = TEnum::BancoDadosFromInt});
+  v.Acrescenta<kOrigemConsultaRetaguarda>({.descricao = TEnum::OrigemConsultaRetaguarda,
+                                           .toStr = TEnum::OrigemConsultaRetaguardaToStr,
+                                           .fromStr = TEnum::OrigemConsultaRetaguardaFromStr});
+  v.Acrescenta<kSistemaOrigem>({.descricao = TEnum::SistemaOrigem,
+                                .toStr = TEnum::SistemaOrigemToStr,
+                                .fromStr = TEnum::SistemaOrigemFromStr});
+  v.Acrescenta<kOrigemRequisicaoExterna>({.descricao = TEnum::OrigemRequisicaoExterna,
+                                          .toStr = TEnum::OrigemRequisicaoExternaToStr,
+                                          .fromStr = TEnum::OrigemRequisicaoExternaFromStr});
+  v.Acrescenta<kStatusRequisicaoExterna>({.descricao = TEnum::StatusRequisicaoExterna,
+                                          .toStr = TEnum::StatusRequisicaoExternaToStr,
+                                          .fromStr = TEnum::StatusRequisicaoExternaFromStr});
+  v.Acrescenta<kOrigemLogMiddleware>({.descricao = TEnum::OrigemLogMiddleware,
+                                      .toInt = TEnum::OrigemLogMiddlewareToInt,
+                                      .fromInt = TEnum::OrigemLogMiddlewareFromInt});
+  v.Acrescenta<kTipoLogMiddleware>({.descricao = TEnum::TipoLogMiddleware,
+                                    .toInt = TEnum::TipoLogMiddlewareToInt,
+                                    .fromInt = TEnum::TipoLogMiddlewareFromInt});
+  v.Acrescenta<kJobs>({.toStr = TEnum::JobsToStr});
+  v.Acrescenta<kArquivoBDTipo>({.descricao = TEnum::ArquivoBDTipo,
+                                .toStr = TEnum::ArquivoBDTipoToStr,
+                                .fromStr = TEnum::ArquivoBDTipoFromStr});
+  v.Acrescenta<kParamCfgSistemaTipo>({.descricao = TEnum::ParamCfgSistemaTipo,
+                                      .toStr = TEnum::ParamCfgSistemaTipoToStr,
+                                      .fromStr = TEnum::ParamCfgSistemaTipoFromStr});
+  v.Acrescenta<kTipoOperacaoDAO>({.descricao = TEnum::TipoOperacaoDAO});
+  v.Acrescenta<kStatusImportacao>({.descricao = TEnum::StatusImportacao,
+                                   .toInt = TEnum::StatusImportacaoToInt,
+                                   .fromInt = TEnum::StatusImportacaoFromInt});
+  v.Acrescenta<kPerfil>({.toStr = TEnum::PerfilToStr, .fromStr = TEnum::PerfilFromStr});
+  v.Acrescenta<kRequisitoPerfil>(
+      {.toStr = TEnum::RequisitoPerfilToStr, .fromStr = TEnum::RequisitoPerfilFromStr});
   // Middleware resources and methods.
-  Acrescenta<kServicosAPI>(
-      v, {.toStr = TEnum::ServicosAPIToStr, .fromStr = TEnum::ServicosAPIFromStr});
-  Acrescenta<kServicos_TConexaoAPI>(
-      v, {.toStr = TEnum::ServicosConexaoAPIToStr, .fromStr = TEnum::ServicosConexaoAPIFromStr});
-  Acrescenta<kServicos_TConexaoLocalAPI>(v, {.fromStr = TEnum::ServicosConexaoLocalAPIFromStr});
-  Acrescenta<kServicos_TNFeAPI>(
-      v, {.toStr = TEnum::ServicosNFeAPIToStr, .fromStr = TEnum::ServicosNFeAPIFromStr});
-  Acrescenta<kServicos_TNFeLocalAPI>(
-      v, {.toStr = TEnum::ServicosNFeLocalAPIToStr, .fromStr = TEnum::ServicosNFeLocalAPIFromStr});
-  Acrescenta<kServicos_TCTeAPI>(
-      v, {.toStr = TEnum::ServicosCTeAPIToStr, .fromStr = TEnum::ServicosCTeAPIFromStr});
-  Acrescenta<kServicos_TMDFeAPI>(
-      v, {.toStr = TEnum::ServicosMDFeAPIToStr, .fromStr = TEnum::ServicosMDFeAPIFromStr});
-  Acrescenta<kServicos_TMercaloAPI>(
-      v, {.toStr = TEnum::ServicosMercaloAPIToStr, .fromStr = TEnum::ServicosMercaloAPIFromStr});
-  Acrescenta<kServicos_TMercaloLocalAPI>(v, {.toStr = TEnum::ServicosMercaloLocalAPIToStr,
-                                             .fromStr = TEnum::ServicosMercaloLocalAPIFromStr});
-  Acrescenta<kServicos_TImpressoraNaoFiscalAPI>(
-      v, {.toStr = TEnum::ServicosImpressoraNaoFiscalAPIToStr,
-          .fromStr = TEnum::ServicosImpressoraNaoFiscalAPIFromStr});
-  Acrescenta<kServicos_TSSLAPI>(
-      v, {.toStr = TEnum::ServicosSSLAPIToStr, .fromStr = TEnum::ServicosSSLAPIFromStr});
-  Acrescenta<kServicos_TSSLLocalAPI>(
-      v, {.toStr = TEnum::ServicosSSLLocalAPIToStr, .fromStr = TEnum::ServicosSSLLocalAPIFromStr});
-  Acrescenta<kServicos_TPAFAPI>(
-      v, {.toStr = TEnum::ServicosPAFAPIToStr, .fromStr = TEnum::ServicosPAFAPIFromStr});
-  Acrescenta<kServicos_TPafLocalAPI>(v, {.fromStr = TEnum::ServicosPafLocalAPIFromStr});
-  Acrescenta<kServicos_TMiddlewareAPI>(v, {.toStr = TEnum::ServicosMiddlewareAPIToStr,
-                                           .fromStr = TEnum::ServicosMiddlewareAPIFromStr});
-  Acrescenta<kServicos_TFidelidadeAPI>(v, {.toStr = TEnum::ServicosFidelidadeAPIToStr,
-                                           .fromStr = TEnum::ServicosFidelidadeAPIFromStr});
-  Acrescenta<kServicos_TVeiculoAPI>(
-      v, {.toStr = TEnum::ServicosVeiculoAPIToStr, .fromStr = TEnum::ServicosVeiculoAPIFromStr});
-  return v;
+  v.Acrescenta<kServicosAPI>(
+      {.toStr = TEnum::ServicosAPIToStr, .fromStr = TEnum::ServicosAPIFromStr});
+  v.Acrescenta<kServicos_TConexaoAPI>(
+      {.toStr = TEnum::ServicosConexaoAPIToStr, .fromStr = TEnum::ServicosConexaoAPIFromStr});
+  v.Acrescenta<kServicos_TConexaoLocalAPI>({.fromStr = TEnum::ServicosConexaoLocalAPIFromStr});
+  v.Acrescenta<kServicos_TNFeAPI>(
+      {.toStr = TEnum::ServicosNFeAPIToStr, .fromStr = TEnum::ServicosNFeAPIFromStr});
+  v.Acrescenta<kServicos_TNFeLocalAPI>(
+      {.toStr = TEnum::ServicosNFeLocalAPIToStr, .fromStr = TEnum::ServicosNFeLocalAPIFromStr});
+  v.Acrescenta<kServicos_TCTeAPI>(
+      {.toStr = TEnum::ServicosCTeAPIToStr, .fromStr = TEnum::ServicosCTeAPIFromStr});
+  v.Acrescenta<kServicos_TMDFeAPI>(
+      {.toStr = TEnum::ServicosMDFeAPIToStr, .fromStr = TEnum::ServicosMDFeAPIFromStr});
+  v.Acrescenta<kServicos_TMercaloAPI>(
+      {.toStr = TEnum::ServicosMercaloAPIToStr, .fromStr = TEnum::ServicosMercaloAPIFromStr});
+  v.Acrescenta<kServicos_TMercaloLocalAPI>({.toStr = TEnum::ServicosMercaloLocalAPIToStr,
+                                            .fromStr = TEnum::ServicosMercaloLocalAPIFromStr});
+  v.Acrescenta<kServicos_TImpressoraNaoFiscalAPI>(
+      {.toStr = TEnum::ServicosImpressoraNaoFiscalAPIToStr,
+       .fromStr = TEnum::ServicosImpressoraNaoFiscalAPIFromStr});
+  v.Acrescenta<kServicos_TSSLAPI>(
+      {.toStr = TEnum::ServicosSSLAPIToStr, .fromStr = TEnum::ServicosSSLAPIFromStr});
+  v.Acrescenta<kServicos_TSSLLocalAPI>(
+      {.toStr = TEnum::ServicosSSLLocalAPIToStr, .fromStr = TEnum::ServicosSSLLocalAPIFromStr});
+  v.Acrescenta<kServicos_TPAFAPI>(
+      {.toStr = TEnum::ServicosPAFAPIToStr, .fromStr = TEnum::ServicosPAFAPIFromStr});
+  v.Acrescenta<kServicos_TPafLocalAPI>({.fromStr = TEnum::ServicosPafLocalAPIFromStr});
+  v.Acrescenta<kServicos_TMiddlewareAPI>(
+      {.toStr = TEnum::ServicosMiddlewareAPIToStr, .fromStr = TEnum::ServicosMiddlewareAPIFromStr});
+  v.Acrescenta<kServicos_TFidelidadeAPI>(
+      {.toStr = TEnum::ServicosFidelidadeAPIToStr, .fromStr = TEnum::ServicosFidelidadeAPIFromStr});
+  v.Acrescenta<kServicos_TVeiculoAPI>(
+      {.toStr = TEnum::ServicosVeiculoAPIToStr, .fromStr = TEnum::ServicosVeiculoAPIFromStr});
+  return v.Valores();
 }
 
-class TodoValor : public ::testing::TestWithParam<Valor> {};
-
-TEST_P(TodoValor, ConverteEVoltaPelosSeusCodigos) { GetParam().verifica(); }
-
-INSTANTIATE_TEST_SUITE_P(Enumeradores, TodoValor, ::testing::ValuesIn(TodosOsValores()),
-                         [](const auto& info) { return info.param.nome; });
+INSTANTIATE_TEST_SUITE_P(Enumeradores, TodoValorEnum, ::testing::ValuesIn(TodosOsValores()),
+                         NomeDoValor);
 
 TEST(TParLista, GuardaOsTextosEODecimalDoInteiro) {
   EXPECT_EQ(TParLista("ORA", "Oracle").Valor(), "ORA");

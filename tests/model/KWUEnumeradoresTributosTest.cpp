@@ -4,175 +4,108 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <set>
-
 #include "model/KWUEnumeradores.h"
 #include "model/KWUEnumeradoresCasos.h"
+#include "model/KWUEnumeradoresIdaEVolta.h"
 #include "model/KWUEnumeradoresTributosTabelas.h"
 
 namespace marvex {
 namespace {
 
 using namespace enumeracao;
+using testing::Fora;
+using testing::NomeDoValor;
+using testing::TodoValorEnum;
+using testing::ValorEnum;
+using testing::ValoresEnum;
 
 // ---------------------------------------------------------------------------
 // Every value of every type: its texts as the table holds them, and back.
 
 // The values whose own code does not read back, each for its type's reason.
-const std::set<std::pair<std::string, int>> kSemIdaEVolta = {
+const testing::SemIdaEVolta kSemIdaEVolta = {
     // VRK2 has no code for the Simples regime: it is written empty and the empty text reads as
     // rtPresumido, as every text but "10" and "7" does.
     {"EnumRegimeTributarioVRK2", 0},
+    // VRK2 has no code for Isenta and Substituta: written empty, the empty text reads as Nula, as
+    // every text but "1" and "2" does.
+    {"TEnumSitTributISSQNVRK2", 0},
+    {"TEnumSitTributISSQNVRK2", 3},
 };
 
-struct Valor {
-  std::string nome;
-  std::function<void()> verifica;
-};
-
-template <const auto& T>
-struct Funcoes {
-  using E = EnumDe<T>;
-  std::string (*descricao)(E) = nullptr;
-  std::string (*toStr)(E) = nullptr;
-  E (*fromStr)(const std::string&) = nullptr;
-  Integer (*toInt)(E) = nullptr;
-  E (*fromInt)(Integer) = nullptr;
-};
-
-// Adds the values of table T under `pRotulo` (the type's name, or its name and "VRK2" for the
-// sibling product's codes). A type that is only read has no code for the rows its reader skips.
-template <const auto& T>
-void Acrescenta(std::vector<Valor>& pValores, const std::string& pRotulo, Funcoes<T> f) {
-  for (const auto& linha : T.linhas) {
-    const int ordinal = Ord(linha.valor);
-    const bool idaEVolta = !kSemIdaEVolta.contains({pRotulo, ordinal});
-    pValores.push_back({pRotulo + "_" + std::to_string(ordinal), [=] {
-                          const auto v = linha.valor;
-                          if (f.descricao) {
-                            EXPECT_EQ(f.descricao(v), linha.descricao);
-                          }
-                          if (f.toStr) {
-                            EXPECT_EQ(f.toStr(v), linha.codigo);
-                            if (f.fromStr && idaEVolta) {
-                              EXPECT_EQ(f.fromStr(f.toStr(v)), v);
-                            }
-                          } else if (f.fromStr && !(linha.marcas & kCodigoNaoLido)) {
-                            EXPECT_EQ(f.fromStr(std::string(linha.codigo)), v);
-                          }
-                          if (f.toInt) {
-                            EXPECT_EQ(f.toInt(v), linha.inteiro);
-                            if (f.fromInt && idaEVolta) {
-                              EXPECT_EQ(f.fromInt(f.toInt(v)), v);
-                            }
-                          }
-                        }});
-  }
-}
-
-std::vector<Valor> TodosOsValores() {
-  std::vector<Valor> v;
-  Acrescenta<kRegraTipoTributacao>(v, "TEnumRegraTipoTributacao",
-                                   {.descricao = TEnum::TipoTributacao,
-                                    .toStr = TEnum::TipoTributacaoToStr,
-                                    .fromStr = TEnum::TipoTributacaoFromStr});
-  Acrescenta<kRegraTipoSubstituicao>(v, "TEnumRegraTipoSubstituicao",
-                                     {.toInt = TEnum::RegraTipoSubstituicaoToInt,
-                                      .fromInt = TEnum::RegraTipoSubstituicaoFromInt});
-  Acrescenta<kCalcSub>(v, "TEnumCalcSub",
-                       {.toStr = TEnum::CalcSubToStr, .fromStr = TEnum::CalcSubFromStr});
-  Acrescenta<kModalidadeBC>(v, "TEnumModalidadeBC",
-                            {.descricao = TEnum::ModalidadeBC,
-                             .toInt = TEnum::ModalidadeBCToInt,
-                             .fromInt = TEnum::ModalidadeBCFromInt});
-  Acrescenta<kModalidadeBCST>(v, "TEnumModalidadeBCST",
-                              {.descricao = TEnum::ModalidadeBCST,
-                               .toInt = TEnum::ModalidadeBCSTToInt,
-                               .fromInt = TEnum::ModalidadeBCSTFromInt});
-  Acrescenta<kMotivoDesoneracao>(v, "TEnumMotivoDesoneracao",
-                                 {.descricao = TEnum::MotivoDesoneracao,
-                                  .toInt = TEnum::MotivoDesoneracaoToInt,
-                                  .fromInt = TEnum::MotivoDesoneracaoFromInt});
-  Acrescenta<kOrigemProduto>(v, "TEnumOrigemProduto",
-                             {.descricao = TEnum::OrigemProduto,
-                              .toInt = TEnum::OrigemProdutoToInt,
-                              .fromInt = TEnum::OrigemProdutoFromInt});
-  Acrescenta<kTipoTribSimples>(v, "TEnumTipoTribSimples",
-                               {.descricao = TEnum::TipoTribSimples,
-                                .toStr = TEnum::TipoTribSimplesToStr,
-                                .fromStr = TEnum::TipoTribSimplesFromStr});
-  Acrescenta<kAplicacaoRedAliq>(
-      v, "TEnumAplicacaoRedAliq",
+std::vector<ValorEnum> TodosOsValores() {
+  ValoresEnum v(kSemIdaEVolta);
+  v.Acrescenta<kRegraTipoTributacao>({.descricao = TEnum::TipoTributacao,
+                                      .toStr = TEnum::TipoTributacaoToStr,
+                                      .fromStr = TEnum::TipoTributacaoFromStr});
+  v.Acrescenta<kRegraTipoSubstituicao>(
+      {.toInt = TEnum::RegraTipoSubstituicaoToInt, .fromInt = TEnum::RegraTipoSubstituicaoFromInt});
+  v.Acrescenta<kCalcSub>({.toStr = TEnum::CalcSubToStr, .fromStr = TEnum::CalcSubFromStr});
+  v.Acrescenta<kModalidadeBC>({.descricao = TEnum::ModalidadeBC,
+                               .toInt = TEnum::ModalidadeBCToInt,
+                               .fromInt = TEnum::ModalidadeBCFromInt});
+  v.Acrescenta<kModalidadeBCST>({.descricao = TEnum::ModalidadeBCST,
+                                 .toInt = TEnum::ModalidadeBCSTToInt,
+                                 .fromInt = TEnum::ModalidadeBCSTFromInt});
+  v.Acrescenta<kMotivoDesoneracao>({.descricao = TEnum::MotivoDesoneracao,
+                                    .toInt = TEnum::MotivoDesoneracaoToInt,
+                                    .fromInt = TEnum::MotivoDesoneracaoFromInt});
+  v.Acrescenta<kOrigemProduto>({.descricao = TEnum::OrigemProduto,
+                                .toInt = TEnum::OrigemProdutoToInt,
+                                .fromInt = TEnum::OrigemProdutoFromInt});
+  v.Acrescenta<kTipoTribSimples>({.descricao = TEnum::TipoTribSimples,
+                                  .toStr = TEnum::TipoTribSimplesToStr,
+                                  .fromStr = TEnum::TipoTribSimplesFromStr});
+  v.Acrescenta<kAplicacaoRedAliq>(
       {.toStr = TEnum::AplicacaoRedAliqToStr, .fromStr = TEnum::AplicacaoRedAliqFromStr});
-  Acrescenta<kAplicacaoRedICMSConsumidorFinal>(
-      v, "TEnumAplicacaoRedICMSConsumidorFinal",
+  v.Acrescenta<kAplicacaoRedICMSConsumidorFinal>(
       {.toStr = TEnum::AplicacaoRedICMSConsumidorFinalToStr,
        .fromStr = TEnum::AplicacaoRedICMSConsumidorFinalFromStr});
-  Acrescenta<kRegimeUF>(v, "TEnumRegimeUF",
-                        {.toInt = TEnum::RegimeUFToInt, .fromInt = TEnum::RegimeUFFromInt});
-  Acrescenta<kEnumRegimeTributario>(
-      v, "EnumRegimeTributario",
+  v.Acrescenta<kRegimeUF>({.toInt = TEnum::RegimeUFToInt, .fromInt = TEnum::RegimeUFFromInt});
+  v.Acrescenta<kEnumRegimeTributario>(
       {.toStr = TEnum::RegimeTributarioToStr, .fromStr = TEnum::RegimeTributarioFromStr});
-  Acrescenta<kEnumRegimeTributarioVRK2>(v, "EnumRegimeTributarioVRK2",
-                                        {.toStr = TEnum::RegimeTributarioToStrVRK2,
-                                         .fromStr = TEnum::RegimeTributarioFromStrVRK2});
-  Acrescenta<kRegimeTributario>(
-      v, "TEnumRegimeTributario",
+  v.Acrescenta<kEnumRegimeTributarioVRK2>(
+      {.toStr = TEnum::RegimeTributarioToStrVRK2, .fromStr = TEnum::RegimeTributarioFromStrVRK2},
+      "VRK2");
+  v.Acrescenta<kRegimeTributario>(
       {.toInt = TEnum::RegimeTributarioToInt, .fromInt = TEnum::RegimeTributarioFromInt});
-  Acrescenta<kNatCredPISCOFINS>(v, "TEnumNatCredPISCOFINS",
-                                {.descricao = TEnum::NatCredPISCOFINS,
-                                 .toStr = TEnum::NatCredPISCOFINSToStr,
-                                 .fromStr = TEnum::NatCredPISCOFINSFromStr});
-  Acrescenta<kTipoNatureza>(v, "TEnumTipoNatureza",
-                            {.descricao = TEnum::TipoNatureza,
-                             .toStr = TEnum::TipoNaturezaToStr,
-                             .fromStr = TEnum::TipoNaturezaFromStr});
-  Acrescenta<kImpostosTipoNota>(v, "TEnumImpostosTipoNota",
-                                {.descricao = TEnum::ImpostosTipoNota,
-                                 .toStr = TEnum::ImpostosTipoNotaToStr,
-                                 .fromStr = TEnum::ImpostosTipoNotaFromStr});
-  Acrescenta<kSitTributISSQN>(v, "TEnumSitTributISSQN",
-                              {.descricao = TEnum::SitTributISSQN,
-                               .toStr = TEnum::SitTributISSQNToStr,
-                               .fromStr = TEnum::SitTributISSQNFromStr});
-  Acrescenta<kSitTributISSQNVRK2>(v, "TEnumSitTributISSQNVRK2",
-                                  {.fromStr = TEnum::SitTributISSQNFromStr_VRK2});
+  v.Acrescenta<kNatCredPISCOFINS>({.descricao = TEnum::NatCredPISCOFINS,
+                                   .toStr = TEnum::NatCredPISCOFINSToStr,
+                                   .fromStr = TEnum::NatCredPISCOFINSFromStr});
+  v.Acrescenta<kTipoNatureza>({.descricao = TEnum::TipoNatureza,
+                               .toStr = TEnum::TipoNaturezaToStr,
+                               .fromStr = TEnum::TipoNaturezaFromStr});
+  v.Acrescenta<kImpostosTipoNota>({.descricao = TEnum::ImpostosTipoNota,
+                                   .toStr = TEnum::ImpostosTipoNotaToStr,
+                                   .fromStr = TEnum::ImpostosTipoNotaFromStr});
+  v.Acrescenta<kSitTributISSQN>({.descricao = TEnum::SitTributISSQN,
+                                 .toStr = TEnum::SitTributISSQNToStr,
+                                 .fromStr = TEnum::SitTributISSQNFromStr});
+  v.Acrescenta<kSitTributISSQNVRK2>({.fromStr = TEnum::SitTributISSQNFromStr_VRK2}, "VRK2");
   // Its only reader takes the sibling product's codes, which are its own.
-  Acrescenta<kResponsavelRetencao>(v, "TEnumResponsavelRetencao",
-                                   {.descricao = TEnum::ResponsavelRetencao,
-                                    .toStr = TEnum::ResponsavelRetencaoToStr,
-                                    .fromStr = TEnum::ResponsavelRetencaoFromStr_VRK2});
-  Acrescenta<kExigibilidadeISS>(v, "TEnumExigibilidadeISS",
-                                {.descricao = TEnum::ExigibilidadeISS,
-                                 .toStr = TEnum::ExigibilidadeISSToStr,
-                                 .fromStr = TEnum::ExigibilidadeISSFromStr});
-  Acrescenta<kExigibilidadeISSVRK2>(v, "TEnumExigibilidadeISSVRK2",
-                                    {.fromStr = TEnum::ExigibilidadeISSFromStrVRK2});
-  Acrescenta<kNaturezaOuOperacaoDaNFSe>(v, "TEnumNaturezaOuOperacaoDaNFSe",
-                                        {.descricao = TEnum::NaturezaOuOperacaoDaNFSe,
-                                         .toStr = TEnum::NaturezaOuOperacaoDaNFSeToStr,
-                                         .fromStr = TEnum::NaturezaOuOperacaoDaNFSeFromStr});
-  Acrescenta<kTipoDeTributacaoServico>(v, "TEnumTipoDeTributacaoServico",
-                                       {.descricao = TEnum::TipoDeTributacaoServico,
-                                        .toStr = TEnum::TipoDeTributacaoServicoToStr,
-                                        .fromStr = TEnum::TipoDeTributacaoServicoFromStr});
-  Acrescenta<kTipoDeTributacaoServicoVRK2>(
-      v, "TEnumTipoDeTributacaoServicoVRK2",
-      {.fromStr = TEnum::TipoDeTributacaoServicoFromStrVRK2});
-  Acrescenta<kRegTriEspNFSe>(v, "TEnumRegTriEspNFSe",
-                             {.descricao = TEnum::RegTriEspNFSe,
-                              .toInt = TEnum::RegTriEspNFSeToInt,
-                              .fromInt = TEnum::RegTriEspNFSeFromInt});
-  return v;
+  v.Acrescenta<kResponsavelRetencao>({.descricao = TEnum::ResponsavelRetencao,
+                                      .toStr = TEnum::ResponsavelRetencaoToStr,
+                                      .fromStr = TEnum::ResponsavelRetencaoFromStr_VRK2});
+  v.Acrescenta<kExigibilidadeISS>({.descricao = TEnum::ExigibilidadeISS,
+                                   .toStr = TEnum::ExigibilidadeISSToStr,
+                                   .fromStr = TEnum::ExigibilidadeISSFromStr});
+  v.Acrescenta<kExigibilidadeISSVRK2>({.fromStr = TEnum::ExigibilidadeISSFromStrVRK2}, "VRK2");
+  v.Acrescenta<kNaturezaOuOperacaoDaNFSe>({.descricao = TEnum::NaturezaOuOperacaoDaNFSe,
+                                           .toStr = TEnum::NaturezaOuOperacaoDaNFSeToStr,
+                                           .fromStr = TEnum::NaturezaOuOperacaoDaNFSeFromStr});
+  v.Acrescenta<kTipoDeTributacaoServico>({.descricao = TEnum::TipoDeTributacaoServico,
+                                          .toStr = TEnum::TipoDeTributacaoServicoToStr,
+                                          .fromStr = TEnum::TipoDeTributacaoServicoFromStr});
+  v.Acrescenta<kTipoDeTributacaoServicoVRK2>({.fromStr = TEnum::TipoDeTributacaoServicoFromStrVRK2},
+                                             "VRK2");
+  v.Acrescenta<kRegTriEspNFSe>({.descricao = TEnum::RegTriEspNFSe,
+                                .toInt = TEnum::RegTriEspNFSeToInt,
+                                .fromInt = TEnum::RegTriEspNFSeFromInt});
+  return v.Valores();
 }
 
-class TodoValorTributos : public ::testing::TestWithParam<Valor> {};
-
-TEST_P(TodoValorTributos, ConverteEVoltaPelosSeusCodigos) { GetParam().verifica(); }
-
-INSTANTIATE_TEST_SUITE_P(Enumeradores, TodoValorTributos, ::testing::ValuesIn(TodosOsValores()),
-                         [](const auto& info) { return info.param.nome; });
+INSTANTIATE_TEST_SUITE_P(Tributos, TodoValorEnum, ::testing::ValuesIn(TodosOsValores()),
+                         NomeDoValor);
 
 // ---------------------------------------------------------------------------
 // The rules of each type.
@@ -180,11 +113,6 @@ INSTANTIATE_TEST_SUITE_P(Enumeradores, TodoValorTributos, ::testing::ValuesIn(To
 using testing::C;
 using testing::Caso;
 using testing::Levanta;
-
-template <class E>
-constexpr E Fora(int pOrdinal) {
-  return static_cast<E>(pOrdinal);
-}
 
 std::vector<Caso> Casos() {
   using TT = TEnumRegraTipoTributacao;

@@ -5,11 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <map>
 
 #include "model/KWUEnumeradores.h"
 #include "model/KWUEnumeradoresCasos.h"
 #include "model/KWUEnumeradoresEngine.h"
+#include "model/KWUEnumeradoresIdaEVolta.h"
 #include "model/KWUEnumeradoresVendasTabelas.h"
 
 namespace marvex {
@@ -18,13 +19,18 @@ namespace {
 using namespace enumeracao;
 using testing::C;
 using testing::Caso;
+using testing::Fora;
 using testing::Levanta;
+using testing::NomeDoValor;
+using testing::TodoValorEnum;
+using testing::ValorEnum;
+using testing::ValoresEnum;
 
 // ---------------------------------------------------------------------------
 // Every value of every type
 
 // The values whose own code does not read back, each for its type's reason.
-const std::set<std::pair<std::string, int>> kSemIdaEVolta = {
+const testing::SemIdaEVolta kSemIdaEVolta = {
     // Orcamento and ContaCorrente have the empty code, which reads as NaoDefinido.
     {"TEnumRecebimentoOrc", 20},
     {"TEnumRecebimentoOrc", 23},
@@ -32,176 +38,107 @@ const std::set<std::pair<std::string, int>> kSemIdaEVolta = {
     {"TEnumSolucaoPendencia", 6},
 };
 
-struct Valor {
-  std::string nome;
-  std::function<void()> verifica;
-};
-
-// The public functions of one type (null where it has none). `leDescricao`:
-// the reader takes the description's texts, for the types whose description
-// is the letter and whose code is the readable name.
-template <const auto& T>
-struct Funcoes {
-  using E = EnumDe<T>;
-  std::string (*descricao)(E) = nullptr;
-  std::string (*toStr)(E) = nullptr;
-  E (*fromStr)(const std::string&) = nullptr;
-  Integer (*toInt)(E) = nullptr;
-  E (*fromInt)(Integer) = nullptr;
-  bool leDescricao = false;
-};
-
-template <const auto& T>
-void Acrescenta(std::vector<Valor>& pValores, Funcoes<T> f) {
-  for (const auto& linha : T.linhas) {
-    const int ordinal = Ord(linha.valor);
-    const bool idaEVolta = !kSemIdaEVolta.contains({std::string(T.nome), ordinal});
-    pValores.push_back({std::string(T.nome) + "_" + std::to_string(ordinal), [=] {
-                          const auto v = linha.valor;
-                          if (f.descricao) {
-                            if (linha.marcas & kDescricaoLevanta)
-                              EXPECT_THROW(f.descricao(v), EEnumeradorInvalido);
-                            else
-                              EXPECT_EQ(f.descricao(v), linha.descricao);
-                          }
-                          if (f.toStr) {
-                            if (linha.marcas & kCodigoLevanta)
-                              EXPECT_THROW(f.toStr(v), EEnumeradorInvalido);
-                            else
-                              EXPECT_EQ(f.toStr(v), linha.codigo);
-                          }
-                          if (f.fromStr && idaEVolta) {
-                            const std::string lido(f.leDescricao ? linha.descricao : linha.codigo);
-                            EXPECT_EQ(f.fromStr(lido), v);
-                          }
-                          if (f.toInt) {
-                            if (linha.marcas & kInteiroLevanta) {
-                              EXPECT_THROW(f.toInt(v), EEnumeradorInvalido);
-                            } else {
-                              EXPECT_EQ(f.toInt(v), linha.inteiro);
-                              if (f.fromInt && idaEVolta) {
-                                EXPECT_EQ(f.fromInt(f.toInt(v)), v);
-                              }
-                            }
-                          }
-                        }});
-  }
-}
-
-std::vector<Valor> TodosOsValores() {
+std::vector<ValorEnum> TodosOsValores() {
   using TE = TEnum;
-  std::vector<Valor> v;
-  Acrescenta<kTipoPedido>(v, {TE::TipoPedido, TE::TipoPedidoToStr, TE::TipoPedidoFromStr});
-  Acrescenta<kSituacaoOrc>(v, {TE::SituacaoOrc, TE::SituacaoOrcToStr, TE::SituacaoOrcFromStr});
-  Acrescenta<kAprovacaoOrcPeloCliente>(
-      v, {TE::AprovacaoOrcPeloCliente, TE::AprovacaoOrcPeloClienteToStr,
-          TE::AprovacaoOrcPeloClienteFromStr});
-  Acrescenta<kSituacaoItemOrc>(v, {TE::SituacaoItemOrcamento, TE::SituacaoItemOrcamentoToStr,
-                                   TE::SituacaoItemOrcamentoFromStr});
-  Acrescenta<kSituacaoItem>(v, {TE::SituacaoItem, TE::SituacaoItemToStr, TE::SituacaoItemFromStr});
-  Acrescenta<kPromocaoItemOrc>(
-      v, {TE::PromocaoItemOrc, TE::PromocaoItemOrcToStr, TE::PromocaoItemOrcFromStr});
-  Acrescenta<kMontagemItemOrc>(
-      v, {TE::MontagemItemOrc, TE::MontagemItemOrcToStr, TE::MontagemItemOrcFromStr});
-  Acrescenta<kTipoTecnicoItemOrc>(
-      v, {TE::TipoTecnicoItemOrc, TE::TipoTecnicoItemOrcToStr, TE::TipoTecnicoItemOrcFromStr});
-  Acrescenta<kTipoDetalheItemOrc>(
-      v, {TE::TipoDetalheItemOrc, TE::TipoDetalheItemOrcToStr, TE::TipoDetalheItemOrcFromStr});
-  Acrescenta<kTipoPagamentoItemOrc>(v, {TE::TipoPagamentoItemOrc, TE::TipoPagamentoItemOrcToStr,
-                                        TE::TipoPagamentoItemOrcFromStr});
-  Acrescenta<kOrcamentoTipoPagamento>(
-      v, {.descricao = TE::OrcamentoTipoPagamento,
-          .toStr = TE::OrcamentoTipoPagamentoToStr,
-          .fromStr = TE::OrcamentoTipoPagamentoFromStr,
-          .leDescricao = true});
-  Acrescenta<kRecebimentoOrc>(
-      v, {TE::RecebimentoOrc, TE::RecebimentoOrcToStr, TE::RecebimentoOrcFromStr});
-  Acrescenta<kTipoLogDAV>(v, {.descricao = TE::TipoLogDAV,
-                              .toStr = TE::TipoLogDAVToStr,
-                              .fromStr = TE::TipoLogDAVFromStr,
-                              .leDescricao = true});
-  Acrescenta<kSituacaoAprovacaoCredito>(
-      v, {TE::SituacaoAprovacaoCredito, TE::SituacaoAprovacaoCreditoToStr,
-          TE::SituacaoAprovacaoCreditoFromStr});
-  Acrescenta<kSituacaoAnaliseCredito>(v, {TE::SituacaoAnaliseCredito,
-                                          TE::SituacaoAnaliseCreditoToStr,
-                                          TE::SituacaoAnaliseCreditoFromStr});
-  Acrescenta<kSituacaoSeparacao>(
-      v, {TE::SituacaoSeparacao, TE::SituacaoSeparacaoToStr, TE::SituacaoSeparacaoFromStr});
-  Acrescenta<kSituacaoSeparacaoOrc>(v, {TE::SituacaoSeparacaoOrc, TE::SituacaoSeparacaoOrcToStr,
-                                        TE::SituacaoSeparacaoOrcFromStr});
-  Acrescenta<kTipoEntrega>(v, {TE::TipoEntrega, TE::TipoEntregaToStr, TE::TipoEntregaFromStr});
-  Acrescenta<kTipoEntregaItemOrc>(
-      v, {TE::TipoEntregaItemOrc, TE::TipoEntregaItemOrcToStr, TE::TipoEntregaItemOrcFromStr});
-  Acrescenta<kEntregaFutura>(
-      v, {TE::EntregaFutura, TE::EntregaFuturaToStr, TE::EntregaFuturaFromStr});
-  Acrescenta<kPeriodoEntrega>(
-      v, {TE::PeriodoEntrega, TE::PeriodoEntregaToStr, TE::PeriodoEntregaFromStr});
-  Acrescenta<kSituacaoRomaneio>(
-      v, {TE::SituacaoRomaneio, TE::SituacaoRomaneioToStr, TE::SituacaoRomaneioFromStr});
-  Acrescenta<kLancaEstoque>(
-      v, {.toStr = TE::LancaEstoqueToStr, .fromStr = TE::LancaEstoqueFromStr});
-  Acrescenta<kTipoVenda>(v, {TE::TipoVenda, TE::TipoVendaToStr, TE::TipoVendaFromStr});
-  Acrescenta<kTipoComercio>(v, {TE::TipoComercio, TE::TipoComercioToStr, TE::TipoComercioFromStr});
-  Acrescenta<kComissaoSobre>(
-      v, {.toInt = TE::ComisaoSobreToInt, .fromInt = TE::ComisaoSobrefromInt});
-  Acrescenta<kTipoBonus>(v, {TE::TipoBonus, TE::TipoBonusToStr, TE::TipoBonusFromStr});
-  Acrescenta<kTintometrico>(v, {.descricao = TE::Tintometrico,
-                                .toInt = TE::TintometricoToInt,
-                                .fromInt = TE::TintometricoFromInt});
-  Acrescenta<kFormulaUso>(
-      v, {.descricao = TE::FormulaUso, .toInt = TE::FormulaUsoToInt, .fromInt = TE::FormulaUsoFromInt});
-  Acrescenta<kSituacaoServicoAdicional>(
-      v, {TE::SituacaoServicoAdicional, TE::SituacaoServicoAdicionalToStr,
-          TE::SituacaoServicoAdicionalFromStr});
-  Acrescenta<kSolucaoPendencia>(
-      v, {TE::SolucaoPendencia, TE::SolucaoPendenciaToStr, TE::SolucaoPendenciaFromStr});
-  Acrescenta<kCobrancaDeTarefa>(
-      v, {TE::CobrancaDeTarefa, TE::CobrancaDeTarefaToStr, TE::CobrancaDeTarefaFromStr});
-  Acrescenta<kClassificacaoDeTipoDeTarefa>(
-      v, {TE::ClassificacaoDeTipoDeTarefa, TE::ClassificacaoDeTipoDeTarefaToStr,
-          TE::ClassificacaoDeTipoDeTarefaFromStr});
-  Acrescenta<kCanalDeAplicacaoCampanha>(
-      v, {TE::CanalDeAplicacaoCampanha, TE::CanalDeAplicacaoCampanhaToStr,
-          TE::CanalDeAplicacaoCampanhaFromStr});
-  Acrescenta<kRegraAcordoComercialCampanha>(
-      v, {TE::RegraAcordoComercialCampanha, TE::RegraAcordoComercialCampanhaToStr,
-          TE::RegraAcordoComercialCampanhaFromStr});
-  Acrescenta<kTipoAplicacaoCampanha>(v, {TE::TipoAplicacaoCampanha,
-                                         TE::TipoAplicacaoCampanhaToStr,
-                                         TE::TipoAplicacaoCampanhaFromStr});
-  Acrescenta<kTipoDeGatilhoCampanha>(v, {TE::TipoDeGatilhoCampanha,
-                                         TE::TipoDeGatilhoCampanhaToStr,
-                                         TE::TipoDeGatilhoCampanhaFromStr});
-  Acrescenta<kTipoObrigatoriedadeGatilhoCampanha>(
-      v, {TE::TipoObrigatoriedadeGatilhoCampanha, TE::TipoObrigatoriedadeGatilhoCampanhaToStr,
-          TE::TipoObrigatoriedadeGatilhoCampanhaFromStr});
-  Acrescenta<kTipoDescontoAplicadoCampanha>(
-      v, {TE::TipoDescontoAplicadoCampanha, TE::TipoDescontoAplicadoCampanhaToStr,
-          TE::TipoDescontoAplicadoCampanhaFromStr});
-  Acrescenta<kTipoCodigoImpressoCupomDeDesconto>(
-      v, {TE::TipoCodigoImpressoCupomDeDesconto, TE::TipoCodigoImpressoCupomDeDescontoToStr,
-          TE::TipoCodigoImpressoCupomDeDescontoFromStr});
-  Acrescenta<kStatusReservaFidelidade>(
-      v, {TE::StatusReservaFidelidade, TE::StatusReservaFidelidadeToStr,
-          TE::StatusReservaFidelidadeFromStr});
-  return v;
+  ValoresEnum v(kSemIdaEVolta);
+  v.Acrescenta<kTipoPedido>({TE::TipoPedido, TE::TipoPedidoToStr, TE::TipoPedidoFromStr});
+  v.Acrescenta<kSituacaoOrc>({TE::SituacaoOrc, TE::SituacaoOrcToStr, TE::SituacaoOrcFromStr});
+  v.Acrescenta<kAprovacaoOrcPeloCliente>({TE::AprovacaoOrcPeloCliente,
+                                          TE::AprovacaoOrcPeloClienteToStr,
+                                          TE::AprovacaoOrcPeloClienteFromStr});
+  v.Acrescenta<kSituacaoItemOrc>({TE::SituacaoItemOrcamento, TE::SituacaoItemOrcamentoToStr,
+                                  TE::SituacaoItemOrcamentoFromStr});
+  v.Acrescenta<kSituacaoItem>({TE::SituacaoItem, TE::SituacaoItemToStr, TE::SituacaoItemFromStr});
+  v.Acrescenta<kPromocaoItemOrc>(
+      {TE::PromocaoItemOrc, TE::PromocaoItemOrcToStr, TE::PromocaoItemOrcFromStr});
+  v.Acrescenta<kMontagemItemOrc>(
+      {TE::MontagemItemOrc, TE::MontagemItemOrcToStr, TE::MontagemItemOrcFromStr});
+  v.Acrescenta<kTipoTecnicoItemOrc>(
+      {TE::TipoTecnicoItemOrc, TE::TipoTecnicoItemOrcToStr, TE::TipoTecnicoItemOrcFromStr});
+  v.Acrescenta<kTipoDetalheItemOrc>(
+      {TE::TipoDetalheItemOrc, TE::TipoDetalheItemOrcToStr, TE::TipoDetalheItemOrcFromStr});
+  v.Acrescenta<kTipoPagamentoItemOrc>(
+      {TE::TipoPagamentoItemOrc, TE::TipoPagamentoItemOrcToStr, TE::TipoPagamentoItemOrcFromStr});
+  v.Acrescenta<kOrcamentoTipoPagamento>({.descricao = TE::OrcamentoTipoPagamento,
+                                         .toStr = TE::OrcamentoTipoPagamentoToStr,
+                                         .fromStr = TE::OrcamentoTipoPagamentoFromStr,
+                                         .leDescricao = true});
+  v.Acrescenta<kRecebimentoOrc>(
+      {TE::RecebimentoOrc, TE::RecebimentoOrcToStr, TE::RecebimentoOrcFromStr});
+  v.Acrescenta<kTipoLogDAV>({.descricao = TE::TipoLogDAV,
+                             .toStr = TE::TipoLogDAVToStr,
+                             .fromStr = TE::TipoLogDAVFromStr,
+                             .leDescricao = true});
+  v.Acrescenta<kSituacaoAprovacaoCredito>({TE::SituacaoAprovacaoCredito,
+                                           TE::SituacaoAprovacaoCreditoToStr,
+                                           TE::SituacaoAprovacaoCreditoFromStr});
+  v.Acrescenta<kSituacaoAnaliseCredito>({TE::SituacaoAnaliseCredito,
+                                         TE::SituacaoAnaliseCreditoToStr,
+                                         TE::SituacaoAnaliseCreditoFromStr});
+  v.Acrescenta<kSituacaoSeparacao>(
+      {TE::SituacaoSeparacao, TE::SituacaoSeparacaoToStr, TE::SituacaoSeparacaoFromStr});
+  v.Acrescenta<kSituacaoSeparacaoOrc>(
+      {TE::SituacaoSeparacaoOrc, TE::SituacaoSeparacaoOrcToStr, TE::SituacaoSeparacaoOrcFromStr});
+  v.Acrescenta<kTipoEntrega>({TE::TipoEntrega, TE::TipoEntregaToStr, TE::TipoEntregaFromStr});
+  v.Acrescenta<kTipoEntregaItemOrc>(
+      {TE::TipoEntregaItemOrc, TE::TipoEntregaItemOrcToStr, TE::TipoEntregaItemOrcFromStr});
+  v.Acrescenta<kEntregaFutura>(
+      {TE::EntregaFutura, TE::EntregaFuturaToStr, TE::EntregaFuturaFromStr});
+  v.Acrescenta<kPeriodoEntrega>(
+      {TE::PeriodoEntrega, TE::PeriodoEntregaToStr, TE::PeriodoEntregaFromStr});
+  v.Acrescenta<kSituacaoRomaneio>(
+      {TE::SituacaoRomaneio, TE::SituacaoRomaneioToStr, TE::SituacaoRomaneioFromStr});
+  v.Acrescenta<kLancaEstoque>({.toStr = TE::LancaEstoqueToStr, .fromStr = TE::LancaEstoqueFromStr});
+  v.Acrescenta<kTipoVenda>({TE::TipoVenda, TE::TipoVendaToStr, TE::TipoVendaFromStr});
+  v.Acrescenta<kTipoComercio>({TE::TipoComercio, TE::TipoComercioToStr, TE::TipoComercioFromStr});
+  v.Acrescenta<kComissaoSobre>(
+      {.toInt = TE::ComisaoSobreToInt, .fromInt = TE::ComisaoSobrefromInt});
+  v.Acrescenta<kTipoBonus>({TE::TipoBonus, TE::TipoBonusToStr, TE::TipoBonusFromStr});
+  v.Acrescenta<kTintometrico>({.descricao = TE::Tintometrico,
+                               .toInt = TE::TintometricoToInt,
+                               .fromInt = TE::TintometricoFromInt});
+  v.Acrescenta<kFormulaUso>({.descricao = TE::FormulaUso,
+                             .toInt = TE::FormulaUsoToInt,
+                             .fromInt = TE::FormulaUsoFromInt});
+  v.Acrescenta<kSituacaoServicoAdicional>({TE::SituacaoServicoAdicional,
+                                           TE::SituacaoServicoAdicionalToStr,
+                                           TE::SituacaoServicoAdicionalFromStr});
+  v.Acrescenta<kSolucaoPendencia>(
+      {TE::SolucaoPendencia, TE::SolucaoPendenciaToStr, TE::SolucaoPendenciaFromStr});
+  v.Acrescenta<kCobrancaDeTarefa>(
+      {TE::CobrancaDeTarefa, TE::CobrancaDeTarefaToStr, TE::CobrancaDeTarefaFromStr});
+  v.Acrescenta<kClassificacaoDeTipoDeTarefa>({TE::ClassificacaoDeTipoDeTarefa,
+                                              TE::ClassificacaoDeTipoDeTarefaToStr,
+                                              TE::ClassificacaoDeTipoDeTarefaFromStr});
+  v.Acrescenta<kCanalDeAplicacaoCampanha>({TE::CanalDeAplicacaoCampanha,
+                                           TE::CanalDeAplicacaoCampanhaToStr,
+                                           TE::CanalDeAplicacaoCampanhaFromStr});
+  v.Acrescenta<kRegraAcordoComercialCampanha>({TE::RegraAcordoComercialCampanha,
+                                               TE::RegraAcordoComercialCampanhaToStr,
+                                               TE::RegraAcordoComercialCampanhaFromStr});
+  v.Acrescenta<kTipoAplicacaoCampanha>({TE::TipoAplicacaoCampanha, TE::TipoAplicacaoCampanhaToStr,
+                                        TE::TipoAplicacaoCampanhaFromStr});
+  v.Acrescenta<kTipoDeGatilhoCampanha>({TE::TipoDeGatilhoCampanha, TE::TipoDeGatilhoCampanhaToStr,
+                                        TE::TipoDeGatilhoCampanhaFromStr});
+  v.Acrescenta<kTipoObrigatoriedadeGatilhoCampanha>(
+      {TE::TipoObrigatoriedadeGatilhoCampanha, TE::TipoObrigatoriedadeGatilhoCampanhaToStr,
+       TE::TipoObrigatoriedadeGatilhoCampanhaFromStr});
+  v.Acrescenta<kTipoDescontoAplicadoCampanha>({TE::TipoDescontoAplicadoCampanha,
+                                               TE::TipoDescontoAplicadoCampanhaToStr,
+                                               TE::TipoDescontoAplicadoCampanhaFromStr});
+  v.Acrescenta<kTipoCodigoImpressoCupomDeDesconto>({TE::TipoCodigoImpressoCupomDeDesconto,
+                                                    TE::TipoCodigoImpressoCupomDeDescontoToStr,
+                                                    TE::TipoCodigoImpressoCupomDeDescontoFromStr});
+  v.Acrescenta<kStatusReservaFidelidade>({TE::StatusReservaFidelidade,
+                                          TE::StatusReservaFidelidadeToStr,
+                                          TE::StatusReservaFidelidadeFromStr});
+  return v.Valores();
 }
 
-class TodoValorVendas : public ::testing::TestWithParam<Valor> {};
-
-TEST_P(TodoValorVendas, ConverteEVoltaPelosSeusCodigos) { GetParam().verifica(); }
-
-INSTANTIATE_TEST_SUITE_P(EnumeradoresVendas, TodoValorVendas, ::testing::ValuesIn(TodosOsValores()),
-                         [](const auto& info) { return info.param.nome; });
+INSTANTIATE_TEST_SUITE_P(Vendas, TodoValorEnum, ::testing::ValuesIn(TodosOsValores()), NomeDoValor);
 
 // ---------------------------------------------------------------------------
 // The rules of each type
-
-template <class E>
-constexpr E Fora(int pOrdinal) {
-  return static_cast<E>(pOrdinal);
-}
 
 std::string NaoImplementada(const std::string& pTipo) {
   return "Opção de enumerador não implementada para " + pTipo + ".";
@@ -445,6 +382,34 @@ TEST(EnumeradoresVendas, RecebimentoFromSkyhub) {
   };
   for (const auto& [texto, esperado] : casos)
     EXPECT_EQ(TEnum::RecebimentoFromSkyhub(texto), esperado) << texto;
+}
+
+// The card brand of a receiving means: the seven card brands name theirs, every
+// other means (banks, boletos, payment services, the empty values) none.
+TEST(EnumeradoresVendas, RecebimentoOrcToBandeira) {
+  using RO = TEnumRecebimentoOrc;
+  using BC = TEnumBandeiraCartao;
+  const std::map<RO, BC> kCartoes = {
+      {RO::TEnumRecebimentoOrc_Amex, BC::bcAmericanExpress},
+      {RO::TEnumRecebimentoOrc_Dinners, BC::bcDinersClub},
+      {RO::TEnumRecebimentoOrc_Elo, BC::bcElo},
+      {RO::TEnumRecebimentoOrc_HiperCard, BC::bcHipercard},
+      {RO::TEnumRecebimentoOrc_MasterCard, BC::bcMastercard},
+      {RO::TEnumRecebimentoOrc_Aura, BC::bcAura},
+      {RO::TEnumRecebimentoOrc_Visa, BC::bcVisa},
+  };
+  for (const auto& linha : kRecebimentoOrc.linhas) {
+    const auto it = kCartoes.find(linha.valor);
+    EXPECT_EQ(TEnum::RecebimentoOrcToBandeira(linha.valor),
+              it == kCartoes.end() ? BC::bcVazio : it->second)
+        << linha.descricao;
+  }
+  EXPECT_EQ(TEnum::RecebimentoOrcToBandeira(RO::TEnumRecebimentoOrc_Boleto), BC::bcVazio);
+  EXPECT_EQ(TEnum::RecebimentoOrcToBandeira(RO::TEnumRecebimentoOrc_PagSeguroCartao), BC::bcVazio);
+  EXPECT_EQ(TEnum::RecebimentoOrcToBandeira(static_cast<RO>(24)), BC::bcVazio);
+  EXPECT_EQ(
+      TEnum::BandeiraCartaoToStr(TEnum::RecebimentoOrcToBandeira(RO::TEnumRecebimentoOrc_Visa)),
+      "VISA");
 }
 
 TEST(EnumeradoresVendas, TipoEntregaItemOrcFromTipoEntregaGuardaOOrdinal) {
