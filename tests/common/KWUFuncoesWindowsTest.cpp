@@ -1,6 +1,9 @@
 #include "common/KWUFuncoesWindows.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -130,11 +133,26 @@ TEST(PortaEmUsoTest, APortWeHoldIsInUseByUsUnlessWeAreTheOnesAsking) {
   EXPECT_EQ(TFuncoesWindows::PortaEmUsoNoWindows(porta, executavel, servico), "");
 }
 
+// A port below the system's range for picked ports, free right now: other
+// tests running at the same time bind and connect only from that range, so
+// none of them can come to hold it.
+std::string PortaLivreForaDaFaixaEfemera() {
+  for (int porta = 20000 + ::getpid() % 5000; porta < 32768; ++porta) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_port = htons(static_cast<uint16_t>(porta));
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool livre = ::bind(fd, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) == 0;
+    ::close(fd);
+    if (livre) return std::to_string(porta);
+  }
+  return "";
+}
+
 TEST(PortaEmUsoTest, APortNobodyHoldsIsFree) {
-  testing::LoopbackListener listener;
-  ASSERT_TRUE(listener.ok());
-  const std::string porta = std::to_string(listener.port());
-  listener.Close();
+  const std::string porta = PortaLivreForaDaFaixaEfemera();
+  ASSERT_FALSE(porta.empty());
   std::string dono, nomeServico;
   EXPECT_FALSE(TFuncoesWindows::PortaEmUsoNoWindows(porta, dono, nomeServico, "", ""));
   EXPECT_EQ(TFuncoesWindows::PortaEmUsoNoWindows(porta, "", ""), "");
