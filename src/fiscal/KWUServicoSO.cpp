@@ -1,0 +1,158 @@
+#include "fiscal/KWUServicoSO.h"
+
+#include <exception>
+#include <string_view>
+
+#include "common/KWUFuncoes.h"
+#include "common/KWUFuncoesWindows.h"
+#include "model/KWUEnumeradores.h"
+#include "platform/Abandon.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Exception.h"
+#include "platform/Printers.h"
+
+namespace marvex {
+namespace {
+
+using platform::Trim;
+
+// An installed printer is looked for this many times, each after this pause.
+constexpr int kVerificacoesInstalacao = 10;
+constexpr platform::Milliseconds kPausaVerificacao(3000);
+
+// Letters compare as the printer list compares them: without case, for the
+// ASCII letters and the accented capitals of Latin-1, whatever the locale.
+char32_t Minuscula(char32_t c) {
+  if (c >= U'A' && c <= U'Z') return c + 32;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+  return c;
+}
+
+bool MesmoNome(std::string_view a, std::string_view b) {
+  const std::u32string x = platform::DecodeUtf8(a), y = platform::DecodeUtf8(b);
+  if (x.size() != y.size()) return false;
+  for (size_t i = 0; i < x.size(); ++i)
+    if (Minuscula(x[i]) != Minuscula(y[i])) return false;
+  return true;
+}
+
+// The message of whatever was thrown, for the log.
+std::string MensagemDe(std::exception_ptr erro) {
+  try {
+    std::rethrow_exception(erro);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "Erro desconhecido.";
+  }
+}
+
+// Runs the add program and raises, with the message the log keeps, unless it
+// added the printer.
+void AdicionaConexao(const std::string& pNomeImpressora) {
+  using Status = platform::AddPrinterResult::Status;
+  const platform::AddPrinterResult execucao = platform::AddNetworkPrinter(pNomeImpressora);
+  switch (execucao.status) {
+    case Status::kInvalidName:
+      throw Exception("Nome de impressora \"" + pNomeImpressora +
+                      "\" não aceito pelo sistema de impressão: até 127 bytes, sem espaços, "
+                      "caracteres de controle nem os caracteres / \\ ? ' \" # @.");
+    case Status::kProgramMissing:
+      throw Exception(std::string("Arquivo \"") + platform::kPrinterAddProgram +
+                      "\" não localizado!");
+    case Status::kFinished:
+      break;
+  }
+  // Unlike the shell's start of a program, the add program's end tells
+  // whether the printer was added, so a failure is reported at once, with
+  // the program's own words, instead of after the whole wait.
+  if (execucao.exitCode != 0) {
+    std::string mensagem =
+        "Erro desconhecido ao executar processo de instalação, código do erro:" +
+        std::to_string(execucao.exitCode) + ".";
+    if (!execucao.output.empty()) mensagem += "\r\n" + execucao.output;
+    throw Exception(mensagem);
+  }
+}
+
+}  // namespace
+
+TImpressoraList TServicoSO::ConsultaImpressora() {
+  TImpressoraList lista;
+  for (const std::string& nome : platform::PrinterNames()) {
+    auto impressora = std::make_unique<TImpressora>("");
+    impressora->Nome = nome;
+    lista.push_back(std::move(impressora));
+  }
+  return lista;
+}
+
+bool TServicoSO::ImpressoraValida(const std::string& pNomeImpressora) {
+  if (Trim(pNomeImpressora).empty()) return false;
+  try {
+    for (const std::string& nome : platform::PrinterNames())
+      if (MesmoNome(nome, pNomeImpressora)) return true;
+    RegistraLog("Impressora: \"" + pNomeImpressora + "\" não localizada!", true);
+  } catch (...) {
+    RegistraLog("Erro ao validar impressora: " + pNomeImpressora + "\r\n" +
+                    MensagemDe(std::current_exception()),
+                true);
+  }
+  return false;
+}
+
+bool TServicoSO::ImpressoraComPortaVirtual(const std::string& pNomeImpressora) {
+  try {
+    const std::string porta = Trim(TFuncoesWindows::PortaUtilizadaImpressora(pNomeImpressora));
+    for (const auto& par : TEnum::PortaVirtualImpressoraGetList()) {
+      if (Trim(par->Valor()) != porta) continue;
+      RegistraLog("Impressora \"" + pNomeImpressora + "\" está definida na porta Virtual \"" +
+                      par->Valor() + " - " + par->Descricao() + "\".",
+                  true);
+      return true;
+    }
+  } catch (...) {
+    RegistraLog("Erro ao validar porta virtual da impressora: " + pNomeImpressora + "\r\n" +
+                    MensagemDe(std::current_exception()),
+                true);
+  }
+  return false;
+}
+
+bool TServicoSO::InstalarImpressora(const std::string& pNomeImpressora) {
+  try {
+    if (Trim(pNomeImpressora).empty()) throw Exception("Nome da impressora não informado!");
+    AdicionaConexao(pNomeImpressora);
+    bool instalada = false;
+    for (int i = 0; i < kVerificacoesInstalacao && !instalada; ++i) {
+      platform::Sleep(kPausaVerificacao);
+      // An abandoned thread stops here and writes nothing more.
+      if (platform::ThreadAbandoned()) return false;
+      instalada = ImpressoraValida(pNomeImpressora);
+    }
+    return instalada;
+  } catch (...) {
+    RegistraLog("Erro ao instalar impressora: " + pNomeImpressora + "\r\n" +
+                    MensagemDe(std::current_exception()),
+                true);
+  }
+  return false;
+}
+
+std::string TServicoSO::GetImpressoraValidaOuInstalada(const std::string& pNomeImpressora) {
+  if (Trim(pNomeImpressora).empty()) return "";
+  if (ImpressoraValida(pNomeImpressora) || InstalarImpressora(pNomeImpressora))
+    return pNomeImpressora;
+  return "";
+}
+
+std::string TServicoSO::GetNomeImpressoraValida(const std::string& pNomeImpressora,
+                                                const std::string& pNomeImpressoraDefault) {
+  std::string nome = GetImpressoraValidaOuInstalada(pNomeImpressora);
+  if (Trim(nome).empty()) nome = GetImpressoraValidaOuInstalada(pNomeImpressoraDefault);
+  if (!Trim(nome).empty() && ImpressoraComPortaVirtual(nome)) nome.clear();
+  return nome;
+}
+
+}  // namespace marvex

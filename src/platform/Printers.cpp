@@ -1,0 +1,108 @@
+#include "platform/Printers.h"
+
+#include <string>
+
+#include "platform/CodePage.h"
+#include "platform/Command.h"
+#include "platform/Exception.h"
+
+namespace marvex::platform {
+namespace {
+
+// The longest name a queue may have, in bytes.
+constexpr size_t kMaxQueueName = 127;
+
+// The print system writes UTF-8; anything else is read as the 8-bit code page
+// so that every byte of a name still shows.
+std::string Texto(const std::string& bytes) {
+  if (EncodeUtf8(DecodeUtf8(bytes)) == bytes) return bytes;
+  return AnsiToUtf8(bytes);
+}
+
+// Lines split at LF, a CR before it dropped; empty lines are no names.
+std::vector<std::string> Nomes(std::string_view texto) {
+  std::vector<std::string> nomes;
+  size_t inicio = 0;
+  while (inicio < texto.size()) {
+    size_t fim = texto.find('\n', inicio);
+    if (fim == std::string_view::npos) fim = texto.size();
+    std::string_view linha = texto.substr(inicio, fim - inicio);
+    if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
+    if (!linha.empty()) nomes.emplace_back(linha);
+    inicio = fim + 1;
+  }
+  return nomes;
+}
+
+bool Unreserved(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '_' || c == '~';
+}
+
+}  // namespace
+
+std::vector<std::string> PrinterNames() {
+  // "-e" names every destination, queues and printers found on the network
+  // alike, one to a line and nothing else: what can be printed to by name.
+  const CommandResult lista = RunProgram({kPrinterListProgram, "-e"}, "");
+  if (!lista.started)
+    throw Exception(std::string("Programa \"") + kPrinterListProgram + "\" não localizado!");
+  if (lista.exitCode != 0)
+    throw Exception(std::string("Erro ao listar as impressoras (") + kPrinterListProgram +
+                    ", código " + std::to_string(lista.exitCode) + "): " +
+                    Trim(Texto(lista.output)));
+  return Nomes(Texto(lista.output));
+}
+
+bool IsPrinterQueueName(std::string_view name) {
+  if (name.empty() || name.size() > kMaxQueueName) return false;
+  for (const unsigned char c : name) {
+    if (c <= ' ' || c == 127) return false;
+    switch (c) {
+      case '/': case '\\': case '?': case '\'': case '"': case '#': case '@':
+        return false;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+std::string NetworkPrinterUri(std::string_view name) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "dnssd://";
+  for (const unsigned char c : name) {
+    if (Unreserved(c)) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0x0F];
+    }
+  }
+  return uri + "._ipp._tcp.local/";
+}
+
+AddPrinterResult AddNetworkPrinter(const std::string& name) {
+  AddPrinterResult resultado;
+  if (!IsPrinterQueueName(name)) return resultado;
+
+  // The name is joined to its option so that a name that starts with "-" can
+  // never be read as another option. "-E" after the queue enables it and
+  // makes it accept jobs (before "-p" it would mean encryption instead);
+  // "-m everywhere" builds the queue's driver from what the printer itself
+  // says it can do, as Windows takes the driver from the print server.
+  const CommandResult execucao = RunProgram({kPrinterAddProgram, "-p" + name, "-E", "-v",
+                                             NetworkPrinterUri(name), "-m", "everywhere"},
+                                            "");
+  if (!execucao.started) {
+    resultado.status = AddPrinterResult::Status::kProgramMissing;
+    return resultado;
+  }
+  resultado.status = AddPrinterResult::Status::kFinished;
+  resultado.exitCode = execucao.exitCode;
+  resultado.output = Trim(Texto(execucao.output));
+  return resultado;
+}
+
+}  // namespace marvex::platform

@@ -1,0 +1,49 @@
+#pragma once
+// The machine's printers, as the print system (CUPS) knows them: the names of
+// its destinations, and adding a local queue that prints to a network printer.
+// Both run the print system's own programs with an argument vector, never
+// through a command interpreter, so a printer name is always one argument.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace marvex::platform {
+
+// The program that lists destinations, and the one that adds a queue.
+inline constexpr const char* kPrinterListProgram = "lpstat";
+inline constexpr const char* kPrinterAddProgram = "lpadmin";
+
+// The names of every destination the print system offers (its queues and the
+// network printers it has found, "name/instance" for an instance), in the
+// order it lists them. Raises marvex::Exception when the list cannot be read:
+// the list program is missing, fails or is abandoned.
+std::vector<std::string> PrinterNames();
+
+// True when `name` can name a print queue: 1 to 127 bytes, none of them a
+// control character, space, DEL, "/", "\", "?", "'", "\"", "#" or "@" (the
+// print system reads "queue@host" as a queue of another server).
+bool IsPrinterQueueName(std::string_view name);
+
+struct AddPrinterResult {
+  enum class Status {
+    kInvalidName,     // the name cannot name a queue; nothing was run
+    kProgramMissing,  // the add program could not be started
+    kFinished,        // the add program ran; see exitCode
+  };
+  Status status = Status::kInvalidName;
+  int exitCode = -1;   // 0 when the queue was added; -1 when killed or abandoned
+  std::string output;  // what the program wrote, for the log
+};
+
+// Adds (or re-points) the local queue `name`, enabled and accepting jobs, that
+// prints driverless (IPP Everywhere) to the network printer published on the
+// local network (DNS-SD) under the same name: the connection to a network
+// printer by its name. Blocks until the add program ends.
+AddPrinterResult AddNetworkPrinter(const std::string& name);
+
+// The device address AddNetworkPrinter gives the queue `name`:
+// "dnssd://<name, percent-encoded>._ipp._tcp.local/".
+std::string NetworkPrinterUri(std::string_view name);
+
+}  // namespace marvex::platform

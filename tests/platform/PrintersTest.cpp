@@ -1,0 +1,136 @@
+#include "platform/Printers.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Exception.h"
+#include "support/FakePrintSystem.h"
+
+namespace marvex::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Status = AddPrinterResult::Status;
+using marvex::testing::FakePrintSystem;
+
+using Argumentos = std::vector<std::string>;
+
+// The message PrinterNames raises ("" when it raises nothing).
+std::string ErroDaLista() {
+  try {
+    PrinterNames();
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return "";
+}
+
+TEST(PrinterNamesTest, ListsEveryDestinationInTheOrderGiven) {
+  FakePrintSystem impressao;
+  impressao.Impressoras("Zebra\r\nEPSON_TM20\n\nPDF/rascunho\nImpressão-fiscal\nHP");
+  EXPECT_THAT(PrinterNames(),
+              ElementsAre("Zebra", "EPSON_TM20", "PDF/rascunho", "Impressão-fiscal", "HP"));
+  EXPECT_THAT(impressao.Execucoes(), ElementsAre(Argumentos{"lpstat", "-e"}));
+
+  // A name in another encoding still shows every byte.
+  impressao.Impressoras("Impress\xE3o\n");
+  EXPECT_THAT(PrinterNames(), ElementsAre("Impressão"));
+
+  impressao.Impressoras("");
+  EXPECT_THAT(PrinterNames(), IsEmpty());
+}
+
+TEST(PrinterNamesTest, AListThatCannotBeReadRaises) {
+  FakePrintSystem impressao;
+  impressao.Lista("lpstat: Scheduler is not running.\n", 1);
+  EXPECT_EQ(ErroDaLista(),
+            "Erro ao listar as impressoras (lpstat, código 1): lpstat: Scheduler is not running.");
+
+  impressao.Remove("lpstat");
+  EXPECT_EQ(ErroDaLista(), "Programa \"lpstat\" não localizado!");
+}
+
+TEST(PrinterQueueNameTest, AcceptsOnlyWhatAQueueCanBeNamed) {
+  struct Caso {
+    std::string nome;
+    bool aceito;
+  };
+  const Caso casos[] = {
+      {"EPSON_TM20", true},
+      {"Impressão-fiscal.1", true},
+      {"-h", true},  // passed joined to its option, so never read as one
+      {"$(touch${IFS}x);`id`&|<>", true},
+      {std::string(127, 'a'), true},
+      {std::string(128, 'a'), false},
+      {"", false},
+      {"com espaco", false},
+      {" EPSON", false},
+      {"tab\tx", false},
+      {"linha\nx", false},
+      {"del\x7Fx", false},
+      {"\\\\servidor\\fila", false},
+      {"servidor/fila", false},
+      {"fila@servidor", false},
+      {"a?b", false},
+      {"a'b", false},
+      {"a\"b", false},
+      {"a#b", false},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    EXPECT_EQ(IsPrinterQueueName(caso.nome), caso.aceito);
+  }
+}
+
+TEST(NetworkPrinterUriTest, NamesThePrinterPublishedOnTheNetwork) {
+  EXPECT_EQ(NetworkPrinterUri("EPSON_TM-20"), "dnssd://EPSON_TM-20._ipp._tcp.local/");
+  EXPECT_EQ(NetworkPrinterUri("a.b%$(x)"), "dnssd://a%2Eb%25%24%28x%29._ipp._tcp.local/");
+  EXPECT_EQ(NetworkPrinterUri("Impressão"), "dnssd://Impress%C3%A3o._ipp._tcp.local/");
+}
+
+TEST(AddNetworkPrinterTest, RunsTheAddProgramWithTheNameAsOneArgument) {
+  FakePrintSystem impressao;
+  for (const std::string nome : {"EPSON_TM20", "$(echo>INVADIDO)", ";echo>INVADIDO;",
+                                 "`echo>INVADIDO`", "&&echo>INVADIDO", "-hservidor"}) {
+    SCOPED_TRACE(nome);
+    const AddPrinterResult resultado = AddNetworkPrinter(nome);
+    EXPECT_EQ(resultado.status, Status::kFinished);
+    EXPECT_EQ(resultado.exitCode, 0);
+    EXPECT_THAT(impressao.Execucoes().back(),
+                ElementsAre("lpadmin", "-p" + nome, "-E", "-v", NetworkPrinterUri(nome), "-m",
+                            "everywhere"));
+  }
+  EXPECT_EQ(impressao.Execucoes().size(), 6u);
+  for (const fs::path& onde : {impressao.path(), impressao.Tmp(), fs::current_path()})
+    EXPECT_FALSE(fs::exists(onde / "INVADIDO")) << onde;
+}
+
+TEST(AddNetworkPrinterTest, ANameNoQueueCanHoldRunsNothing) {
+  FakePrintSystem impressao;
+  for (const std::string nome : {"", "x\" ; touch INVADIDO ; \"", "fila@servidor", "a b"}) {
+    SCOPED_TRACE(nome);
+    EXPECT_EQ(AddNetworkPrinter(nome).status, Status::kInvalidName);
+  }
+  EXPECT_THAT(impressao.Execucoes(), IsEmpty());
+}
+
+TEST(AddNetworkPrinterTest, ReportsAFailedOrMissingAddProgram) {
+  FakePrintSystem impressao;
+  impressao.Instalador(1, "lpadmin: Unable to connect to printer.\n");
+  AddPrinterResult resultado = AddNetworkPrinter("EPSON");
+  EXPECT_EQ(resultado.status, Status::kFinished);
+  EXPECT_EQ(resultado.exitCode, 1);
+  EXPECT_EQ(resultado.output, "lpadmin: Unable to connect to printer.");
+
+  impressao.Remove("lpadmin");
+  resultado = AddNetworkPrinter("EPSON");
+  EXPECT_EQ(resultado.status, Status::kProgramMissing);
+  EXPECT_EQ(impressao.Instalacoes().size(), 1u);
+}
+
+}  // namespace
+}  // namespace marvex::platform
