@@ -67,6 +67,11 @@ struct TTextosCredito {
   std::string_view LinhaCreditoIrma;
 };
 
+// Opens the factory's private members to a test; each test specialises it
+// for a tag of its own.
+template <class>
+struct TAcessoPrivado;
+
 class TMarvexACBrHelper final {
  public:
   TMarvexACBrHelper() = delete;
