@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -16,8 +17,10 @@
 #include <thread>
 #include <typeinfo>
 
+#include "platform/Abandon.h"
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
+#include "support/LoopbackListener.h"
 #include "support/TempDir.h"
 
 namespace marvex {
@@ -382,12 +385,19 @@ class ServidorLocal {
     servidor_.Get("/longe", [](const httplib::Request&, httplib::Response& res) {
       res.set_redirect("http://127.0.0.1:1/");
     });
+    // Answers only once the server stops (at most 20 seconds).
+    servidor_.Get("/lento", [this](const httplib::Request&, httplib::Response& res) {
+      for (int i = 0; i < 2000 && !encerrando_; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      res.set_content("tarde", "text/plain");
+    });
     porta_ = servidor_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { servidor_.listen_after_bind(); });
     for (int i = 0; i < 1000 && !servidor_.is_running(); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   ~ServidorLocal() {
+    encerrando_ = true;
     servidor_.stop();
     thread_.join();
   }
@@ -401,15 +411,16 @@ class ServidorLocal {
   httplib::Server servidor_;
   int porta_ = 0;
   std::thread thread_;
+  std::atomic<bool> encerrando_{false};
   std::string corpo_;
   std::string tipo_;
 };
 
-// A loopback address where nothing listens.
+// A loopback address where nothing listens any more.
 std::string EnderecoFechado() {
-  httplib::Server s;
-  const int porta = s.bind_to_any_port("127.0.0.1");
-  return "http://127.0.0.1:" + std::to_string(porta) + "/nada";
+  testing::LoopbackListener ouvinte;
+  ouvinte.Close();
+  return "http://127.0.0.1:" + std::to_string(ouvinte.port()) + "/nada";
 }
 
 class HTTPTest : public FrameTest {
@@ -471,6 +482,28 @@ TEST_F(HTTPTest, ThePacksOwnComponentRaisesItsOwnClassAndLogsNothing) {
   TACBrHTTP http;
   EXPECT_THROW(http.HTTPPost(servidor.URL("/falha"), "x"), EACBrHTTPError);
   EXPECT_FALSE(fs::exists(Log()));
+}
+
+TEST_F(HTTPTest, AnAbandonedThreadsTransferEndsWithinAboutASecond) {
+  std::string mensagem;
+  std::chrono::steady_clock::duration duracao{};
+  const platform::AbandonFlag abandono = platform::NewAbandonFlag();
+  std::thread t([&] {
+    platform::SetThreadAbandonFlag(abandono);
+    TACBrHTTP http;
+    const auto inicio = std::chrono::steady_clock::now();
+    try {
+      http.HTTPGet(servidor.URL("/lento"));
+    } catch (const EACBrHTTPError& e) {
+      mensagem = e.what();
+    }
+    duracao = std::chrono::steady_clock::now() - inicio;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  abandono->store(true);
+  t.join();
+  EXPECT_EQ(mensagem, "Erro HTTP: transferência abandonada.");
+  EXPECT_LT(duracao, std::chrono::seconds(5));
 }
 
 // --- State registration -----------------------------------------------------
