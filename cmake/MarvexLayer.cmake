@@ -17,16 +17,19 @@ endfunction()
 
 # One test executable per layer from tests/<layer>/*.cpp; helpers shared by
 # several layers' tests live in tests/support, and those that need the network
-# libraries (a fake middleware) in tests/support/net for the layers above them.
+# libraries (a fake middleware, cpp-httplib) in tests/support/net for the layers
+# whose tests speak HTTP.
 function(marvex_layer_tests name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)
   if(NOT sources)
     return()
   endif()
   file(GLOB support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
-  if(name STREQUAL "middleware" OR name STREQUAL "service")
+  set(net_layers fiscal middleware service)
+  if(name IN_LIST net_layers)
     file(GLOB net CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/net/*.cpp)
     list(APPEND support ${net})
+    set(net_libs PkgConfig::HTTPLIB)
   endif()
   set(target test_${name})
   add_executable(${target} ${sources} ${support})
@@ -37,7 +40,7 @@ function(marvex_layer_tests name)
     target_compile_definitions(${target} PRIVATE
       MARVEX_SERVICE_EXE="$<TARGET_FILE:srKelvorServiceMonitor>")
   else()
-    target_link_libraries(${target} PRIVATE marvex_${name} GTest::gmock_main)
+    target_link_libraries(${target} PRIVATE marvex_${name} ${net_libs} GTest::gmock_main)
   endif()
   target_compile_definitions(${target} PRIVATE MARVEX_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests")
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)

@@ -30,22 +30,24 @@ enum class TpcnTipoEmissao : uint8_t {
 // Where the printed form (DANFE, DACTE) places the receipt stub.
 enum class TPosRecibo : uint8_t { prCabecalho, prRodape, prEsquerda };
 
-// The cryptographic library of a document component's general settings.
-enum class TSSLLib : uint8_t { libWinCrypt, libOpenSSL };
+// The cryptographic library of a document component's general settings;
+// the None values, the value-initialised ones, are the pack's "not chosen".
+enum class TSSLLib : uint8_t { libNone, libWinCrypt, libOpenSSL };
 
 // The library that reads certificates and computes digests.
-enum class TSSLCryptLib : uint8_t { cryWinCrypt };
+enum class TSSLCryptLib : uint8_t { cryNone, cryWinCrypt };
 
 // The library that carries the HTTPS requests.
-enum class TSSLHttpLib : uint8_t { httpWinHttp };
+enum class TSSLHttpLib : uint8_t { httpNone, httpWinHttp };
 
 // The library that signs the XML documents.
-enum class TSSLXmlSignLib : uint8_t { xsMsXml };
+enum class TSSLXmlSignLib : uint8_t { xsNone, xsMsXml };
 
 // The TLS versions a web-service connection may negotiate.
 enum class TSSLType : uint8_t { LT_all, LT_TLSv1_2 };
 
-// How the time zone of a document's date-times is found.
-enum class TTimeZoneModoDeteccao : uint8_t { tzPCN };
+// How the time zone of a document's date-times is found: from the system,
+// from the state of the web services, or as set by hand.
+enum class TTimeZoneModoDeteccao : uint8_t { tzSistema, tzPCN, tzManual };
 
 }  // namespace marvex

@@ -14,6 +14,12 @@ enum class TpcnModeloDF : uint8_t { moNFe, moNFCe };
 // The layout version of an NF-e or NFC-e ("4.00").
 enum class TpcnVersaoDF : uint8_t { ve400 };
 
+// The version of the NFC-e QR code ("0", "1", "2").
+enum class TpcnVersaoQrCode : uint8_t { veqr000, veqr100, veqr200 };
+
+// Whether the tag that avoids rejection 938 is always written or never.
+enum class TForcarGeracaoTag : uint8_t { fgtNunca, fgtSempre };
+
 // The purpose of an NF-e.
 enum class TpcnFinalidadeNFe : uint8_t { fnNormal, fnComplementar, fnAjuste, fnDevolucao };
 

@@ -6,10 +6,10 @@
 #include <pcre2.h>
 
 #include <array>
-#include <filesystem>
 #include <memory>
 #include <string_view>
 
+#include "common/KWUGerarTrace.h"
 #include "common/MarvexSettings.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
@@ -211,21 +211,7 @@ bool TServerUtils::ValidarUsuario(const std::string& pUsuario, const std::string
 
 // --- Trace switch. ---
 
-bool TServerUtils::GetGerarTrace() {
-  const std::filesystem::path pasta = std::filesystem::current_path();
-  const std::filesystem::path middleware = pasta / "Middleware.ini";
-  if (std::filesystem::exists(middleware))
-    return platform::IniFile(middleware.string()).ReadBool("GuardaLocal", "gerar_trace", false);
-
-  const std::filesystem::path local = pasta / "MiddlewareLocal.ini";
-  const bool existia = std::filesystem::exists(local);
-  platform::IniFile ini(local.string());
-  const bool result = ini.ReadBool("Middleware", "gerar_trace", false);
-  // A missing file is created with the switch off, so that it can be found
-  // and turned on where the middleware runs.
-  if (!existia) ini.WriteBool("Middleware", "gerar_trace", result);
-  return result;
-}
+bool TServerUtils::GetGerarTrace() { return marvex::GetGerarTrace(); }
 
 // --- Paths and forms. ---
 

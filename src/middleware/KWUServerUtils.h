@@ -85,12 +85,7 @@ class TServerUtils {
 
   // --- Trace switch. ---
 
-  // The middleware's trace switch, read from the process's current folder
-  // on every call: key "gerar_trace" of section "GuardaLocal" of
-  // "Middleware.ini" when that file exists; otherwise the same key of section
-  // "Middleware" of "MiddlewareLocal.ini", which is created holding 0 when
-  // missing. A Boolean is an integer, non-zero true; failures of the files
-  // reach the caller.
+  // The middleware's trace switch: GetGerarTrace of common/KWUGerarTrace.h.
   static bool GetGerarTrace();
 
   // --- Paths and forms. ---

@@ -1,0 +1,15 @@
+#pragma once
+// The middleware's trace switch, shared by the middleware's server helpers and
+// the log hook of the fiscal components, which write their lines only when the
+// middleware traces.
+
+namespace marvex {
+
+// Read from the process's current folder on every call: key "gerar_trace" of
+// section "GuardaLocal" of "Middleware.ini" when that file exists; otherwise
+// the same key of section "Middleware" of "MiddlewareLocal.ini", which is
+// created holding 0 when missing. A Boolean is an integer, non-zero true;
+// failures of the files reach the caller.
+bool GetGerarTrace();
+
+}  // namespace marvex

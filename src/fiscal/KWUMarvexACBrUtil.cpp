@@ -1,0 +1,258 @@
+#include "fiscal/KWUMarvexACBrUtil.h"
+
+#include <filesystem>
+#include <initializer_list>
+
+#include "common/KWUFuncoes.h"
+#include "common/KWUGerarTrace.h"
+#include "fiscal/KWUConversoesACBr.h"
+#include "fiscalpack/PackValidador.h"
+#include "platform/CodePage.h"
+#include "platform/Exception.h"
+#include "platform/IniFile.h"
+
+namespace marvex {
+namespace {
+
+void CriaPasta(const std::string& pPasta) {
+  std::error_code ignorado;
+  std::filesystem::create_directories(pPasta, ignorado);
+}
+
+// A path that went through the 8-bit code page loses the characters the code
+// page lacks, as the pack's certificate loader would see it.
+std::string PorCodePage(const std::string& pTexto) {
+  return platform::AnsiToUtf8(platform::Utf8ToAnsi(pTexto));
+}
+
+// The request document as text for the log: its bytes are UTF-8 when they
+// read as such, else 8-bit text of the code page.
+std::string TextoRequisicao(const THTTPSend* pHTTPSend) {
+  if (pHTTPSend == nullptr) return {};
+  const std::string& bytes = pHTTPSend->Document;
+  const bool utf8 = platform::EncodeUtf8(platform::DecodeUtf8(bytes)) == bytes;
+  return utf8 ? bytes : platform::AnsiToUtf8(bytes);
+}
+
+}  // namespace
+
+// --- TMarvexACBrHTTP --------------------------------------------------------
+
+void TMarvexACBrHTTP::HTTPGet(const std::string& AURL) {
+  try {
+    TACBrHTTP::HTTPGet(AURL);
+  } catch (const Exception& E) {
+    const THTTPSend* envio = HTTPSend();
+    const std::string requisicao = envio ? "Requisição: " + TextoRequisicao(envio) : "";
+    RegistraLog("TMarvexACBrHTTP.HTTPGet:" + E.Message() + "\r\n" + requisicao, true);
+    throw Exception(E.Message());
+  }
+}
+
+void TMarvexACBrHTTP::HTTPPost(const std::string& AURL) {
+  try {
+    TACBrHTTP::HTTPPost(AURL);
+  } catch (const Exception& E) {
+    const THTTPSend* envio = HTTPSend();
+    const std::string requisicao = envio ? "Requisição: " + TextoRequisicao(envio) + "\r\n" : "";
+    RegistraLog("TMarvexACBrHTTP.HTTPPost:\r\nURL: " + AURL + "\r\n" + requisicao + "Erro: " +
+                    E.Message(),
+                true);
+    throw Exception(E.Message());
+  }
+}
+
+// --- Fixed settings ---------------------------------------------------------
+
+TSSLLib TMarvexACBrHelper::GetSSLLib() { return TSSLLib::libWinCrypt; }
+TSSLCryptLib TMarvexACBrHelper::GetSSLCryptLib() { return TSSLCryptLib::cryWinCrypt; }
+TSSLHttpLib TMarvexACBrHelper::GetSSLHttpLib() { return TSSLHttpLib::httpWinHttp; }
+TSSLXmlSignLib TMarvexACBrHelper::GetSSLXmlSignLib() { return TSSLXmlSignLib::xsMsXml; }
+TSSLType TMarvexACBrHelper::GetSSLType() { return TSSLType::LT_all; }
+TTimeZoneModoDeteccao TMarvexACBrHelper::GetTimeZoneModoDeteccao() {
+  return TTimeZoneModoDeteccao::tzPCN;
+}
+std::string TMarvexACBrHelper::GetNomeEmpresaResponsavel() { return "marvex"; }
+
+TEnumEmpresaResponsavel TMarvexACBrHelper::GetEmpresaResponsavel() {
+  return TEnum::EmpresaResponsavelFromStr(GetNomeEmpresaResponsavel());
+}
+
+// --- Working folders --------------------------------------------------------
+
+std::string TMarvexACBrHelper::GetDirArquivos() { return DiretorioExecutavel() + "/Arquivos/"; }
+
+std::string TMarvexACBrHelper::GetDirBoletoPDF() {
+  const std::string arquivos = GetDirArquivos();
+  const std::string result = MontaDiretorioData(arquivos + "Boleto/PDF");
+  for (const std::string& pasta : {arquivos, arquivos + "Boleto/", arquivos + "Boleto/PDF/", result})
+    CriaPasta(pasta);
+  return result;
+}
+
+void TMarvexACBrHelper::CriarDiretorios() {
+  CriaPasta(GetDirArquivos());
+  CriaPasta(GetDirAplicacao("\\Boleto"));
+  CriaPasta(GetDirAplicacao("\\Boleto\\Remessa"));
+  CriaPasta(GetDirAplicacao("\\Boleto\\Retorno"));
+  CriaPasta(GetDirBoletoPDF());
+  CriaPasta(GetDirAplicacao("\\Logs"));
+  CriaPasta(GetDirAplicacao("\\images"));
+  CriaPasta(GetDirAplicacao("\\images\\LogoBoleto"));
+  CriaPasta(GetDirAplicacao("\\images\\LogoBoleto\\Colorido"));
+  CriaPasta(GetDirAplicacao("\\images\\LogoBoleto\\PretoBranco"));
+  CriaPasta(GetDirAplicacao("\\Report"));
+  CriaPasta(GetDirAplicacao("\\Report\\DAV"));
+}
+
+// --- Settings file of the printed forms -------------------------------------
+
+bool TMarvexACBrHelper::GetImprimeEmUmaLinha() {
+  // The executable's extension stays inside the name: this is not the
+  // service's own settings file.
+  const std::filesystem::path arquivo =
+      std::filesystem::current_path() / (NomeExecutavel() + ".ini");
+  return platform::IniFile(arquivo.string()).ReadBool("Impressao", "ImprimeEmUmaLinha", true);
+}
+
+// --- Log hook ---------------------------------------------------------------
+
+void TMarvexACBrHelper::ACBrGravarLog(const std::string& ALogLine, bool& Tratado) {
+  const std::string estado = Tratado ? "Tratado" : "Não Tratado";
+  RegistraLog("Erro \"" + estado + "\" do ACBr:\r\n" + ALogLine, GetGerarTrace());
+}
+
+// --- Shared configuration routines ------------------------------------------
+
+void TMarvexACBrHelper::ConfiguracaoSSLGeral(TGeralConf* pGeral) {
+  if (pGeral == nullptr) throw Exception("Configurações Gerais não informado!");
+  pGeral->SSLLib = GetSSLLib();
+  pGeral->SSLCryptLib = GetSSLCryptLib();
+  pGeral->SSLHttpLib = GetSSLHttpLib();
+  pGeral->SSLXmlSignLib = GetSSLXmlSignLib();
+}
+
+void TMarvexACBrHelper::ConfiguracaoCertificado(TGeralConf* pGeral,
+                                                TCertificadosConf* pCertificados,
+                                                const std::string& pCaminho,
+                                                const std::string& pSenha,
+                                                const std::string& /*pNumSerie*/) {
+  if (pGeral == nullptr) throw Exception("Configurações Gerais não informado!");
+  if (pCertificados == nullptr) throw Exception("Configurações do Certificado não informado!");
+  ConfiguracaoSSLGeral(pGeral);
+  pCertificados->ArquivoPFX = PorCodePage(pCaminho);
+  pCertificados->Senha = platform::Utf8ToAnsi(pSenha);
+}
+
+void TMarvexACBrHelper::ConfiguracaoCSC(TGeralConfNFe* pGeral, const std::string& pCSC,
+                                        const std::string& pIdCSC) {
+  if (pGeral == nullptr) throw Exception("Configurações Gerais da NFe não informado!");
+  pGeral->CSC = pCSC;
+  pGeral->IdCSC = pIdCSC;
+}
+
+void TMarvexACBrHelper::ConfiguracaoRespTec(TRespTecConf* pRespTec, Integer pIdCSRT,
+                                            const std::string& pCSRT) {
+  if (pRespTec == nullptr)
+    throw Exception("Objeto de Configurações do Responsável Técnico não informado!");
+  pRespTec->IdCSRT = pIdCSRT;
+  pRespTec->CSRT = pCSRT;
+}
+
+void TMarvexACBrHelper::ConfiguracaoWebServices(TWebServicesConf* pWebServices,
+                                                const TCfgEmpresa* pCfgEmpresa,
+                                                TEnumModeloDocumento pModelo) {
+  if (pWebServices == nullptr) throw Exception("WebServices não informado!");
+  if (pCfgEmpresa == nullptr) throw Exception("Configurações da empresa não definidas!");
+  const TCfgWebService& ws = pCfgEmpresa->WebService();
+  pWebServices->UF = ws.UF;
+  pWebServices->Ambiente =
+      TConvACBr::ConverteAmbienteSEFAZ(TEnum::AmbienteSEFAZFromInt(ws.Ambiente));
+  pWebServices->Visualizar = false;
+  // The record holds seconds. The NF-e and NFC-e time-outs are taken as they
+  // stand, zero included; only the general one falls back to a minute.
+  switch (pModelo) {
+    case TEnumModeloDocumento::mdNFCe:
+      pWebServices->TimeOut = ws.TimeOutNFCe * 1000;
+      break;
+    case TEnumModeloDocumento::mdNFe:
+      pWebServices->TimeOut = ws.TimeOutNFe * 1000;
+      break;
+    default:
+      pWebServices->TimeOut = ws.TimeOutWebService > 0 ? ws.TimeOutWebService * 1000 : 60000;
+      break;
+  }
+  pWebServices->TimeZoneConf.ModoDeteccao = GetTimeZoneModoDeteccao();
+  pWebServices->ProxyHost = "";
+  pWebServices->ProxyPort = "";
+  pWebServices->ProxyUser = "";
+  pWebServices->ProxyPass = "";
+  pWebServices->SSLType = GetSSLType();
+}
+
+// --- HTTP and SSL components ------------------------------------------------
+
+std::unique_ptr<TMarvexACBrHTTP> TMarvexACBrHelper::MarvexACBrHTTPNew(
+    const TCfgEmpresa* pCfgEmpresa, const TCfgProxy* pCfgProxy) {
+  if (pCfgEmpresa == nullptr) throw Exception("Objeto pCfgEmpresa não instanciado.");
+  if (pCfgProxy == nullptr) throw Exception("Objeto pCfgProxy não instanciado.");
+  auto result = std::make_unique<TMarvexACBrHTTP>();
+  // Every component of the factory goes out directly; the proxy record is
+  // required but, as for the others, not applied.
+  result->ProxyHost = "";
+  result->ProxyPort = "";
+  result->ProxyUser = "";
+  result->ProxyPass = "";
+  return result;
+}
+
+std::unique_ptr<TDFeSSL> TMarvexACBrHelper::DFeSSLNew(const TCfgEmpresa* pCfgEmpresa) {
+  auto result = std::make_unique<TDFeSSL>();
+  ConfiguracaoDFeSSL(result.get(), pCfgEmpresa);
+  return result;
+}
+
+void TMarvexACBrHelper::ConfiguracaoDFeSSL(TDFeSSL* pDFeSSL, const TCfgEmpresa* pCfgEmpresa) {
+  if (pDFeSSL == nullptr) throw Exception("DFeSSL não informado!");
+  pDFeSSL->SSLType = GetSSLType();
+  pDFeSSL->SSLCryptLib = GetSSLCryptLib();
+  pDFeSSL->SSLHttpLib = GetSSLHttpLib();
+  pDFeSSL->SSLXmlSignLib = GetSSLXmlSignLib();
+  if (pCfgEmpresa != nullptr) {
+    pDFeSSL->ArquivoPFX = PorCodePage(pCfgEmpresa->Certificado().Caminho);
+    pDFeSSL->Senha = platform::Utf8ToAnsi(pCfgEmpresa->Certificado().Senha);
+  } else {
+    pDFeSSL->ArquivoPFX = "";
+    pDFeSSL->Senha = "";
+  }
+  pDFeSSL->NameSpaceURI = "";
+  pDFeSSL->ProxyHost = "";
+  pDFeSSL->ProxyPort = "";
+  pDFeSSL->ProxyUser = "";
+  pDFeSSL->ProxyPass = "";
+}
+
+// --- State registration -----------------------------------------------------
+
+TRetorno TMarvexACBrHelper::ValidarInscEst(const std::string& pIE, const std::string& pUF) {
+  TRetorno result;
+  result.Tipo = TEnumRetorno::tfErro;
+  result.Mensagem = "";
+  TACBrValidador validador;
+  validador.RaiseExcept = false;
+  validador.AjustarTamanho = true;
+  validador.PermiteVazio = true;
+  validador.TipoDocto = TACBrValTipoDocto::docInscEst;
+  validador.Documento = pIE;
+  validador.Complemento = pUF;
+  if (validador.Validar()) {
+    result.Tipo = TEnumRetorno::tfOk;
+    result.Mensagem = validador.DoctoValidado();
+  } else {
+    result.Tipo = TEnumRetorno::tfErro;
+    result.Mensagem = validador.MsgErro();
+  }
+  return result;
+}
+
+}  // namespace marvex

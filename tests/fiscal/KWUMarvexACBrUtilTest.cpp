@@ -1,0 +1,538 @@
+// TMarvexACBrHelper, common frame: the fixed settings, the working folders in
+// a program folder of its own, the printed forms' settings file and the log
+// hook in a working folder of their own, the shared configuration routines
+// with their refusals, the HTTP component against a local server, and the
+// state-registration check.
+
+#include "fiscal/KWUMarvexACBrUtil.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <typeinfo>
+
+#include "platform/Abandon.h"
+#include "platform/Exception.h"
+#include "support/FakeClock.h"
+#include "support/LoopbackListener.h"
+#include "support/TempDir.h"
+
+namespace marvex {
+
+struct FrameTeste;
+
+// The frame's private members, as the component families reach them.
+template <>
+struct TAcessoPrivado<FrameTeste> {
+  using H = TMarvexACBrHelper;
+  static TSSLLib GetSSLLib() { return H::GetSSLLib(); }
+  static TSSLCryptLib GetSSLCryptLib() { return H::GetSSLCryptLib(); }
+  static TSSLHttpLib GetSSLHttpLib() { return H::GetSSLHttpLib(); }
+  static TSSLXmlSignLib GetSSLXmlSignLib() { return H::GetSSLXmlSignLib(); }
+  static TSSLType GetSSLType() { return H::GetSSLType(); }
+  static TTimeZoneModoDeteccao GetTimeZoneModoDeteccao() { return H::GetTimeZoneModoDeteccao(); }
+  static std::string GetNomeEmpresaResponsavel() { return H::GetNomeEmpresaResponsavel(); }
+  static void CriarDiretorios() { H::CriarDiretorios(); }
+  static std::string GetDirArquivos() { return H::GetDirArquivos(); }
+  static void ConfiguracaoSSLGeral(TGeralConf* g) { H::ConfiguracaoSSLGeral(g); }
+  static void ConfiguracaoCertificado(TGeralConf* g, TCertificadosConf* c, const std::string& p,
+                                      const std::string& s, const std::string& n) {
+    H::ConfiguracaoCertificado(g, c, p, s, n);
+  }
+  static void ConfiguracaoCSC(TGeralConfNFe* g, const std::string& c, const std::string& i) {
+    H::ConfiguracaoCSC(g, c, i);
+  }
+  static void ConfiguracaoRespTec(TRespTecConf* r, Integer i, const std::string& c) {
+    H::ConfiguracaoRespTec(r, i, c);
+  }
+  static void ConfiguracaoWebServices(TWebServicesConf* w, const TCfgEmpresa* e,
+                                      TEnumModeloDocumento m) {
+    H::ConfiguracaoWebServices(w, e, m);
+  }
+};
+
+namespace {
+
+namespace fs = std::filesystem;
+using Frame = TAcessoPrivado<FrameTeste>;
+using testing::FakeClock;
+using testing::FakeModule;
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+// The message of the exception that `pChamada` raises; it must be the base
+// class itself, as the factory's callers catch it.
+std::string Erro(const std::function<void()>& pChamada) {
+  try {
+    pChamada();
+  } catch (const Exception& e) {
+    EXPECT_EQ(typeid(e), typeid(Exception)) << e.what();
+    return e.what();
+  }
+  ADD_FAILURE() << "nothing was raised";
+  return {};
+}
+
+// A program folder (the running module is <exe>/Kelvor.exe), a working folder
+// apart from it as the current folder, and a fixed day.
+class FrameTest : public ::testing::Test {
+ protected:
+  FrameTest() : anterior_(fs::current_path()) { fs::current_path(cwd.path()); }
+  ~FrameTest() override { fs::current_path(anterior_); }
+
+  fs::path Log() const { return exe.path() / "Logs" / "2026" / "12" / "11" / "Kelvor.log"; }
+  void Trace(bool pLigado) {
+    WriteFile(cwd.path() / "Middleware.ini",
+              std::string("[GuardaLocal]\ngerar_trace=") + (pLigado ? "1" : "0") + "\n");
+  }
+
+  TempDir exe;
+  TempDir cwd;
+  FakeModule module{exe.path(), "Kelvor.exe"};
+  FakeClock clock{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
+
+ private:
+  fs::path anterior_;
+};
+
+// --- Fixed settings and credit texts ----------------------------------------
+
+TEST(TMarvexACBrHelperFixos, FixedSettings) {
+  EXPECT_EQ(Frame::GetSSLLib(), TSSLLib::libWinCrypt);
+  EXPECT_EQ(Frame::GetSSLCryptLib(), TSSLCryptLib::cryWinCrypt);
+  EXPECT_EQ(Frame::GetSSLHttpLib(), TSSLHttpLib::httpWinHttp);
+  EXPECT_EQ(Frame::GetSSLXmlSignLib(), TSSLXmlSignLib::xsMsXml);
+  EXPECT_EQ(Frame::GetSSLType(), TSSLType::LT_all);
+  EXPECT_EQ(Frame::GetTimeZoneModoDeteccao(), TTimeZoneModoDeteccao::tzPCN);
+  EXPECT_EQ(Frame::GetNomeEmpresaResponsavel(), "marvex");
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(TMarvexACBrHelper::GetEmpresaResponsavel(),
+              TEnumEmpresaResponsavel::TEnumER_MarvexSistemas);
+}
+
+TEST(TMarvexACBrHelperFixos, SiblingCreditLineIsMadeOfItsNameAndAddress) {
+  constexpr TTextosCredito c = TMarvexACBrHelper::Creditos;
+  EXPECT_EQ(std::string(c.LinhaCreditoIrma), "Desenvolvido por: " + std::string(c.NomeEmpresaIrma) +
+                                                 " - " + std::string(c.SiteEmpresaIrma));
+  EXPECT_EQ(c.NomeProduto, "Kelvor");
+}
+
+// --- Working folders --------------------------------------------------------
+
+TEST_F(FrameTest, CriarDiretoriosMakesTheTwelveFoldersAndMayRunAgain) {
+  const char* pastas[] = {"Arquivos",
+                          "Boleto",
+                          "Boleto/Remessa",
+                          "Boleto/Retorno",
+                          "Arquivos/Boleto/PDF/2026/12/11",
+                          "Logs",
+                          "images",
+                          "images/LogoBoleto",
+                          "images/LogoBoleto/Colorido",
+                          "images/LogoBoleto/PretoBranco",
+                          "Report",
+                          "Report/DAV"};
+  Frame::CriarDiretorios();
+  for (const char* pasta : pastas) EXPECT_TRUE(fs::is_directory(exe.path() / pasta)) << pasta;
+
+  WriteFile(exe.path() / "Report" / "Boleto.fr3", "modelo");
+  EXPECT_NO_THROW(Frame::CriarDiretorios());
+  EXPECT_EQ(ReadFile(exe.path() / "Report" / "Boleto.fr3"), "modelo");
+}
+
+TEST_F(FrameTest, DocumentAndBoletoPdfFolders) {
+  EXPECT_EQ(Frame::GetDirArquivos(), exe.str() + "/Arquivos/");
+  EXPECT_FALSE(fs::exists(exe.path() / "Arquivos"));  // only named
+
+  EXPECT_EQ(TMarvexACBrHelper::GetDirBoletoPDF(), exe.str() + "/Arquivos/Boleto/PDF/2026/12/11/");
+  EXPECT_TRUE(fs::is_directory(exe.path() / "Arquivos/Boleto/PDF/2026/12/11"));
+  clock.SetNow(EncodeDateTime(2027, 1, 2, 0, 0, 1));
+  EXPECT_EQ(TMarvexACBrHelper::GetDirBoletoPDF(), exe.str() + "/Arquivos/Boleto/PDF/2027/01/02/");
+}
+
+TEST_F(FrameTest, AFolderThatCannotBeMadeIsSimplyMissing) {
+  WriteFile(exe.path() / "Arquivos", "a file where the folder should be");
+  EXPECT_NO_THROW(Frame::CriarDiretorios());
+  EXPECT_FALSE(fs::is_directory(exe.path() / "Arquivos"));
+  EXPECT_TRUE(fs::is_directory(exe.path() / "Report/DAV"));
+}
+
+// --- Settings file of the printed forms -------------------------------------
+
+TEST_F(FrameTest, ImprimeEmUmaLinhaComesFromTheFileNamedWithTheExtensionInTheWorkingFolder) {
+  struct Caso {
+    const char* descricao;
+    fs::path arquivo;  // empty: no file
+    const char* conteudo;
+    bool esperado;
+  } casos[] = {
+      {"no file", {}, "", true},
+      {"off", cwd.path() / "Kelvor.exe.ini", "[Impressao]\nImprimeEmUmaLinha=0\n", false},
+      {"on", cwd.path() / "Kelvor.exe.ini", "[impressao]\nimprimeemumalinha=1\n", true},
+      {"no key", cwd.path() / "Kelvor.exe.ini", "[Impressao]\nOutra=0\n", true},
+      {"without the extension", cwd.path() / "Kelvor.ini", "[Impressao]\nImprimeEmUmaLinha=0\n",
+       true},
+      {"in the exe folder", exe.path() / "Kelvor.exe.ini", "[Impressao]\nImprimeEmUmaLinha=0\n",
+       true},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.descricao);
+    if (!caso.arquivo.empty()) WriteFile(caso.arquivo, caso.conteudo);
+    EXPECT_EQ(TMarvexACBrHelper::GetImprimeEmUmaLinha(), caso.esperado);
+    if (!caso.arquivo.empty()) fs::remove(caso.arquivo);
+  }
+}
+
+// --- Log hook ---------------------------------------------------------------
+
+TEST_F(FrameTest, GravarLogWritesNothingWithTheTraceOff) {
+  bool tratado = false;
+  TMarvexACBrHelper::ACBrGravarLog("linha", tratado);  // no trace file: off
+  Trace(false);
+  TMarvexACBrHelper::ACBrGravarLog("linha", tratado);
+  EXPECT_FALSE(fs::exists(Log()));
+}
+
+TEST_F(FrameTest, GravarLogWithTheTraceOnSaysWhetherTheLineWasHandled) {
+  Trace(true);
+  bool naoTratado = false;
+  TMarvexACBrHelper::ACBrGravarLog("Falha no envio", naoTratado);
+  bool tratado = true;
+  TMarvexACBrHelper::ACBrGravarLog("Outra", tratado);
+  EXPECT_FALSE(naoTratado);
+  EXPECT_TRUE(tratado);
+  EXPECT_EQ(ReadFile(Log()),
+            "\r\n11/12/2026 14:05:09\r\nErro \"Não Tratado\" do ACBr:\r\nFalha no envio\r\n"
+            "\r\n11/12/2026 14:05:09\r\nErro \"Tratado\" do ACBr:\r\nOutra\r\n");
+}
+
+TEST_F(FrameTest, GravarLogFitsThePacksLogEvent) {
+  Trace(true);
+  TACBrGravarLog evento = &TMarvexACBrHelper::ACBrGravarLog;
+  bool tratado = false;
+  evento("pelo evento", tratado);
+  EXPECT_NE(ReadFile(Log()).find("pelo evento"), std::string::npos);
+}
+
+// --- Refusals of missing objects --------------------------------------------
+
+TEST(TMarvexACBrHelperRecusas, EachMissingObjectIsNamedAndTheFirstMissingWins) {
+  TCfgEmpresa empresa;
+  TCfgProxy proxy;
+  TGeralConf geral;
+  TCertificadosConf certificados;
+  TWebServicesConf webServices;
+  struct Caso {
+    const char* mensagem;
+    std::function<void()> chamada;
+  } casos[] = {
+      {"Configurações Gerais não informado!", [] { Frame::ConfiguracaoSSLGeral(nullptr); }},
+      {"Configurações Gerais não informado!",
+       [] { Frame::ConfiguracaoCertificado(nullptr, nullptr, "", "", ""); }},
+      {"Configurações do Certificado não informado!",
+       [&] { Frame::ConfiguracaoCertificado(&geral, nullptr, "", "", ""); }},
+      {"Configurações Gerais da NFe não informado!",
+       [] { Frame::ConfiguracaoCSC(nullptr, "", ""); }},
+      {"Objeto de Configurações do Responsável Técnico não informado!",
+       [] { Frame::ConfiguracaoRespTec(nullptr, 0, ""); }},
+      {"WebServices não informado!",
+       [] { Frame::ConfiguracaoWebServices(nullptr, nullptr, TEnumModeloDocumento::mdNFe); }},
+      {"Configurações da empresa não definidas!",
+       [&] { Frame::ConfiguracaoWebServices(&webServices, nullptr, TEnumModeloDocumento::mdNFe); }},
+      {"DFeSSL não informado!", [&] { TMarvexACBrHelper::ConfiguracaoDFeSSL(nullptr, &empresa); }},
+      {"Objeto pCfgEmpresa não instanciado.",
+       [] { TMarvexACBrHelper::MarvexACBrHTTPNew(nullptr, nullptr); }},
+      {"Objeto pCfgProxy não instanciado.",
+       [&] { TMarvexACBrHelper::MarvexACBrHTTPNew(&empresa, nullptr); }},
+  };
+  for (const Caso& caso : casos) EXPECT_EQ(Erro(caso.chamada), caso.mensagem);
+  // Nothing was touched on the way.
+  EXPECT_EQ(certificados.ArquivoPFX, "");
+  EXPECT_EQ(geral.SSLLib, TSSLLib::libNone);
+}
+
+// --- Shared configuration routines ------------------------------------------
+
+TEST(TMarvexACBrHelperConfiguracao, CertificateGetsTheLibrariesPathAndPasswordThrough8Bits) {
+  TGeralConfNFe geral;
+  TCertificadosConf certificados;
+  Frame::ConfiguracaoCertificado(&geral, &certificados, "/certs/ação ř.pfx", "señha€", "123");
+  EXPECT_EQ(geral.SSLLib, TSSLLib::libWinCrypt);
+  EXPECT_EQ(geral.SSLCryptLib, TSSLCryptLib::cryWinCrypt);
+  EXPECT_EQ(geral.SSLHttpLib, TSSLHttpLib::httpWinHttp);
+  EXPECT_EQ(geral.SSLXmlSignLib, TSSLXmlSignLib::xsMsXml);
+  EXPECT_EQ(certificados.ArquivoPFX, "/certs/ação r.pfx");  // ř is not in the code page
+  EXPECT_EQ(certificados.Senha, "se\xF1ha\x80");          // Windows-1252 bytes
+  EXPECT_EQ(certificados.NumeroSerie, "");                // accepted, not applied
+}
+
+TEST(TMarvexACBrHelperConfiguracao, CscAndTechnicalResponsible) {
+  TGeralConfNFe geral;
+  Frame::ConfiguracaoCSC(&geral, "CSC-1", "000001");
+  EXPECT_EQ(geral.CSC, "CSC-1");
+  EXPECT_EQ(geral.IdCSC, "000001");
+  TRespTecConf respTec;
+  Frame::ConfiguracaoRespTec(&respTec, 7, "CSRT-7");
+  EXPECT_EQ(respTec.IdCSRT, 7);
+  EXPECT_EQ(respTec.CSRT, "CSRT-7");
+}
+
+TEST(TMarvexACBrHelperConfiguracao, WebServicesTakeTheModelsTimeOutInMilliseconds) {
+  struct Caso {
+    TEnumModeloDocumento modelo;
+    Integer nfe, nfce, geral;
+    Integer esperado;
+  } casos[] = {
+      {TEnumModeloDocumento::mdNFe, 0, 3, 120, 0},  // used as it stands
+      {TEnumModeloDocumento::mdNFe, 30, 3, 120, 30000},
+      {TEnumModeloDocumento::mdNFCe, 30, 3, 120, 3000},
+      {TEnumModeloDocumento::mdNFCe, 30, -1, 120, -1000},
+      {TEnumModeloDocumento::mdCTe, 30, 3, 0, 60000},
+      {TEnumModeloDocumento::mdMDFe, 30, 3, -5, 60000},
+      {TEnumModeloDocumento::mdVazio, 30, 3, 45, 45000},
+      {TEnumModeloDocumento::mdNFSe, 30, 3, 1, 1000},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(static_cast<int>(caso.modelo));
+    TCfgEmpresa empresa;
+    empresa.WebService().TimeOutNFe = caso.nfe;
+    empresa.WebService().TimeOutNFCe = caso.nfce;
+    empresa.WebService().TimeOutWebService = caso.geral;
+    TWebServicesConf ws;
+    Frame::ConfiguracaoWebServices(&ws, &empresa, caso.modelo);
+    EXPECT_EQ(ws.TimeOut, caso.esperado);
+  }
+}
+
+TEST(TMarvexACBrHelperConfiguracao, WebServicesTakeStateEnvironmentAndTheFixedChoices) {
+  TCfgEmpresa empresa;
+  empresa.WebService().UF = "SC";
+  empresa.WebService().Ambiente = 1;
+  TWebServicesConf ws;
+  ws.Visualizar = true;
+  ws.ProxyHost = "proxy";
+  ws.ProxyPort = "3128";
+  ws.ProxyUser = "u";
+  ws.ProxyPass = "p";
+  ws.SSLType = TSSLType::LT_TLSv1_2;
+  Frame::ConfiguracaoWebServices(&ws, &empresa, TEnumModeloDocumento::mdNFe);
+  EXPECT_EQ(ws.UF, "SC");
+  EXPECT_EQ(ws.Ambiente, TpcnTipoAmbiente::taHomologacao);
+  EXPECT_FALSE(ws.Visualizar);
+  EXPECT_EQ(ws.TimeZoneConf.ModoDeteccao, TTimeZoneModoDeteccao::tzPCN);
+  EXPECT_EQ(ws.ProxyHost + ws.ProxyPort + ws.ProxyUser + ws.ProxyPass, "");
+  EXPECT_EQ(ws.SSLType, TSSLType::LT_all);
+
+  empresa.WebService().Ambiente = 0;
+  Frame::ConfiguracaoWebServices(&ws, &empresa, TEnumModeloDocumento::mdNFe);
+  EXPECT_EQ(ws.Ambiente, TpcnTipoAmbiente::taProducao);
+
+  empresa.WebService().Ambiente = 2;
+  EXPECT_THROW(Frame::ConfiguracaoWebServices(&ws, &empresa, TEnumModeloDocumento::mdNFe),
+               EEnumeradorInvalido);
+}
+
+TEST(TMarvexACBrHelperConfiguracao, SslComponentWithAndWithoutCompany) {
+  TCfgEmpresa empresa;
+  empresa.Certificado().Caminho = "/certs/empresa.pfx";
+  empresa.Certificado().Senha = "çenha";
+  const std::unique_ptr<TDFeSSL> ssl = TMarvexACBrHelper::DFeSSLNew(&empresa);
+  EXPECT_EQ(ssl->Owner(), nullptr);
+  EXPECT_EQ(ssl->SSLType, TSSLType::LT_all);
+  EXPECT_EQ(ssl->SSLCryptLib, TSSLCryptLib::cryWinCrypt);
+  EXPECT_EQ(ssl->SSLHttpLib, TSSLHttpLib::httpWinHttp);
+  EXPECT_EQ(ssl->SSLXmlSignLib, TSSLXmlSignLib::xsMsXml);
+  EXPECT_EQ(ssl->ArquivoPFX, "/certs/empresa.pfx");
+  EXPECT_EQ(ssl->Senha, "\xE7" "enha");
+
+  ssl->NameSpaceURI = "urn:x";
+  ssl->ProxyHost = "proxy";
+  ssl->ProxyPort = "8080";
+  ssl->ProxyUser = "u";
+  ssl->ProxyPass = "p";
+  TMarvexACBrHelper::ConfiguracaoDFeSSL(ssl.get(), nullptr);  // clears instead of failing
+  EXPECT_EQ(ssl->ArquivoPFX, "");
+  EXPECT_EQ(ssl->Senha, "");
+  EXPECT_EQ(ssl->NameSpaceURI + ssl->ProxyHost + ssl->ProxyPort + ssl->ProxyUser + ssl->ProxyPass,
+            "");
+}
+
+// --- HTTP component ---------------------------------------------------------
+
+// A web server on 127.0.0.1 at a port the system picks.
+class ServidorLocal {
+ public:
+  ServidorLocal() {
+    servidor_.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("resposta", "text/plain");
+    });
+    servidor_.Post("/eco", [this](const httplib::Request& req, httplib::Response& res) {
+      corpo_ = req.body;
+      tipo_ = req.get_header_value("Content-Type");
+      res.set_content("eco:" + req.body, "text/plain");
+    });
+    servidor_.Post("/falha", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 500;
+      res.set_content("falhou", "text/plain");
+    });
+    servidor_.Get("/longe", [](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("http://127.0.0.1:1/");
+    });
+    // Answers only once the server stops (at most 20 seconds).
+    servidor_.Get("/lento", [this](const httplib::Request&, httplib::Response& res) {
+      for (int i = 0; i < 2000 && !encerrando_; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      res.set_content("tarde", "text/plain");
+    });
+    porta_ = servidor_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { servidor_.listen_after_bind(); });
+    for (int i = 0; i < 1000 && !servidor_.is_running(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ~ServidorLocal() {
+    encerrando_ = true;
+    servidor_.stop();
+    thread_.join();
+  }
+  std::string URL(const std::string& pCaminho) const {
+    return "http://127.0.0.1:" + std::to_string(porta_) + pCaminho;
+  }
+  const std::string& Corpo() const { return corpo_; }
+  const std::string& Tipo() const { return tipo_; }
+
+ private:
+  httplib::Server servidor_;
+  int porta_ = 0;
+  std::thread thread_;
+  std::atomic<bool> encerrando_{false};
+  std::string corpo_;
+  std::string tipo_;
+};
+
+// A loopback address where nothing listens any more.
+std::string EnderecoFechado() {
+  testing::LoopbackListener ouvinte;
+  ouvinte.Close();
+  return "http://127.0.0.1:" + std::to_string(ouvinte.port()) + "/nada";
+}
+
+class HTTPTest : public FrameTest {
+ protected:
+  std::unique_ptr<TMarvexACBrHTTP> NovoHTTP() {
+    TCfgEmpresa empresa;
+    TCfgProxy proxy;
+    proxy.Host("proxy.invalid");  // required, not applied
+    proxy.Porta(3128);
+    auto http = TMarvexACBrHelper::MarvexACBrHTTPNew(&empresa, &proxy);
+    EXPECT_EQ(http->Owner(), nullptr);
+    EXPECT_EQ(http->ProxyHost + http->ProxyPort + http->ProxyUser + http->ProxyPass, "");
+    return http;
+  }
+  ServidorLocal servidor;
+};
+
+TEST_F(HTTPTest, GetAndPostReachTheServerAndNothingIsLogged) {
+  auto http = NovoHTTP();
+  http->HTTPGet(servidor.URL("/ok"));
+  EXPECT_EQ(http->RespHTTP(), "resposta");
+  EXPECT_EQ(http->HTTPResultCode(), 200);
+
+  http->HTTPSend()->MimeType = "application/xml";
+  http->HTTPPost(servidor.URL("/eco"), "<xml>ação</xml>");
+  EXPECT_EQ(servidor.Corpo(), "<xml>ação</xml>");
+  EXPECT_EQ(servidor.Tipo(), "application/xml");
+  EXPECT_EQ(http->RespHTTP(), "eco:<xml>ação</xml>");
+  EXPECT_FALSE(fs::exists(Log()));
+}
+
+TEST_F(HTTPTest, FailedPostIsLoggedWithUrlAndRequestThenRaisedPlain) {
+  Trace(false);  // the failure is logged whatever the trace switch says
+  auto http = NovoHTTP();
+  http->HTTPSend()->Document = "<pedido>ação</pedido>";
+  const std::string url = servidor.URL("/falha");
+  EXPECT_EQ(Erro([&] { http->HTTPPost(url); }), "Erro HTTP: 500");
+  EXPECT_EQ(http->RespHTTP(), "falhou");
+  EXPECT_EQ(ReadFile(Log()), "\r\n11/12/2026 14:05:09\r\nTMarvexACBrHTTP.HTTPPost:\r\nURL: " + url +
+                                 "\r\nRequisição: <pedido>ação</pedido>\r\nErro: Erro HTTP: 500\r\n");
+}
+
+TEST_F(HTTPTest, FailedGetIsLoggedWithTheMessageAndRequest) {
+  auto http = NovoHTTP();
+  http->HTTPSend()->Document = "a\xE7\xE3o";  // 8-bit bytes are logged as text
+  const std::string mensagem = Erro([&] { http->HTTPGet(EnderecoFechado()); });
+  EXPECT_EQ(mensagem.rfind("Erro HTTP: ", 0), 0u) << mensagem;
+  EXPECT_EQ(ReadFile(Log()), "\r\n11/12/2026 14:05:09\r\nTMarvexACBrHTTP.HTTPGet:" + mensagem +
+                                 "\r\nRequisição: ação\r\n");
+}
+
+TEST_F(HTTPTest, ARedirectIsAnswerNotFollowed) {
+  auto http = NovoHTTP();
+  http->HTTPGet(servidor.URL("/longe"));
+  EXPECT_EQ(http->HTTPResultCode(), 302);
+}
+
+TEST_F(HTTPTest, ThePacksOwnComponentRaisesItsOwnClassAndLogsNothing) {
+  TACBrHTTP http;
+  EXPECT_THROW(http.HTTPPost(servidor.URL("/falha"), "x"), EACBrHTTPError);
+  EXPECT_FALSE(fs::exists(Log()));
+}
+
+TEST_F(HTTPTest, AnAbandonedThreadsTransferEndsWithinAboutASecond) {
+  std::string mensagem;
+  std::chrono::steady_clock::duration duracao{};
+  const platform::AbandonFlag abandono = platform::NewAbandonFlag();
+  std::thread t([&] {
+    platform::SetThreadAbandonFlag(abandono);
+    TACBrHTTP http;
+    const auto inicio = std::chrono::steady_clock::now();
+    try {
+      http.HTTPGet(servidor.URL("/lento"));
+    } catch (const EACBrHTTPError& e) {
+      mensagem = e.what();
+    }
+    duracao = std::chrono::steady_clock::now() - inicio;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  abandono->store(true);
+  t.join();
+  EXPECT_EQ(mensagem, "Erro HTTP: transferência abandonada.");
+  EXPECT_LT(duracao, std::chrono::seconds(5));
+}
+
+// --- State registration -----------------------------------------------------
+
+TEST(TMarvexACBrHelperInscEst, AnswersInTheResultAndNeverRaises) {
+  struct Caso {
+    const char* ie;
+    const char* uf;
+    TEnumRetorno tipo;
+    const char* mensagem;
+  } casos[] = {
+      {"", "SC", TEnumRetorno::tfOk, ""},  // empty allowed
+      {"251.040.852", "SC", TEnumRetorno::tfOk, "251040852"},
+      {"130000019", "MT", TEnumRetorno::tfOk, "00130000019"},  // adjusted to the length
+      {"isento", "PR", TEnumRetorno::tfOk, "ISENTO"},
+      {"251040853", "SC", TEnumRetorno::tfErro,
+       "Dígito verificador inválido na Inscrição Estadual de SC."},
+      {"251040852", "ZZ", TEnumRetorno::tfErro, "UF inválida: \"ZZ\"."},
+      {"12AB", "SP", TEnumRetorno::tfErro, "Inscrição Estadual com caracteres inválidos."},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.ie) + "/" + caso.uf);
+    TRetorno r;
+    ASSERT_NO_THROW(r = TMarvexACBrHelper::ValidarInscEst(caso.ie, caso.uf));
+    EXPECT_EQ(r.Tipo, caso.tipo);
+    EXPECT_EQ(r.Mensagem, caso.mensagem);
+    EXPECT_EQ(r.Id, 0);
+  }
+}
+
+}  // namespace
+}  // namespace marvex
