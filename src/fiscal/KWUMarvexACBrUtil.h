@@ -31,8 +31,10 @@
 
 #include "common/KWUCfgProxy.h"
 #include "fiscalpack/PackBase.h"
+#include "fiscalpack/PackBoleto.h"
 #include "fiscalpack/PackHTTP.h"
 #include "model/KWUCfgEmpresa.h"
+#include "model/KWUContaBancaria.h"
 #include "model/KWUEnumeradores.h"
 #include "model/KWURetorno.h"
 
@@ -148,8 +150,39 @@ class TMarvexACBrHelper final {
   // CreateTACBrNFSeXPadrao, CreateTACBrNFSeXParans, PathSchemasTACBrNFSeX.
 
   // ======== Boletos (KWUMarvexACBrUtilBoleto.cpp) ========
-  // Owner: the boleto family. To declare here: ACBrBoletoNew,
-  // ConfiguracaoTACBrBoletoContaBancaria, ACBrBoletoFCFRNew.
+  // The boleto component and its printer are not linked here: the caller
+  // links them.
+
+  // Creates the working folders, then a boleto component for production
+  // with the remittance and return folders ("<exe>/Boleto/Remessa/" and
+  // "<exe>/Boleto/Retorno/"), reading the cedent and the whole "nosso
+  // número" from return files, the standard message printed and remittance
+  // files without accents; configured from `pContaBancaria` when one is given
+  // (an error there passes to the caller and no component is returned).
+  static std::unique_ptr<TACBrBoleto> ACBrBoletoNew(const TContaBancaria* pContaBancaria);
+
+  // Applies the account to the component: remittance layout, the cedent
+  // from the holder and its first address, the bank from the bank code, the
+  // agency, account and agreement codes and the portfolio's rules. Refuses a
+  // missing component ("ACBrBoleto não informado!"), account ("Conta Bancaria
+  // não informado!"), holder ("Titular da Conta Bancaria não informado!") or
+  // a blank wallet ("Carteira da Conta Bancaria não informada!") before
+  // changing anything. A holder without addresses raises the list's index
+  // error, and a bank code outside the known banks or not numeric the bank
+  // error, with the cedent already partly set.
+  static void ConfiguracaoTACBrBoletoContaBancaria(TACBrBoleto* ACBrBoleto,
+                                                   const TContaBancaria* pContaBancaria);
+
+  // A FastReport boleto printer for the account: the colour or black-and-
+  // white logo folder of the company's boleto settings, no dialogs, the
+  // maker's name, the first usable of `pNomeImpressora` and the company's
+  // boleto printer, the account's layout and template, thread mode and a
+  // silent report engine. Refuses a missing account ("Conta Bancaria não
+  // informado!"), then a missing company ("Configurações da empresa não
+  // definidas!") before creating anything.
+  static std::unique_ptr<TACBrBoletoFCFR> ACBrBoletoFCFRNew(const TContaBancaria* pContaBancaria,
+                                                            const TCfgEmpresa* pCfgEmpresa,
+                                                            const std::string& pNomeImpressora);
 
   // ======== SAT, POS printer and devices (KWUMarvexACBrUtilSAT.cpp) ========
   // Owner: the device family. To declare here: ACBrDeviceNew,
@@ -227,7 +260,17 @@ class TMarvexACBrHelper final {
   // Owner: the NFS-e family (GetSSLTypeNFSe).
 
   // ======== Boletos: private members ========
-  // Owner: the boleto family (GetArquivoRelatorioBoleto).
+
+  // The full path of the boleto template in "<exe>/Report/": the layout's
+  // file ("Boleto.fr3", "BoletoCarne.fr3", "BoletoFatura.fr3",
+  // "BoletoEntrega.fr3", or `pNomeArquivoPersonalizado` for
+  // TEnumLayoutBoleto_Outro), "Boleto.fr3" when that file is missing, and
+  // for every layout but TEnumLayoutBoleto_Outro the bank's own variant
+  // ("<name>_<bank code padded to three>.fr3") when it exists. A custom name
+  // that would leave the Report folder counts as missing.
+  static std::string GetArquivoRelatorioBoleto(TEnumLayoutBoleto pLayoutBoleto,
+                                               const std::string& pNomeArquivoPersonalizado,
+                                               const std::string& pCodigoBanco);
 
   // ======== SAT, POS printer and devices: private members ========
   // Owner: the device family (ConfiguracaoTACBrDeviceCfgDevice).

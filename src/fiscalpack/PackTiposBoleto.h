@@ -8,8 +8,10 @@
 
 namespace marvex {
 
-// The bank whose collection rules a boleto follows (one value per bank, by bank number).
+// The bank whose collection rules a boleto follows (one value per bank, by bank
+// number); cobNenhum while no bank is chosen.
 enum class TACBrTipoCobranca : uint8_t {
+  cobNenhum,
   cobBancoDoBrasil,
   cobBancoDaAmazonia,
   cobBancoDoNordeste,
