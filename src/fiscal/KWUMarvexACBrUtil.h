@@ -197,7 +197,10 @@ class TMarvexACBrHelper final {
 
   // The POS printer's language and QR-code module width for the family's
   // printer model (Daruma also prints in code page 1252). A value outside the
-  // model type changes nothing.
+  // model type changes nothing. A missing printer raises "ACBrPosPrinter não
+  // informado!" (the SAT and query procedures likewise refuse a missing
+  // component after their record checks: "ACBrSAT não informado!",
+  // "ACBrSATWS não informado!").
   static void SetModeloACBrPosPrinter(TACBrPosPrinter* ACBrPosPrinter,
                                       TEnumModeloImpressora pModelo);
   // A new POS printer for the model at 115200 baud, with its bar-code and

@@ -22,6 +22,10 @@ constexpr const char* kSemSAT = "Configurações do SAT não definidas!";
 constexpr const char* kSemEmpresa = "Configurações da empresa não definidas!";
 constexpr const char* kSemPorta = "Porta não informado!";
 constexpr const char* kSemModelo = "Modelo não informado!";
+// A missing component is outside the SAT procedures' contract; it is refused
+// after the record checks, as the device procedures refuse theirs, rather
+// than left to crash.
+constexpr const char* kSemACBrSAT = "ACBrSAT não informado!";
 
 bool EmBranco(const std::string& pTexto) { return platform::Trim(pTexto).empty(); }
 
@@ -218,6 +222,7 @@ std::unique_ptr<TACBrETQ> TMarvexACBrHelper::ACBrETQNew(const TImpressora* pImpr
 
 void TMarvexACBrHelper::SetModeloACBrPosPrinter(TACBrPosPrinter* ACBrPosPrinter,
                                                 TEnumModeloImpressora pModelo) {
+  if (ACBrPosPrinter == nullptr) throw Exception("ACBrPosPrinter não informado!");
   const auto indice = static_cast<std::size_t>(pModelo);
   if (indice >= kModelosPosPrinter.size()) return;
   const TModeloPosPrinter& linha = kModelosPosPrinter[indice];
@@ -245,6 +250,7 @@ std::unique_ptr<TACBrPosPrinter> TMarvexACBrHelper::ACBrPosPrinterNew(
 
 void TMarvexACBrHelper::ConfiguracaoTACBrSATCfgSAT(TACBrSAT* ACBrSAT, const TCfgSAT* pCfgSAT) {
   if (pCfgSAT == nullptr) throw Exception(kSemSAT);
+  if (ACBrSAT == nullptr) throw Exception(kSemACBrSAT);
   ACBrSAT->Modelo = TConvACBr::ConverteAcessoDLL(pCfgSAT->AcessoDLL);
   ACBrSAT->NomeDLL = pCfgSAT->LocalDLL;
   ACBrSAT->ValidarNumeroSessaoResposta = true;
@@ -263,6 +269,7 @@ void TMarvexACBrHelper::ConfiguracaoTACBrSATCfgSAT(TACBrSAT* ACBrSAT, const TCfg
 void TMarvexACBrHelper::ConfiguracaoTACBrSATCfgEmpresa(TACBrSAT* ACBrSAT,
                                                        const TCfgEmpresa* pCfgEmpresa) {
   if (pCfgEmpresa == nullptr) throw Exception(kSemEmpresa);
+  if (ACBrSAT == nullptr) throw Exception(kSemACBrSAT);
   ACBrSAT->Config.emit_CNPJ = pCfgEmpresa->CNPJ;
   TACBrSATConfigArquivos& arquivos = ACBrSAT->ConfigArquivos;
   arquivos.SalvarCFe = true;
@@ -284,6 +291,7 @@ void TMarvexACBrHelper::ConfiguracaoTACBrSATCfgSATCfgEmpresa(TACBrSAT* ACBrSAT,
                                                              const TCfgEmpresa* pCfgEmpresa) {
   if (pCfgSAT == nullptr) throw Exception(kSemSAT);
   if (pCfgEmpresa == nullptr) throw Exception(kSemEmpresa);
+  if (ACBrSAT == nullptr) throw Exception(kSemACBrSAT);
   ConfiguracaoTACBrSATCfgSAT(ACBrSAT, pCfgSAT);
   ConfiguracaoTACBrSATCfgEmpresa(ACBrSAT, pCfgEmpresa);
 }
@@ -334,6 +342,7 @@ std::unique_ptr<TACBrSATExtratoESCPOS> TMarvexACBrHelper::ACBrSATExtratoESCPOSNe
 void TMarvexACBrHelper::ConfiguracaoTACBrSATWSCfgEmpresa(TACBrSATWS* ACBrSATWS,
                                                          const TCfgEmpresa* pCfgEmpresa) {
   if (pCfgEmpresa == nullptr) throw Exception(kSemEmpresa);
+  if (ACBrSATWS == nullptr) throw Exception("ACBrSATWS não informado!");
   // The service wants a decimal point whatever the regional settings say.
   std::string versao = fmt::format("{:.2f}", 0.07);
   std::replace(versao.begin(), versao.end(), ',', '.');

@@ -549,6 +549,27 @@ TEST_F(SATTest, QueryService) {
   EXPECT_EQ(semEmpresa->WebServices.ConsultarSATWS.versaoDados, "");
 }
 
+TEST_F(SATTest, AMissingComponentIsRefusedAfterTheRecords) {
+  const struct {
+    std::function<void()> chamada;
+    const char* mensagem;
+  } casos[] = {
+      {[&] { H::SetModeloACBrPosPrinter(nullptr, TEnumModeloImpressora::miEpson); },
+       "ACBrPosPrinter não informado!"},
+      {[&] { H::ConfiguracaoTACBrSATCfgSAT(nullptr, nullptr); },
+       "Configurações do SAT não definidas!"},
+      {[&] { H::ConfiguracaoTACBrSATCfgSAT(nullptr, &sat); }, "ACBrSAT não informado!"},
+      {[&] { H::ConfiguracaoTACBrSATCfgEmpresa(nullptr, &empresa); }, "ACBrSAT não informado!"},
+      {[&] { H::ConfiguracaoTACBrSATCfgSATCfgEmpresa(nullptr, &sat, &empresa); },
+       "ACBrSAT não informado!"},
+      {[&] { H::ConfiguracaoTACBrSATWSCfgEmpresa(nullptr, nullptr); },
+       "Configurações da empresa não definidas!"},
+      {[&] { H::ConfiguracaoTACBrSATWSCfgEmpresa(nullptr, &empresa); },
+       "ACBrSATWS não informado!"},
+  };
+  for (const auto& caso : casos) EXPECT_EQ(Erro(caso.chamada), caso.mensagem);
+}
+
 // --- SAT return codes -------------------------------------------------------
 
 TEST(TMarvexACBrHelperSAT, BusyReturnCodes) {
