@@ -34,6 +34,7 @@
 #include "fiscalpack/PackBoleto.h"
 #include "fiscalpack/PackDispositivos.h"
 #include "fiscalpack/PackHTTP.h"
+#include "fiscalpack/PackPAF.h"
 #include "fiscalpack/PackSAT.h"
 #include "model/KWUCfgDevice.h"
 #include "model/KWUCfgEmpresa.h"
@@ -274,10 +275,61 @@ class TMarvexACBrHelper final {
   static bool SATEmProcessamento(Integer pCodigoDeRetorno);
 
   // ======== PAF-ECF, Bloco X and look-ups (KWUMarvexACBrUtilPAF.cpp) ========
-  // Owner: the PAF family. To declare here: ACBrPAFNew, ACBrPAFNew2,
-  // ACBrBlocoXNew, ConfiguracaoTACBrBlocoXCfgEmpresa, ACBrConsultaCNPJNew,
-  // ConfiguracaoTACBrConsultaCNPJCfgEmpresa, ACBrConsultaCPFNew,
-  // ConfiguracaoTACBrConsultaCPFCfgEmpresa.
+  // A developer field "defaults" below: it takes its argument unchanged when
+  // the argument is not blank once trimmed, else the built-in value of the
+  // developing company (one set for each layout, the state "SC" for both).
+  // The software's fields have no defaults.
+  // A refused identification raises after the component was made; the
+  // component is then freed.
+
+  // A PAF component that signs nothing, in the NFC-e layout when
+  // `pLayoutPAFNFCe`, else the PAF-ECF one. Register Z2 from the developer
+  // arguments, each defaulting to the chosen layout's built-in value; then
+  // "CNPJ da empresa desenvolvedora do PAF-ECF não informado." and "Razão
+  // Social da empresa desenvolvedora do PAF-ECF não informado." for a blank
+  // CNPJ or legal name. Register Z3 from the software arguments; then "Número
+  // do Laudo do PAF-ECF não informado.", "Nome comercial do PAF-ECF não
+  // informado." and "Versão do PAF-ECF não informado.", in this order.
+  static std::unique_ptr<TACBrPAF> ACBrPAFNew(
+      const std::string& pDesenvCnpj, const std::string& pDesenvIE, const std::string& pDesenvIM,
+      const std::string& pDesenvNome, const std::string& pDesenvUF, const std::string& pPAFECFNome,
+      const std::string& pPAFECFVersao, const std::string& pPAFECFLaudo, bool pLayoutPAFNFCe);
+  // A PAF component with the pack's defaults.
+  static std::unique_ptr<TACBrPAF> ACBrPAFNew2();
+
+  // A Bloco X component of requirements version 02.06. The developer's CNPJ
+  // and legal name default to the PAF-ECF layout's built-in values (the
+  // state and municipal registrations are accepted and not used). When
+  // `pValidaDesenvolvedor`: "CNPJ da empresa desenvolvedora do PAF-ECF não
+  // informado." and "Nome Empresarial (Razão Social) da empresa
+  // desenvolvedora do PAF-ECF não informado.". When `pValidaPAFECF`, for a
+  // blank accreditation number, name and version in this order: "Número do
+  // credenciamento do PAF-ECF na unidade federativa que autorizou seu uso não
+  // informado.", "Nome comercial do PAF-ECF não informado.", "Versão do
+  // PAF-ECF não informado.". Then, with a company,
+  // ConfiguracaoTACBrBlocoXCfgEmpresa.
+  static std::unique_ptr<TACBrBlocoX> ACBrBlocoXNew(
+      const std::string& pDesenvCnpj, const std::string& pDesenvIE, const std::string& pDesenvIM,
+      const std::string& pDesenvNome, const std::string& pPAFECFNome,
+      const std::string& pPAFECFVersao, const std::string& pPAFECFCredenciamento,
+      bool pValidaDesenvolvedor, bool pValidaPAFECF, const TCfgEmpresa* pCfgEmpresa);
+  // The company's certificate, its web services as for a document without a
+  // model (the general time-out), every file saved and sorted by CNPJ,
+  // model, year, month and day into the company's PathSalvar (trimmed, with a
+  // trailing separator when not empty). Missing objects raise
+  // "Configurações da empresa não definidas!", then "ACBrBlocoX não informado!".
+  static void ConfiguracaoTACBrBlocoXCfgEmpresa(TACBrBlocoX* ACBrBlocoX,
+                                                const TCfgEmpresa* pCfgEmpresa);
+
+  // A CNPJ look-up configured by ConfiguracaoTACBrConsultaCNPJCfgEmpresa.
+  static std::unique_ptr<TACBrConsultaCNPJ> ACBrConsultaCNPJNew();
+  // No IBGE look-up and an empty proxy; a missing component raises
+  // "ACBrConsultaCNPJ não informado!".
+  static void ConfiguracaoTACBrConsultaCNPJCfgEmpresa(TACBrConsultaCNPJ* ACBrConsultaCNPJ);
+  // A CPF look-up configured by ConfiguracaoTACBrConsultaCPFCfgEmpresa.
+  static std::unique_ptr<TACBrConsultaCPF> ACBrConsultaCPFNew();
+  // An empty proxy; a missing component raises "ACBrConsultaCPF não informado!".
+  static void ConfiguracaoTACBrConsultaCPFCfgEmpresa(TACBrConsultaCPF* ACBrConsultaCPF);
 
  private:
   // Tests reach the private members through a specialisation of their own.
