@@ -121,8 +121,8 @@ void TMarvexACBrHelper::ConfiguracaoTACBrNFSeXCfgEmpresa(TACBrNFSeX* ACBrNFSeX,
   cfg.WebServices.Ambiente = TConvACBr::ConverteAmbienteSEFAZ(wsNFSe.Ambiente);
   cfg.WebServices.Visualizar = false;
   // The state is the one whose IBGE code opens the municipality's code.
-  cfg.WebServices.UF = TEnum::UFToSigla(
-      TEnum::UFFromCodigoIbge(InteiroOuPadrao(platform::Utf8Left(wsNFSe.CodigoMunicipioIbge, 2), 0)));
+  cfg.WebServices.UF = TEnum::UFToSigla(TEnum::UFFromCodigoIbge(
+      InteiroOuPadrao(platform::Utf8Left(wsNFSe.CodigoMunicipioIbge, 2), 0)));
   cfg.WebServices.Salvar = false;
   cfg.Geral.Salvar = false;
   cfg.Geral.CodigoMunicipio = InteiroOuPadrao(wsNFSe.CodigoMunicipioIbge, 0);
@@ -198,8 +198,7 @@ std::unique_ptr<TACBrNFSeX> TMarvexACBrHelper::CreateTACBrNFSeXPadrao(
 std::unique_ptr<TACBrNFSeX> TMarvexACBrHelper::CreateTACBrNFSeXParans(
     TEnumModeloDocumento pModelo, const std::string& pPathCertificado,
     const std::string& pSenhaCertificado, const std::string& pNumeroSerieCertificado,
-    const std::string& pCSC, const std::string& pIdCSC, Integer pIdCSRT,
-    const std::string& pCSRT) {
+    const std::string& pCSC, const std::string& pIdCSC, Integer pIdCSRT, const std::string& pCSRT) {
   // The loose parameters carry no municipal data, so the company built from
   // them is refused by the NFS-e checks; the shape is kept for callers that
   // choose a creator by its parameters.

@@ -63,9 +63,7 @@ class NFSeTest : public ::testing::Test {
 
   std::string Exe(const std::string& pResto) const { return exe.str() + "/" + pResto; }
   fs::path Log() const { return exe.path() / "Logs" / "2026" / "12" / "11" / "Kelvor.log"; }
-  void TraceLigado() {
-    WriteFile(cwd.path() / "Middleware.ini", "[GuardaLocal]\ngerar_trace=1\n");
-  }
+  void TraceLigado() { WriteFile(cwd.path() / "Middleware.ini", "[GuardaLocal]\ngerar_trace=1\n"); }
 
   // A company that the NFS-e checks accept.
   static void Preenche(TCfgEmpresa& e) {
@@ -277,7 +275,8 @@ TEST_F(NFSeTest, SchemaFolderFollowsWhatIsInstalledAndTheEnvironment) {
       {{"Schemas/NFSe"}, "Schemas/NFSe/", "Schemas/NFSe/"},
       {{"Schemas/NFSe", "Schemas/NFSe_homologacao"}, "Schemas/NFSe/", "Schemas/NFSe_homologacao/"},
       {{"Schemas/NFSe_homologacao"}, "NFSeConfig/Schemas/", "NFSeConfig/Schemas/"},
-      {{"NFSeConfig/Schemas_homologacao"}, "NFSeConfig/Schemas/",
+      {{"NFSeConfig/Schemas_homologacao"},
+       "NFSeConfig/Schemas/",
        "NFSeConfig/Schemas_homologacao/"},
   };
   for (const auto& caso : casos) {
@@ -326,8 +325,9 @@ TEST_F(NFSeTest, NewComponentMakesTheFoldersLogsThroughTheHookAndTakesTheProxy) 
   bool tratado = false;
   nfse->OnGerarLog("Falha ao enviar o lote", tratado);
   const std::string log = ReadFile(Log());
-  EXPECT_EQ(log, "\r\n11/12/2026 14:05:09\r\nErro \"Não Tratado\" do ACBr:\r\n"
-                 "Falha ao enviar o lote\r\n");
+  EXPECT_EQ(log,
+            "\r\n11/12/2026 14:05:09\r\nErro \"Não Tratado\" do ACBr:\r\n"
+            "Falha ao enviar o lote\r\n");
   EXPECT_EQ(log.find("segredo"), std::string::npos);
 }
 
@@ -375,8 +375,9 @@ TEST_F(NFSeTest, FromACompanyTheComponentGoesDirectWithAOneMinuteTimeOut) {
   EXPECT_EQ(nfse->DANFSE, nullptr);
   EXPECT_TRUE(nfse->OnGerarLog);
 
-  EXPECT_EQ(Erro([] { H::CreateTACBrNFSeXCfgEmpresa(TEnumModeloDocumento::mdNFSe, nullptr, 0, ""); }),
-            "Configurações da empresa não definidas!");
+  EXPECT_EQ(
+      Erro([] { H::CreateTACBrNFSeXCfgEmpresa(TEnumModeloDocumento::mdNFSe, nullptr, 0, ""); }),
+      "Configurações da empresa não definidas!");
 }
 
 TEST_F(NFSeTest, FromLooseParametersTheMunicipalRegistrationIsAlwaysMissing) {
@@ -417,10 +418,9 @@ TEST_F(NFSeTest, PrinterWithCompany) {
   impressao.WebSite = "www.oficina.com.br";
   impressao.PathPDF = "/dados/pdf/";
   impressao.NumeroVias = 2;
-  for (TEnumTipoImpressao tipo :
-       {TEnumTipoImpressao::TEnumTipoImpressao_Retrato, TEnumTipoImpressao::TEnumTipoImpressao_Paisagem}) {
+  for (TEnumTipoImpressao tipo : {TEnumTipoImpressao::TEnumTipoImpressao_Retrato,
+                                  TEnumTipoImpressao::TEnumTipoImpressao_Paisagem}) {
     impressao.TipoImpressao = tipo;
-    TACBrNFSeX nfse;
     TACBrNFSeXDANFSeFR danfse;
     danfse.Impressora = "Antiga";
     H::ConfiguracaoTACBrNFSeXDANFSeFR(&danfse, &empresa, "", false);
