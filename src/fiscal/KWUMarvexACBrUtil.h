@@ -34,6 +34,7 @@
 #include "fiscalpack/PackBoleto.h"
 #include "fiscalpack/PackDispositivos.h"
 #include "fiscalpack/PackHTTP.h"
+#include "fiscalpack/PackNFSe.h"
 #include "fiscalpack/PackPAF.h"
 #include "fiscalpack/PackSAT.h"
 #include "model/KWUCfgDevice.h"
@@ -150,10 +151,63 @@ class TMarvexACBrHelper final {
   // ConfiguracaoTACBrMDFeDAMDFEFR.
 
   // ======== NFS-e (KWUMarvexACBrUtilNFSe.cpp) ========
-  // Owner: the NFS-e family. To declare here: ACBrNFSeXNew,
-  // ConfiguracaoTACBrNFSeXCfgEmpresa, ACBrNFSeXDANFSeFRNew,
-  // ConfiguracaoTACBrNFSeXDANFSeFR, CreateTACBrNFSeXCfgEmpresa,
-  // CreateTACBrNFSeXPadrao, CreateTACBrNFSeXParans, PathSchemasTACBrNFSeX.
+
+  // Working folders, then a new NFS-e component with owner `pOwner`,
+  // configured by the company record when there is one, logging through
+  // ACBrGravarLog. A proxy record, when given, is applied (its port as
+  // decimal text) with a 45-second time-out. With `pDANFE` the component
+  // gets a DANFSe printer of its own (no printer name chosen).
+  static std::unique_ptr<TACBrNFSeX> ACBrNFSeXNew(TComponent* pOwner,
+                                                  const TCfgEmpresa* pCfgEmpresa,
+                                                  const TCfgProxy* pCfgProxy, bool pDANFE);
+  // Applies the company's certificate, municipality, environment, issuer and
+  // folders. Refuses, before changing anything and in this order, a missing
+  // record, a missing component, and a blank certificate serial number,
+  // municipal registration, municipality or company name (each message
+  // ends with the company's CNPJ). A municipality code that is not an
+  // integer raises EConvertError; one whose first two digits are no state,
+  // the state enumeration's error.
+  static void ConfiguracaoTACBrNFSeXCfgEmpresa(TACBrNFSeX* ACBrNFSeX,
+                                               const TCfgEmpresa* pCfgEmpresa);
+  // A new DANFSe printer (no owner) of the component, configured by
+  // ConfiguracaoTACBrNFSeXDANFSeFR; it is not attached to the component. A
+  // missing component raises "ACBrNFSeX não informado!".
+  static std::unique_ptr<TACBrNFSeXDANFSeFR> ACBrNFSeXDANFSeFRNew(TACBrNFSeX* ACBrNFSeX,
+                                                                   const TCfgEmpresa* pCfgEmpresa,
+                                                                   const std::string& pImpressora,
+                                                                   bool pSetImpressora);
+  // Logos, credit text, site, PDF folder (the company's, else
+  // Arquivos/PDF/NFSe/), the printer (only with `pSetImpressora`, and only
+  // one that really prints), no dialogs, the portrait template, copies and
+  // the margins given (a margin that is no number becomes 0). A missing
+  // printer raises "ACBrNFSeXDANFSeFR não informado!".
+  static void ConfiguracaoTACBrNFSeXDANFSeFR(TACBrNFSeXDANFSeFR* ACBrNFSeXDANFSeFR,
+                                             const TCfgEmpresa* pCfgEmpresa,
+                                             const std::string& pImpressora,
+                                             bool pSetImpressora);
+  // ACBrNFSeXNew with the company and an empty proxy, then a one-minute
+  // time-out and the company applied once more. A missing record raises
+  // "Configurações da empresa não definidas!". `pModelo`, `pIdCSRT` and
+  // `pCSRT` are not used.
+  static std::unique_ptr<TACBrNFSeX> CreateTACBrNFSeXCfgEmpresa(TEnumModeloDocumento pModelo,
+                                                                const TCfgEmpresa* pCfgEmpresa,
+                                                                Integer pIdCSRT,
+                                                                const std::string& pCSRT);
+  // ACBrNFSeXNew with no owner, company, proxy or printer.
+  static std::unique_ptr<TACBrNFSeX> CreateTACBrNFSeXPadrao(TEnumModeloDocumento pModelo);
+  // CreateTACBrNFSeXCfgEmpresa on a company made of the certificate, the CSC
+  // and the Arquivos folder. Such a company has no municipal registration,
+  // so this always raises "Inscrição Municipal não informada no
+  // VUDezozedeve para o CNPJ .".
+  static std::unique_ptr<TACBrNFSeX> CreateTACBrNFSeXParans(
+      TEnumModeloDocumento pModelo, const std::string& pPathCertificado,
+      const std::string& pSenhaCertificado, const std::string& pNumeroSerieCertificado,
+      const std::string& pCSC, const std::string& pIdCSC, Integer pIdCSRT,
+      const std::string& pCSRT);
+  // The schema folder beside the executable: Schemas/NFSe/ when it exists,
+  // else NFSeConfig/Schemas/; in homologation the "_homologacao" twin of the
+  // chosen folder when that one exists.
+  static std::string PathSchemasTACBrNFSeX(TpcnTipoAmbiente pAmbiente);
 
   // ======== Boletos (KWUMarvexACBrUtilBoleto.cpp) ========
   // The boleto component and its printer are not linked here: the caller
@@ -389,7 +443,10 @@ class TMarvexACBrHelper final {
   // Owner: the CT-e/MDF-e family (CreateTACBrCTeBase, CreateTACBrMDFeBase).
 
   // ======== NFS-e: private members ========
-  // Owner: the NFS-e family (GetSSLTypeNFSe).
+
+  // The TLS versions of a municipality's web service: TLS 1.2 only for
+  // 4202404, any version elsewhere.
+  static TSSLType GetSSLTypeNFSe(Integer pCodigoMunicipio);
 
   // ======== Boletos: private members ========
 
