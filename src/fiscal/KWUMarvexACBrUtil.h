@@ -31,10 +31,15 @@
 
 #include "common/KWUCfgProxy.h"
 #include "fiscalpack/PackBase.h"
+#include "fiscalpack/PackDispositivos.h"
 #include "fiscalpack/PackHTTP.h"
 #include "fiscalpack/PackNFe.h"
+#include "fiscalpack/PackSAT.h"
+#include "model/KWUCfgDevice.h"
 #include "model/KWUCfgEmpresa.h"
+#include "model/KWUCfgSAT.h"
 #include "model/KWUEnumeradores.h"
+#include "model/KWUImpressora.h"
 #include "model/KWURetorno.h"
 
 namespace marvex {
@@ -238,13 +243,85 @@ class TMarvexACBrHelper final {
   // ConfiguracaoTACBrBoletoContaBancaria, ACBrBoletoFCFRNew.
 
   // ======== SAT, POS printer and devices (KWUMarvexACBrUtilSAT.cpp) ========
-  // Owner: the device family. To declare here: ACBrDeviceNew,
-  // ConfiguracaoTACBrBALCfgDevice, ACBrBALNew, ConfiguracaoTACBrCHQCfgDevice,
-  // ACBrCHQNew, ConfiguracaoTACBrLCBCfgDevice, ACBrLCBNew,
-  // ConfiguracaoACBrETQImpressora, ACBrETQNew, SetModeloACBrPosPrinter,
-  // ACBrPosPrinterNew, ConfiguracaoTACBrSATCfgSAT, ConfiguracaoTACBrSATCfgEmpresa,
-  // ConfiguracaoTACBrSATCfgSATCfgEmpresa, ACBrSATNew, ACBrSATExtratoESCPOSNew,
-  // ConfiguracaoTACBrSATWSCfgEmpresa, ACBrSATWSNew, SATEmProcessamento.
+  // The device procedures refuse a missing record ("Configurações do Device
+  // não definidas!") and a missing component ("<component> não informado!")
+  // before they change anything. Log files are dated:
+  // "<exe folder>/Logs/yyyy/mm/dd/<component>.log" of the day of the call.
+
+  // A new serial device configured from the record.
+  static std::unique_ptr<TACBrDevice> ACBrDeviceNew(const TCfgDevice* pCfgDevice);
+
+  // The scale's model (balNenhum raises "Modelo não informado!") and port,
+  // then its serial device from the record.
+  static void ConfiguracaoTACBrBALCfgDevice(TACBrBAL* ACBrBAL, TACBrBALModelo pModelo,
+                                            const TCfgDevice* pCfgDevice);
+  static std::unique_ptr<TACBrBAL> ACBrBALNew(TACBrBALModelo pModelo, const TCfgDevice* pCfgDevice);
+
+  // The cheque printer's model and port, its serial device, then the driver's
+  // settings file when one is named. chqNenhuma raises "Modelo não
+  // informado!"; chqImpressoraECF is refused (it prints through the fiscal
+  // printer's own service).
+  static void ConfiguracaoTACBrCHQCfgDevice(TACBrCHQ* ACBrCHQ, TACBrCHQModelo pModelo,
+                                            const TCfgDevice* pCfgDevice,
+                                            const std::string& pArquivoBemaFiINI);
+  static std::unique_ptr<TACBrCHQ> ACBrCHQNew(TACBrCHQModelo pModelo, const TCfgDevice* pCfgDevice,
+                                              const std::string& pArquivoBemaFiINI);
+
+  // The reader's suffix (cut off when not empty), no prefixes, its port and
+  // its serial device. A record without a log file gets the dated
+  // "ACBrLCB.log" written into its own ArqLOG: the caller's record changes.
+  // A blank port raises "Porta não informado!".
+  static void ConfiguracaoTACBrLCBCfgDevice(TACBrLCB* ACBrLCB, TCfgDevice* pCfgDevice,
+                                            const std::string& pSufixo);
+  static std::unique_ptr<TACBrLCB> ACBrLCBNew(TCfgDevice* pCfgDevice, const std::string& pSufixo);
+
+  // The label printer's language, port, memory clearing, temperature, speed,
+  // resolution and unit from the printer record. A missing record raises
+  // "Configurações da impressora não definidas!".
+  static void ConfiguracaoACBrETQImpressora(TACBrETQ* ACBrETQ, const TImpressora* pImpressora);
+  static std::unique_ptr<TACBrETQ> ACBrETQNew(const TImpressora* pImpressora);
+
+  // The POS printer's language and QR-code module width for the family's
+  // printer model (Daruma also prints in code page 1252). A value outside the
+  // model type changes nothing.
+  static void SetModeloACBrPosPrinter(TACBrPosPrinter* ACBrPosPrinter,
+                                      TEnumModeloImpressora pModelo);
+  // A new POS printer for the model at 115200 baud, with its bar-code and
+  // spacing settings and the dated "ACBrPosPrinter.log"; the caller sets the port.
+  static std::unique_ptr<TACBrPosPrinter> ACBrPosPrinterNew(TEnumModeloImpressora pModelo);
+
+  // The SAT library, session checks, environment (test for the offline
+  // emulator), code page, UTF-8 and layout version (at least 0.07). A missing
+  // record raises "Configurações do SAT não definidas!".
+  static void ConfiguracaoTACBrSATCfgSAT(TACBrSAT* ACBrSAT, const TCfgSAT* pCfgSAT);
+  // The issuer's CNPJ; every CF-e file kept and sorted into the company's
+  // folder. A missing record raises "Configurações da empresa não definidas!".
+  static void ConfiguracaoTACBrSATCfgEmpresa(TACBrSAT* ACBrSAT, const TCfgEmpresa* pCfgEmpresa);
+  // Both records (the SAT record is checked first), SAT record first.
+  static void ConfiguracaoTACBrSATCfgSATCfgEmpresa(TACBrSAT* ACBrSAT, const TCfgSAT* pCfgSAT,
+                                                   const TCfgEmpresa* pCfgEmpresa);
+  // Creates the working folders and a SAT driver that keeps no files in
+  // "<exe folder>/Arquivos/" and logs to the dated "ACBrSAT.log", then
+  // applies the records that are given (either may be missing).
+  static std::unique_ptr<TACBrSAT> ACBrSATNew(const TCfgSAT* pCfgSAT,
+                                              const TCfgEmpresa* pCfgEmpresa);
+  // A CF-e receipt on the given POS printer (none allowed), with its QR code,
+  // the one-line flag of the printed forms' settings file and the credits.
+  static std::unique_ptr<TACBrSATExtratoESCPOS> ACBrSATExtratoESCPOSNew(
+      TACBrPosPrinter* ACBrPosPrinter);
+
+  // The query's layout version "0.07", the company's security key and state,
+  // nothing saved but into the dated log folder, OpenSSL and no proxy. A
+  // missing record raises "Configurações da empresa não definidas!".
+  static void ConfiguracaoTACBrSATWSCfgEmpresa(TACBrSATWS* ACBrSATWS,
+                                               const TCfgEmpresa* pCfgEmpresa);
+  // A query component logging through ACBrGravarLog, configured from the
+  // company when one is given.
+  static std::unique_ptr<TACBrSATWS> ACBrSATWSNew(const TCfgEmpresa* pCfgEmpresa);
+
+  // Whether a SAT return code says the device is still busy: the 13 codes
+  // 5098 to 18098 ending in 098, 9098 excepted.
+  static bool SATEmProcessamento(Integer pCodigoDeRetorno);
 
   // ======== PAF-ECF, Bloco X and look-ups (KWUMarvexACBrUtilPAF.cpp) ========
   // Owner: the PAF family. To declare here: ACBrPAFNew, ACBrPAFNew2,
@@ -343,7 +420,12 @@ class TMarvexACBrHelper final {
   // Owner: the boleto family (GetArquivoRelatorioBoleto).
 
   // ======== SAT, POS printer and devices: private members ========
-  // Owner: the device family (ConfiguracaoTACBrDeviceCfgDevice).
+
+  // Port (required: a blank one raises "Porta não informado!"), speed (9600
+  // outside 50..4000000), framing and flow control; the counts and time-out
+  // only when above 0; the record's log file, else the dated "ACBrDevice.log".
+  static void ConfiguracaoTACBrDeviceCfgDevice(TACBrDevice* ACBrDevice,
+                                               const TCfgDevice* pCfgDevice);
 };
 
 }  // namespace marvex

@@ -12,13 +12,12 @@
 #include <string>
 
 #include "fiscalpack/PackBase.h"
+#include "fiscalpack/PackDispositivos.h"
 #include "fiscalpack/PackTiposDFe.h"
 #include "fiscalpack/PackTiposNFe.h"
 #include "platform/Types.h"
 
 namespace marvex {
-
-class TACBrPosPrinter;  // the POS printer, a device component of its own
 
 // --- Types of the printed forms ---------------------------------------------
 

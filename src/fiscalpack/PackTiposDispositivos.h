@@ -17,9 +17,9 @@ enum class TACBrSerialParity : uint8_t { pNone, pOdd, pEven, pMark, pSpace };
 enum class TACBrSerialStop : uint8_t { s1, s1eMeio, s2 };
 
 // The model of a scale; balNenhum means none chosen.
-enum class TACBrBALModelo : uint8_t { balNenhum };
+enum class TACBrBALModelo : uint8_t { balNenhum, balToledo };
 
 // The model of a cheque printer; chqNenhuma means none chosen, chqImpressoraECF prints through a fiscal printer.
-enum class TACBrCHQModelo : uint8_t { chqNenhuma, chqImpressoraECF };
+enum class TACBrCHQModelo : uint8_t { chqNenhuma, chqImpressoraECF, chqBematech };
 
 }  // namespace marvex
