@@ -192,8 +192,8 @@ class TMarvexACBrHelper final {
   // An NFC-e receipt printed through `ACBrPosPrinter` (a link, may be null),
   // with the fixed receipt settings and the one-line flag of the printed
   // forms' settings file. No folder is created.
-  static std::unique_ptr<TACBrNFeDANFeESCPOS> ACBrNFeDANFeESCPOSNew(TACBrNFe* ACBrNFe,
-                                                                    TACBrPosPrinter* ACBrPosPrinter);
+  static std::unique_ptr<TACBrNFeDANFeESCPOS> ACBrNFeDANFeESCPOSNew(
+      TACBrNFe* ACBrNFe, TACBrPosPrinter* ACBrPosPrinter);
 
   // The company's printing settings of the NF-e: credits, PDF folder, the
   // printer (chosen only when `pSetImpressora`; empty when none can print),

@@ -155,8 +155,7 @@ std::unique_ptr<TACBrNFe> TMarvexACBrHelper::CreateTACBrNFePadrao(TEnumModeloDoc
 std::unique_ptr<TACBrNFe> TMarvexACBrHelper::CreateTACBrNFeParans(
     TEnumModeloDocumento pModelo, const std::string& pPathCertificado,
     const std::string& pSenhaCertificado, const std::string& pNumeroSerieCertificado,
-    const std::string& pCSC, const std::string& pIdCSC, Integer pIdCSRT,
-    const std::string& pCSRT) {
+    const std::string& pCSC, const std::string& pIdCSC, Integer pIdCSRT, const std::string& pCSRT) {
   TCfgEmpresa empresa;
   empresa.WebService().UF = kUFPadrao;
   empresa.Certificado().Caminho = pPathCertificado;
@@ -181,8 +180,8 @@ std::unique_ptr<TACBrNFe> TMarvexACBrHelper::CreateTACBrNFeCfgEmpresa(
 
 std::unique_ptr<TACBrNFe> TMarvexACBrHelper::CreateTACBrNFeBase(
     const std::string& pPathCertificado, const std::string& pSenhaCertificado,
-    const std::string& pNumeroSerieCertificado, const std::string& pCSC,
-    const std::string& pIdCSC, Integer pIdCSRT, const std::string& pCSRT) {
+    const std::string& pNumeroSerieCertificado, const std::string& pCSC, const std::string& pIdCSC,
+    Integer pIdCSRT, const std::string& pCSRT) {
   CriarDiretorios();
   auto result = std::make_unique<TACBrNFe>();
   TConfiguracoesNFe& cfg = result->Configuracoes;
@@ -430,8 +429,8 @@ void TMarvexACBrHelper::ConfiguracaoTACBrNFeDANFEFR(TACBrNFeDANFEFR* ACBrNFeDANF
 
   switch (impressao.TipoImpressao) {
     case TEnumTipoImpressao::TEnumTipoImpressao_Retrato:
-      danfe.FastFile = impressao.LayoutDANFE.empty() ? Modelo("DANFeRetrato_Kelvor.fr3")
-                                                     : impressao.LayoutDANFE;
+      danfe.FastFile =
+          impressao.LayoutDANFE.empty() ? Modelo("DANFeRetrato_Kelvor.fr3") : impressao.LayoutDANFE;
       danfe.TipoDANFE = TpcnTipoImpressao::tiRetrato;
       break;
     case TEnumTipoImpressao::TEnumTipoImpressao_Paisagem:
@@ -494,9 +493,9 @@ void TMarvexACBrHelper::ConfiguracaoTACBrNFeDANFCEFR(TACBrNFeDANFCEFR* ACBrNFeDA
 
   danfe.Impressora = "";
   if (pSetImpressora) {
-    RegistraLog("TMarvexACBrHelper.ConfiguracaoTACBrNFeDANFCEFR - Impressora: \"" + pImpressora +
-                    "\"",
-                true);
+    RegistraLog(
+        "TMarvexACBrHelper.ConfiguracaoTACBrNFeDANFCEFR - Impressora: \"" + pImpressora + "\"",
+        true);
     RegistraLog("TMarvexACBrHelper.ConfiguracaoTACBrNFeDANFCEFR - Impressora Empresa: \"" +
                     impressao.Impressora + "\"",
                 true);

@@ -35,13 +35,12 @@ struct TAcessoPrivado<NFeTeste> {
   static std::string GetArquivoRelatorioDANFeNM(bool a4) {
     return H::GetArquivoRelatorioDANFeNM(a4);
   }
-  static H::TRegrasNFe ConfiguracaoRegrasNFe(TGeralConfNFe& g) { return H::ConfiguracaoRegrasNFe(g); }
-  static std::unique_ptr<TACBrNFe> CreateTACBrNFeBase(const std::string& pfx,
-                                                      const std::string& senha,
-                                                      const std::string& serie,
-                                                      const std::string& csc,
-                                                      const std::string& idCsc, Integer idCsrt,
-                                                      const std::string& csrt) {
+  static H::TRegrasNFe ConfiguracaoRegrasNFe(TGeralConfNFe& g) {
+    return H::ConfiguracaoRegrasNFe(g);
+  }
+  static std::unique_ptr<TACBrNFe> CreateTACBrNFeBase(
+      const std::string& pfx, const std::string& senha, const std::string& serie,
+      const std::string& csc, const std::string& idCsc, Integer idCsrt, const std::string& csrt) {
     return H::CreateTACBrNFeBase(pfx, senha, serie, csc, idCsc, idCsrt, csrt);
   }
 };
@@ -148,9 +147,13 @@ TEST_F(NFeTest, SchemaFolderIsTheModelsThenTheNFesThenTheGeneralOne) {
       {P, MD::mdNFCe, {"Schemas/NFe/ve400"}, "Schemas/NFe/ve400/"},
       {P, MD::mdNFCe, {"Schemas/NFCe/ve400", "Schemas/NFe/ve400"}, "Schemas/NFCe/ve400/"},
       {P, MD::mdNFe, {"Schemas/NFe/ve400", "Schemas/NFe/ve400_homologacao"}, "Schemas/NFe/ve400/"},
-      {HOM, MD::mdNFe, {"Schemas/NFe/ve400", "Schemas/NFe/ve400_homologacao"},
+      {HOM,
+       MD::mdNFe,
+       {"Schemas/NFe/ve400", "Schemas/NFe/ve400_homologacao"},
        "Schemas/NFe/ve400_homologacao/"},
-      {HOM, MD::mdNFCe, {"Schemas/NFe/ve400", "Schemas/NFe/ve400_homologacao"},
+      {HOM,
+       MD::mdNFCe,
+       {"Schemas/NFe/ve400", "Schemas/NFe/ve400_homologacao"},
        "Schemas/NFe/ve400_homologacao/"},
       {HOM, MD::mdNFe, {"Schemas/ve400_homologacao"}, "Schemas/ve400_homologacao/"},
       {HOM, MD::mdNFe, {"Schemas/NFe/ve400"}, "Schemas/NFe/ve400/"},
@@ -166,9 +169,9 @@ TEST_F(NFeTest, SchemaFolderIsTheModelsThenTheNFesThenTheGeneralOne) {
     fs::remove_all(exe.path() / "Schemas");
     for (const std::string& pasta : caso.pastas) Pasta(pasta);
     for (bool nt : {false, true})
-      EXPECT_EQ(H::PathSchemasTACBrNFeVersaoDF(caso.ambiente, caso.modelo, TpcnVersaoDF::ve400,
-                                               nt, !nt),
-                Exe(caso.esperado));
+      EXPECT_EQ(
+          H::PathSchemasTACBrNFeVersaoDF(caso.ambiente, caso.modelo, TpcnVersaoDF::ve400, nt, !nt),
+          Exe(caso.esperado));
   }
 }
 
@@ -223,10 +226,10 @@ TEST_F(NFeTest, PadraoForNFCeIsAnAmazonasComponentSavingInTheDocumentFolder) {
 
   // Files: the company's options over the base's, every folder the same.
   EXPECT_FALSE(c.Arquivos.AdicionarLiteral);
-  for (bool opcao : {c.Arquivos.Salvar, c.Arquivos.SalvarEvento, c.Arquivos.SepararPorCNPJ,
-                     c.Arquivos.SepararPorModelo, c.Arquivos.EmissaoPathNFe,
-                     c.Arquivos.SepararPorAno, c.Arquivos.SepararPorMes, c.Arquivos.SepararPorDia,
-                     c.Arquivos.SalvarApenasNFeProcessadas})
+  for (bool opcao :
+       {c.Arquivos.Salvar, c.Arquivos.SalvarEvento, c.Arquivos.SepararPorCNPJ,
+        c.Arquivos.SepararPorModelo, c.Arquivos.EmissaoPathNFe, c.Arquivos.SepararPorAno,
+        c.Arquivos.SepararPorMes, c.Arquivos.SepararPorDia, c.Arquivos.SalvarApenasNFeProcessadas})
     EXPECT_TRUE(opcao);
   EXPECT_FALSE(c.Arquivos.DownloadDFe.SepararPorNome);
   for (const std::string* pasta : {&c.Arquivos.PathSalvar, &c.Arquivos.PathNFe, &c.Arquivos.PathInu,
@@ -306,8 +309,11 @@ TEST_F(NFeTest, CompanySettingsOverwriteTheBase) {
 }
 
 TEST_F(NFeTest, SaveFolderOfTheCompanyAsTyped) {
-  const std::pair<const char*, const char*> casos[] = {
-      {"", ""}, {"   ", ""}, {"/dados/", "/dados/"}, {"/dados", "/dados/"}, {"C:\\Notas\\", "C:\\Notas\\"}};
+  const std::pair<const char*, const char*> casos[] = {{"", ""},
+                                                       {"   ", ""},
+                                                       {"/dados/", "/dados/"},
+                                                       {"/dados", "/dados/"},
+                                                       {"C:\\Notas\\", "C:\\Notas\\"}};
   for (const auto& [salvar, esperado] : casos) {
     TCfgEmpresa empresa;
     empresa.PathSalvar = salvar;
@@ -479,8 +485,8 @@ TEST_F(NFeTest, DanfeMarginsReadWithADecimalCommaAndKeepTheirDefaultWhenEmpty) {
   struct Caso {
     const char* texto;
     double esperado;
-  } casos[] = {{"1,5", 1.5}, {" 2 ", 2.0}, {"-0,25", -0.25}, {"+3", 3.0}, {"abc", 0.0},
-               {"1.5", 0.0}, {"1,5,0", 0.0}, {" ", 0.0},     {"1e", 0.0}, {"--1", 0.0}};
+  } casos[] = {{"1,5", 1.5}, {" 2 ", 2.0},   {"-0,25", -0.25}, {"+3", 3.0}, {"abc", 0.0},
+               {"1.5", 0.0}, {"1,5,0", 0.0}, {" ", 0.0},       {"1e", 0.0}, {"--1", 0.0}};
   for (const Caso& caso : casos) {
     i.MargemInferior = caso.texto;
     i.MargemSuperior = caso.texto;
@@ -543,10 +549,8 @@ TEST_F(NFeTest, DanfceTemplateIsA4OnlyForAPrinterAskedForByName) {
     bool notaManual;
     const char* modelo;
   } casos[] = {
-      {false, "EPSON", false, "DANFeNFCe_Kelvor.fr3"},
-      {true, " ", false, "DANFeNFCe_Kelvor.fr3"},
-      {true, "EPSON", false, "DANFeNFCe_A4.fr3"},
-      {true, "EPSON", true, "DANFeNM_A4.fr3"},
+      {false, "EPSON", false, "DANFeNFCe_Kelvor.fr3"}, {true, " ", false, "DANFeNFCe_Kelvor.fr3"},
+      {true, "EPSON", false, "DANFeNFCe_A4.fr3"},      {true, "EPSON", true, "DANFeNM_A4.fr3"},
       {false, "", true, "DANFeNM_Kelvor.fr3"},
   };
   for (const Caso& caso : casos) {
