@@ -35,6 +35,7 @@
 #include "fiscalpack/PackDispositivos.h"
 #include "fiscalpack/PackHTTP.h"
 #include "fiscalpack/PackNFSe.h"
+#include "fiscalpack/PackNFe.h"
 #include "fiscalpack/PackPAF.h"
 #include "fiscalpack/PackSAT.h"
 #include "model/KWUCfgDevice.h"
@@ -132,13 +133,98 @@ class TMarvexACBrHelper final {
   static TRetorno ValidarInscEst(const std::string& pIE, const std::string& pUF);
 
   // ======== NF-e and NFC-e (KWUMarvexACBrUtilNFe.cpp) ========
-  // Owner: the NF-e family. To declare here: CreateTACBrNFePadrao,
-  // CreateTACBrNFeParans, CreateTACBrNFeCfgEmpresa,
-  // ConfiguracaoTACBrNFeCfgEmpresa, PathSchemasTACBrNFeVersaoDF,
-  // ACBrNFeDANFEFRNew, ACBrNFeDANFEFREventoNew, ACBrNFeDANFCEFRNew,
-  // ACBrNFeDANFCEFRNewParans, ACBrNFeDANFeESCPOSNew,
-  // ConfiguracaoTACBrNFeDANFEFR, ConfiguracaoTACBrNFeDANFEFREvento,
-  // ConfiguracaoTACBrNFeDANFCEFR (private members in the NF-e private section).
+  // `pModelo` is mdNFe or mdNFCe; any other model builds an NFC-e component
+  // with the general web-service time-out.
+
+  // CreateTACBrNFeParans with no certificate, CSC or CSRT.
+  static std::unique_ptr<TACBrNFe> CreateTACBrNFePadrao(TEnumModeloDocumento pModelo);
+  // CreateTACBrNFeCfgEmpresa for a company of state "AM" with this
+  // certificate and CSC, saving under the default document folder.
+  static std::unique_ptr<TACBrNFe> CreateTACBrNFeParans(
+      TEnumModeloDocumento pModelo, const std::string& pPathCertificado,
+      const std::string& pSenhaCertificado, const std::string& pNumeroSerieCertificado,
+      const std::string& pCSC, const std::string& pIdCSC, Integer pIdCSRT,
+      const std::string& pCSRT);
+  // A new component with the base settings (working folders created), then
+  // the company's settings over them. A missing company raises
+  // "Configurações da empresa não definidas!".
+  static std::unique_ptr<TACBrNFe> CreateTACBrNFeCfgEmpresa(TEnumModeloDocumento pModelo,
+                                                            const TCfgEmpresa* pCfgEmpresa,
+                                                            Integer pIdCSRT,
+                                                            const std::string& pCSRT);
+  // The company's certificate, CSC, web services (state, environment, the
+  // model's time-out), CSRT, model, file options and folders (its PathSalvar).
+  // Raises "Configurações da empresa não definidas!", then "ACBrNFe não
+  // informado!".
+  static void ConfiguracaoTACBrNFeCfgEmpresa(TACBrNFe* ACBrNFe, TEnumModeloDocumento pModelo,
+                                             const TCfgEmpresa* pCfgEmpresa, Integer pIdCSRT,
+                                             const std::string& pCSRT);
+  // "<exe folder>/Schemas/<model>/ve<version digits>/" when that folder
+  // exists, else the NF-e's (NFC-e only), else "<exe folder>/Schemas/ve<v>/"
+  // (not checked); in homologation its "_homologacao" twin when that exists.
+  static std::string PathSchemasTACBrNFeVersaoDF(TpcnTipoAmbiente pAmbiente,
+                                                 TEnumModeloDocumento pModeloDF,
+                                                 TpcnVersaoDF pVersao, bool pUsaNT_2018_005,
+                                                 bool pUsaNT_2020_006);
+
+  // The printer factories make their printer the `DANFE` of `ACBrNFe`; the
+  // printer still belongs to the caller. A missing component raises "ACBrNFe
+  // não informado!" before anything is done, and a printer whose
+  // configuration fails leaves `ACBrNFe` with the printer it had.
+
+  // A DANFE configured by ConfiguracaoTACBrNFeDANFEFR (working folders created).
+  static std::unique_ptr<TACBrNFeDANFEFR> ACBrNFeDANFEFRNew(TACBrNFe* ACBrNFe,
+                                                            const TCfgEmpresa* pCfgEmpresa,
+                                                            const std::string& pImpressora,
+                                                            bool pSetImpressora, bool pEhPrevia);
+  // A DANFE for event reports, configured by ConfiguracaoTACBrNFeDANFEFREvento.
+  static std::unique_ptr<TACBrNFeDANFEFR> ACBrNFeDANFEFREventoNew(TACBrNFe* ACBrNFe,
+                                                                  const TCfgEmpresa* pCfgEmpresa,
+                                                                  const std::string& pImpressora,
+                                                                  bool pSetImpressora);
+  // A DANFCe configured by ConfiguracaoTACBrNFeDANFCEFR (working folders created).
+  static std::unique_ptr<TACBrNFeDANFCEFR> ACBrNFeDANFCEFRNew(
+      TACBrNFe* ACBrNFe, const TCfgEmpresa* pCfgEmpresa, const std::string& pImpressora,
+      bool pSetImpressora, bool pEhPrevia, bool pEhNotaManual);
+  // ACBrNFeDANFCEFRNew for a company whose printing settings are the
+  // defaults: PDF files in "<exe folder>/PDF/", one copy, net total printed.
+  static std::unique_ptr<TACBrNFeDANFCEFR> ACBrNFeDANFCEFRNewParans(TACBrNFe* ACBrNFe,
+                                                                    const std::string& pImpressora,
+                                                                    bool pSetImpressora,
+                                                                    bool pEhPrevia,
+                                                                    bool pEhNotaManual);
+  // An NFC-e receipt printed through `ACBrPosPrinter` (a link, may be null),
+  // with the fixed receipt settings and the one-line flag of the printed
+  // forms' settings file. No folder is created.
+  static std::unique_ptr<TACBrNFeDANFeESCPOS> ACBrNFeDANFeESCPOSNew(
+      TACBrNFe* ACBrNFe, TACBrPosPrinter* ACBrPosPrinter);
+
+  // The company's printing settings of the NF-e: credits, PDF folder, the
+  // printer (chosen only when `pSetImpressora`; empty when none can print),
+  // the template of its layout (LayoutDANFE when given), receipt position,
+  // copies, margins (decimal comma; 0 when unreadable, unchanged when empty),
+  // silent report engine; a preview gets the watermark. Raises
+  // "ACBrNFeDANFEFR não informado!", then "Configurações da empresa não
+  // definidas!"; a receipt position outside its type raises its conversion's error.
+  static void ConfiguracaoTACBrNFeDANFEFR(TACBrNFeDANFEFR* ACBrNFeDANFEFR,
+                                          const TCfgEmpresa* pCfgEmpresa,
+                                          const std::string& pImpressora, bool pSetImpressora,
+                                          bool pEhPrevia);
+  // ConfiguracaoTACBrNFeDANFEFR without preview, then portrait and one copy.
+  static void ConfiguracaoTACBrNFeDANFEFREvento(TACBrNFeDANFEFR* ACBrNFeDANFEFR,
+                                                const TCfgEmpresa* pCfgEmpresa,
+                                                const std::string& pImpressora,
+                                                bool pSetImpressora);
+  // The company's printing settings of the NFC-e: credits, PDF folder, the
+  // printer (chosen, and both names logged, only when `pSetImpressora`), the
+  // consumer receipt's or the manual note's template (A4 when a printer was
+  // asked for by name), portrait, copies. `pEhPrevia` changes nothing.
+  // Raises "ACBrNFeDANFCEFR não informado!", then "Configurações da empresa
+  // não definidas!".
+  static void ConfiguracaoTACBrNFeDANFCEFR(TACBrNFeDANFCEFR* ACBrNFeDANFCEFR,
+                                           const TCfgEmpresa* pCfgEmpresa,
+                                           const std::string& pImpressora, bool pSetImpressora,
+                                           bool pEhPrevia, bool pEhNotaManual);
 
   // ======== CT-e and MDF-e (KWUMarvexACBrUtilCTe.cpp) ========
   // Owner: the CT-e/MDF-e family. To declare here: CreateTACBrCTePadrao,
@@ -435,9 +521,36 @@ class TMarvexACBrHelper final {
                                       TEnumModeloDocumento pModelo);
 
   // ======== NF-e and NFC-e: private members ========
-  // Owner: the NF-e family (CreateTACBrNFeBase, GetVersaoQRCode,
-  // GetCamposFatObrigatorios, the three GetDataVigencia..., GetArquivoRelatorioDANFCe,
-  // GetArquivoRelatorioDANFeNM).
+
+  // A new component with the base settings: layout 4.00, the default
+  // document folder, production schemas of the NF-e, this certificate, CSC
+  // and CSRT. Creates the working folders first.
+  static std::unique_ptr<TACBrNFe> CreateTACBrNFeBase(const std::string& pPathCertificado,
+                                                      const std::string& pSenhaCertificado,
+                                                      const std::string& pNumeroSerieCertificado,
+                                                      const std::string& pCSC,
+                                                      const std::string& pIdCSC, Integer pIdCSRT,
+                                                      const std::string& pCSRT);
+  // The rejection-938 tag and the two technical-note flags, set the same way
+  // by the base and the company's settings.
+  struct TRegrasNFe {
+    bool UsaNT_2018_005 = false;
+    bool UsaNT_2020_006 = false;
+  };
+  static TRegrasNFe ConfiguracaoRegrasNFe(TGeralConfNFe& pGeral);
+  // "2" for a blank state code, else the state's QR-code version.
+  static std::string GetVersaoQRCode(const std::string& pUF);
+  static bool GetCamposFatObrigatorios();  // true
+  // The start moments of three rules of the national layout: each is the
+  // moment of the call, so a rule is in force only when called at midnight.
+  static TDateTime GetDataVigenciaRejeicao938();
+  static TDateTime GetDataVigenciaNT2018005();
+  static TDateTime GetDataVigenciaNT2020006();
+  // "<exe folder>/Report/" followed by "DANFeNFCe_A4.fr3" (A4) or
+  // "DANFeNFCe_Kelvor.fr3".
+  static std::string GetArquivoRelatorioDANFCe(bool A4);
+  // "<exe folder>/Report/" followed by "DANFeNM_A4.fr3" (A4) or "DANFeNM_Kelvor.fr3".
+  static std::string GetArquivoRelatorioDANFeNM(bool A4);
 
   // ======== CT-e and MDF-e: private members ========
   // Owner: the CT-e/MDF-e family (CreateTACBrCTeBase, CreateTACBrMDFeBase).
