@@ -215,7 +215,8 @@ class TMarvexACBrHelper final {
                                           const TCfgEmpresa* pCfgEmpresa,
                                           const std::string& pImpressora, bool pSetImpressora,
                                           bool pEhPrevia);
-  // As above with no watermark, then portrait and one copy whatever the record says.
+  // As above without a watermark, then portrait and one copy whatever the
+  // record says.
   static void ConfiguracaoTACBrCTeDACTEFREvento(TACBrCTeDACTEFR* ACBrCTeDACTEFR,
                                                 const TCfgEmpresa* pCfgEmpresa,
                                                 const std::string& pImpressora,
