@@ -32,6 +32,7 @@
 #include "common/KWUCfgProxy.h"
 #include "fiscalpack/PackBase.h"
 #include "fiscalpack/PackBoleto.h"
+#include "fiscalpack/PackCTe.h"
 #include "fiscalpack/PackDispositivos.h"
 #include "fiscalpack/PackHTTP.h"
 #include "fiscalpack/PackNFSe.h"
@@ -227,14 +228,101 @@ class TMarvexACBrHelper final {
                                            bool pEhPrevia, bool pEhNotaManual);
 
   // ======== CT-e and MDF-e (KWUMarvexACBrUtilCTe.cpp) ========
-  // Owner: the CT-e/MDF-e family. To declare here: CreateTACBrCTePadrao,
-  // CreateTACBrMDFePadrao, CreateTACBrCTeParans, CreateTACBrMDFeParans,
-  // CreateTACBrCTeCfgEmpresa, CreateTACBrMDFeCfgEmpresa,
-  // ConfiguracaoTACBrCTeCfgEmpresa, ConfiguracaoTACBrMDFeCfgEmpresa,
-  // PathSchemasTACBrCTeVersaoDF, PathSchemasTACBrMDFeVersaoDF,
-  // ACBrCTeDACTEFRNew, ACBrCTeDACTEFREventoNew, ACBrMDFeDAMDFEFRNew,
-  // ConfiguracaoTACBrCTeDACTEFR, ConfiguracaoTACBrCTeDACTEFREvento,
-  // ConfiguracaoTACBrMDFeDAMDFEFR.
+  // The transport documents follow the NF-e step for step: base settings
+  // first, then the company's settings over them. Neither has a CSC: the
+  // creators accept one and apply none.
+
+  // The loose-parameter creator with empty certificate, CSC and CSRT.
+  static std::unique_ptr<TACBrCTe> CreateTACBrCTePadrao(TEnumModeloDocumento pModelo);
+  static std::unique_ptr<TACBrMDFe> CreateTACBrMDFePadrao(TEnumModeloDocumento pModelo);
+
+  // The company creator on a temporary company in "AM" with this
+  // certificate and the default document folder; the CT-e's record also
+  // keeps the CSC and its id as its token, which nothing reads.
+  static std::unique_ptr<TACBrCTe> CreateTACBrCTeParans(
+      TEnumModeloDocumento pModelo, const std::string& pPathCertificado,
+      const std::string& pSenhaCertificado, const std::string& pNumeroSerieCertificado,
+      const std::string& pCSC, const std::string& pIdCSC, Integer pIdCSRT,
+      const std::string& pCSRT);
+  static std::unique_ptr<TACBrMDFe> CreateTACBrMDFeParans(
+      TEnumModeloDocumento pModelo, const std::string& pPathCertificado,
+      const std::string& pSenhaCertificado, const std::string& pNumeroSerieCertificado,
+      const std::string& pCSC, const std::string& pIdCSC, Integer pIdCSRT,
+      const std::string& pCSRT);
+
+  // A component with the base settings and the company's certificate, then
+  // the company's configuration. A missing company raises "Configurações da
+  // empresa não definidas!".
+  static std::unique_ptr<TACBrCTe> CreateTACBrCTeCfgEmpresa(TEnumModeloDocumento pModelo,
+                                                            const TCfgEmpresa* pCfgEmpresa,
+                                                            Integer pIdCSRT,
+                                                            const std::string& pCSRT);
+  static std::unique_ptr<TACBrMDFe> CreateTACBrMDFeCfgEmpresa(TEnumModeloDocumento pModelo,
+                                                              const TCfgEmpresa* pCfgEmpresa,
+                                                              Integer pIdCSRT,
+                                                              const std::string& pCSRT);
+
+  // The company's certificate, CSRT and web services, with the environment
+  // of the document's own record (WebServiceCTe or WebServiceMDFe) over the
+  // general one; files saved and sorted by company, model and date into the
+  // company's folder; the schemas of that environment. A missing company
+  // raises "Configurações da empresa não definidas!", then a missing
+  // component "ACBrCTe não informado!" or "ACBrMDFe não informado!".
+  static void ConfiguracaoTACBrCTeCfgEmpresa(TACBrCTe* ACBrCTe, TEnumModeloDocumento pModelo,
+                                             const TCfgEmpresa* pCfgEmpresa, Integer pIdCSRT,
+                                             const std::string& pCSRT);
+  static void ConfiguracaoTACBrMDFeCfgEmpresa(TACBrMDFe* ACBrMDFe, TEnumModeloDocumento pModelo,
+                                              const TCfgEmpresa* pCfgEmpresa, Integer pIdCSRT,
+                                              const std::string& pCSRT);
+
+  // The schema folder under the exe folder, ending in a separator: the first
+  // of Schemas/<CTe|MDFe>/ve<digits> and Schemas/ve<digits> that exists, else
+  // Schemas/<CTe|MDFe>; in homologation its "_homologacao" twin when that exists.
+  static std::string PathSchemasTACBrCTeVersaoDF(TpcnTipoAmbiente pAmbiente, TVersaoCTe pVersao);
+  static std::string PathSchemasTACBrMDFeVersaoDF(TpcnTipoAmbiente pAmbiente,
+                                                  TVersaoMDFe pVersao);
+
+  // A new printer, made the component's DACTE or DAMDFE, then configured as
+  // below. The caller owns it. A missing component raises "ACBrCTe não
+  // informado!" or "ACBrMDFe não informado!"; when the configuration fails
+  // the component gets back the printer it had.
+  static std::unique_ptr<TACBrCTeDACTEFR> ACBrCTeDACTEFRNew(TACBrCTe* ACBrCTe,
+                                                            const TCfgEmpresa* pCfgEmpresa,
+                                                            const std::string& pImpressora,
+                                                            bool pSetImpressora, bool pEhPrevia);
+  static std::unique_ptr<TACBrCTeDACTEFR> ACBrCTeDACTEFREventoNew(TACBrCTe* ACBrCTe,
+                                                                  const TCfgEmpresa* pCfgEmpresa,
+                                                                  const std::string& pImpressora,
+                                                                  bool pSetImpressora);
+  static std::unique_ptr<TACBrMDFeDAMDFEFR> ACBrMDFeDAMDFEFRNew(TACBrMDFe* ACBrMDFe,
+                                                                const TCfgEmpresa* pCfgEmpresa,
+                                                                const std::string& pImpressora,
+                                                                bool pSetImpressora,
+                                                                bool pEhPrevia);
+
+  // The company's DACTE settings (ImpressaoCTe): logo, watermark of a
+  // preview, credit, PDF folder, a printer that really prints (only with
+  // pSetImpressora), silent templates of the orientation, receipt stub,
+  // copies and the margins given. A missing printer raises "ACBrCTeDACTEFR
+  // não informado!", then a missing company "Configurações da empresa não
+  // definidas!".
+  static void ConfiguracaoTACBrCTeDACTEFR(TACBrCTeDACTEFR* ACBrCTeDACTEFR,
+                                          const TCfgEmpresa* pCfgEmpresa,
+                                          const std::string& pImpressora, bool pSetImpressora,
+                                          bool pEhPrevia);
+  // As above without a watermark, then portrait and one copy whatever the
+  // record says.
+  static void ConfiguracaoTACBrCTeDACTEFREvento(TACBrCTeDACTEFR* ACBrCTeDACTEFR,
+                                                const TCfgEmpresa* pCfgEmpresa,
+                                                const std::string& pImpressora,
+                                                bool pSetImpressora);
+  // The DACTE's settings from ImpressaoMDFe, with no receipt stub and no
+  // voiding template. A missing printer raises "ACBrMDFeDAMDFEFR não
+  // informado!", then a missing company "Configurações da empresa não definidas!".
+  static void ConfiguracaoTACBrMDFeDAMDFEFR(TACBrMDFeDAMDFEFR* ACBrMDFeDAMDFEFR,
+                                            const TCfgEmpresa* pCfgEmpresa,
+                                            const std::string& pImpressora, bool pSetImpressora,
+                                            bool pEhPrevia);
 
   // ======== NFS-e (KWUMarvexACBrUtilNFSe.cpp) ========
 
@@ -553,7 +641,22 @@ class TMarvexACBrHelper final {
   static std::string GetArquivoRelatorioDANFeNM(bool A4);
 
   // ======== CT-e and MDF-e: private members ========
-  // Owner: the CT-e/MDF-e family (CreateTACBrCTeBase, CreateTACBrMDFeBase).
+
+  // A new component with the base settings: the working folders made, the
+  // layout version, nothing saved, production schemas, the default document
+  // folder, this certificate and CSRT. The CSC is accepted and not used.
+  static std::unique_ptr<TACBrCTe> CreateTACBrCTeBase(const std::string& pPathCertificado,
+                                                      const std::string& pSenhaCertificado,
+                                                      const std::string& pNumeroSerieCertificado,
+                                                      const std::string& pCSC,
+                                                      const std::string& pIdCSC, Integer pIdCSRT,
+                                                      const std::string& pCSRT);
+  static std::unique_ptr<TACBrMDFe> CreateTACBrMDFeBase(const std::string& pPathCertificado,
+                                                        const std::string& pSenhaCertificado,
+                                                        const std::string& pNumeroSerieCertificado,
+                                                        const std::string& pCSC,
+                                                        const std::string& pIdCSC,
+                                                        Integer pIdCSRT, const std::string& pCSRT);
 
   // ======== NFS-e: private members ========
 
