@@ -1,7 +1,10 @@
 #include "fiscal/KWUMarvexACBrUtil.h"
 
+#include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 
 #include "common/KWUFuncoes.h"
 #include "common/KWUGerarTrace.h"
@@ -32,6 +35,43 @@ std::string TextoRequisicao(const THTTPSend* pHTTPSend) {
   const std::string& bytes = pHTTPSend->Document;
   const bool utf8 = platform::EncodeUtf8(platform::DecodeUtf8(bytes)) == bytes;
   return utf8 ? bytes : platform::AnsiToUtf8(bytes);
+}
+
+// A decimal text as the family's users write it, nothing when it is no such
+// number. Built by hand because from_chars knows only the point and refuses a
+// leading plus.
+std::optional<double> LeDecimal(const std::string& pTexto) {
+  const std::string texto = platform::Trim(pTexto);
+  std::string numero;
+  size_t i = 0;
+  const auto digitos = [&] {
+    const size_t inicio = i;
+    while (i < texto.size() && std::isdigit(static_cast<unsigned char>(texto[i])))
+      numero += texto[i++];
+    return i - inicio;
+  };
+  if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) {
+    if (texto[i] == '-') numero += '-';
+    ++i;
+  }
+  size_t mantissa = digitos();
+  if (i < texto.size() && texto[i] == ',') {
+    numero += '.';
+    ++i;
+    mantissa += digitos();
+  }
+  if (mantissa == 0) return std::nullopt;
+  if (i < texto.size() && (texto[i] == 'e' || texto[i] == 'E')) {
+    numero += 'e';
+    ++i;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) numero += texto[i++];
+    if (digitos() == 0) return std::nullopt;
+  }
+  if (i != texto.size()) return std::nullopt;
+  double valor = 0;
+  const auto [fim, erro] = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+  if (erro != std::errc() || fim != numero.data() + numero.size()) return std::nullopt;
+  return valor;
 }
 
 }  // namespace
@@ -253,6 +293,10 @@ TRetorno TMarvexACBrHelper::ValidarInscEst(const std::string& pIE, const std::st
     result.Mensagem = validador.MsgErro();
   }
   return result;
+}
+
+void TMarvexACBrHelper::LeMargem(const std::string& pTexto, double& pMargem) {
+  if (!pTexto.empty()) pMargem = LeDecimal(pTexto).value_or(0.0);
 }
 
 }  // namespace marvex

@@ -608,6 +608,13 @@ class TMarvexACBrHelper final {
   static void ConfiguracaoWebServices(TWebServicesConf* pWebServices, const TCfgEmpresa* pCfgEmpresa,
                                       TEnumModeloDocumento pModelo);
 
+  // A printed form's margin from its record text: an empty text keeps
+  // `pMargem`; any other is read as the users write decimals (Brazilian
+  // settings: a comma before the decimals, no thousands separator, an
+  // optional sign and exponent, surrounding blanks allowed), 0 when it is no
+  // such number.
+  static void LeMargem(const std::string& pTexto, double& pMargem);
+
   // ======== NF-e and NFC-e: private members ========
 
   // A new component with the base settings: layout 4.00, the default

@@ -5,11 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <filesystem>
 #include <iterator>
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -129,48 +127,6 @@ std::string PathSchemas(TpcnTipoAmbiente pAmbiente, TEnumModeloDocumento pModelo
 
 // --- Printed forms ----------------------------------------------------------
 
-// A decimal text as the family's users write it (Brazilian settings: a comma
-// before the decimals, no thousands separator), surrounding blanks allowed;
-// nothing when it is no such number.
-std::optional<double> LeDecimal(const std::string& pTexto) {
-  const std::string texto = platform::Trim(pTexto);
-  std::string numero;
-  size_t i = 0;
-  const auto digitos = [&] {
-    const size_t inicio = i;
-    while (i < texto.size() && std::isdigit(static_cast<unsigned char>(texto[i])))
-      numero += texto[i++];
-    return i - inicio;
-  };
-  if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) {
-    if (texto[i] == '-') numero += '-';
-    ++i;
-  }
-  size_t mantissa = digitos();
-  if (i < texto.size() && texto[i] == ',') {
-    numero += '.';
-    ++i;
-    mantissa += digitos();
-  }
-  if (mantissa == 0) return std::nullopt;
-  if (i < texto.size() && (texto[i] == 'e' || texto[i] == 'E')) {
-    numero += 'e';
-    ++i;
-    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) numero += texto[i++];
-    if (digitos() == 0) return std::nullopt;
-  }
-  if (i != texto.size()) return std::nullopt;
-  double valor = 0;
-  const auto [fim, erro] = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
-  if (erro != std::errc() || fim != numero.data() + numero.size()) return std::nullopt;
-  return valor;
-}
-
-// An empty margin keeps the printer's own; one that is no number is 0.
-void Margem(const std::string& pTexto, double& pMargem) {
-  if (!pTexto.empty()) pMargem = LeDecimal(pTexto).value_or(0.0);
-}
-
 // What the DACTE and the DAMDFE take alike from their printing record, up to
 // the orientation; `pTipo` is the printer's own orientation setting.
 template <class TRegistro>
@@ -203,16 +159,18 @@ void ImpressaoInicio(TACBrTransporteReportFR& pImpressora, TTipoImpressaoTranspo
   }
 }
 
-// The rest they share: the events' template, copies, margins, a silent engine.
+// The rest they share: the events' template, copies, margins (read by the
+// factory's `pLeMargem`), a silent engine.
 template <class TRegistro>
 void ImpressaoFim(TACBrTransporteReportFR& pImpressora, const TRegistro& pRegistro,
-                  const TFormulario& pFormulario) {
+                  const TFormulario& pFormulario,
+                  void (*pLeMargem)(const std::string&, double&)) {
   pImpressora.FastFileEvento = Modelo(pFormulario.Eventos);
   pImpressora.NumCopias = pRegistro.NumeroVias;
-  Margem(pRegistro.MargemInferior, pImpressora.MargemInferior);
-  Margem(pRegistro.MargemSuperior, pImpressora.MargemSuperior);
-  Margem(pRegistro.MargemEsquerda, pImpressora.MargemEsquerda);
-  Margem(pRegistro.MargemDireita, pImpressora.MargemDireita);
+  pLeMargem(pRegistro.MargemInferior, pImpressora.MargemInferior);
+  pLeMargem(pRegistro.MargemSuperior, pImpressora.MargemSuperior);
+  pLeMargem(pRegistro.MargemEsquerda, pImpressora.MargemEsquerda);
+  pLeMargem(pRegistro.MargemDireita, pImpressora.MargemDireita);
   pImpressora.frxReport.EngineOptions.SilentMode = true;
 }
 
@@ -474,7 +432,7 @@ void TMarvexACBrHelper::ConfiguracaoTACBrCTeDACTEFR(TACBrCTeDACTEFR* ACBrCTeDACT
                   pImpressora, pSetImpressora, pEhPrevia);
   ACBrCTeDACTEFR->PosCanhoto = TConvACBr::ConvertePosicaoReciboDacte(registro.PosicaoReciboDacte);
   ACBrCTeDACTEFR->FastFileInutilizacao = Modelo(kDACTEInutilizacao);
-  ImpressaoFim(*ACBrCTeDACTEFR, registro, kDACTE);
+  ImpressaoFim(*ACBrCTeDACTEFR, registro, kDACTE, &LeMargem);
 }
 
 void TMarvexACBrHelper::ConfiguracaoTACBrCTeDACTEFREvento(TACBrCTeDACTEFR* ACBrCTeDACTEFR,
@@ -499,7 +457,7 @@ void TMarvexACBrHelper::ConfiguracaoTACBrMDFeDAMDFEFR(TACBrMDFeDAMDFEFR* ACBrMDF
                                 : Creditos.NomeProduto);
   ImpressaoInicio(*ACBrMDFeDAMDFEFR, ACBrMDFeDAMDFEFR->TipoDAMDFe, registro, kDAMDFE, sistema,
                   pImpressora, pSetImpressora, pEhPrevia);
-  ImpressaoFim(*ACBrMDFeDAMDFEFR, registro, kDAMDFE);
+  ImpressaoFim(*ACBrMDFeDAMDFEFR, registro, kDAMDFE, &LeMargem);
 }
 
 }  // namespace marvex

@@ -1,7 +1,6 @@
 // TMarvexACBrHelper, NFS-e family: the NFS-e component, its three creators,
 // the company's settings, the schema folder and the DANFSe printer.
 
-#include <charconv>
 #include <filesystem>
 #include <string>
 
@@ -24,36 +23,6 @@ Integer InteiroOuPadrao(const std::string& pTexto, Integer pPadrao) {
   } catch (const EConvertError&) {
     return pPadrao;
   }
-}
-
-// A number written with the users' regional settings (Brazilian: a comma
-// before the decimals, an optional exponent), or `pPadrao` when the text is
-// not one. A point is not accepted: in those settings it groups thousands,
-// which a plain number does not carry.
-double RegionalOuPadrao(const std::string& pTexto, double pPadrao) {
-  std::string texto = platform::Trim(pTexto);
-  if (!texto.empty() && texto.front() == '+') texto.erase(0, 1);
-  const size_t inicio = !texto.empty() && texto.front() == '-' ? 1 : 0;
-  bool digitos = false, virgula = false, expoente = false;
-  for (size_t i = inicio; i < texto.size(); ++i) {
-    char& c = texto[i];
-    if (c >= '0' && c <= '9') {
-      digitos = true;
-    } else if (c == ',' && !virgula && !expoente) {
-      virgula = true;
-      c = '.';
-    } else if ((c == 'e' || c == 'E') && digitos && !expoente) {
-      expoente = true;
-      digitos = false;  // the exponent needs digits of its own
-      if (i + 1 < texto.size() && (texto[i + 1] == '+' || texto[i + 1] == '-')) ++i;
-    } else {
-      return pPadrao;
-    }
-  }
-  if (!digitos) return pPadrao;
-  double result = 0;
-  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), result);
-  return erro == std::errc() && fim == texto.data() + texto.size() ? result : pPadrao;
 }
 
 bool TerminaComSeparador(const std::string& pPasta) {
@@ -262,14 +231,10 @@ void TMarvexACBrHelper::ConfiguracaoTACBrNFSeXDANFSeFR(TACBrNFSeXDANFSeFR* ACBrN
     const TCfgImpressaoNFe& impressao = pCfgEmpresa->ImpressaoNFe();
     danfse.NumCopias = impressao.NumeroVias;
     // An empty margin keeps the printer's own; one that is no number is 0.
-    if (!impressao.MargemInferior.empty())
-      danfse.MargemInferior = RegionalOuPadrao(impressao.MargemInferior, 0);
-    if (!impressao.MargemSuperior.empty())
-      danfse.MargemSuperior = RegionalOuPadrao(impressao.MargemSuperior, 0);
-    if (!impressao.MargemEsquerda.empty())
-      danfse.MargemEsquerda = RegionalOuPadrao(impressao.MargemEsquerda, 0);
-    if (!impressao.MargemDireita.empty())
-      danfse.MargemDireita = RegionalOuPadrao(impressao.MargemDireita, 0);
+    LeMargem(impressao.MargemInferior, danfse.MargemInferior);
+    LeMargem(impressao.MargemSuperior, danfse.MargemSuperior);
+    LeMargem(impressao.MargemEsquerda, danfse.MargemEsquerda);
+    LeMargem(impressao.MargemDireita, danfse.MargemDireita);
   }
   danfse.frxReport.EngineOptions.SilentMode = true;
 }

@@ -1,6 +1,5 @@
 // TMarvexACBrHelper, NF-e and NFC-e: the invoice component and its printers.
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -33,25 +32,6 @@ bool PastaExiste(const std::string& pPasta) {
 
 bool TerminaEmSeparador(const std::string& pPasta) {
   return !pPasta.empty() && (pPasta.back() == '/' || pPasta.back() == '\\');
-}
-
-// A margin as the user typed it. The family's users run with the Brazilian
-// regional settings, whose decimal separator is the comma and whose number
-// reading takes no thousands separator; what does not read is 0.
-double MargemOuZero(const std::string& pTexto) {
-  std::string texto = platform::Trim(pTexto);
-  if (texto.find_first_not_of("0123456789+-,eE") != std::string::npos) return 0;
-  for (char& c : texto)
-    if (c == ',') c = '.';
-  // from_chars reads a leading minus but no plus.
-  const bool negativo = !texto.empty() && texto.front() == '-';
-  if (!texto.empty() && (negativo || texto.front() == '+')) texto.erase(0, 1);
-  if (texto.empty() || texto.front() == '+' || texto.front() == '-') return 0;
-  double valor = 0;
-  const char* fim = texto.data() + texto.size();
-  const auto [parou, erro] = std::from_chars(texto.data(), fim, valor);
-  if (erro != std::errc() || parou != fim) return 0;
-  return negativo ? -valor : valor;
 }
 
 // Makes a printer the invoice component's printer; unless the printer's
@@ -452,7 +432,7 @@ void TMarvexACBrHelper::ConfiguracaoTACBrNFeDANFEFR(TACBrNFeDANFEFR* ACBrNFeDANF
       {&impressao.MargemDireita, &danfe.MargemDireita},
   };
   for (const auto& [texto, margem] : margens)
-    if (!texto->empty()) *margem = MargemOuZero(*texto);
+    LeMargem(*texto, *margem);
 
   danfe.dmDanfe()->frxReport.EngineOptions.SilentMode = true;
   danfe.ImprimeTotalLiquido = impressao.ImprimeTotalLiquido;
