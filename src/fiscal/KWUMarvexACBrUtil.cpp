@@ -295,6 +295,20 @@ TRetorno TMarvexACBrHelper::ValidarInscEst(const std::string& pIE, const std::st
   return result;
 }
 
+void TMarvexACBrHelper::EmpresaParans(TCfgEmpresa& pEmpresa, const std::string& pUF,
+                                      const std::string& pPathCertificado,
+                                      const std::string& pSenhaCertificado,
+                                      const std::string& pNumeroSerieCertificado,
+                                      const std::string& pCSC, const std::string& pIdCSC) {
+  pEmpresa.WebService().UF = pUF;
+  pEmpresa.Certificado().Caminho = pPathCertificado;
+  pEmpresa.Certificado().Senha = pSenhaCertificado;
+  pEmpresa.Certificado().NumSerie(pNumeroSerieCertificado);
+  pEmpresa.Token = pCSC;
+  pEmpresa.IdToken = pIdCSC;
+  pEmpresa.PathSalvar = GetDirArquivos();
+}
+
 void TMarvexACBrHelper::LeMargem(const std::string& pTexto, double& pMargem) {
   if (!pTexto.empty()) pMargem = LeDecimal(pTexto).value_or(0.0);
 }

@@ -608,6 +608,15 @@ class TMarvexACBrHelper final {
   static void ConfiguracaoWebServices(TWebServicesConf* pWebServices, const TCfgEmpresa* pCfgEmpresa,
                                       TEnumModeloDocumento pModelo);
 
+  // Fills a new company record as the loose-parameter creators stand it in:
+  // state `pUF`, this certificate (path, password, serial), CSC and its id,
+  // and the default document folder.
+  static void EmpresaParans(TCfgEmpresa& pEmpresa, const std::string& pUF,
+                            const std::string& pPathCertificado,
+                            const std::string& pSenhaCertificado,
+                            const std::string& pNumeroSerieCertificado, const std::string& pCSC,
+                            const std::string& pIdCSC);
+
   // A printed form's margin from its record text: an empty text keeps
   // `pMargem`; any other is read as the users write decimals (Brazilian
   // settings: a comma before the decimals, no thousands separator, an

@@ -213,13 +213,8 @@ std::unique_ptr<TACBrCTe> TMarvexACBrHelper::CreateTACBrCTeParans(
     const std::string& pSenhaCertificado, const std::string& pNumeroSerieCertificado,
     const std::string& pCSC, const std::string& pIdCSC, Integer pIdCSRT, const std::string& pCSRT) {
   TCfgEmpresa empresa;
-  empresa.WebService().UF = kUFParans;
-  empresa.Certificado().Caminho = pPathCertificado;
-  empresa.Certificado().Senha = pSenhaCertificado;
-  empresa.Certificado().NumSerie(pNumeroSerieCertificado);
-  empresa.Token = pCSC;
-  empresa.IdToken = pIdCSC;
-  empresa.PathSalvar = GetDirArquivos();
+  EmpresaParans(empresa, kUFParans, pPathCertificado, pSenhaCertificado,
+                pNumeroSerieCertificado, pCSC, pIdCSC);
   return CreateTACBrCTeCfgEmpresa(pModelo, &empresa, pIdCSRT, pCSRT);
 }
 
@@ -228,12 +223,10 @@ std::unique_ptr<TACBrMDFe> TMarvexACBrHelper::CreateTACBrMDFeParans(
     const std::string& pSenhaCertificado, const std::string& pNumeroSerieCertificado,
     const std::string& /*pCSC*/, const std::string& /*pIdCSC*/, Integer pIdCSRT,
     const std::string& pCSRT) {
+  // The manifest takes no CSC: the company gets none.
   TCfgEmpresa empresa;
-  empresa.WebService().UF = kUFParans;
-  empresa.Certificado().Caminho = pPathCertificado;
-  empresa.Certificado().Senha = pSenhaCertificado;
-  empresa.Certificado().NumSerie(pNumeroSerieCertificado);
-  empresa.PathSalvar = GetDirArquivos();
+  EmpresaParans(empresa, kUFParans, pPathCertificado, pSenhaCertificado,
+                pNumeroSerieCertificado, "", "");
   return CreateTACBrMDFeCfgEmpresa(pModelo, &empresa, pIdCSRT, pCSRT);
 }
 

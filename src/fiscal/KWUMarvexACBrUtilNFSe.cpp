@@ -172,13 +172,8 @@ std::unique_ptr<TACBrNFSeX> TMarvexACBrHelper::CreateTACBrNFSeXParans(
   // them is refused by the NFS-e checks; the shape is kept for callers that
   // choose a creator by its parameters.
   TCfgEmpresa empresa;
-  empresa.WebService().UF = "AM";
-  empresa.Certificado().Caminho = pPathCertificado;
-  empresa.Certificado().Senha = pSenhaCertificado;
-  empresa.Certificado().NumSerie(pNumeroSerieCertificado);
-  empresa.Token = pCSC;
-  empresa.IdToken = pIdCSC;
-  empresa.PathSalvar = GetDirArquivos();
+  EmpresaParans(empresa, "AM", pPathCertificado, pSenhaCertificado,
+                pNumeroSerieCertificado, pCSC, pIdCSC);
   return CreateTACBrNFSeXCfgEmpresa(pModelo, &empresa, pIdCSRT, pCSRT);
 }
 

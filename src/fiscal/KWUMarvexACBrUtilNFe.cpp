@@ -137,13 +137,8 @@ std::unique_ptr<TACBrNFe> TMarvexACBrHelper::CreateTACBrNFeParans(
     const std::string& pSenhaCertificado, const std::string& pNumeroSerieCertificado,
     const std::string& pCSC, const std::string& pIdCSC, Integer pIdCSRT, const std::string& pCSRT) {
   TCfgEmpresa empresa;
-  empresa.WebService().UF = kUFPadrao;
-  empresa.Certificado().Caminho = pPathCertificado;
-  empresa.Certificado().Senha = pSenhaCertificado;
-  empresa.Certificado().NumSerie(pNumeroSerieCertificado);
-  empresa.Token = pCSC;
-  empresa.IdToken = pIdCSC;
-  empresa.PathSalvar = GetDirArquivos();
+  EmpresaParans(empresa, kUFPadrao, pPathCertificado, pSenhaCertificado,
+                pNumeroSerieCertificado, pCSC, pIdCSC);
   return CreateTACBrNFeCfgEmpresa(pModelo, &empresa, pIdCSRT, pCSRT);
 }
 
