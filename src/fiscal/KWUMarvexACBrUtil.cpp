@@ -309,6 +309,12 @@ void TMarvexACBrHelper::EmpresaParans(TCfgEmpresa& pEmpresa, const std::string& 
   pEmpresa.PathSalvar = GetDirArquivos();
 }
 
+std::string TMarvexACBrHelper::PastaSalvar(const std::string& pPathSalvar) {
+  std::string pasta = platform::Trim(pPathSalvar);
+  if (!pasta.empty() && pasta.back() != '/' && pasta.back() != '\\') pasta += '/';
+  return pasta;
+}
+
 void TMarvexACBrHelper::LeMargem(const std::string& pTexto, double& pMargem) {
   if (!pTexto.empty()) pMargem = LeDecimal(pTexto).value_or(0.0);
 }

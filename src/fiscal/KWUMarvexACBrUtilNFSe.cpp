@@ -25,10 +25,6 @@ Integer InteiroOuPadrao(const std::string& pTexto, Integer pPadrao) {
   }
 }
 
-bool TerminaComSeparador(const std::string& pPasta) {
-  return !pPasta.empty() && (pPasta.back() == '/' || pPasta.back() == '\\');
-}
-
 bool PastaExiste(const std::string& pPasta) {
   std::error_code ignorado;
   return std::filesystem::is_directory(pPasta, ignorado);
@@ -117,9 +113,7 @@ void TMarvexACBrHelper::ConfiguracaoTACBrNFSeXCfgEmpresa(TACBrNFSeX* ACBrNFSeX,
   arquivos.Salvar = true;
   arquivos.NomeLongoNFSe = true;
 
-  std::string pathSalvar = platform::Trim(empresa.PathSalvar);
-  if (!pathSalvar.empty() && !TerminaComSeparador(pathSalvar)) pathSalvar += "/";
-  arquivos.PathSalvar = pathSalvar;
+  arquivos.PathSalvar = PastaSalvar(empresa.PathSalvar);
   arquivos.PathGer = arquivos.PathSalvar;
   arquivos.PathCan = arquivos.PathSalvar;
   arquivos.PathRPS = arquivos.PathSalvar;

@@ -30,10 +30,6 @@ bool PastaExiste(const std::string& pPasta) {
   return std::filesystem::is_directory(pPasta, ignorado);
 }
 
-bool TerminaEmSeparador(const std::string& pPasta) {
-  return !pPasta.empty() && (pPasta.back() == '/' || pPasta.back() == '\\');
-}
-
 // Makes a printer the invoice component's printer; unless the printer's
 // configuration completes, the component gets back the printer it had, so
 // that it never refers to a printer its caller never received.
@@ -234,9 +230,7 @@ void TMarvexACBrHelper::ConfiguracaoTACBrNFeCfgEmpresa(TACBrNFe* ACBrNFe,
       cfg.WebServices.Ambiente, TEnum::ModeloDocumentoFromCodigo(ModeloDFToStr(geral.ModeloDF)),
       geral.VersaoDF, regras.UsaNT_2018_005, regras.UsaNT_2020_006);
 
-  std::string pathSalvar = platform::Trim(pCfgEmpresa->PathSalvar);
-  if (!pathSalvar.empty() && !TerminaEmSeparador(pathSalvar)) pathSalvar += "/";
-  ConfiguracaoPastas(arquivos, pathSalvar);
+  ConfiguracaoPastas(arquivos, PastaSalvar(pCfgEmpresa->PathSalvar));
 }
 
 std::string TMarvexACBrHelper::PathSchemasTACBrNFeVersaoDF(TpcnTipoAmbiente pAmbiente,

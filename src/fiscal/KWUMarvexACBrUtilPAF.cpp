@@ -64,14 +64,6 @@ void Exige(const std::string& pCampo, const char* pMensagem) {
   if (Vazio(pCampo)) throw Exception(pMensagem);
 }
 
-// The folder with one trailing separator; an empty folder stays empty. A
-// Windows separator already in place counts, so a folder written on either
-// system is left as it was.
-std::string ComSeparador(const std::string& pPasta) {
-  if (pPasta.empty() || pPasta.back() == '/' || pPasta.back() == '\\') return pPasta;
-  return pPasta + '/';
-}
-
 }  // namespace
 
 // --- PAF-ECF ------------------------------------------------------------------
@@ -164,7 +156,7 @@ void TMarvexACBrHelper::ConfiguracaoTACBrBlocoXCfgEmpresa(TACBrBlocoX* ACBrBloco
   cfg.Arquivos.SepararPorAno = true;
   cfg.Arquivos.SepararPorMes = true;
   cfg.Arquivos.SepararPorDia = true;
-  cfg.Arquivos.PathSalvar = ComSeparador(platform::Trim(pCfgEmpresa->PathSalvar));
+  cfg.Arquivos.PathSalvar = PastaSalvar(pCfgEmpresa->PathSalvar);
 }
 
 // --- CNPJ and CPF look-ups ------------------------------------------------------
