@@ -1,128 +1,54 @@
 #include "middleware/KWUClientWSHttp.h"
 
-#include <curl/curl.h>
-
-#include <algorithm>
-#include <memory>
-#include <mutex>
-
-#include "platform/Abandon.h"
-#include "platform/Exception.h"
+#include "platform/HttpTransfer.h"
 
 namespace marvex {
 namespace {
 
-struct EasyFree {
-  void operator()(CURL* h) const { curl_easy_cleanup(h); }
-};
-struct ListaFree {
-  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
-using Easy = std::unique_ptr<CURL, EasyFree>;
-using Lista = std::unique_ptr<curl_slist, ListaFree>;
-
-// libcurl's global set-up is not safe to race with the first transfers of
-// other threads, so it runs once, before the first handle.
-void IniciaCurl() {
-  static std::once_flag uma;
-  std::call_once(uma, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-size_t Recebe(char* pDados, size_t pTamanho, size_t pQuantidade, void* pDestino) {
-  static_cast<std::string*>(pDestino)->append(pDados, pTamanho * pQuantidade);
-  return pTamanho * pQuantidade;
-}
-
-// Called by libcurl all along the transfer (about once a second when nothing
-// moves); a non-zero answer ends the transfer.
-int Progresso(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return platform::ThreadAbandoned() ? 1 : 0;
-}
-
-void Acrescenta(Lista& pLista, const std::string& pLinha) {
-  curl_slist* nova = curl_slist_append(pLista.get(), pLinha.c_str());
-  if (nova == nullptr) throw Exception("Sem memória para o cabeçalho HTTP.");
-  pLista.release();
-  pLista.reset(nova);
-}
-
-// A header value with a line break would start a header of its own.
-void ConfereCabecalho(const std::string& pNome, const std::string& pValor) {
-  if ((pNome + pValor).find_first_of("\r\n") != std::string::npos)
-    throw Exception("Cabeçalho HTTP \"" + pNome + "\" com quebra de linha.");
-}
-
-template <class T>
-void Opcao(CURL* h, CURLoption pOpcao, T pValor) {
-  const CURLcode rc = curl_easy_setopt(h, pOpcao, pValor);
-  if (rc != CURLE_OK) throw Exception(curl_easy_strerror(rc));
+// The REST client's wording of a request that did not complete.
+std::string Mensagem(const platform::EHttpTransfer& pErro) {
+  using TFalha = platform::EHttpTransfer::TFalha;
+  switch (pErro.Falha) {
+    case TFalha::Cliente:
+      return "Não foi possível criar o cliente HTTP.";
+    case TFalha::Memoria:
+      return "Sem memória para o cabeçalho HTTP.";
+    case TFalha::Cabecalho:
+      return "Cabeçalho HTTP \"" + pErro.Detalhe + "\" com quebra de linha.";
+    case TFalha::Abandonada:
+      return "Transferência HTTP abandonada.";
+    case TFalha::Opcao:
+    case TFalha::Transferencia:
+      break;
+  }
+  return pErro.Detalhe;
 }
 
 }  // namespace
 
 THttpResposta THttpCliente::Post(const std::string& pURL, const std::string& pCorpo) const {
-  IniciaCurl();
-  Easy h(curl_easy_init());
-  if (!h) throw Exception("Não foi possível criar o cliente HTTP.");
-  CURL* e = h.get();
-
-  Lista cabecalhos;
-  ConfereCabecalho("Content-Type", FConfig.ContentType);
-  Acrescenta(cabecalhos, "Content-Type: " + FConfig.ContentType);
-  // No "100-continue" round trip before larger bodies.
-  Acrescenta(cabecalhos, "Expect:");
-  for (const auto& [nome, valor] : FConfig.Cabecalhos) {
-    ConfereCabecalho(nome, valor);
-    Acrescenta(cabecalhos, nome + ": " + valor);
-  }
+  platform::THttpPedido pedido;
+  pedido.Metodo = "POST";
+  pedido.URL = pURL;
+  pedido.ContentType = FConfig.ContentType;
+  pedido.Corpo = pCorpo;
+  pedido.Cabecalhos = FConfig.Cabecalhos;
+  pedido.BasicAuth = FConfig.BasicAuth;
+  pedido.Usuario = FConfig.Usuario;
+  pedido.Senha = FConfig.Senha;
+  pedido.ProxyHost = FConfig.ProxyHost;
+  pedido.ProxyPorta = FConfig.ProxyPorta;
+  pedido.ProxyUsuario = FConfig.ProxyUsuario;
+  pedido.ProxySenha = FConfig.ProxySenha;
+  pedido.ConnectTimeoutMs = FConfig.ConnectTimeoutMs;
+  pedido.ReadTimeoutMs = FConfig.ReadTimeoutMs;
 
   THttpResposta resposta;
-  char erro[CURL_ERROR_SIZE] = "";
-  Opcao(e, CURLOPT_ERRORBUFFER, erro);
-  Opcao(e, CURLOPT_URL, pURL.c_str());
-  Opcao(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  Opcao(e, CURLOPT_POST, 1L);
-  Opcao(e, CURLOPT_POSTFIELDS, pCorpo.data());
-  Opcao(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(pCorpo.size()));
-  Opcao(e, CURLOPT_HTTPHEADER, cabecalhos.get());
-  Opcao(e, CURLOPT_FOLLOWLOCATION, 0L);
-  Opcao(e, CURLOPT_NOSIGNAL, 1L);
-  Opcao(e, CURLOPT_WRITEFUNCTION, &Recebe);
-  Opcao(e, CURLOPT_WRITEDATA, &resposta.Corpo);
-  Opcao(e, CURLOPT_NOPROGRESS, 0L);
-  Opcao(e, CURLOPT_XFERINFOFUNCTION, &Progresso);
-
-  Opcao(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max<Int64>(FConfig.ConnectTimeoutMs, 1)));
-  // libcurl has no time-out per read: a transfer slower than one byte a
-  // second for the whole read time-out is one that stopped reading.
-  const Int64 segundos = std::max<Int64>((FConfig.ReadTimeoutMs + 999) / 1000, 1);
-  Opcao(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  Opcao(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(segundos));
-
-  if (FConfig.BasicAuth) {
-    Opcao(e, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
-    Opcao(e, CURLOPT_USERNAME, FConfig.Usuario.c_str());
-    Opcao(e, CURLOPT_PASSWORD, FConfig.Senha.c_str());
+  try {
+    resposta.Status = platform::TransfereHttp(pedido, resposta.Corpo);
+  } catch (const platform::EHttpTransfer& erro) {
+    throw Exception(Mensagem(erro));
   }
-
-  // An empty proxy (never the environment's) means a direct connection.
-  Opcao(e, CURLOPT_PROXY, FConfig.ProxyHost.c_str());
-  if (!FConfig.ProxyHost.empty()) {
-    Opcao(e, CURLOPT_NOPROXY, "");
-    if (FConfig.ProxyPorta > 0) Opcao(e, CURLOPT_PROXYPORT, static_cast<long>(FConfig.ProxyPorta));
-    if (!FConfig.ProxyUsuario.empty()) {
-      Opcao(e, CURLOPT_PROXYUSERNAME, FConfig.ProxyUsuario.c_str());
-      Opcao(e, CURLOPT_PROXYPASSWORD, FConfig.ProxySenha.c_str());
-    }
-  }
-
-  const CURLcode rc = curl_easy_perform(e);
-  if (rc != CURLE_OK) {
-    if (rc == CURLE_ABORTED_BY_CALLBACK && platform::ThreadAbandoned())
-      throw Exception("Transferência HTTP abandonada.");
-    throw Exception(erro[0] != '\0' ? erro : curl_easy_strerror(rc));
-  }
-  curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &resposta.Status);
   return resposta;
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+// One HTTP request over libcurl, the core every HTTP client of the system
+// shares.
+//
+// Every transfer is direct unless a proxy is given (the environment's
+// http_proxy and no_proxy are never used), speaks only http and https,
+// follows no redirect, installs no signal handler, and watches the calling
+// thread's abandon flag: an abandoned thread's transfer ends within about a
+// second.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Exception.h"
+#include "platform/Types.h"
+
+namespace marvex::platform {
+
+struct THttpPedido {
+  // "GET", "POST" or any other verb; a POST sends `Corpo` with `ContentType`.
+  std::string Metodo = "GET";
+  std::string URL;
+  std::string ContentType;
+  std::string Corpo;
+  // Further request headers, name and value, sent in this order.
+  std::vector<std::pair<std::string, std::string>> Cabecalhos;
+  // Basic authentication, sent with the first request, when `BasicAuth`.
+  bool BasicAuth = false;
+  std::string Usuario;
+  std::string Senha;
+  // An empty host means a direct connection; a port of 0 or less, libcurl's.
+  std::string ProxyHost;
+  Int64 ProxyPorta = 0;
+  std::string ProxyUsuario;
+  std::string ProxySenha;
+  // Both at least 1 ms; the read time-out is the longest time the transfer
+  // may go without receiving anything, counted in whole seconds.
+  Int64 ConnectTimeoutMs = 30000;
+  Int64 ReadTimeoutMs = 30000;
+};
+
+// Why a request did not complete; callers word it for their own users.
+class EHttpTransfer : public Exception {
+ public:
+  enum class TFalha {
+    Cliente,        // libcurl gave no handle
+    Memoria,        // no memory for the header list
+    Cabecalho,      // a header name or value holds a line break (Detalhe: its name)
+    Opcao,          // libcurl refused a setting (Detalhe: its text)
+    Transferencia,  // the transfer failed (Detalhe: libcurl's text)
+    Abandonada,     // the calling thread was abandoned
+  };
+  EHttpTransfer(TFalha pFalha, const std::string& pDetalhe)
+      : Exception(pDetalhe), Falha(pFalha), Detalhe(pDetalhe) {}
+  TFalha Falha;
+  std::string Detalhe;
+};
+
+// Performs `pPedido` and answers the status, whatever it is; the body of the
+// answer is appended to `pResposta` as it arrives (what arrived before a
+// failure stays). A request that does not complete raises EHttpTransfer.
+long TransfereHttp(const THttpPedido& pPedido, std::string& pResposta);
+
+}  // namespace marvex::platform
