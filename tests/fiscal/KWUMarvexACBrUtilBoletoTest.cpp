@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fiscal/KWUMarvexACBrUtil.h"
+#include "fiscal/FabricaFixture.h"
 #include "platform/DateTime.h"
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
@@ -36,24 +37,12 @@ namespace {
 namespace fs = std::filesystem;
 using H = TMarvexACBrHelper;
 using Privado = TAcessoPrivado<BoletoTeste>;
+using testing::Erro;
 using testing::FakeClock;
 using testing::FakeModule;
 using testing::FakePrintSystem;
 using testing::TempDir;
 using testing::WriteFile;
-
-// The message of the exception that `pChamada` raises; it must be the base
-// class itself, as the factory's callers catch it.
-std::string Erro(const std::function<void()>& pChamada) {
-  try {
-    pChamada();
-  } catch (const Exception& e) {
-    EXPECT_EQ(typeid(e), typeid(Exception)) << e.what();
-    return e.what();
-  }
-  ADD_FAILURE() << "nothing was raised";
-  return {};
-}
 
 // An account whose every applied field has a value of its own, held by a
 // legal entity with one address.
@@ -101,7 +90,7 @@ std::unique_ptr<TContaBancaria> Conta() {
 
 // A program folder of its own (the running module is <exe>/Kelvor.exe) on a
 // fixed day.
-class BoletoTest : public ::testing::Test {
+class BoletoTest : public testing::FabricaTest {
  protected:
   std::string Pasta(const std::string& pSub) const { return (exe.path() / pSub).string() + "/"; }
   fs::path Relatorio() const { return exe.path() / "Report"; }
@@ -112,10 +101,6 @@ class BoletoTest : public ::testing::Test {
       WriteFile(Relatorio() / arquivo, "<TfrxReport/>");
     }
   }
-
-  TempDir exe;
-  FakeModule module{exe.path(), "Kelvor.exe"};
-  FakeClock clock{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
 };
 
 // --- The boleto component ---------------------------------------------------

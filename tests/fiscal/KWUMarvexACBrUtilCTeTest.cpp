@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fiscal/KWUMarvexACBrUtil.h"
+#include "fiscal/FabricaFixture.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
@@ -40,6 +41,7 @@ namespace {
 namespace fs = std::filesystem;
 using H = TMarvexACBrHelper;
 using Privado = TAcessoPrivado<CTeTeste>;
+using testing::Erro;
 using testing::FakeClock;
 using testing::FakeModule;
 using testing::FakePrintSystem;
@@ -50,22 +52,9 @@ constexpr auto mdMDFe = TEnumModeloDocumento::mdMDFe;
 constexpr auto taProducao = TpcnTipoAmbiente::taProducao;
 constexpr auto taHomologacao = TpcnTipoAmbiente::taHomologacao;
 
-// The message of the exception that `pChamada` raises; it must be the base
-// class itself, as the factory's callers catch it.
-std::string Erro(const std::function<void()>& pChamada) {
-  try {
-    pChamada();
-  } catch (const Exception& e) {
-    EXPECT_EQ(typeid(e), typeid(Exception)) << e.what();
-    return e.what();
-  }
-  ADD_FAILURE() << "nothing was raised";
-  return {};
-}
-
 // A program folder (the running module is <exe>/Kelvor.exe) whose print
 // system the test controls, and a fixed day.
-class CTeTest : public ::testing::Test {
+class CTeTest : public testing::FabricaTest {
  protected:
   // A folder under the exe folder as the factory writes it, with its closing separator.
   std::string Pasta(const std::string& pRelativa) const { return exe.str() + "/" + pRelativa; }
@@ -73,9 +62,6 @@ class CTeTest : public ::testing::Test {
   void Cria(const std::string& pRelativa) const { fs::create_directories(exe.path() / pRelativa); }
 
   FakePrintSystem impressao;
-  TempDir exe;
-  FakeModule module{exe.path(), "Kelvor.exe"};
-  FakeClock clock{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
 };
 
 // --- Base settings ----------------------------------------------------------

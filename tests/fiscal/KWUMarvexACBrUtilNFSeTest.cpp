@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fiscal/KWUMarvexACBrUtil.h"
+#include "fiscal/FabricaFixture.h"
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
 #include "support/FakePrintSystem.h"
@@ -32,6 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using H = TMarvexACBrHelper;
+using testing::Erro;
 using testing::FakeClock;
 using testing::FakeModule;
 using testing::FakePrintSystem;
@@ -39,28 +41,12 @@ using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
 
-// The message of the exception that `pChamada` raises, which must be the
-// base class itself.
-std::string Erro(const std::function<void()>& pChamada) {
-  try {
-    pChamada();
-  } catch (const Exception& e) {
-    EXPECT_EQ(typeid(e), typeid(Exception)) << e.what();
-    return e.what();
-  }
-  ADD_FAILURE() << "nothing was raised";
-  return {};
-}
-
 std::string B(bool pValor) { return pValor ? "true" : "false"; }
 
 // A program folder (<exe>/Kelvor.exe), a working folder as the current
 // folder, and a fixed day.
-class NFSeTest : public ::testing::Test {
+class NFSeTest : public testing::FabricaComPastaTest {
  protected:
-  NFSeTest() : anterior_(fs::current_path()) { fs::current_path(cwd.path()); }
-  ~NFSeTest() override { fs::current_path(anterior_); }
-
   std::string Exe(const std::string& pResto) const { return exe.str() + "/" + pResto; }
   fs::path Log() const { return exe.path() / "Logs" / "2026" / "12" / "11" / "Kelvor.log"; }
   void TraceLigado() { WriteFile(cwd.path() / "Middleware.ini", "[GuardaLocal]\ngerar_trace=1\n"); }
@@ -80,14 +66,7 @@ class NFSeTest : public ::testing::Test {
     e.PathSalvar = "  /dados/nfse  ";
   }
 
-  TempDir exe;
-  TempDir cwd;
-  FakeModule module{exe.path(), "Kelvor.exe"};
-  FakeClock clock{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
   TCfgEmpresa empresa;
-
- private:
-  fs::path anterior_;
 };
 
 // Every setting the configuration applies, on a component whose settings

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fiscal/KWUMarvexACBrUtil.h"
+#include "fiscal/FabricaFixture.h"
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
 #include "support/FakePrintSystem.h"
@@ -50,6 +51,7 @@ namespace {
 namespace fs = std::filesystem;
 using H = TMarvexACBrHelper;
 using NFe = TAcessoPrivado<NFeTeste>;
+using testing::Erro;
 using testing::FakeClock;
 using testing::FakeModule;
 using testing::FakePrintSystem;
@@ -58,41 +60,15 @@ using testing::TempDir;
 using testing::WriteFile;
 using MD = TEnumModeloDocumento;
 
-// The message of the exception `pChamada` raises; the factory's own refusals
-// are the base class itself.
-std::string Erro(const std::function<void()>& pChamada, bool pBase = true) {
-  try {
-    pChamada();
-  } catch (const Exception& e) {
-    if (pBase) {
-      EXPECT_EQ(typeid(e), typeid(Exception)) << e.what();
-    }
-    return e.what();
-  }
-  ADD_FAILURE() << "nothing was raised";
-  return {};
-}
-
 // A program folder (the running module is <exe>/Kelvor.exe), a working
 // folder apart from it as the current folder, and a fixed afternoon.
-class NFeTest : public ::testing::Test {
+class NFeTest : public testing::FabricaComPastaTest {
  protected:
-  NFeTest() : anterior_(fs::current_path()) { fs::current_path(cwd.path()); }
-  ~NFeTest() override { fs::current_path(anterior_); }
-
   std::string Exe(const std::string& pSub) const { return exe.str() + "/" + pSub; }
   void Pasta(const std::string& pSub) const { fs::create_directories(exe.path() / pSub); }
   std::string Log() const {
     return ReadFile(exe.path() / "Logs" / "2026" / "12" / "11" / "Kelvor.log");
   }
-
-  TempDir exe;
-  TempDir cwd;
-  FakeModule module{exe.path(), "Kelvor.exe"};
-  FakeClock clock{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
-
- private:
-  fs::path anterior_;
 };
 
 // --- Private getters --------------------------------------------------------

@@ -9,23 +9,13 @@
 #include <typeinfo>
 
 #include "fiscal/KWUMarvexACBrUtil.h"
+#include "fiscal/FabricaFixture.h"
 #include "platform/Exception.h"
 
 namespace marvex {
 namespace {
 
-// The message of the exception that `pChamada` raises; it must be the base
-// class itself, as the factory's callers catch it.
-std::string Erro(const std::function<void()>& pChamada) {
-  try {
-    pChamada();
-  } catch (const Exception& e) {
-    EXPECT_EQ(typeid(e), typeid(Exception)) << e.what();
-    return e.what();
-  }
-  ADD_FAILURE() << "nothing was raised";
-  return {};
-}
+using testing::Erro;
 
 // Check digits of a CNPJ: weights 2 to 9 from the right, twice.
 bool CNPJValido(const std::string& pCNPJ) {

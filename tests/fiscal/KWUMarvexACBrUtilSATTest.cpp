@@ -11,6 +11,7 @@
 #include <typeinfo>
 
 #include "fiscal/KWUMarvexACBrUtil.h"
+#include "fiscal/FabricaFixture.h"
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
 #include "support/TempDir.h"
@@ -32,33 +33,17 @@ namespace {
 namespace fs = std::filesystem;
 using H = TMarvexACBrHelper;
 using Privado = TAcessoPrivado<DispositivoTeste>;
+using testing::Erro;
 using testing::FakeClock;
 using testing::FakeModule;
 using testing::TempDir;
 using testing::WriteFile;
 
-// The message of the exception that `pChamada` raises; it must be the base
-// class itself, as the factory's callers catch it.
-std::string Erro(const std::function<void()>& pChamada) {
-  try {
-    pChamada();
-  } catch (const Exception& e) {
-    EXPECT_EQ(typeid(e), typeid(Exception)) << e.what();
-    return e.what();
-  }
-  ADD_FAILURE() << "nothing was raised";
-  return {};
-}
-
 // A program folder (the running module is <exe>/Kelvor.exe), a working folder
 // apart from it as the current folder, and a fixed day.
-class DispositivosTest : public ::testing::Test {
+class DispositivosTest : public testing::FabricaComPastaTest {
  protected:
-  DispositivosTest() : anterior_(fs::current_path()) {
-    fs::current_path(cwd.path());
-    device.Porta = "COM3";
-  }
-  ~DispositivosTest() override { fs::current_path(anterior_); }
+  DispositivosTest() { device.Porta = "COM3"; }
 
   // The dated log file of a component, as a normal path to compare.
   std::string LogDoDia(const std::string& pArquivo, const char* pDia = "11") const {
@@ -68,14 +53,7 @@ class DispositivosTest : public ::testing::Test {
     return fs::path(pCaminho).lexically_normal().string();
   }
 
-  TempDir exe;
-  TempDir cwd;
-  FakeModule module{exe.path(), "Kelvor.exe"};
-  FakeClock clock{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
   TCfgDevice device;
-
- private:
-  fs::path anterior_;
 };
 
 // --- Serial device ----------------------------------------------------------

@@ -17,6 +17,7 @@
 #include <thread>
 #include <typeinfo>
 
+#include "fiscal/FabricaFixture.h"
 #include "platform/Abandon.h"
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
@@ -61,45 +62,22 @@ namespace {
 
 namespace fs = std::filesystem;
 using Frame = TAcessoPrivado<FrameTeste>;
+using testing::Erro;
 using testing::FakeClock;
 using testing::FakeModule;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
 
-// The message of the exception that `pChamada` raises; it must be the base
-// class itself, as the factory's callers catch it.
-std::string Erro(const std::function<void()>& pChamada) {
-  try {
-    pChamada();
-  } catch (const Exception& e) {
-    EXPECT_EQ(typeid(e), typeid(Exception)) << e.what();
-    return e.what();
-  }
-  ADD_FAILURE() << "nothing was raised";
-  return {};
-}
-
 // A program folder (the running module is <exe>/Kelvor.exe), a working folder
 // apart from it as the current folder, and a fixed day.
-class FrameTest : public ::testing::Test {
+class FrameTest : public testing::FabricaComPastaTest {
  protected:
-  FrameTest() : anterior_(fs::current_path()) { fs::current_path(cwd.path()); }
-  ~FrameTest() override { fs::current_path(anterior_); }
-
   fs::path Log() const { return exe.path() / "Logs" / "2026" / "12" / "11" / "Kelvor.log"; }
   void Trace(bool pLigado) {
     WriteFile(cwd.path() / "Middleware.ini",
               std::string("[GuardaLocal]\ngerar_trace=") + (pLigado ? "1" : "0") + "\n");
   }
-
-  TempDir exe;
-  TempDir cwd;
-  FakeModule module{exe.path(), "Kelvor.exe"};
-  FakeClock clock{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
-
- private:
-  fs::path anterior_;
 };
 
 // --- Fixed settings and credit texts ----------------------------------------
