@@ -164,23 +164,68 @@ bool TO(Digitos d) {
   return Ultimo(d, Modulo11(SomaDecrescente(base, 9)));
 }
 
+// Two digits that a state fixes: at `Posicao` (from 0), in numbers of length
+// `Tamanho` (0 for every length), one of the pairs listed in `Pares`.
+struct TDigitosFixos {
+  uint8_t Tamanho = 0;
+  uint8_t Posicao = 0;
+  std::string_view Pares;  // two digits each, separated by blanks; empty when nothing is fixed
+};
+
 struct TRegraUF {
   std::string_view UF;
   std::array<uint8_t, 2> Tamanhos;  // the allowed lengths, the shorter first; 0 for none
   bool (*Confere)(Digitos);
+  TDigitosFixos Fixos = {};
 };
 
+// The leading pairs are the states' own: the state's code where its numbers
+// open with one, and the series a state has added since (GO's 20 to 29, PA's
+// 75 to 79). States whose series have moved on without a published rule (DF
+// past 07, CE past 06, RS past its municipality codes) fix nothing here, so
+// that a registration the state really issued is never refused. TO's older
+// 11-digit form holds the kind of company in its third and fourth digits.
 constexpr std::array<TRegraUF, 27> kRegras{{
-    {"AC", {13, 0}, DoisDigitos13}, {"AL", {9, 0}, AL},      {"AM", {9, 0}, Nove},
-    {"AP", {9, 0}, AP},             {"BA", {8, 9}, BA},      {"CE", {9, 0}, Nove},
-    {"DF", {13, 0}, DoisDigitos13}, {"ES", {9, 0}, Nove},    {"GO", {9, 0}, GO},
-    {"MA", {9, 0}, Nove},           {"MG", {13, 0}, MG},     {"MS", {9, 0}, Nove},
-    {"MT", {11, 0}, MT},            {"PA", {9, 0}, Nove},    {"PB", {9, 0}, Nove},
-    {"PE", {9, 0}, PE},             {"PI", {9, 0}, Nove},    {"PR", {10, 0}, PR},
-    {"RJ", {8, 0}, RJ},             {"RN", {9, 10}, RN},     {"RO", {14, 0}, RO},
-    {"RR", {9, 0}, RR},             {"RS", {10, 0}, RS},     {"SC", {9, 0}, Nove},
-    {"SE", {9, 0}, Nove},           {"SP", {12, 0}, SP},     {"TO", {9, 11}, TO},
+    {"AC", {13, 0}, DoisDigitos13, {0, 0, "01"}},
+    {"AL", {9, 0}, AL, {0, 0, "24"}},
+    {"AM", {9, 0}, Nove},
+    {"AP", {9, 0}, AP, {0, 0, "03"}},
+    {"BA", {8, 9}, BA},
+    {"CE", {9, 0}, Nove},
+    {"DF", {13, 0}, DoisDigitos13},
+    {"ES", {9, 0}, Nove},
+    {"GO", {9, 0}, GO, {0, 0, "10 11 15 20 21 22 23 24 25 26 27 28 29"}},
+    {"MA", {9, 0}, Nove, {0, 0, "12"}},
+    {"MG", {13, 0}, MG},
+    {"MS", {9, 0}, Nove, {0, 0, "28"}},
+    {"MT", {11, 0}, MT},
+    {"PA", {9, 0}, Nove, {0, 0, "15 75 76 77 78 79"}},
+    {"PB", {9, 0}, Nove},
+    {"PE", {9, 0}, PE},
+    {"PI", {9, 0}, Nove},
+    {"PR", {10, 0}, PR},
+    {"RJ", {8, 0}, RJ},
+    {"RN", {9, 10}, RN, {0, 0, "20"}},
+    {"RO", {14, 0}, RO},
+    {"RR", {9, 0}, RR, {0, 0, "24"}},
+    {"RS", {10, 0}, RS},
+    {"SC", {9, 0}, Nove},
+    {"SE", {9, 0}, Nove},
+    {"SP", {12, 0}, SP},
+    {"TO", {9, 11}, TO, {11, 2, "01 02 03 99"}},
 }};
+
+// True when the number holds the digits its state fixes, or the state fixes
+// none for its length.
+bool FixosConferem(const TDigitosFixos& pFixos, Digitos d) {
+  if (pFixos.Pares.empty() || (pFixos.Tamanho != 0 && d.size() != pFixos.Tamanho)) return true;
+  const Digitos par = d.substr(pFixos.Posicao, 2);
+  for (size_t i = 0; i + 2 <= pFixos.Pares.size(); i += 3)
+    if (pFixos.Pares.substr(i, 2) == par) return true;
+  return false;
+}
+
+bool Zerada(Digitos d) { return d.find_first_not_of('0') == Digitos::npos; }
 
 const TRegraUF* RegraDe(std::string_view pUF) {
   for (const TRegraUF& regra : kRegras)
@@ -230,6 +275,9 @@ bool TACBrValidador::Validar() {
     }
   }
   if (digitos.empty()) return recusa("Inscrição Estadual com caracteres inválidos.");
+  // Zeros pass every state's check digits but are no registration.
+  if (Zerada(digitos))
+    return recusa("Inscrição Estadual inválida para " + uf + ": todos os dígitos são zero.");
 
   const auto tamanhos = produtorRural ? std::array<uint8_t, 2>{12, 0} : regra->Tamanhos;
   if (AjustarTamanho) {
@@ -241,6 +289,8 @@ bool TACBrValidador::Validar() {
   }
   if (std::find(tamanhos.begin(), tamanhos.end(), digitos.size()) == tamanhos.end())
     return recusa("Tamanho inválido para a Inscrição Estadual de " + uf + ".");
+  if (!produtorRural && !FixosConferem(regra->Fixos, digitos))
+    return recusa("Formato inválido para a Inscrição Estadual de " + uf + ".");
   const bool confere = produtorRural ? SPProdutorRural(digitos) : regra->Confere(digitos);
   if (!confere) return recusa("Dígito verificador inválido na Inscrição Estadual de " + uf + ".");
 

@@ -1,7 +1,8 @@
 #pragma once
 // TACBrValidador: the pack's document validator. It checks a state
-// registration (Inscrição Estadual) of any of the 27 states by its length and
-// its check digits, the rules each state publishes.
+// registration (Inscrição Estadual) of any of the 27 states by its length, the
+// leading digits the state fixes and its check digits, the rules each state
+// publishes. A number of zeros alone is no registration in any state.
 //
 // The number may carry the separators ".", "-", "/" and blanks; any other
 // character but digits (and the "P" that opens a rural producer's number in

@@ -512,5 +512,17 @@ TEST(TMarvexACBrHelperInscEst, AnswersInTheResultAndNeverRaises) {
   }
 }
 
+TEST(TMarvexACBrHelperInscEst, ZeroIsNoRegistrationInAnyState) {
+  for (const char* uf : {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS",
+                         "MT", "PA", "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC",
+                         "SE", "SP", "TO"}) {
+    SCOPED_TRACE(uf);
+    const TRetorno r = TMarvexACBrHelper::ValidarInscEst("0", uf);
+    EXPECT_EQ(r.Tipo, TEnumRetorno::tfErro);
+    EXPECT_EQ(r.Mensagem, std::string("Inscrição Estadual inválida para ") + uf +
+                              ": todos os dígitos são zero.");
+  }
+}
+
 }  // namespace
 }  // namespace marvex
