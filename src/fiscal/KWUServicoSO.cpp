@@ -49,7 +49,8 @@ std::string MensagemDe(std::exception_ptr erro) {
 }
 
 // Runs the add program and raises, with the message the log keeps, unless it
-// added the printer.
+// added the printer. What a failed add program wrote goes to the log first, as
+// an entry of its own, so that the failure's entry keeps its exact text.
 void AdicionaConexao(const std::string& pNomeImpressora) {
   using Status = platform::AddPrinterResult::Status;
   const platform::AddPrinterResult execucao = platform::AddNetworkPrinter(pNomeImpressora);
@@ -68,11 +69,12 @@ void AdicionaConexao(const std::string& pNomeImpressora) {
   // whether the printer was added, so a failure is reported at once, with
   // the program's own words, instead of after the whole wait.
   if (execucao.exitCode != 0) {
-    std::string mensagem =
-        "Erro desconhecido ao executar processo de instalação, código do erro:" +
-        std::to_string(execucao.exitCode) + ".";
-    if (!execucao.output.empty()) mensagem += "\r\n" + execucao.output;
-    throw Exception(mensagem);
+    if (!execucao.output.empty())
+      RegistraLog(std::string("Saída de \"") + platform::kPrinterAddProgram +
+                      "\" ao instalar impressora: " + pNomeImpressora + "\r\n" + execucao.output,
+                  true);
+    throw Exception("Erro desconhecido ao executar processo de instalação, código do erro:" +
+                    std::to_string(execucao.exitCode) + ".");
   }
 }
 

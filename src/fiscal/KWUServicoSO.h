@@ -5,7 +5,9 @@
 // a printer connection, and the choice of a printer that really prints.
 //
 // Only ConsultaImpressora lets an error out. Every other routine turns a
-// failure into False or an empty name and writes one log entry for it.
+// failure into False or an empty name and writes one log entry for it; a
+// failed add program's own output goes to the log just before, as an entry of
+// its own.
 // Every call blocks its caller; an installation can take the add program's
 // time plus up to 30 seconds of waiting for the printer to be listed.
 

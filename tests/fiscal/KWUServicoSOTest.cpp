@@ -206,7 +206,7 @@ TEST(InstalarImpressoraTest, APrinterNeverListedFailsAfterTenChecks) {
   EXPECT_THAT(maquina.impressao.Execucoes(), ::testing::ElementsAreArray(esperadas));
 }
 
-TEST(InstalarImpressoraTest, EachFailureIsFalseWithOneEntryAndNoWait) {
+TEST(InstalarImpressoraTest, EachFailureIsFalseWithOneFailureEntryAndNoWait) {
   const std::string kNomeInvalido =
       "\" não aceito pelo sistema de impressão: até 127 bytes, sem espaços, caracteres de "
       "controle nem os caracteres / \\ ? ' \" # @.";
@@ -217,6 +217,7 @@ TEST(InstalarImpressoraTest, EachFailureIsFalseWithOneEntryAndNoWait) {
     bool semInstalador;
     std::string erro;
     bool executa;
+    Mensagens antes = {};  // entries written before the failure's own
   };
   const Caso casos[] = {
       {"  ", 0, "", false, "Nome da impressora não informado!", false},
@@ -230,9 +231,9 @@ TEST(InstalarImpressoraTest, EachFailureIsFalseWithOneEntryAndNoWait) {
       {"Nova", 33, "", false,
        "Erro desconhecido ao executar processo de instalação, código do erro:33.", true},
       {"Nova", 1, "lpadmin: Unable to connect to printer.\n", false,
-       "Erro desconhecido ao executar processo de instalação, código do erro:1.\r\n"
-       "lpadmin: Unable to connect to printer.",
-       true},
+       "Erro desconhecido ao executar processo de instalação, código do erro:1.", true,
+       {"Saída de \"lpadmin\" ao instalar impressora: Nova\r\n"
+        "lpadmin: Unable to connect to printer."}},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.erro);
@@ -241,8 +242,9 @@ TEST(InstalarImpressoraTest, EachFailureIsFalseWithOneEntryAndNoWait) {
     if (caso.semInstalador) maquina.impressao.Remove("lpadmin");
     EXPECT_FALSE(maquina.ComTempo([&] { return TServicoSO::InstalarImpressora(caso.nome); }));
     EXPECT_THAT(maquina.pausas, IsEmpty());
-    EXPECT_THAT(maquina.Log(),
-                ElementsAre("Erro ao instalar impressora: " + caso.nome + "\r\n" + caso.erro));
+    Mensagens log = caso.antes;
+    log.push_back("Erro ao instalar impressora: " + caso.nome + "\r\n" + caso.erro);
+    EXPECT_EQ(maquina.Log(), log);
     EXPECT_EQ(maquina.impressao.Instalacoes().size(), caso.executa ? 1u : 0u);
     EXPECT_FALSE(fs::exists(fs::current_path() / "INVADIDO"));
   }
