@@ -105,15 +105,20 @@ bool TServicoSO::ImpressoraValida(const std::string& pNomeImpressora) {
 }
 
 bool TServicoSO::ImpressoraComPortaVirtual(const std::string& pNomeImpressora) {
+  auto virtual_ = [&](std::string_view pPorta, std::string_view pImpressora) {
+    RegistraLog("Impressora \"" + pNomeImpressora + "\" está definida na porta Virtual \"" +
+                    std::string(pPorta) + " - " + std::string(pImpressora) + "\".",
+                true);
+    return true;
+  };
   try {
     const std::string porta = Trim(TFuncoesWindows::PortaUtilizadaImpressora(pNomeImpressora));
-    for (const auto& par : TEnum::PortaVirtualImpressoraGetList()) {
-      if (Trim(par->Valor()) != porta) continue;
-      RegistraLog("Impressora \"" + pNomeImpressora + "\" está definida na porta Virtual \"" +
-                      par->Valor() + " - " + par->Descricao() + "\".",
-                  true);
-      return true;
-    }
+    for (const auto& par : TEnum::PortaVirtualImpressoraGetList())
+      if (Trim(par->Valor()) == porta) return virtual_(par->Valor(), par->Descricao());
+    // The print system's own software printers (a PDF writer, a file) are
+    // virtual too; their device stands in the entry as read.
+    const std::string_view impressora = platform::VirtualPrinterDevice(porta);
+    if (!impressora.empty()) return virtual_(porta, impressora);
   } catch (...) {
     RegistraLog("Erro ao validar porta virtual da impressora: " + pNomeImpressora + "\r\n" +
                     MensagemDe(std::current_exception()),

@@ -31,7 +31,8 @@ class TServicoSO {
   static bool ImpressoraValida(const std::string& pNomeImpressora);
 
   // True, with a log entry naming the port, when the printer prints to one
-  // of the family's virtual printer ports.
+  // of the family's virtual printer ports, or to a device of the print
+  // system's own software printers (platform::VirtualPrinterDevice).
   static bool ImpressoraComPortaVirtual(const std::string& pNomeImpressora);
 
   // Adds a connection to the network printer of that name, then checks up to

@@ -1,5 +1,6 @@
 #include "platform/Printers.h"
 
+#include <cctype>
 #include <string>
 
 #include "platform/CodePage.h"
@@ -34,6 +35,25 @@ std::vector<std::string> Nomes(std::string_view texto) {
   return nomes;
 }
 
+// The devices of software printers: a scheme (ending in ":") that opens the
+// device, or a whole device path.
+struct VirtualDevice {
+  std::string_view device;
+  std::string_view printer;
+};
+constexpr VirtualDevice kVirtualDevices[] = {
+    {"cups-pdf:", "CUPS-PDF"},
+    {"file:", "Impressão em arquivo"},
+    {"/dev/null", "Descarte"},
+};
+
+bool StartsWithoutCase(std::string_view text, std::string_view start) {
+  if (text.size() < start.size()) return false;
+  for (size_t i = 0; i < start.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != start[i]) return false;
+  return true;
+}
+
 bool Unreserved(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
          c == '_' || c == '~';
@@ -66,6 +86,15 @@ bool IsPrinterQueueName(std::string_view name) {
     }
   }
   return true;
+}
+
+std::string_view VirtualPrinterDevice(std::string_view device) {
+  for (const VirtualDevice& virtual_ : kVirtualDevices) {
+    const bool scheme = virtual_.device.back() == ':';
+    if (scheme ? StartsWithoutCase(device, virtual_.device) : device == virtual_.device)
+      return virtual_.printer;
+  }
+  return {};
 }
 
 std::string NetworkPrinterUri(std::string_view name) {

@@ -42,6 +42,13 @@ struct AddPrinterResult {
 // printer by its name. Blocks until the add program ends.
 AddPrinterResult AddNetworkPrinter(const std::string& name);
 
+// The name of the software printer that a queue's device stands for, or ""
+// when the device is a real one: "CUPS-PDF" for the PDF writer ("cups-pdf:"),
+// "Impressão em arquivo" for a file ("file:"), "Descarte" for "/dev/null".
+// Schemes compare without case. These are the print system's counterparts of
+// Windows' virtual printer ports: a queue on one of them never prints on paper.
+std::string_view VirtualPrinterDevice(std::string_view device);
+
 // The device address AddNetworkPrinter gives the queue `name`:
 // "dnssd://<name, percent-encoded>._ipp._tcp.local/".
 std::string NetworkPrinterUri(std::string_view name);

@@ -149,7 +149,7 @@ TEST(ImpressoraValidaTest, NoListProgramIsFalseWithOneEntry) {
               ElementsAre("Erro ao validar impressora: EPSON\r\nPrograma \"lpstat\" não localizado!"));
 }
 
-TEST(ImpressoraComPortaVirtualTest, OnlyAListedVirtualPortCountsAndCaseCounts) {
+TEST(ImpressoraComPortaVirtualTest, AListedVirtualPortOrASoftwarePrintersDeviceCounts) {
   struct Caso {
     std::string porta;
     bool virtual_;
@@ -164,8 +164,16 @@ TEST(ImpressoraComPortaVirtualTest, OnlyAListedVirtualPortCountsAndCaseCounts) {
         "16\"."}},
       {"NUL:", false, {}},
       {"xpsport:", false, {}},
-      {"cups-pdf:/", false, {}},
+      {"cups-pdf:/", true,
+       {"Impressora \"Fila\" está definida na porta Virtual \"cups-pdf:/ - CUPS-PDF\"."}},
+      // The port is read as its first 20 characters.
+      {"file:///home/caixa/saida.prn", true,
+       {"Impressora \"Fila\" está definida na porta Virtual \"file:///home/caixa/s - "
+        "Impressão em arquivo\"."}},
+      {"/dev/null", true,
+       {"Impressora \"Fila\" está definida na porta Virtual \"/dev/null - Descarte\"."}},
       {"usb://EPSON/TM-T20", false, {}},
+      {"socket://10.0.0.9", false, {}},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.porta);
@@ -304,6 +312,15 @@ TEST(GetNomeImpressoraValidaTest, AFallbackOnAVirtualPortGivesNothing) {
   maquina.impressao.Portas("device for PDF: PORTPROMPT:\n");
   EXPECT_EQ(TServicoSO::GetNomeImpressoraValida("EPSON", "PDF"), "");
   EXPECT_EQ(maquina.Log().size(), 3u);  // not listed, not added, virtual
+}
+
+TEST(GetNomeImpressoraValidaTest, APdfWriterOfThePrintSystemIsNeverPicked) {
+  Maquina maquina;
+  maquina.impressao.Impressoras("PDF\nEPSON\n");
+  maquina.impressao.Portas("device for PDF: cups-pdf:/\n");
+  EXPECT_EQ(TServicoSO::GetNomeImpressoraValida("PDF", "EPSON"), "");
+  EXPECT_THAT(maquina.Log(), ElementsAre("Impressora \"PDF\" está definida na porta Virtual "
+                                         "\"cups-pdf:/ - CUPS-PDF\"."));
 }
 
 TEST(GetNomeImpressoraValidaTest, TwoBlankNamesRunNothingAndLogNothing) {

@@ -86,6 +86,29 @@ TEST(PrinterQueueNameTest, AcceptsOnlyWhatAQueueCanBeNamed) {
   }
 }
 
+TEST(VirtualPrinterDeviceTest, APdfWriterAFileOrNothingIsNoPaperPrinter) {
+  const struct {
+    const char* device;
+    const char* impressora;
+  } casos[] = {
+      {"cups-pdf:/", "CUPS-PDF"},
+      {"CUPS-PDF:/", "CUPS-PDF"},
+      {"file:///tmp/saida.prn", "Impressão em arquivo"},
+      {"File:/dev/null", "Impressão em arquivo"},
+      {"/dev/null", "Descarte"},
+      {"/dev/nullx", ""},
+      {"/dev/usb/lp0", ""},
+      {"usb://EPSON/TM-T20", ""},
+      {"ipp://10.0.0.9/ipp/print", ""},
+      {"socket://10.0.0.9", ""},
+      {"dnssd://file._ipp._tcp.local/", ""},
+      {"cups-pdf", ""},
+      {"", ""},
+  };
+  for (const auto& caso : casos)
+    EXPECT_EQ(VirtualPrinterDevice(caso.device), caso.impressora) << caso.device;
+}
+
 TEST(NetworkPrinterUriTest, NamesThePrinterPublishedOnTheNetwork) {
   EXPECT_EQ(NetworkPrinterUri("EPSON_TM-20"), "dnssd://EPSON_TM-20._ipp._tcp.local/");
   EXPECT_EQ(NetworkPrinterUri("a.b%$(x)"), "dnssd://a%2Eb%25%24%28x%29._ipp._tcp.local/");
