@@ -428,9 +428,9 @@ bool TEnumConversoesFiscal::ModeloDocumentoFiscal(TEnumModeloDocumento pEnum) {
 }
 
 // Stored versions may carry more than the version ("4.00 " or "4.001"): only the first four
-// characters are compared.
+// characters are compared, read in place so that a long text costs no copy.
 TEnumVersaoNfe TEnumConversoesFiscal::VersaoNfeFromStr(const std::string& pValor) {
-  return enumeracao::DoCodigo<kVersaoNfe>(platform::Utf8Left(pValor, 4));
+  return enumeracao::DoCodigo<kVersaoNfe>(platform::Utf8LeftView(pValor, 4));
 }
 Currency TEnumConversoesFiscal::VersaoNfeToFloat(TEnumVersaoNfe pEnum) {
   const std::size_t o = Ord(pEnum);
@@ -446,7 +446,7 @@ TEnumVersaoNfe TEnumConversoesFiscal::VersaoNfeFromFloat(Currency pValor) {
 }
 
 TEnumVersaoMDFe TEnumConversoesFiscal::VersaoMDFeFromStr(const std::string& pValor) {
-  return enumeracao::DoCodigo<kVersaoMDFe>(platform::Utf8Left(pValor, 4));
+  return enumeracao::DoCodigo<kVersaoMDFe>(platform::Utf8LeftView(pValor, 4));
 }
 Currency TEnumConversoesFiscal::VersaoMDFeToFloat(TEnumVersaoMDFe pEnum) {
   const std::size_t o = Ord(pEnum);

@@ -57,36 +57,38 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
+// The character that starts at byte `i` of a UTF-8 text, moving `i` past it.
+// A malformed byte reads as U+FFFD and is passed alone, so that reading
+// resynchronises on the next byte.
+char32_t NextCode(std::string_view s, size_t& i) {
+  static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
+  const int extra = (b0 >> 5) == 0x6 ? 1 : (b0 >> 4) == 0xE ? 2 : (b0 >> 3) == 0x1E ? 3 : 0;
+  char32_t c = b0 & (0x3F >> extra);
+  bool ok = extra > 0 && i + extra < s.size();
+  for (int k = 1; ok && k <= extra; ++k) {
+    const auto b = static_cast<unsigned char>(s[i + k]);
+    ok = (b & 0xC0) == 0x80;
+    c = (c << 6) | (b & 0x3F);
+  }
+  if (!ok || c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    ++i;
+    return kReplacement;
+  }
+  i += extra + 1;
+  return c;
+}
+
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view s) {
-  static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
   std::u32string out;
   out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    if (b0 < 0x80) {
-      out += b0;
-      ++i;
-      continue;
-    }
-    const int extra = (b0 >> 5) == 0x6 ? 1 : (b0 >> 4) == 0xE ? 2 : (b0 >> 3) == 0x1E ? 3 : 0;
-    char32_t c = b0 & (0x3F >> extra);
-    bool ok = extra > 0 && i + extra < s.size();
-    for (int k = 1; ok && k <= extra; ++k) {
-      const auto b = static_cast<unsigned char>(s[i + k]);
-      ok = (b & 0xC0) == 0x80;
-      c = (c << 6) | (b & 0x3F);
-    }
-    if (!ok || c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-      out += kReplacement;  // one malformed byte, then resynchronise
-      ++i;
-      continue;
-    }
-    out += c;
-    i += extra + 1;
-  }
+  for (size_t i = 0; i < s.size();) out += NextCode(s, i);
   return out;
 }
 
@@ -135,12 +137,22 @@ std::string Utf8ToAscii(std::string_view utf8) {
   return out;
 }
 
-size_t Utf8Length(std::string_view utf8) { return DecodeUtf8(utf8).size(); }
+size_t Utf8Length(std::string_view utf8) {
+  size_t n = 0;
+  for (size_t i = 0; i < utf8.size(); ++n) NextCode(utf8, i);
+  return n;
+}
+
+std::string_view Utf8LeftView(std::string_view utf8, size_t count) {
+  size_t end = 0;
+  for (size_t n = 0; n < count && end < utf8.size(); ++n) NextCode(utf8, end);
+  return utf8.substr(0, end);
+}
 
 std::string Utf8Left(std::string_view utf8, size_t count) {
-  const std::u32string codes = DecodeUtf8(utf8);
-  if (codes.size() <= count) return std::string(utf8);
-  return EncodeUtf8(std::u32string_view(codes).substr(0, count));
+  const std::string_view left = Utf8LeftView(utf8, count);
+  if (left.size() == utf8.size()) return std::string(utf8);
+  return EncodeUtf8(DecodeUtf8(left));
 }
 
 std::string TrimLeft(std::string_view text) {

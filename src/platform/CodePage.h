@@ -26,6 +26,10 @@ std::string Utf8ToAscii(std::string_view utf8);
 size_t Utf8Length(std::string_view utf8);
 // The first `count` characters of a UTF-8 text (the whole text when shorter).
 std::string Utf8Left(std::string_view utf8, size_t count);
+// The bytes of the first `count` characters, as they stand in `utf8` (a
+// malformed byte counts as one character, as DecodeUtf8 reads it). It
+// allocates nothing: the view lives as long as `utf8`.
+std::string_view Utf8LeftView(std::string_view utf8, size_t count);
 
 // The characters of codes 0 to 32 removed at both ends.
 std::string Trim(std::string_view text);

@@ -38,6 +38,33 @@ TEST(CodePage, CountsAndCutsCharactersNotBytes) {
   EXPECT_EQ(Utf8Left("ab", 5), "ab");
 }
 
+TEST(CodePage, LeftViewCutsInPlaceCountingAsTheDecoderDoes) {
+  struct Case {
+    std::string utf8;
+    size_t count;
+    std::string left;
+  };
+  const Case cases[] = {
+      {"ação", 2, "aç"},
+      {"4.00 e mais", 4, "4.00"},
+      {"日本語", 2, "日本"},
+      {"\xF0\x9F\x98\x80" "x", 1, "\xF0\x9F\x98\x80"},
+      {"\xFF\xFE" "ab", 3, "\xFF\xFE" "a"},  // a malformed byte is one character
+      {"a\xC3", 5, "a\xC3"},                 // a cut sequence at the end too
+      {"ab", 0, ""},
+      {"", 4, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    const std::string_view left = Utf8LeftView(c.utf8, c.count);
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(left.data(), c.utf8.data());
+    EXPECT_EQ(Utf8Left(c.utf8, c.count), left.size() == c.utf8.size()
+                                             ? c.utf8
+                                             : EncodeUtf8(DecodeUtf8(left)));
+  }
+}
+
 TEST(CodePage, TrimRemovesControlsAndBlanks) {
   EXPECT_EQ(Trim("\t\r\n x y \x01"), "x y");
   EXPECT_EQ(Trim("   "), "");
