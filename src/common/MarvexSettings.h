@@ -1,7 +1,8 @@
 #pragma once
 // The family settings file holds what deployments keep secret (keys and
-// credentials): "marvex.ini" beside the executable, or the file named by the
-// environment variable MARVEX_CONFIG. It is read with the usual ini rules on
+// credentials) and what identifies the deployment itself (the developer of
+// its PAF-ECF files): "marvex.ini" beside the executable, or the file named
+// by the environment variable MARVEX_CONFIG. It is read with the usual ini rules on
 // every call, so a changed file counts at once. Deployments make it readable
 // only by the account the programs run as.
 

@@ -504,15 +504,18 @@ class TMarvexACBrHelper final {
 
   // ======== PAF-ECF, Bloco X and look-ups (KWUMarvexACBrUtilPAF.cpp) ========
   // A developer field "defaults" below: it takes its argument unchanged when
-  // the argument is not blank once trimmed, else the built-in value of the
-  // developing company (one set for each layout, the state "SC" for both).
-  // The software's fields have no defaults.
+  // the argument is not blank once trimmed, else the developing company's
+  // value in section "DesenvolvedorPAF" of the family settings file
+  // (MarvexSettings.h): keys "cnpj", "razao_social", "ie", "im" and "uf" for
+  // the PAF-ECF layout, the same keys ending in "_nfce" for the NFC-e one;
+  // "" when the key is absent. There are no built-in values. The software's
+  // fields have no defaults.
   // A refused identification raises after the component was made; the
   // component is then freed.
 
   // A PAF component that signs nothing, in the NFC-e layout when
   // `pLayoutPAFNFCe`, else the PAF-ECF one. Register Z2 from the developer
-  // arguments, each defaulting to the chosen layout's built-in value; then
+  // arguments, each defaulting to the chosen layout's settings; then
   // "CNPJ da empresa desenvolvedora do PAF-ECF não informado." and "Razão
   // Social da empresa desenvolvedora do PAF-ECF não informado." for a blank
   // CNPJ or legal name. Register Z3 from the software arguments; then "Número
@@ -526,7 +529,7 @@ class TMarvexACBrHelper final {
   static std::unique_ptr<TACBrPAF> ACBrPAFNew2();
 
   // A Bloco X component of requirements version 02.06. The developer's CNPJ
-  // and legal name default to the PAF-ECF layout's built-in values (the
+  // and legal name default to the PAF-ECF layout's settings (the
   // state and municipal registrations are accepted and not used). When
   // `pValidaDesenvolvedor`: "CNPJ da empresa desenvolvedora do PAF-ECF não
   // informado." and "Nome Empresarial (Razão Social) da empresa

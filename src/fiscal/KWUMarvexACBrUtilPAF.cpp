@@ -1,9 +1,8 @@
 // TMarvexACBrHelper: the PAF-ECF, Bloco X and CNPJ and CPF look-up components.
 
-#include <array>
-#include <cstddef>
 #include <string_view>
 
+#include "common/MarvexSettings.h"
 #include "fiscal/KWUMarvexACBrUtil.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
@@ -12,52 +11,26 @@ namespace marvex {
 namespace {
 
 // The developing company of the point-of-sale software, as the register files
-// identify it.
-struct TDesenvolvedorPAF {
-  TACBrPAFLayout Layout;
-  std::string_view CNPJ;         // 14 digits
-  std::string_view RazaoSocial;  // legal name
-  std::string_view IE;           // state registration, 9 digits
-  std::string_view IM;           // municipal registration, 5 or 6 digits
-  std::string_view UF;
-};
-
-// One developer set for each layout, indexed by the layout.
-constexpr std::array<TDesenvolvedorPAF, 2> kDesenvolvedores{{
-    {TACBrPAFLayout::lpPAFECF, "42719358000119", "MARVEX SISTEMAS LTDA", "257318461", "48213",
-     "SC"},
-    {TACBrPAFLayout::lpPAFNFCe, "42719358000208", "MARVEX SISTEMAS LTDA", "257319271", "482139",
-     "SC"},
-}};
-
-constexpr bool SoDigitos(std::string_view pTexto, std::size_t pMinimo, std::size_t pMaximo) {
-  if (pTexto.size() < pMinimo || pTexto.size() > pMaximo) return false;
-  for (char c : pTexto)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
-constexpr bool TabelaValida() {
-  for (std::size_t i = 0; i < kDesenvolvedores.size(); ++i) {
-    const TDesenvolvedorPAF& d = kDesenvolvedores[i];
-    if (static_cast<std::size_t>(d.Layout) != i) return false;
-    if (!SoDigitos(d.CNPJ, 14, 14) || !SoDigitos(d.IE, 9, 9) || !SoDigitos(d.IM, 5, 6))
-      return false;
-    if (d.RazaoSocial.empty() || d.UF != "SC") return false;
-  }
-  return true;
-}
-static_assert(TabelaValida(), "one developer set per layout, in the layout's order and forms");
-
-const TDesenvolvedorPAF& Desenvolvedor(TACBrPAFLayout pLayout) {
-  return kDesenvolvedores[static_cast<std::size_t>(pLayout)];
-}
+// identify it, is each deployment's own: it comes from the family settings
+// file, never from the code, so that no company is stamped into fiscal files
+// by default. The PAF-ECF layout reads the keys below; the NFC-e layout the
+// same keys ending in "_nfce".
+constexpr const char* kSecaoDesenvolvedor = "DesenvolvedorPAF";
+constexpr std::string_view kCNPJ = "cnpj";
+constexpr std::string_view kRazaoSocial = "razao_social";
+constexpr std::string_view kIE = "ie";
+constexpr std::string_view kIM = "im";
+constexpr std::string_view kUF = "uf";
 
 bool Vazio(const std::string& pTexto) { return platform::Trim(pTexto).empty(); }
 
-// The argument unchanged, spaces included, unless it is blank.
-std::string ComPadrao(const std::string& pValor, std::string_view pPadrao) {
-  return Vazio(pValor) ? std::string(pPadrao) : pValor;
+// The argument unchanged, spaces included, unless it is blank; then the
+// layout's value of the settings file, "" when it has none.
+std::string ComPadrao(const std::string& pValor, TACBrPAFLayout pLayout, std::string_view pChave) {
+  if (!Vazio(pValor)) return pValor;
+  std::string chave(pChave);
+  if (pLayout == TACBrPAFLayout::lpPAFNFCe) chave += "_nfce";
+  return ReadMarvexSetting(kSecaoDesenvolvedor, chave, "");
 }
 
 void Exige(const std::string& pCampo, const char* pMensagem) {
@@ -76,15 +49,13 @@ std::unique_ptr<TACBrPAF> TMarvexACBrHelper::ACBrPAFNew(
   result->AssinarArquivo = false;
   result->Layout = pLayoutPAFNFCe ? TACBrPAFLayout::lpPAFNFCe : TACBrPAFLayout::lpPAFECF;
 
-  const TDesenvolvedorPAF& padrao = Desenvolvedor(result->Layout);
+  const TACBrPAFLayout layout = result->Layout;
   TRegistroZ2& z2 = result->PAF_Z.RegistroZ2;
-  z2.CNPJ = ComPadrao(pDesenvCnpj, padrao.CNPJ);
-  z2.RAZAOSOCIAL = ComPadrao(pDesenvNome, padrao.RazaoSocial);
-  z2.IE = ComPadrao(pDesenvIE, padrao.IE);
-  z2.UF = ComPadrao(pDesenvUF, padrao.UF);
-  z2.IM = ComPadrao(pDesenvIM, padrao.IM);
-  // The built-in values are never blank; the checks stay for a table that
-  // would one day lack a value.
+  z2.CNPJ = ComPadrao(pDesenvCnpj, layout, kCNPJ);
+  z2.RAZAOSOCIAL = ComPadrao(pDesenvNome, layout, kRazaoSocial);
+  z2.IE = ComPadrao(pDesenvIE, layout, kIE);
+  z2.UF = ComPadrao(pDesenvUF, layout, kUF);
+  z2.IM = ComPadrao(pDesenvIM, layout, kIM);
   Exige(z2.CNPJ, "CNPJ da empresa desenvolvedora do PAF-ECF não informado.");
   Exige(z2.RAZAOSOCIAL, "Razão Social da empresa desenvolvedora do PAF-ECF não informado.");
 
@@ -111,10 +82,10 @@ std::unique_ptr<TACBrBlocoX> TMarvexACBrHelper::ACBrBlocoXNew(
   auto result = std::make_unique<TACBrBlocoX>();
   result->Configuracoes.VersaoER = TACBrBlocoXVersaoER::erv0206;
 
-  const TDesenvolvedorPAF& padrao = Desenvolvedor(TACBrPAFLayout::lpPAFECF);
   TPafECFBlocoX& paf = result->PafECF;
-  paf.CnpjDesenvolvedor = ComPadrao(pDesenvCnpj, padrao.CNPJ);
-  paf.NomeEmpresarialDesenvolvedor = ComPadrao(pDesenvNome, padrao.RazaoSocial);
+  paf.CnpjDesenvolvedor = ComPadrao(pDesenvCnpj, TACBrPAFLayout::lpPAFECF, kCNPJ);
+  paf.NomeEmpresarialDesenvolvedor =
+      ComPadrao(pDesenvNome, TACBrPAFLayout::lpPAFECF, kRazaoSocial);
   if (pValidaDesenvolvedor) {
     Exige(paf.CnpjDesenvolvedor, "CNPJ da empresa desenvolvedora do PAF-ECF não informado.");
     Exige(paf.NomeEmpresarialDesenvolvedor,

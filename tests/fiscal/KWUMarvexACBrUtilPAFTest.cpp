@@ -1,9 +1,11 @@
-// TMarvexACBrHelper, PAF-ECF, Bloco X and look-ups: the developer defaults of
-// each layout, the identification checks in their order, the Bloco X
-// settings taken from a company, and the look-ups' settings.
+// TMarvexACBrHelper, PAF-ECF, Bloco X and look-ups: the developer of each
+// layout taken from the family settings file (and nothing without it), the
+// identification checks in their order, the Bloco X settings taken from a
+// company, and the look-ups' settings.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -11,26 +13,48 @@
 #include "fiscal/KWUMarvexACBrUtil.h"
 #include "fiscal/FabricaFixture.h"
 #include "platform/Exception.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 
 namespace marvex {
 namespace {
 
 using testing::Erro;
 
-// Check digits of a CNPJ: weights 2 to 9 from the right, twice.
-bool CNPJValido(const std::string& pCNPJ) {
-  if (pCNPJ.size() != 14) return false;
-  auto digito = [&](size_t pTamanho) {
-    int soma = 0, peso = 2;
-    for (size_t i = pTamanho; i-- > 0;) {
-      soma += (pCNPJ[i] - '0') * peso;
-      peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    return static_cast<char>('0' + (resto < 2 ? 0 : 11 - resto));
-  };
-  return digito(12) == pCNPJ[12] && digito(13) == pCNPJ[13];
-}
+const std::string kSemCNPJ = "CNPJ da empresa desenvolvedora do PAF-ECF não informado.";
+const std::string kSemRazaoSocial =
+    "Razão Social da empresa desenvolvedora do PAF-ECF não informado.";
+
+// A deployment's developer identification, one set for each layout.
+const std::string kDesenvolvedores =
+    "[DesenvolvedorPAF]\r\n"
+    "cnpj=11222333000181\r\n"
+    "razao_social=Software Exemplo Ltda\r\n"
+    "ie=251040852\r\n"
+    "im=48213\r\n"
+    "uf=SC\r\n"
+    "cnpj_nfce=11222333000262\r\n"
+    "razao_social_nfce=Software Exemplo Filial\r\n"
+    "ie_nfce=0100482300112\r\n"
+    "im_nfce=482139\r\n"
+    "uf_nfce=AC\r\n";
+
+// The family settings file of the test, in a folder of its own, holding the
+// developer sets unless the test writes another.
+class PAFTest : public ::testing::Test {
+ protected:
+  PAFTest() { Configura(kDesenvolvedores); }
+  void Configura(const std::string& pConteudo) { testing::WriteFile(ini_, pConteudo); }
+  void RemoveArquivo() { std::filesystem::remove(ini_); }
+
+ private:
+  testing::TempDir dir_;
+  std::filesystem::path ini_ = dir_.path() / "marvex.ini";
+  testing::ScopedEnv env_{"MARVEX_CONFIG", ini_.string()};
+};
+
+class ACBrPAFNew : public PAFTest {};
+class ACBrBlocoXNew : public PAFTest {};
 
 // The software's identification, all given.
 struct Software {
@@ -49,54 +73,71 @@ std::unique_ptr<TACBrPAF> PAF(bool pNFCe, const std::string& pCnpj = "",
 
 // --- PAF-ECF ------------------------------------------------------------------
 
-TEST(ACBrPAFNew, BlankDeveloperTakesTheLayoutsBuiltInSet) {
+TEST_F(ACBrPAFNew, BlankDeveloperTakesTheLayoutsSettings) {
   const auto ecf = PAF(false);
-  const auto nfce = PAF(true);
   EXPECT_EQ(ecf->Layout, TACBrPAFLayout::lpPAFECF);
-  EXPECT_EQ(nfce->Layout, TACBrPAFLayout::lpPAFNFCe);
-  for (const TACBrPAF* paf : {ecf.get(), nfce.get()}) {
-    const TRegistroZ2& z2 = paf->PAF_Z.RegistroZ2;
-    SCOPED_TRACE(z2.CNPJ);
-    EXPECT_FALSE(paf->AssinarArquivo);
-    EXPECT_TRUE(CNPJValido(z2.CNPJ));
-    EXPECT_FALSE(z2.RAZAOSOCIAL.empty());
-    EXPECT_EQ(z2.UF, "SC");
-    EXPECT_EQ(TMarvexACBrHelper::ValidarInscEst(z2.IE, "SC").Tipo, TEnumRetorno::tfOk);
-    EXPECT_EQ(z2.IE.size(), 9u);
-    EXPECT_TRUE(z2.IM.size() == 5 || z2.IM.size() == 6) << z2.IM;
-  }
-  // Each layout has a set of its own.
+  EXPECT_FALSE(ecf->AssinarArquivo);
   const TRegistroZ2& a = ecf->PAF_Z.RegistroZ2;
+  EXPECT_EQ(a.CNPJ, "11222333000181");
+  EXPECT_EQ(a.RAZAOSOCIAL, "Software Exemplo Ltda");
+  EXPECT_EQ(a.IE, "251040852");
+  EXPECT_EQ(a.IM, "48213");
+  EXPECT_EQ(a.UF, "SC");
+
+  const auto nfce = PAF(true);
+  EXPECT_EQ(nfce->Layout, TACBrPAFLayout::lpPAFNFCe);
+  EXPECT_FALSE(nfce->AssinarArquivo);
   const TRegistroZ2& b = nfce->PAF_Z.RegistroZ2;
-  EXPECT_NE(a.CNPJ, b.CNPJ);
-  EXPECT_NE(a.IE, b.IE);
-  EXPECT_NE(a.IM, b.IM);
-  EXPECT_EQ(a.CNPJ, "42719358000119");
-  EXPECT_EQ(b.CNPJ, "42719358000208");
+  EXPECT_EQ(b.CNPJ, "11222333000262");
+  EXPECT_EQ(b.RAZAOSOCIAL, "Software Exemplo Filial");
+  EXPECT_EQ(b.IE, "0100482300112");
+  EXPECT_EQ(b.IM, "482139");
+  EXPECT_EQ(b.UF, "AC");
 }
 
-TEST(ACBrPAFNew, DeveloperArgumentsAreTakenUnchangedUnlessBlank) {
-  const auto padrao = PAF(false);
-  const TRegistroZ2& p = padrao->PAF_Z.RegistroZ2;
+TEST_F(ACBrPAFNew, WithoutSettingsNoDeveloperIsMadeUpAndTheChecksFire) {
+  RemoveArquivo();
+  for (bool nfce : {false, true}) {
+    SCOPED_TRACE(nfce);
+    EXPECT_EQ(Erro([&] { PAF(nfce); }), kSemCNPJ);
+    EXPECT_EQ(Erro([&] { PAF(nfce, "11222333000181"); }), kSemRazaoSocial);
+    // The registrations and the state have no check: they stay empty.
+    const auto paf = PAF(nfce, "11222333000181", "Outra Ltda");
+    const TRegistroZ2& z2 = paf->PAF_Z.RegistroZ2;
+    EXPECT_EQ(z2.IE + z2.IM + z2.UF, "");
+  }
 
+  // Each layout reads its own keys only; an empty value counts as absent.
+  Configura("[DesenvolvedorPAF]\r\ncnpj=11222333000181\r\nrazao_social=Exemplo\r\n"
+            "cnpj_nfce=\r\n");
+  EXPECT_EQ(PAF(false)->PAF_Z.RegistroZ2.RAZAOSOCIAL, "Exemplo");
+  EXPECT_EQ(Erro([] { PAF(true); }), kSemCNPJ);
+  Configura("[DesenvolvedorPAF]\r\ncnpj_nfce=11222333000262\r\n");
+  EXPECT_EQ(Erro([] { PAF(true); }), kSemRazaoSocial);
+  EXPECT_EQ(Erro([] { PAF(false); }), kSemCNPJ);
+}
+
+TEST_F(ACBrPAFNew, DeveloperArgumentsAreTakenUnchangedUnlessBlank) {
   const auto brancos = PAF(false, "  ", "\t", " ", "   ", " \r\n");
   const TRegistroZ2& b = brancos->PAF_Z.RegistroZ2;
-  EXPECT_EQ(b.CNPJ, p.CNPJ);
-  EXPECT_EQ(b.RAZAOSOCIAL, p.RAZAOSOCIAL);
-  EXPECT_EQ(b.IE, p.IE);
-  EXPECT_EQ(b.IM, p.IM);
+  EXPECT_EQ(b.CNPJ, "11222333000181");
+  EXPECT_EQ(b.RAZAOSOCIAL, "Software Exemplo Ltda");
+  EXPECT_EQ(b.IE, "251040852");
+  EXPECT_EQ(b.IM, "48213");
   EXPECT_EQ(b.UF, "SC");
 
-  const auto dados = PAF(true, " 11222333000181 ", "Ação Ltda ", "123", " 99", "pr");
+  // Given in full, the settings are not needed at all.
+  RemoveArquivo();
+  const auto dados = PAF(true, " 11444777000161 ", "Ação Ltda ", "123", " 99", "pr");
   const TRegistroZ2& d = dados->PAF_Z.RegistroZ2;
-  EXPECT_EQ(d.CNPJ, " 11222333000181 ");
+  EXPECT_EQ(d.CNPJ, " 11444777000161 ");
   EXPECT_EQ(d.RAZAOSOCIAL, "Ação Ltda ");
   EXPECT_EQ(d.IE, "123");
   EXPECT_EQ(d.IM, " 99");
   EXPECT_EQ(d.UF, "pr");
 }
 
-TEST(ACBrPAFNew, SoftwareIsTakenAsGiven) {
+TEST_F(ACBrPAFNew, SoftwareIsTakenAsGiven) {
   const auto paf = PAF(false, "", "", "", "", "", Software{" Nome ", "1.0 ", " 77"});
   const TRegistroZ3& z3 = paf->PAF_Z.RegistroZ3;
   EXPECT_EQ(z3.NOME, " Nome ");
@@ -104,7 +145,7 @@ TEST(ACBrPAFNew, SoftwareIsTakenAsGiven) {
   EXPECT_EQ(z3.LAUDO, " 77");
 }
 
-TEST(ACBrPAFNew, SoftwareChecksInTheirOrder) {
+TEST_F(ACBrPAFNew, SoftwareChecksInTheirOrder) {
   const std::string laudo = "Número do Laudo do PAF-ECF não informado.";
   const std::string nome = "Nome comercial do PAF-ECF não informado.";
   const std::string versao = "Versão do PAF-ECF não informado.";
@@ -121,6 +162,9 @@ TEST(ACBrPAFNew, SoftwareChecksInTheirOrder) {
     for (bool nfce : {false, true})
       EXPECT_EQ(Erro([&] { PAF(nfce, "", "", "", "", "", caso.software); }), caso.mensagem);
   }
+  // The developer is checked first.
+  RemoveArquivo();
+  EXPECT_EQ(Erro([] { PAF(false, "", "", "", "", "", Software{"", "", ""}); }), kSemCNPJ);
 }
 
 TEST(ACBrPAFNew2, ThePacksDefaults) {
@@ -151,24 +195,34 @@ std::unique_ptr<TACBrBlocoX> BlocoX(const BlocoXArgs& a, const TCfgEmpresa* pEmp
                                           a.validaPAFECF, pEmpresa);
 }
 
-TEST(ACBrBlocoXNew, DeveloperDefaultsToThePAFECFSetAndSoftwareIsTakenAsGiven) {
-  const auto ecf = PAF(false);
+TEST_F(ACBrBlocoXNew, DeveloperDefaultsToThePAFECFSettingsAndSoftwareIsTakenAsGiven) {
   const auto bx = BlocoX({});
   EXPECT_EQ(bx->Configuracoes.VersaoER, TACBrBlocoXVersaoER::erv0206);
-  EXPECT_EQ(bx->PafECF.CnpjDesenvolvedor, ecf->PAF_Z.RegistroZ2.CNPJ);
-  EXPECT_EQ(bx->PafECF.NomeEmpresarialDesenvolvedor, ecf->PAF_Z.RegistroZ2.RAZAOSOCIAL);
+  EXPECT_EQ(bx->PafECF.CnpjDesenvolvedor, "11222333000181");
+  EXPECT_EQ(bx->PafECF.NomeEmpresarialDesenvolvedor, "Software Exemplo Ltda");
   EXPECT_EQ(bx->PafECF.NumeroCredenciamento, "SC-123");
   EXPECT_EQ(bx->PafECF.NomeComercial, "Kelvor PDV");
   EXPECT_EQ(bx->PafECF.Versao, "5.2");
 
-  const auto dados = BlocoX({.cnpj = " 11222333000181", .nome = "Outra "});
-  EXPECT_EQ(dados->PafECF.CnpjDesenvolvedor, " 11222333000181");
+  const auto dados = BlocoX({.cnpj = " 11444777000161", .nome = "Outra "});
+  EXPECT_EQ(dados->PafECF.CnpjDesenvolvedor, " 11444777000161");
   EXPECT_EQ(dados->PafECF.NomeEmpresarialDesenvolvedor, "Outra ");
   const auto brancos = BlocoX({.cnpj = "   ", .nome = "\t"});
-  EXPECT_EQ(brancos->PafECF.CnpjDesenvolvedor, ecf->PAF_Z.RegistroZ2.CNPJ);
+  EXPECT_EQ(brancos->PafECF.CnpjDesenvolvedor, "11222333000181");
 }
 
-TEST(ACBrBlocoXNew, SoftwareChecksOnlyWhenAskedAndInTheirOrder) {
+TEST_F(ACBrBlocoXNew, WithoutSettingsTheDeveloperIsCheckedOnlyWhenAsked) {
+  RemoveArquivo();
+  EXPECT_EQ(Erro([] { BlocoX({}); }), kSemCNPJ);
+  EXPECT_EQ(Erro([] { BlocoX({.cnpj = "11222333000181"}); }),
+            "Nome Empresarial (Razão Social) da empresa desenvolvedora do PAF-ECF não "
+            "informado.");
+  const auto semCheck = BlocoX({.validaDesenvolvedor = false});
+  EXPECT_EQ(semCheck->PafECF.CnpjDesenvolvedor + semCheck->PafECF.NomeEmpresarialDesenvolvedor,
+            "");
+}
+
+TEST_F(ACBrBlocoXNew, SoftwareChecksOnlyWhenAskedAndInTheirOrder) {
   const std::string credenciamento =
       "Número do credenciamento do PAF-ECF na unidade federativa que autorizou seu uso não "
       "informado.";
@@ -200,7 +254,7 @@ TEST(ACBrBlocoXNew, SoftwareChecksOnlyWhenAskedAndInTheirOrder) {
   EXPECT_EQ(vazio->PafECF.Versao, "");
 }
 
-TEST(ACBrBlocoXNew, WithoutACompanyTheDocumentSettingsKeepThePacksDefaults) {
+TEST_F(ACBrBlocoXNew, WithoutACompanyTheDocumentSettingsKeepThePacksDefaults) {
   const auto bx = BlocoX({});
   const TConfiguracoesBlocoX padrao;
   const TConfiguracoesBlocoX& c = bx->Configuracoes;
@@ -214,7 +268,7 @@ TEST(ACBrBlocoXNew, WithoutACompanyTheDocumentSettingsKeepThePacksDefaults) {
 }
 
 // A company whose settings the Bloco X configuration reads.
-class BlocoXEmpresa : public ::testing::Test {
+class BlocoXEmpresa : public PAFTest {
  protected:
   BlocoXEmpresa() {
     empresa.Certificado().Caminho = "/certificados/empresa.pfx";
