@@ -1,8 +1,10 @@
 #pragma once
 // The mapping tables of `TConvACBr`, one per conversion, in the order of the
-// class. Generated from the conversion tables of the fiscal-pack integration
-// and reviewed by hand; the engine and its compile-time checks are in
-// KWUConversoesACBrMotor.h.
+// class; the engine and its compile-time checks are in KWUConversoesACBrMotor.h.
+// Produced once from the conversion tables of the fiscal-pack integration by a
+// throwaway script and reviewed; kept by hand since: a change is made here and
+// in the expected values of tests/fiscal/KWUConversoesACBrTest.cpp, which are
+// written from the conversions' description, never read from these tables.
 
 #include <string_view>
 

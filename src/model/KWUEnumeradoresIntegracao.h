@@ -28,14 +28,13 @@ enum class TEnumTipoIntegracao : uint8_t {
   TEnumTipoIntegracao_Outros,
 };
 
-// The entity (table) that an integration exchanges; 31 values. Each further column is one of the
-// six partner functions, named TabelaIntegracaoTo followed by the partner, which return the
-// partner's name for the entity: `TabelaIntegracaoToMercalo` the table of the product's own
-// database, `TabelaIntegracaoToMercos` the Mercos resource, `TabelaIntegracaoToMagazord` the
-// Magazord resource, `TabelaIntegracaoToWebStore` the WebStore resource,
-// `TabelaIntegracaoToConsistem` and `TabelaIntegracaoToV49` the resources of those two partners;
-// the last column is `CategoriasMagazordToStr`, the category-level name of the Magazord product
-// classification.
+// The entity (table) that an integration exchanges; 31 values. Six partner functions give each
+// partner's name for it: TabelaIntegracaoToMercalo the table of the product's own database,
+// TabelaIntegracaoToMercos, ToMagazord and ToWebStore the resources of those services,
+// ToConsistem and ToV49 those of the two partners; each reads a column of its own beside the
+// type's table (KWUEnumeradoresIntegracaoTabelas.h). The category levels of the Magazord product
+// classification (Departamento, Classe1 to Classe4) are the type's text codes, which
+// CategoriasMagazordToStr and CategoriasMagazordFromStr convert.
 enum class TEnumTabelaIntegracao : uint8_t {
   TEnumTabelaIntegracao_NaoDefinida,
   TEnumTabelaIntegracao_Usuario,

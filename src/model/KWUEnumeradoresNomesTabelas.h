@@ -1,8 +1,10 @@
 #pragma once
-// The identifier of every value of every enumeration type, in ordinal order.
-// Generated from the enumeration declarations; read through NomeEnumerador
-// (KWUEnumeradoresNomes.h), checked against the conversion tables in
-// KWUEnumeradoresNomes.cpp.
+// The identifier of every value of every enumeration type, in ordinal order;
+// read through NomeEnumerador (KWUEnumeradoresNomes.h). Produced once from the
+// enumeration declarations by a throwaway script; kept by hand since, beside
+// the declarations: KWUEnumeradoresNomes.cpp checks each list against its
+// type's conversion table at compile time, so a value added to a type and its
+// table but not here fails to build.
 
 #include <string_view>
 

@@ -328,9 +328,10 @@ class TEnumConversoesPagamento {
  public:
   TEnumConversoesPagamento() = delete;
 
-  // TEnumTipoPagamento: only the two-digit code; every text other than "01" to "19" and "90", "99"
-  // and the empty text included, reads as tfOutros. TipoPagamentoFromTipoMeio gives the payment
-  // form of a payment means (tfOutros for a value outside TEnumTipoMeio).
+  // TEnumTipoPagamento: only the two-digit code. The codes are "01" to "05", "10" to "13", "15"
+  // to "19", "90" and "99" (tfOutros); every other text ("06" to "09", "14", the empty text...)
+  // reads as tfOutros too. TipoPagamentoFromTipoMeio gives the payment form of a payment means
+  // (tfOutros for a value outside TEnumTipoMeio).
   static std::string TipoPagamentoToStr(TEnumTipoPagamento pEnum);
   static TEnumTipoPagamento TipoPagamentoFromStr(const std::string& pValor);
   static TEnumTipoPagamento TipoPagamentoFromTipoMeio(TEnumTipoMeio pEnum);

@@ -1,6 +1,9 @@
 #pragma once
-// The tables of the partner, product, purchasing and import enumerations. Generated from the
-// family's vocabulary; the format is described in KWUEnumeradoresEngine.h.
+// The tables of the partner, product, purchasing and import enumerations; the format is
+// described in KWUEnumeradoresEngine.h. Produced once from the family's vocabulary by a
+// throwaway script and reviewed; kept by hand since: a change is made here and in the expected
+// data of the enumeration tests (tests/model/), which are written from the vocabulary, never
+// read from these tables.
 
 #include "model/KWUEnumeradoresEngine.h"
 #include "model/KWUEnumeradoresParceiro.h"

@@ -1,5 +1,7 @@
-// Generated: every letter below U+2000 whose canonical decomposition starts with
-// an unaccented ASCII letter, paired with that letter. Sorted by code point.
+// Every letter below U+2000 whose canonical decomposition starts with an
+// unaccented ASCII letter, paired with that letter; sorted by code point.
+// Produced once from the Unicode character database by a throwaway script;
+// those decompositions are stable, so the table is not regenerated.
 #pragma once
 #include <cstdint>
 #include <array>
