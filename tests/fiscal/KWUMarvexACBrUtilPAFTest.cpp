@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "fiscal/KWUMarvexACBrUtil.h"
 #include "fiscal/FabricaFixture.h"
@@ -71,28 +72,29 @@ std::unique_ptr<TACBrPAF> PAF(bool pNFCe, const std::string& pCnpj = "",
                                        pNFCe);
 }
 
+// Register Z2 as CNPJ, legal name, state and municipal registrations, state.
+using Campos = std::vector<std::string>;
+Campos DoZ2(const TACBrPAF& pPAF) {
+  const TRegistroZ2& z2 = pPAF.PAF_Z.RegistroZ2;
+  return {z2.CNPJ, z2.RAZAOSOCIAL, z2.IE, z2.IM, z2.UF};
+}
+const Campos kDesenvolvedorECF = {"11222333000181", "Software Exemplo Ltda", "251040852", "48213",
+                                  "SC"};
+const Campos kDesenvolvedorNFCe = {"11222333000262", "Software Exemplo Filial", "0100482300112",
+                                   "482139", "AC"};
+
 // --- PAF-ECF ------------------------------------------------------------------
 
 TEST_F(ACBrPAFNew, BlankDeveloperTakesTheLayoutsSettings) {
   const auto ecf = PAF(false);
   EXPECT_EQ(ecf->Layout, TACBrPAFLayout::lpPAFECF);
   EXPECT_FALSE(ecf->AssinarArquivo);
-  const TRegistroZ2& a = ecf->PAF_Z.RegistroZ2;
-  EXPECT_EQ(a.CNPJ, "11222333000181");
-  EXPECT_EQ(a.RAZAOSOCIAL, "Software Exemplo Ltda");
-  EXPECT_EQ(a.IE, "251040852");
-  EXPECT_EQ(a.IM, "48213");
-  EXPECT_EQ(a.UF, "SC");
+  EXPECT_EQ(DoZ2(*ecf), kDesenvolvedorECF);
 
   const auto nfce = PAF(true);
   EXPECT_EQ(nfce->Layout, TACBrPAFLayout::lpPAFNFCe);
   EXPECT_FALSE(nfce->AssinarArquivo);
-  const TRegistroZ2& b = nfce->PAF_Z.RegistroZ2;
-  EXPECT_EQ(b.CNPJ, "11222333000262");
-  EXPECT_EQ(b.RAZAOSOCIAL, "Software Exemplo Filial");
-  EXPECT_EQ(b.IE, "0100482300112");
-  EXPECT_EQ(b.IM, "482139");
-  EXPECT_EQ(b.UF, "AC");
+  EXPECT_EQ(DoZ2(*nfce), kDesenvolvedorNFCe);
 }
 
 TEST_F(ACBrPAFNew, WithoutSettingsNoDeveloperIsMadeUpAndTheChecksFire) {
@@ -102,9 +104,8 @@ TEST_F(ACBrPAFNew, WithoutSettingsNoDeveloperIsMadeUpAndTheChecksFire) {
     EXPECT_EQ(Erro([&] { PAF(nfce); }), kSemCNPJ);
     EXPECT_EQ(Erro([&] { PAF(nfce, "11222333000181"); }), kSemRazaoSocial);
     // The registrations and the state have no check: they stay empty.
-    const auto paf = PAF(nfce, "11222333000181", "Outra Ltda");
-    const TRegistroZ2& z2 = paf->PAF_Z.RegistroZ2;
-    EXPECT_EQ(z2.IE + z2.IM + z2.UF, "");
+    EXPECT_EQ(DoZ2(*PAF(nfce, "11222333000181", "Outra Ltda")),
+              (Campos{"11222333000181", "Outra Ltda", "", "", ""}));
   }
 
   // Each layout reads its own keys only; an empty value counts as absent.
@@ -118,23 +119,12 @@ TEST_F(ACBrPAFNew, WithoutSettingsNoDeveloperIsMadeUpAndTheChecksFire) {
 }
 
 TEST_F(ACBrPAFNew, DeveloperArgumentsAreTakenUnchangedUnlessBlank) {
-  const auto brancos = PAF(false, "  ", "\t", " ", "   ", " \r\n");
-  const TRegistroZ2& b = brancos->PAF_Z.RegistroZ2;
-  EXPECT_EQ(b.CNPJ, "11222333000181");
-  EXPECT_EQ(b.RAZAOSOCIAL, "Software Exemplo Ltda");
-  EXPECT_EQ(b.IE, "251040852");
-  EXPECT_EQ(b.IM, "48213");
-  EXPECT_EQ(b.UF, "SC");
+  EXPECT_EQ(DoZ2(*PAF(false, "  ", "\t", " ", "   ", " \r\n")), kDesenvolvedorECF);
 
   // Given in full, the settings are not needed at all.
   RemoveArquivo();
-  const auto dados = PAF(true, " 11444777000161 ", "Ação Ltda ", "123", " 99", "pr");
-  const TRegistroZ2& d = dados->PAF_Z.RegistroZ2;
-  EXPECT_EQ(d.CNPJ, " 11444777000161 ");
-  EXPECT_EQ(d.RAZAOSOCIAL, "Ação Ltda ");
-  EXPECT_EQ(d.IE, "123");
-  EXPECT_EQ(d.IM, " 99");
-  EXPECT_EQ(d.UF, "pr");
+  EXPECT_EQ(DoZ2(*PAF(true, " 11444777000161 ", "Ação Ltda ", "123", " 99", "pr")),
+            (Campos{" 11444777000161 ", "Ação Ltda ", "123", " 99", "pr"}));
 }
 
 TEST_F(ACBrPAFNew, SoftwareIsTakenAsGiven) {
