@@ -50,10 +50,38 @@ int Systemctl(std::vector<std::string> args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// A path as one systemd command-line word.
-std::string UnitQuoted(const std::string& path) {
+// systemd refuses an executable path that holds a control character, a
+// quote, an apostrophe or a backslash, whatever the quoting.
+bool RunnableBySystemd(const std::string& path) {
+  return std::none_of(path.begin(), path.end(), [](unsigned char c) {
+    return c < 0x20 || c == 0x7f || c == '"' || c == '\'' || c == '\\';
+  });
+}
+
+// A value where systemd expands "%" specifiers and nothing else (Description=,
+// WorkingDirectory=: the rest of the line, taken as it stands).
+std::string UnitLiteral(const std::string& value) {
+  std::string out;
+  for (char c : value) {
+    if (c == '%') out += '%';
+    out += c;
+  }
+  return out;
+}
+
+// One double-quoted word as ExecStart= and Environment= read it: "\" and the
+// quote escaped, "%" doubled, control characters as C escapes ("$" is taken
+// as it stands in both: an executable path and Environment= expand nothing).
+std::string UnitQuoted(const std::string& word) {
   std::string out = "\"";
-  for (char c : path) {
+  for (char c : word) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+      out += escape;
+      continue;
+    }
     if (c == '"' || c == '\\') out += '\\';
     if (c == '%') out += '%';
     out += c;
@@ -61,16 +89,42 @@ std::string UnitQuoted(const std::string& path) {
   return out + "\"";
 }
 
+// The unit names the display of the installing session, so that an
+// interactive service can reach its windows: systemd starts services with
+// neither variable. XAUTHORITY means nothing without a display.
+std::string DisplayEnvironment(const Service& service) {
+  const char* display = std::getenv("DISPLAY");
+  if (!service.Interactive || !display || !*display) return "";
+  std::string lines = "Environment=" + UnitQuoted(std::string("DISPLAY=") + display) + "\n";
+  if (const char* xauthority = std::getenv("XAUTHORITY"); xauthority && *xauthority)
+    lines += "Environment=" + UnitQuoted(std::string("XAUTHORITY=") + xauthority) + "\n";
+  return lines;
+}
+
+// The whole unit. The service runs in its executable's folder (never "/",
+// where relative paths would land), after the network is up (its checks need
+// it), and comes back when it dies; a stop by systemctl ends it with status 0,
+// which is no failure.
+std::string UnitText(const Service& service, const std::string& executable) {
+  return "[Unit]\nDescription=" + UnitLiteral(service.DisplayName) +
+         "\nAfter=network-online.target\nWants=network-online.target\n\n"
+         "[Service]\nType=simple\nExecStart=" + UnitQuoted(executable) +
+         "\nWorkingDirectory=" + UnitLiteral(fs::path(executable).parent_path().string()) +
+         "\nRestart=on-failure\n" + DisplayEnvironment(service) +
+         "\n[Install]\nWantedBy=multi-user.target\n";
+}
+
 void Install(Service& service) {
   if (service.BeforeInstall) service.BeforeInstall(service);
+  const std::string executable = ModuleFileName();
+  if (!RunnableBySystemd(executable))
+    throw Exception("o systemd não aceita o caminho " + executable +
+                    " (aspas, apóstrofo, barra invertida ou caractere de controle)");
   const std::string unit = ServiceUnitFile(service.Name);
   fs::create_directories(ServiceUnitFolder());
   {
     std::ofstream out(unit, std::ios::trunc);
-    // The platform has no interactive services; the flag has no line here.
-    out << "[Unit]\nDescription=" << service.DisplayName << "\n\n"
-        << "[Service]\nType=simple\nExecStart=" << UnitQuoted(ModuleFileName()) << "\n\n"
-        << "[Install]\nWantedBy=multi-user.target\n";
+    out << UnitText(service, executable);
     if (!out.flush()) throw Exception("Não foi possível gravar " + unit);
   }
   if (SystemdRuns()) {
