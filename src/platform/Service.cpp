@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Mode { Serve, Install, Uninstall };
+enum class Mode { Serve, Install, Uninstall, Help };
 
 std::string Upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -30,8 +30,57 @@ std::string Upper(std::string text) {
   return text;
 }
 
+// Any argument that begins with "/" or "-" is a switch; the others are not
+// examined (the program takes no other argument).
+bool LooksLikeSwitch(const std::string& arg) {
+  return !arg.empty() && (arg[0] == '/' || arg[0] == '-');
+}
+
 bool IsSwitch(const std::string& arg, const char* name) {
-  return arg.size() > 1 && (arg[0] == '/' || arg[0] == '-') && Upper(arg.substr(1)) == name;
+  return LooksLikeSwitch(arg) && arg.size() > 1 && Upper(arg.substr(1)) == name;
+}
+
+bool IsHelp(const std::string& arg) {
+  return IsSwitch(arg, "H") || IsSwitch(arg, "HELP") || IsSwitch(arg, "?") ||
+         Upper(arg) == "--HELP";
+}
+
+struct CommandLine {
+  Mode mode = Mode::Serve;
+  bool silent = false;
+  std::string unknown;  // the first switch nobody knows, if any
+};
+
+CommandLine ReadCommandLine(const std::vector<std::string>& args) {
+  CommandLine line;
+  bool help = false;
+  for (const auto& arg : args) {
+    if (IsSwitch(arg, "INSTALL")) line.mode = Mode::Install;
+    else if (IsSwitch(arg, "UNINSTALL")) line.mode = Mode::Uninstall;
+    else if (IsSwitch(arg, "SILENT")) line.silent = true;
+    else if (IsHelp(arg)) help = true;
+    else if (LooksLikeSwitch(arg) && line.unknown.empty()) line.unknown = arg;
+  }
+  if (help) line.mode = Mode::Help;
+  return line;
+}
+
+std::string Usage(const Service& service) {
+  std::string text =
+      "Uso: " + fs::path(ModuleFileName()).filename().string() +
+      " [/INSTALL | /UNINSTALL] [/SILENT]\n\n"
+      "Sem opção, roda o serviço em primeiro plano até receber SIGTERM ou SIGINT (Ctrl+C).\n\n"
+      "Opções (\"-\" vale por \"/\", em maiúsculas ou minúsculas):\n"
+      "  /INSTALL    grava a unidade systemd " + ServiceUnitFile(service.Name) + "\n"
+      "              e a habilita quando o systemd está ativo\n";
+  if (service.Interactive)
+    text +=
+        "              (com DISPLAY e XAUTHORITY, quando definidos, para alcançar as janelas)\n";
+  return text +
+         "  /UNINSTALL  desabilita e remove essa unidade\n"
+         "  /SILENT     cala as mensagens de /INSTALL e /UNINSTALL (o código de saída\n"
+         "              ainda diz se deram certo)\n"
+         "  -h, --help  mostra esta ajuda\n";
 }
 
 bool SystemdRuns() { return fs::is_directory("/run/systemd/system"); }
@@ -192,27 +241,30 @@ std::string ServiceUnitFile(const std::string& name) {
 }
 
 int RunServiceApplication(Service& service, const std::vector<std::string>& args) {
-  Mode mode = Mode::Serve;
-  bool silent = false;
-  for (const auto& arg : args) {
-    if (IsSwitch(arg, "INSTALL")) mode = Mode::Install;
-    else if (IsSwitch(arg, "UNINSTALL")) mode = Mode::Uninstall;
-    else if (IsSwitch(arg, "SILENT")) silent = true;
+  const CommandLine line = ReadCommandLine(args);
+  if (!line.unknown.empty()) {
+    std::fprintf(stderr, "Opção desconhecida: %s\n\n%s", line.unknown.c_str(),
+                 Usage(service).c_str());
+    return 2;
   }
-  if (mode == Mode::Serve) return Serve(service);
+  if (line.mode == Mode::Help) {
+    std::fputs(Usage(service).c_str(), stdout);
+    return 0;
+  }
+  if (line.mode == Mode::Serve) return Serve(service);
   try {
-    if (mode == Mode::Install) {
+    if (line.mode == Mode::Install) {
       Install(service);
-      Say(silent, "Serviço instalado com sucesso.");
+      Say(line.silent, "Serviço instalado com sucesso.");
     } else {
       Uninstall(service);
-      Say(silent, "Serviço desinstalado com sucesso.");
+      Say(line.silent, "Serviço desinstalado com sucesso.");
     }
     return 0;
   } catch (const std::exception& e) {
-    Say(silent, std::string(mode == Mode::Install ? "Falha ao instalar o serviço: "
-                                                  : "Falha ao desinstalar o serviço: ") +
-                    e.what());
+    Say(line.silent, std::string(line.mode == Mode::Install ? "Falha ao instalar o serviço: "
+                                                       : "Falha ao desinstalar o serviço: ") +
+                         e.what());
     return 1;
   }
 }
