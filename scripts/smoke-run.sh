@@ -53,7 +53,12 @@ pid=$!
 
 deadline=$((SECONDS + build_limit))
 until [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$program" ]; do
-  running || fail "scripts/run.sh ended before it started the service"
+  if ! running; then
+    status=0
+    wait "$pid" || status=$?
+    pid=
+    fail "scripts/run.sh ended with status $status before the service was seen running"
+  fi
   ((SECONDS < deadline)) || fail "the service did not start within ${build_limit} s"
   sleep 0.2
 done
