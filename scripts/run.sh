@@ -1,10 +1,35 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the service in the foreground
 # (Ctrl+C or SIGTERM stops it). Extra arguments go to the program.
+#
+# It builds in build/, configured exactly as the plain suite of
+# scripts/test.sh configures it, so that after the tests the program is
+# already there and nothing is rebuilt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
-cmake -S . -B build-run -G Ninja -DMARVEX_TESTS=OFF >/dev/null
+cmake -S . -B build -G Ninja >/dev/null
 cmake --build build -j "$(nproc)" --target srKelvorServiceMonitor
-exec build-run/srKelvorServiceMonitor "$@"
+
+folder=$PWD/build
+program=$folder/srKelvorServiceMonitor
+
+# Without a switch the program serves: say where to look and how to stop it.
+serving=1
+for arg in "$@"; do
+  case $arg in /* | -*) serving=0 ;; esac
+done
+if ((serving)); then
+  settings=$folder/srKelvorServiceMonitor.ini
+  echo
+  echo "Settings file: $settings"
+  if [ ! -f "$settings" ]; then
+    echo "               absent: the watchdog makes no check until it exists (it is read"
+    echo "               when the service starts; see \"Try it\" in README.md)"
+  fi
+  echo "Daily log:     $folder/Logs/$(date +%Y/%m/%d)/srKelvorServiceMonitor.log"
+  echo "Ctrl+C (or SIGTERM) stops the service."
+  echo
+fi
+exec "$program" "$@"

@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Mode { Serve, Install, Uninstall };
+enum class Mode { Serve, Install, Uninstall, Help };
 
 std::string Upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -30,8 +30,57 @@ std::string Upper(std::string text) {
   return text;
 }
 
+// Any argument that begins with "/" or "-" is a switch; the others are not
+// examined (the program takes no other argument).
+bool LooksLikeSwitch(const std::string& arg) {
+  return !arg.empty() && (arg[0] == '/' || arg[0] == '-');
+}
+
 bool IsSwitch(const std::string& arg, const char* name) {
-  return arg.size() > 1 && (arg[0] == '/' || arg[0] == '-') && Upper(arg.substr(1)) == name;
+  return LooksLikeSwitch(arg) && arg.size() > 1 && Upper(arg.substr(1)) == name;
+}
+
+bool IsHelp(const std::string& arg) {
+  return IsSwitch(arg, "H") || IsSwitch(arg, "HELP") || IsSwitch(arg, "?") ||
+         Upper(arg) == "--HELP";
+}
+
+struct CommandLine {
+  Mode mode = Mode::Serve;
+  bool silent = false;
+  std::string unknown;  // the first switch nobody knows, if any
+};
+
+CommandLine ReadCommandLine(const std::vector<std::string>& args) {
+  CommandLine line;
+  bool help = false;
+  for (const auto& arg : args) {
+    if (IsSwitch(arg, "INSTALL")) line.mode = Mode::Install;
+    else if (IsSwitch(arg, "UNINSTALL")) line.mode = Mode::Uninstall;
+    else if (IsSwitch(arg, "SILENT")) line.silent = true;
+    else if (IsHelp(arg)) help = true;
+    else if (LooksLikeSwitch(arg) && line.unknown.empty()) line.unknown = arg;
+  }
+  if (help) line.mode = Mode::Help;
+  return line;
+}
+
+std::string Usage(const Service& service) {
+  std::string text =
+      "Uso: " + fs::path(ModuleFileName()).filename().string() +
+      " [/INSTALL | /UNINSTALL] [/SILENT]\n\n"
+      "Sem opção, roda o serviço em primeiro plano até receber SIGTERM ou SIGINT (Ctrl+C).\n\n"
+      "Opções (\"-\" vale por \"/\", em maiúsculas ou minúsculas):\n"
+      "  /INSTALL    grava a unidade systemd " + ServiceUnitFile(service.Name) + "\n"
+      "              e a habilita quando o systemd está ativo\n";
+  if (service.Interactive)
+    text +=
+        "              (com DISPLAY e XAUTHORITY, quando definidos, para alcançar as janelas)\n";
+  return text +
+         "  /UNINSTALL  desabilita e remove essa unidade\n"
+         "  /SILENT     cala as mensagens de /INSTALL e /UNINSTALL (o código de saída\n"
+         "              ainda diz se deram certo)\n"
+         "  -h, --help  mostra esta ajuda\n";
 }
 
 bool SystemdRuns() { return fs::is_directory("/run/systemd/system"); }
@@ -50,10 +99,38 @@ int Systemctl(std::vector<std::string> args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// A path as one systemd command-line word.
-std::string UnitQuoted(const std::string& path) {
+// systemd refuses an executable path that holds a control character, a
+// quote, an apostrophe or a backslash, whatever the quoting.
+bool RunnableBySystemd(const std::string& path) {
+  return std::none_of(path.begin(), path.end(), [](unsigned char c) {
+    return c < 0x20 || c == 0x7f || c == '"' || c == '\'' || c == '\\';
+  });
+}
+
+// A value where systemd expands "%" specifiers and nothing else (Description=,
+// WorkingDirectory=: the rest of the line, taken as it stands).
+std::string UnitLiteral(const std::string& value) {
+  std::string out;
+  for (char c : value) {
+    if (c == '%') out += '%';
+    out += c;
+  }
+  return out;
+}
+
+// One double-quoted word as ExecStart= and Environment= read it: "\" and the
+// quote escaped, "%" doubled, control characters as C escapes ("$" is taken
+// as it stands in both: an executable path and Environment= expand nothing).
+std::string UnitQuoted(const std::string& word) {
   std::string out = "\"";
-  for (char c : path) {
+  for (char c : word) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+      out += escape;
+      continue;
+    }
     if (c == '"' || c == '\\') out += '\\';
     if (c == '%') out += '%';
     out += c;
@@ -61,16 +138,42 @@ std::string UnitQuoted(const std::string& path) {
   return out + "\"";
 }
 
+// The unit names the display of the installing session, so that an
+// interactive service can reach its windows: systemd starts services with
+// neither variable. XAUTHORITY means nothing without a display.
+std::string DisplayEnvironment(const Service& service) {
+  const char* display = std::getenv("DISPLAY");
+  if (!service.Interactive || !display || !*display) return "";
+  std::string lines = "Environment=" + UnitQuoted(std::string("DISPLAY=") + display) + "\n";
+  if (const char* xauthority = std::getenv("XAUTHORITY"); xauthority && *xauthority)
+    lines += "Environment=" + UnitQuoted(std::string("XAUTHORITY=") + xauthority) + "\n";
+  return lines;
+}
+
+// The whole unit. The service runs in its executable's folder (never "/",
+// where relative paths would land), after the network is up (its checks need
+// it), and comes back when it dies; a stop by systemctl ends it with status 0,
+// which is no failure.
+std::string UnitText(const Service& service, const std::string& executable) {
+  return "[Unit]\nDescription=" + UnitLiteral(service.DisplayName) +
+         "\nAfter=network-online.target\nWants=network-online.target\n\n"
+         "[Service]\nType=simple\nExecStart=" + UnitQuoted(executable) +
+         "\nWorkingDirectory=" + UnitLiteral(fs::path(executable).parent_path().string()) +
+         "\nRestart=on-failure\n" + DisplayEnvironment(service) +
+         "\n[Install]\nWantedBy=multi-user.target\n";
+}
+
 void Install(Service& service) {
   if (service.BeforeInstall) service.BeforeInstall(service);
+  const std::string executable = ModuleFileName();
+  if (!RunnableBySystemd(executable))
+    throw Exception("o systemd não aceita o caminho " + executable +
+                    " (aspas, apóstrofo, barra invertida ou caractere de controle)");
   const std::string unit = ServiceUnitFile(service.Name);
   fs::create_directories(ServiceUnitFolder());
   {
     std::ofstream out(unit, std::ios::trunc);
-    // The platform has no interactive services; the flag has no line here.
-    out << "[Unit]\nDescription=" << service.DisplayName << "\n\n"
-        << "[Service]\nType=simple\nExecStart=" << UnitQuoted(ModuleFileName()) << "\n\n"
-        << "[Install]\nWantedBy=multi-user.target\n";
+    out << UnitText(service, executable);
     if (!out.flush()) throw Exception("Não foi possível gravar " + unit);
   }
   if (SystemdRuns()) {
@@ -138,27 +241,30 @@ std::string ServiceUnitFile(const std::string& name) {
 }
 
 int RunServiceApplication(Service& service, const std::vector<std::string>& args) {
-  Mode mode = Mode::Serve;
-  bool silent = false;
-  for (const auto& arg : args) {
-    if (IsSwitch(arg, "INSTALL")) mode = Mode::Install;
-    else if (IsSwitch(arg, "UNINSTALL")) mode = Mode::Uninstall;
-    else if (IsSwitch(arg, "SILENT")) silent = true;
+  const CommandLine line = ReadCommandLine(args);
+  if (!line.unknown.empty()) {
+    std::fprintf(stderr, "Opção desconhecida: %s\n\n%s", line.unknown.c_str(),
+                 Usage(service).c_str());
+    return 2;
   }
-  if (mode == Mode::Serve) return Serve(service);
+  if (line.mode == Mode::Help) {
+    std::fputs(Usage(service).c_str(), stdout);
+    return 0;
+  }
+  if (line.mode == Mode::Serve) return Serve(service);
   try {
-    if (mode == Mode::Install) {
+    if (line.mode == Mode::Install) {
       Install(service);
-      Say(silent, "Serviço instalado com sucesso.");
+      Say(line.silent, "Serviço instalado com sucesso.");
     } else {
       Uninstall(service);
-      Say(silent, "Serviço desinstalado com sucesso.");
+      Say(line.silent, "Serviço desinstalado com sucesso.");
     }
     return 0;
   } catch (const std::exception& e) {
-    Say(silent, std::string(mode == Mode::Install ? "Falha ao instalar o serviço: "
-                                                  : "Falha ao desinstalar o serviço: ") +
-                    e.what());
+    Say(line.silent, std::string(line.mode == Mode::Install ? "Falha ao instalar o serviço: "
+                                                       : "Falha ao desinstalar o serviço: ") +
+                         e.what());
     return 1;
   }
 }

@@ -23,7 +23,7 @@ class Service {
   std::string DisplayName;  // shown as the unit's description
   bool AllowPause = true;
   bool AllowStop = true;
-  bool Interactive = false;
+  bool Interactive = false;  // reaches the installing session's display
 
   Event BeforeInstall;
   Event AfterInstall;
@@ -37,9 +37,19 @@ std::string ServiceUnitFolder();
 std::string ServiceUnitFile(const std::string& name);
 
 // Runs the service application with the program's arguments (without the
-// program name): "/INSTALL" or "/UNINSTALL" ("-" also, any case; "/SILENT"
-// keeps the confirmations off standard error) install or uninstall, and
-// anything else serves the service until it is stopped. Answers the exit code.
+// program name). Every argument that begins with "/" or "-" is a switch:
+// "/INSTALL" or "/UNINSTALL" ("-" also, any case) install or uninstall, and
+// "/SILENT" keeps their messages off standard error; "-h", "--help" (or "/?",
+// "/HELP") print the usage on standard output and answer 0; any other switch
+// is refused with the usage on standard error and exit code 2, before
+// anything is done. Without a switch the service is served until it is
+// stopped. Answers the exit code.
+//
+// The unit written names the executable, runs it in the executable's folder
+// after network-online.target, restarts it on failure and, for an
+// interactive service, carries the installing session's DISPLAY (and
+// XAUTHORITY) so that it can reach that display's windows. A unit already
+// there is rewritten whole.
 int RunServiceApplication(Service& service, const std::vector<std::string>& args);
 
 }  // namespace marvex::platform

@@ -1,0 +1,105 @@
+// The real program's command line: the help and the refusal of a switch it
+// does not know, both without starting the service.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Command.h"
+#include "support/TempDir.h"
+
+namespace marvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ServiceCommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy_file(MARVEX_SERVICE_EXE, dir.path() / "srKelvorServiceMonitor");
+  }
+
+  struct Outcome {
+    int exitCode;
+    std::string out, err;
+  };
+
+  // Runs the program in its folder with `args`, its units going to units/;
+  // a program that starts serving is ended after 10 s (exit code 124).
+  Outcome Run(const std::vector<std::string>& args) const {
+    std::string line = "KELVOR_SYSTEMD_DIR=units timeout 10 ./srKelvorServiceMonitor";
+    for (const auto& arg : args) line += " '" + arg + "'";
+    const platform::CommandResult result = platform::RunCommandLine(line + " 2>stderr", dir.str());
+    return {result.exitCode, result.output, testing::ReadFile(dir.path() / "stderr")};
+  }
+
+  // Neither served (no log) nor installed.
+  void ExpectNothingDone(const std::string& label) const {
+    EXPECT_FALSE(fs::exists(dir.path() / "Logs")) << label;
+    EXPECT_FALSE(fs::exists(dir.path() / "units")) << label;
+  }
+
+  std::string Usage() const {
+    return "Uso: srKelvorServiceMonitor [/INSTALL | /UNINSTALL] [/SILENT]\n\n"
+           "Sem opção, roda o serviço em primeiro plano até receber SIGTERM ou SIGINT "
+           "(Ctrl+C).\n\n"
+           "Opções (\"-\" vale por \"/\", em maiúsculas ou minúsculas):\n"
+           "  /INSTALL    grava a unidade systemd units/srKelvorServiceMonitor.service\n"
+           "              e a habilita quando o systemd está ativo\n"
+           "              (com DISPLAY e XAUTHORITY, quando definidos, para alcançar as "
+           "janelas)\n"
+           "  /UNINSTALL  desabilita e remove essa unidade\n"
+           "  /SILENT     cala as mensagens de /INSTALL e /UNINSTALL (o código de saída\n"
+           "              ainda diz se deram certo)\n"
+           "  -h, --help  mostra esta ajuda\n";
+  }
+
+  testing::TempDir dir;
+};
+
+TEST_F(ServiceCommandLineTest, HelpPrintsTheSwitchesOnStandardOutputAndDoesNothingElse) {
+  const std::vector<std::vector<std::string>> lines = {
+      {"--help"}, {"-h"}, {"-H"}, {"/?"}, {"/help"}, {"/INSTALL", "-h"}, {"x", "--Help"}};
+  for (const auto& args : lines) {
+    const std::string label = args.back();
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.exitCode, 0) << label;
+    EXPECT_EQ(outcome.out, Usage()) << label;
+    EXPECT_EQ(outcome.err, "") << label;
+    ExpectNothingDone(label);
+  }
+}
+
+TEST_F(ServiceCommandLineTest, UnknownSwitchIsRefusedWithTheUsageBeforeAnythingStarts) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string refused;
+  } cases[] = {
+      {{"--bogus"}, "--bogus"},
+      {{"/INSTAL"}, "/INSTAL"},
+      {{"-"}, "-"},
+      {{"/install", "--verbose"}, "--verbose"},
+      {{"-h", "-x", "/y"}, "-x"},
+      {{"servico", "/etc/srKelvorServiceMonitor.ini"}, "/etc/srKelvorServiceMonitor.ini"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = Run(c.args);
+    EXPECT_EQ(outcome.exitCode, 2) << c.refused;
+    EXPECT_EQ(outcome.out, "") << c.refused;
+    EXPECT_EQ(outcome.err, "Opção desconhecida: " + c.refused + "\n\n" + Usage());
+    ExpectNothingDone(c.refused);
+  }
+}
+
+TEST_F(ServiceCommandLineTest, GuiFirstIsStillRefusedBeforeTheSwitchesAreRead) {
+  const Outcome outcome = Run({"gui", "--bogus"});
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.err,
+            "Erro: Não é possivel realizar a inicialização da aplicação com Modo de Interface "
+            "apenas por Serviço.\n");
+}
+
+}  // namespace
+}  // namespace marvex
