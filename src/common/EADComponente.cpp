@@ -6,18 +6,16 @@
 #include <openssl/pem.h>
 
 #include <cctype>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
 
+#include "platform/AtomicFile.h"
 #include "platform/Exception.h"
 
 namespace marvex {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct BioFree {
   void operator()(BIO* bio) const { BIO_free(bio); }
@@ -58,32 +56,6 @@ std::string LeArquivo(const std::string& pNome) {
   std::string conteudo((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
   if (arquivo.bad()) throw Exception("Não foi possível ler o arquivo \"" + pNome + "\".");
   return conteudo;
-}
-
-// Writes beside the file and renames over it, so that a failed write leaves
-// the old content whole.
-void GravaArquivo(const std::string& pNome, const std::string& pConteudo) {
-  const fs::path destino(pNome);
-  fs::path temporario = destino;
-  temporario += ".ead-tmp";
-  {
-    std::ofstream arquivo(temporario, std::ios::binary | std::ios::trunc);
-    arquivo.write(pConteudo.data(), static_cast<std::streamsize>(pConteudo.size()));
-    arquivo.close();
-    if (!arquivo) {
-      std::error_code ignorado;
-      fs::remove(temporario, ignorado);
-      throw Exception("Não foi possível gravar o arquivo \"" + pNome + "\".");
-    }
-  }
-  std::error_code erro;
-  fs::permissions(temporario, fs::status(destino).permissions(), erro);
-  fs::rename(temporario, destino, erro);
-  if (erro) {
-    std::error_code ignorado;
-    fs::remove(temporario, ignorado);
-    throw Exception("Não foi possível gravar o arquivo \"" + pNome + "\".");
-  }
 }
 
 bool EhHexadecimal(std::string_view pTexto) {
@@ -186,7 +158,7 @@ std::string TEADComponente::AssinarArquivoComEAD(const std::string& NomeArquivo,
   }
   if (!conteudo.empty() && !conteudo.ends_with('\n')) conteudo += "\r\n";
   const std::string ead = Assina(conteudo, chave);
-  GravaArquivo(NomeArquivo, conteudo + "EAD" + ead + "\r\n");
+  platform::ReplaceFileContents(NomeArquivo, conteudo + "EAD" + ead + "\r\n");
   return ead;
 }
 
@@ -198,7 +170,7 @@ std::string TEADComponente::CalcularEADArquivo(const std::string& NomeArquivo) {
 bool TEADComponente::RemoveEADArquivo(const std::string& NomeArquivo) {
   Partes partes = SeparaEAD(LeArquivo(NomeArquivo));
   if (!partes.ead) return false;
-  GravaArquivo(NomeArquivo, partes.conteudo);
+  platform::ReplaceFileContents(NomeArquivo, partes.conteudo);
   return true;
 }
 

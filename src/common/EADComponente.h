@@ -7,7 +7,8 @@
 // the form the fiscal files use) in upper-case hexadecimal. A signed file ends
 // with the line "EAD" followed by that EAD and CR LF; the EAD covers every byte
 // before that line. Keys are PEM texts: a private key (never enciphered) and
-// a public key.
+// a public key. A file is rewritten as one step (platform/AtomicFile.h): a
+// failure leaves it as it was, and nothing planted beside it is written through.
 
 #include <functional>
 #include <string>

@@ -1,5 +1,6 @@
 #include "common/KWUJSONUtil.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <ctime>
@@ -119,11 +120,41 @@ Inteiro TextoParaInteiro(const std::string& texto) {
   return valor;
 }
 
+// Whether a JSON number text is below 1 in size: the place of its first
+// significant digit plus its exponent, counted with a ceiling, since only
+// the sign of the sum matters.
+bool MenorQueUm(std::string_view texto) {
+  constexpr Int64 kTeto = Int64{1} << 40;
+  if (texto.starts_with('-')) texto.remove_prefix(1);
+  const size_t fimMantissa = std::min(texto.find_first_of("eE"), texto.size());
+  const std::string_view mantissa = texto.substr(0, fimMantissa);
+  const size_t ponto = std::min(mantissa.find('.'), mantissa.size());
+  const size_t primeiro = mantissa.find_first_of("123456789");
+  if (primeiro == std::string_view::npos) return true;  // zero
+  // 123.4 is 0.1234E3 and 0.0012 is 0.12E-2: the digits before the point,
+  // less the zeros after it.
+  Int64 ordem = primeiro < ponto ? static_cast<Int64>(std::min<size_t>(ponto - primeiro, kTeto))
+                                 : -static_cast<Int64>(std::min<size_t>(primeiro - ponto - 1, kTeto));
+  if (fimMantissa < texto.size()) {
+    std::string_view expoente = texto.substr(fimMantissa + 1);
+    const bool negativo = expoente.starts_with('-');
+    if (negativo || expoente.starts_with('+')) expoente.remove_prefix(1);
+    Int64 valor = 0;
+    for (const char c : expoente) valor = std::min(valor * 10 + (c - '0'), kTeto);
+    ordem += negativo ? -valor : valor;
+  }
+  return ordem <= 0;
+}
+
+// A number too small for a double reads as 0, as the parser read it; one
+// too large is no double and fails.
 double TextoParaDouble(const std::string& texto) {
   double valor = 0;
   const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-  if (erro != std::errc() || fim != texto.data() + texto.size())
+  if (fim != texto.data() + texto.size() ||
+      (erro != std::errc() && !(erro == std::errc::result_out_of_range && MenorQueUm(texto))))
     throw EConvertError("'" + texto + "' is not a valid floating point value");
+  if (erro != std::errc()) return texto.starts_with('-') ? -0.0 : 0.0;
   return valor;
 }
 

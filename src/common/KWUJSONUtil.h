@@ -128,7 +128,9 @@ class TJSONUtil {
                         Integer pDefault);
   static Int64 GetInt64(const TJSONObject* pJSONObject, const std::string& pParametro,
                         Int64 pDefault);
-  // Numbers, to the nearest currency value.
+  // Numbers, to the nearest currency value (GetCurr) or double (GetDoub). A
+  // number too small for a double (1E-400) reads as 0; one beyond a double's
+  // or the currency's range raises the error.
   static Currency GetCurr(const TJSONObject* pJSONObject, const std::string& pParametro,
                           Currency pDefault);
   static double GetDoub(const TJSONObject* pJSONObject, const std::string& pParametro,

@@ -27,6 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kSecaoChaves = "Chaves";
+constexpr Integer kChaveGemeaA = 10;  // entries 10 and 12 hold the same key
+constexpr Integer kChaveGemeaB = 12;
 constexpr size_t kTrailerArquivoChave = 32;
 constexpr size_t kLimiteListaID = 100;
 constexpr Integer kMaiorID = 999'999'998;
@@ -141,6 +143,17 @@ std::string TabelaChaves(Integer pIndice) {
   if (!ChaveValida(*chave))
     throw Exception("Tabela de chaves: " + local() + " não tem exatamente " +
                     std::to_string(TamanhoChave) + " caracteres ASCII imprimíveis.");
+  // Companies 10 and 12 sign with one key; a table that gives them two would
+  // have one of them sign what its peers cannot check, so it is refused.
+  if (pIndice == kChaveGemeaA || pIndice == kChaveGemeaB) {
+    const std::string gemea = std::to_string(pIndice == kChaveGemeaA ? kChaveGemeaB : kChaveGemeaA);
+    const std::optional<std::string> outra = ReadMarvexSetting(kSecaoChaves, gemea);
+    if (outra && *outra != *chave)
+      throw Exception("Tabela de chaves: as chaves \"" + std::to_string(kChaveGemeaA) + "\" e \"" +
+                      std::to_string(kChaveGemeaB) + "\" da seção [" + kSecaoChaves +
+                      "] do arquivo de configurações \"" + MarvexSettingsFileName() +
+                      "\" devem ser iguais.");
+  }
   return *chave;
 }
 

@@ -28,7 +28,9 @@ inline constexpr size_t TamanhoChave = 64;
 
 // Entry `pIndice` (0 to 13) of the key table: 64 printable ASCII characters.
 // Raises an Exception naming the settings file and the key when it is missing
-// or malformed, or when `pIndice` is outside the table.
+// or malformed, or when `pIndice` is outside the table. Entries 10 and 12 are
+// one key: reading either raises an Exception naming the file and both keys
+// when the other is present and differs. No message holds a key's value.
 std::string TabelaChaves(Integer pIndice);
 
 // The key of company code `pCodemp`: its own entry for 1 to 13, entry 0 for

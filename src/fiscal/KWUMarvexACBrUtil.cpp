@@ -213,13 +213,14 @@ void TMarvexACBrHelper::ConfiguracaoWebServices(TWebServicesConf* pWebServices,
   // stand, zero included; only the general one falls back to a minute.
   switch (pModelo) {
     case TEnumModeloDocumento::mdNFCe:
-      pWebServices->TimeOut = ws.TimeOutNFCe * 1000;
+      pWebServices->TimeOut = SegundosEmMilissegundos(ws.TimeOutNFCe);
       break;
     case TEnumModeloDocumento::mdNFe:
-      pWebServices->TimeOut = ws.TimeOutNFe * 1000;
+      pWebServices->TimeOut = SegundosEmMilissegundos(ws.TimeOutNFe);
       break;
     default:
-      pWebServices->TimeOut = ws.TimeOutWebService > 0 ? ws.TimeOutWebService * 1000 : 60000;
+      pWebServices->TimeOut =
+          ws.TimeOutWebService > 0 ? SegundosEmMilissegundos(ws.TimeOutWebService) : 60000;
       break;
   }
   pWebServices->TimeZoneConf.ModoDeteccao = GetTimeZoneModoDeteccao();

@@ -620,9 +620,9 @@ class TMarvexACBrHelper final {
                             const std::string& pNumeroSerieCertificado, const std::string& pCSC,
                             const std::string& pIdCSC);
 
-  // A company's save folder as the components take it: trimmed, with a '/'
-  // appended unless it is empty or already ends in '/' or '\\' (a folder
-  // written on either system is left as it was).
+  // A company's save folder as every family's components take it: trimmed,
+  // with a '/' appended unless it is empty or already ends in '/' or '\\' (a
+  // folder written on either system is left as it was).
   static std::string PastaSalvar(const std::string& pPathSalvar);
 
   // A printed form's margin from its record text: an empty text keeps

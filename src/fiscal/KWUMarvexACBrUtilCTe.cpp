@@ -91,13 +91,6 @@ void SalvarArquivos(TArquivosConf& pArquivos, bool pSalvar) {
   pArquivos.SepararPorDia = pSalvar;
 }
 
-// The company's folder, trimmed, ending in a separator unless it is empty.
-std::string PastaDaEmpresa(const std::string& pPathSalvar) {
-  std::string pasta = platform::Trim(pPathSalvar);
-  if (!pasta.empty() && pasta.back() != '/') pasta += '/';
-  return pasta;
-}
-
 TpcnTipoAmbiente AmbienteDe(Integer pAmbiente) {
   return TConvACBr::ConverteAmbienteSEFAZ(TEnum::AmbienteSEFAZFromInt(pAmbiente));
 }
@@ -333,7 +326,7 @@ void TMarvexACBrHelper::ConfiguracaoTACBrCTeCfgEmpresa(TACBrCTe* ACBrCTe,
   cfg.Arquivos.DownloadDFe.SepararPorNome = false;
   cfg.Arquivos.PathSchemas =
       PathSchemasTACBrCTeVersaoDF(cfg.WebServices.Ambiente, cfg.Geral.VersaoDF);
-  cfg.Arquivos.PathSalvar = PastaDaEmpresa(pCfgEmpresa->PathSalvar);
+  cfg.Arquivos.PathSalvar = PastaSalvar(pCfgEmpresa->PathSalvar);
   cfg.Arquivos.PathCTe = cfg.Arquivos.PathSalvar;
   cfg.Arquivos.PathInu = cfg.Arquivos.PathSalvar;
   cfg.Arquivos.PathEvento = cfg.Arquivos.PathSalvar;
@@ -361,7 +354,7 @@ void TMarvexACBrHelper::ConfiguracaoTACBrMDFeCfgEmpresa(TACBrMDFe* ACBrMDFe,
   cfg.Arquivos.DownloadDFe.SepararPorNome = false;
   cfg.Arquivos.PathSchemas =
       PathSchemasTACBrMDFeVersaoDF(cfg.WebServices.Ambiente, cfg.Geral.VersaoDF);
-  cfg.Arquivos.PathSalvar = PastaDaEmpresa(pCfgEmpresa->PathSalvar);
+  cfg.Arquivos.PathSalvar = PastaSalvar(pCfgEmpresa->PathSalvar);
   cfg.Arquivos.PathMDFe = cfg.Arquivos.PathSalvar;
   cfg.Arquivos.PathEvento = cfg.Arquivos.PathSalvar;
   cfg.Arquivos.DownloadDFe.PathDownload = cfg.Arquivos.PathSalvar;

@@ -32,14 +32,6 @@ bool EmBranco(const std::string& pTexto) { return platform::Trim(pTexto).empty()
 // Today's log folder of the components: <exe folder>/Logs/yyyy/mm/dd/, created.
 std::string PastaLogDatada() { return GetDirLog("", true); }
 
-// The company's folder for CF-e files, trimmed and ending with a separator
-// (an empty one stays empty: the driver then uses its own folder).
-std::string PastaComSeparador(const std::string& pPasta) {
-  std::string pasta = platform::Trim(pPasta);
-  if (!pasta.empty() && pasta.back() != '/') pasta += '/';
-  return pasta;
-}
-
 // What each of the family's printer models means to the POS printer.
 struct TModeloPosPrinter {
   TEnumModeloImpressora Modelo;
@@ -280,7 +272,8 @@ void TMarvexACBrHelper::ConfiguracaoTACBrSATCfgEmpresa(TACBrSAT* ACBrSAT,
   arquivos.SepararPorAno = true;
   arquivos.SepararPorMes = true;
   arquivos.SepararPorDia = true;
-  const std::string pasta = PastaComSeparador(pCfgEmpresa->PathSalvar);
+  // An empty folder stays empty: the driver then uses its own.
+  const std::string pasta = PastaSalvar(pCfgEmpresa->PathSalvar);
   arquivos.PastaEnvio = pasta;
   arquivos.PastaCFeVenda = pasta;
   arquivos.PastaCFeCancelamento = pasta;

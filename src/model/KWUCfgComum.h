@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,10 +24,17 @@ inline bool TodosPreenchidos(std::initializer_list<std::string_view> pTextos) {
   return true;
 }
 
-// The local date-time as a count of milliseconds on one straight line. Before
-// 30/12/1899 the day count is negative while the time of day stays a positive
-// fraction, so the two parts are added, not scaled together.
-inline Int64 MilissegundosLocais(TDateTime pValor) {
+// The local date-time as a count of milliseconds on one straight line, or
+// nothing when it is no date of the calendar (before 01/01/0001, after
+// 31/12/9999, infinite or not a number): a window from such a date is no
+// window. Before 30/12/1899 the day count is negative while the time of day
+// stays a positive fraction, so the two parts are added, not scaled together.
+inline std::optional<Int64> MilissegundosLocais(TDateTime pValor) {
+  // 01/01/0001 is day -693593, its hours running down to -693593.999...;
+  // 31/12/9999 is day 2958465.
+  constexpr double kAntesDoPrimeiroDia = -693594.0;
+  constexpr double kAposOUltimoDia = 2958466.0;
+  if (!(pValor.Value > kAntesDoPrimeiroDia && pValor.Value < kAposOUltimoDia)) return std::nullopt;
   constexpr double kMsPorDia = 86400000.0;
   const double dias = std::trunc(pValor.Value);
   return static_cast<Int64>(dias) * 86400000 +

@@ -8,8 +8,9 @@ namespace marvex {
 bool TCfgEmail::FalhaNaAutenticacao() const {
   if (DataDaFalhaNaAutenticacao.IsZero()) return false;
   constexpr Int64 kEspera = 240 * cfg::kMsPorMinuto;
-  return cfg::MilissegundosLocais(Now()) <
-         cfg::MilissegundosLocais(DataDaFalhaNaAutenticacao) + kEspera;
+  const std::optional<Int64> falha = cfg::MilissegundosLocais(DataDaFalhaNaAutenticacao);
+  const std::optional<Int64> agora = cfg::MilissegundosLocais(Now());
+  return falha && agora && *agora < *falha + kEspera;
 }
 
 std::span<const TPropriedade<TCfgEmail>> TCfgEmail::Propriedades() {

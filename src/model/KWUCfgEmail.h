@@ -26,7 +26,8 @@ class TCfgEmail {
   std::string EmailCCO;   // blind-copy address
 
   // True until 240 minutes after DataDaFalhaNaAutenticacao; false when no
-  // failure is stored. The flag clears by itself: the date is never reset.
+  // failure is stored, or its date is no date of the calendar. The flag
+  // clears by itself: the date is never reset.
   bool FalhaNaAutenticacao() const;
   TDateTime DataDaFalhaNaAutenticacao;  // the last authentication failure
 

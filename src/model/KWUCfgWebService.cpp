@@ -12,11 +12,13 @@ namespace {
 
 Integer HorasRestantes(TDateTime pInicio, Integer pHoras) {
   // Wall-clock arithmetic in milliseconds, the hours widened to 64 bits, so
-  // that neither a long window nor a far date overflows.
-  const Int64 fim = cfg::MilissegundosLocais(pInicio) + Int64{pHoras} * cfg::kMsPorHora;
-  const Int64 agora = cfg::MilissegundosLocais(Now());
-  if (agora >= fim) return 0;
-  const Int64 horas = (fim - agora) / cfg::kMsPorHora + 1;
+  // that neither a long window nor the calendar's last date overflows.
+  const std::optional<Int64> inicio = cfg::MilissegundosLocais(pInicio);
+  const std::optional<Int64> agora = cfg::MilissegundosLocais(Now());
+  if (!inicio || !agora) return 0;
+  const Int64 fim = *inicio + Int64{pHoras} * cfg::kMsPorHora;
+  if (*agora >= fim) return 0;
+  const Int64 horas = (fim - *agora) / cfg::kMsPorHora + 1;
   return static_cast<Integer>(std::min<Int64>(horas, std::numeric_limits<Integer>::max()));
 }
 

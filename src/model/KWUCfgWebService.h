@@ -40,8 +40,10 @@ class TCfgWebService {
 
   // True when the contingency is requested and its window has hours left.
   bool AtivarSVCNFe() const;
-  // 0 once the window has ended (or never began: start 0, 0 hours); else the
-  // whole hours left plus one, so any part of an hour counts as an hour.
+  // 0 once the window has ended (or never began: start 0, 0 hours, or a start
+  // that is no date of the calendar: infinite, not a number, outside years 1
+  // to 9999); else the whole hours left plus one, so any part of an hour
+  // counts as an hour.
   Integer HorasRestantesSVCNFe() const;
   bool AtivarSVCCTe() const;
   Integer HorasRestantesSVCCTe() const;

@@ -1,15 +1,23 @@
 #pragma once
-// The family's exception base: every failure carries one message text.
+// The family's exception base: every failure carries one message text, kept
+// whole. A message may quote a caller's text, zero bytes included, so
+// Message() is the one to read; what() gives the same text as a C string for
+// std::exception users (cut at its first zero byte by its nature).
 
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace marvex {
 
-class Exception : public std::runtime_error {
+class Exception : public std::exception {
  public:
-  explicit Exception(const std::string& message) : std::runtime_error(message) {}
-  std::string Message() const { return what(); }
+  explicit Exception(std::string message) : message_(std::move(message)) {}
+  const std::string& Message() const noexcept { return message_; }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  std::string message_;
 };
 
 // A text that does not convert to a number or a date.

@@ -20,11 +20,6 @@ constexpr Int64 kIntervaloPadrao = 30000;
 constexpr Int64 kMaiorEspera = std::numeric_limits<Integer>::max();  // ms
 constexpr auto kPausaReinicio = std::chrono::milliseconds(10000);
 
-// Seconds to milliseconds, held to the longest wait the platform has.
-Int64 SegundosParaEspera(Int64 segundos) {
-  return segundos > kMaiorEspera / 1000 ? kMaiorEspera : segundos * 1000;
-}
-
 std::string ArquivoConfiguracao() {
   return GetDirAplicacao("") +
          std::filesystem::path(NomeExecutavel()).replace_extension(".ini").string();
@@ -51,7 +46,7 @@ void TThreadServico::LeConfiguracoes() {
   // An absent, zero or negative interval keeps the one the thread was made
   // with; a huge one is held to the longest wait the platform has.
   const Integer segundos = ini.ReadInteger("Geral", "timeout", 0);
-  if (segundos > 0) FInterval = SegundosParaEspera(segundos);
+  if (segundos > 0) FInterval = SegundosEmMilissegundos(segundos);
   FGeraTrace = ini.ReadBool("Geral", "gerar_trace", false);
 
   FHost = ini.ReadString("Server", "host", "localhost");

@@ -116,6 +116,46 @@ TEST(TJSONUtilReaders, GetDoubAndGetCurrReadNumbers) {
   EXPECT_EQ(TJSONUtil::GetCurr(nullptr, "x", Currency::FromScaled(5)), Currency::FromScaled(5));
 }
 
+// A number too small for a double is 0 to the readers, as it was to the
+// parser; one too large never gets past the parser, and built by hand it is
+// still an error, not a value.
+TEST(TJSONUtilReaders, GetDoubAndGetCurrReadAnUnderflowAsZero) {
+  const std::string zeros(400, '0');
+  Verifica<double>(
+      {
+          {R"({"Preco":1E-400})", "Preco", 0.0},
+          {R"({"preco":-1e-400})", "Preco", 0.0},
+          {R"({"Preco":0.)" + zeros + R"(1})", "Preco", 0.0},
+          {R"({"Preco":1)" + zeros + R"(E-800})", "Preco", 0.0},  // 1E-400 written long
+          {R"({"Preco":0.)" + zeros + R"(15E+401})", "Preco", 1.5},
+      },
+      [](const TJSONObject* o, const std::string& k) { return TJSONUtil::GetDoub(o, k, 9.0); });
+  Verifica<Currency>(
+      {
+          {R"({"Curr":1E-400})", "Curr", Currency::FromScaled(0)},
+          {R"({"CURR":-1e-99999999999999999999})", "Curr", Currency::FromScaled(0)},
+      },
+      [](const TJSONObject* o, const std::string& k) {
+        return TJSONUtil::GetCurr(o, k, Currency::FromScaled(5));
+      });
+
+  EXPECT_FALSE(ParseJSON(R"({"Preco":1E400})"));
+  EXPECT_FALSE(ParseJSON(R"({"Preco":1)" + zeros + "}"));
+  for (const char* texto : {"1E400", "-1e99999999999999999999"}) {
+    TJSONValue objeto = TJSONUtil::NewJSONObjet();
+    TJSONUtil::Add(objeto, "Preco", JSONNumber(texto));
+    for (const auto& ler : {+[](const TJSONObject* o) { TJSONUtil::GetDoub(o, "Preco", 9.0); },
+                            +[](const TJSONObject* o) { TJSONUtil::GetCurr(o, "Preco", {}); }}) {
+      try {
+        ler(&objeto);
+        ADD_FAILURE() << texto << ": no error";
+      } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), Erro("Preco").mensagem) << texto;
+      }
+    }
+  }
+}
+
 TEST(TJSONUtilReaders, GetBoolPrefersTrueUnderAnyForm) {
   Verifica<bool>(
       {

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
 #include "KWUSEGURDLLFixture.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
@@ -80,6 +83,31 @@ TEST_F(FileSigner, AFileWithoutAFinalLineBreakGainsOneBeforeItsEad) {
   const std::string assinatura = ead.AssinarArquivoComEAD(arquivo_);
   EXPECT_EQ(ReadFile(arquivo_), "A0001|sem quebra\r\nEAD" + assinatura + "\r\n");
   EXPECT_TRUE(ead.VerificarEADArquivo(arquivo_));
+}
+
+// A link planted beside the file, at the name an earlier signer used for its
+// temporary copy, is neither written through nor put in the file's place.
+TEST_F(FileSigner, RewritingAFileIgnoresALinkPlantedBesideIt) {
+  namespace fs = std::filesystem;
+  const fs::path alvo = dir_.path() / "alvo.txt";
+  WriteFile(alvo, "intocado");
+  fs::create_symlink(alvo, arquivo_ + ".ead-tmp");
+  fs::permissions(arquivo_, fs::perms::owner_read | fs::perms::owner_write);
+  TEAD ead(privada_.c_str(), publica_.c_str());
+  const std::string conteudo = ReadFile(arquivo_);
+
+  const std::string assinatura = ead.AssinarArquivoComEAD(arquivo_);
+  ead.CalcularEADArquivo(arquivo_);  // takes the EAD out of the file again
+  ead.AssinarArquivoComEAD(arquivo_);
+  ead.RemoveEADArquivo(platform::Utf8ToAnsi(arquivo_));
+
+  EXPECT_EQ(ReadFile(alvo), "intocado");
+  EXPECT_TRUE(fs::is_symlink(arquivo_ + ".ead-tmp"));
+  EXPECT_FALSE(fs::is_symlink(arquivo_));
+  EXPECT_EQ(ReadFile(arquivo_), conteudo);
+  // The rewritten file keeps its permissions, and nothing else is left behind.
+  EXPECT_EQ(fs::status(arquivo_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 6);
 }
 
 TEST_F(FileSigner, WithoutKeyFilesOnlyTheDigestWorks) {

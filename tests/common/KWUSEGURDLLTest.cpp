@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -73,6 +74,34 @@ TEST_F(KeyTable, MissingOrMalformedKeyNamesFileAndKeyButNeverAValue) {
            [] { GeraAssinatura("abc", 0); }, [] { HashConexao(1); },
            [] { CriptografaTexto("segredo"); }, [] { DescriptografaTexto("AAAAAAAAAAAAAAAAAAAAAA=="); }})
     EXPECT_THAT(MensagemDe(acao), HasSubstr("\"0\""));
+}
+
+// Companies 10 and 12 share one key: a table that gives them two different
+// keys is refused wherever either is used, and says so without a value.
+TEST_F(KeyTable, EntriesTenAndTwelveThatDifferAreRefused) {
+  std::string texto = "[Chaves]\n";
+  for (int i = 0; i < 14; ++i) texto += std::to_string(i) + "=" + (i == 12 ? Chave(11) : Chave(i)) + "\n";
+  testing::WriteFile(ini_, texto);
+  for (const auto& acao : std::vector<std::function<void()>>{
+           [] { ChaveEmpresa(10); }, [] { ChaveEmpresa(12); }, [] { TabelaChaves(12); },
+           [] { GeraAssinatura("abc", 12); }}) {
+    const std::string mensagem = MensagemDe(acao);
+    EXPECT_THAT(mensagem, HasSubstr(ini_.string()));
+    EXPECT_THAT(mensagem, HasSubstr("\"10\""));
+    EXPECT_THAT(mensagem, HasSubstr("\"12\""));
+    EXPECT_THAT(mensagem, HasSubstr("[Chaves]"));
+    EXPECT_THAT(mensagem, Not(HasSubstr(Chave(10).substr(0, 20))));
+    EXPECT_THAT(mensagem, Not(HasSubstr(Chave(11).substr(0, 20))));
+  }
+  // The other companies keep their keys.
+  EXPECT_EQ(ChaveEmpresa(0), Chave(0));
+  EXPECT_EQ(ChaveEmpresa(11), Chave(11));
+  EXPECT_EQ(ChaveEmpresa(13), Chave(13));
+
+  // An entry 12 that is missing is reported as missing; entry 10 alone serves.
+  testing::WriteFile(ini_, "[Chaves]\n10=" + Chave(10) + "\n");
+  EXPECT_EQ(ChaveEmpresa(10), Chave(10));
+  EXPECT_THAT(MensagemDe([] { ChaveEmpresa(12); }), HasSubstr("falta"));
 }
 
 TEST_F(KeyTable, DigestsAreUpperCaseMd5OfTheEightBitBytes) {

@@ -226,12 +226,16 @@ TEST_F(CTeTest, CompanyFolderGetsOneClosingSeparator) {
   };
   TCfgEmpresa empresa;
   TACBrCTe cte;
+  TACBrMDFe mdfe;
   for (const Caso& caso : {Caso{"/x", "/x/"}, Caso{"/x/", "/x/"}, Caso{"", ""}, Caso{"   ", ""},
-                           Caso{"\t/y \r\n", "/y/"}}) {
+                           Caso{"\t/y \r\n", "/y/"}, Caso{"D:\\XML\\", "D:\\XML\\"}}) {
     empresa.PathSalvar = caso.pathSalvar;
     H::ConfiguracaoTACBrCTeCfgEmpresa(&cte, mdCTe, &empresa, 0, "");
     EXPECT_EQ(cte.Configuracoes.Arquivos.PathSalvar, caso.esperado) << caso.pathSalvar;
     EXPECT_EQ(cte.Configuracoes.Arquivos.PathInu, caso.esperado) << caso.pathSalvar;
+    H::ConfiguracaoTACBrMDFeCfgEmpresa(&mdfe, mdMDFe, &empresa, 0, "");
+    EXPECT_EQ(mdfe.Configuracoes.Arquivos.PathSalvar, caso.esperado) << caso.pathSalvar;
+    EXPECT_EQ(mdfe.Configuracoes.Arquivos.PathMDFe, caso.esperado) << caso.pathSalvar;
   }
 }
 

@@ -409,7 +409,10 @@ TEST_F(SATTest, CompanyRecordTurnsSavingOnInItsFolder) {
   const struct {
     const char* pathSalvar;
     const char* esperado;
-  } casos[] = {{" /dados/cfe ", "/dados/cfe/"}, {"/dados/cfe/", "/dados/cfe/"}, {"  ", ""}};
+  } casos[] = {{" /dados/cfe ", "/dados/cfe/"},
+               {"/dados/cfe/", "/dados/cfe/"},
+               {"D:\\CFe\\", "D:\\CFe\\"},
+               {"  ", ""}};
   for (const auto& caso : casos) {
     empresa.PathSalvar = caso.pathSalvar;
     H::ConfiguracaoTACBrSATCfgEmpresa(&acbr, &empresa);

@@ -276,6 +276,13 @@ TEST(TMarvexACBrHelperConfiguracao, WebServicesTakeTheModelsTimeOutInMillisecond
       {TEnumModeloDocumento::mdMDFe, 30, 3, -5, 60000},
       {TEnumModeloDocumento::mdVazio, 30, 3, 45, 45000},
       {TEnumModeloDocumento::mdNFSe, 30, 3, 1, 1000},
+      // A count of milliseconds beyond an Integer is held at its end.
+      {TEnumModeloDocumento::mdNFe, 2'147'483, 3, 120, 2'147'483'000},
+      {TEnumModeloDocumento::mdNFe, 2'147'484, 3, 120, 2'147'483'647},
+      {TEnumModeloDocumento::mdNFe, 3'000'000, 3, 120, 2'147'483'647},
+      {TEnumModeloDocumento::mdNFCe, 30, 2'147'483'647, 120, 2'147'483'647},
+      {TEnumModeloDocumento::mdNFCe, 30, -3'000'000, 120, -2'147'483'647 - 1},
+      {TEnumModeloDocumento::mdCTe, 30, 3, 3'000'000, 2'147'483'647},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(static_cast<int>(caso.modelo));

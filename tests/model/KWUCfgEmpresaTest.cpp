@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -426,6 +427,47 @@ TEST(TCfgEmail, PausesAfterAnAuthenticationFailureFor240Minutes) {
   relogio.Advance(std::chrono::minutes(1));
   EXPECT_FALSE(email.FalhaNaAutenticacao());
   EXPECT_EQ(email.DataDaFalhaNaAutenticacao, falha);  // cleared without a reset
+}
+
+// Start dates that are no date of the calendar (years 1 to 9999): far off,
+// infinite or not a number. Each stands for no window at all.
+constexpr double kDatasForaDoCalendario[] = {
+    1e11,   // fits a day count, but the year is past 9999
+    1e14,   // its milliseconds overflow 64 bits
+    -1e12,  // long before year 1
+    1e300,
+    -1e300,
+    std::numeric_limits<double>::infinity(),
+    -std::numeric_limits<double>::infinity(),
+    std::numeric_limits<double>::quiet_NaN(),
+};
+
+TEST(TCfgWebService, AStartDateOutsideTheCalendarOpensNoWindow) {
+  testing::FakeClock relogio(EncodeDateTime(2026, 12, 11, 14, 0));
+  for (const JanelaSVC& janela : kJanelas) {
+    for (const double data : kDatasForaDoCalendario) {
+      TCfgWebService ws;
+      ws.*janela.utilizar = true;
+      ws.*janela.horas = 2;
+      ws.*janela.inicio = TDateTime(data);
+      EXPECT_EQ((ws.*janela.restantes)(), 0) << janela.documento << " " << data;
+      EXPECT_FALSE((ws.*janela.ativar)()) << janela.documento << " " << data;
+    }
+    // The calendar's last day still counts: a window that starts then.
+    TCfgWebService ws;
+    ws.*janela.horas = 2;
+    ws.*janela.inicio = EncodeDateTime(9999, 12, 31, 21, 0);
+    EXPECT_GT((ws.*janela.restantes)(), 0) << janela.documento;
+  }
+}
+
+TEST(TCfgEmail, AFailureDateOutsideTheCalendarPausesNothing) {
+  testing::FakeClock relogio(EncodeDateTime(2026, 12, 11, 8, 30));
+  TCfgEmail email;
+  for (const double data : kDatasForaDoCalendario) {
+    email.DataDaFalhaNaAutenticacao = TDateTime(data);
+    EXPECT_FALSE(email.FalhaNaAutenticacao()) << data;
+  }
 }
 
 TEST(TCfgDevice, TimeOutOfZeroOrLessBecomes30) {

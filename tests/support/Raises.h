@@ -16,7 +16,7 @@ inline std::string MensagemDe(const std::function<void()>& action) {
   try {
     action();
   } catch (const Exception& e) {
-    return e.what();
+    return e.Message();
   }
   ADD_FAILURE() << "nothing was raised";
   return {};

@@ -1,0 +1,133 @@
+#include "platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <mutex>
+#include <random>
+#include <system_error>
+
+#include "platform/Exception.h"
+
+namespace marvex::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Names are drawn until one is free; this many taken names in a row means
+// someone is filling the folder, not bad luck.
+constexpr int kTentativas = 100;
+
+std::mutex gMutexNomes;
+std::function<std::string()> gNomesDeTeste;
+
+// A hidden name of its own: the file's name is left out, since a long one
+// would take the temporary name past the system's limit.
+std::string NomeAleatorio() {
+  static constexpr char kLetras[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937_64 gerador{std::random_device{}()};
+  std::uniform_int_distribution<size_t> sorteio(0, sizeof kLetras - 2);
+  std::string nome = ".marvex-";
+  for (int i = 0; i < 16; ++i) nome += kLetras[sorteio(gerador)];
+  return nome + ".tmp";
+}
+
+std::string ProximoNome() {
+  {
+    const std::lock_guard trava(gMutexNomes);
+    if (gNomesDeTeste) return gNomesDeTeste();
+  }
+  return NomeAleatorio();
+}
+
+[[noreturn]] void Falha(const std::string& pCaminho, int pErro) {
+  throw Exception("Não foi possível gravar o arquivo \"" + pCaminho +
+                  "\": " + std::generic_category().message(pErro));
+}
+
+// The temporary file, removed on destruction unless it was renamed.
+class Temporario {
+ public:
+  Temporario(const fs::path& pPasta, const std::string& pDestino, mode_t pModo) {
+    for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
+      const fs::path caminho = pPasta / ProximoNome();
+      fd_ = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, pModo);
+      if (fd_ >= 0) {
+        caminho_ = caminho;
+        return;
+      }
+      if (errno != EEXIST) Falha(pDestino, errno);
+    }
+    Falha(pDestino, EEXIST);
+  }
+  ~Temporario() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!caminho_.empty()) ::unlink(caminho_.c_str());
+  }
+  Temporario(const Temporario&) = delete;
+  Temporario& operator=(const Temporario&) = delete;
+
+  int fd() const { return fd_; }
+  const fs::path& caminho() const { return caminho_; }
+  // Closes the descriptor; false (errno set) when the system reports a failure.
+  bool Fecha() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+  void Renomeado() { caminho_.clear(); }
+
+ private:
+  int fd_ = -1;
+  fs::path caminho_;
+};
+
+bool GravaTudo(int pFd, std::string_view pConteudo) {
+  while (!pConteudo.empty()) {
+    const ssize_t gravados = ::write(pFd, pConteudo.data(), pConteudo.size());
+    if (gravados < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    pConteudo.remove_prefix(static_cast<size_t>(gravados));
+  }
+  return true;
+}
+
+// Makes the rename itself durable. The file is already in place when this
+// runs, so a failure here is not reported as a failure to write it.
+void SincronizaPasta(const fs::path& pPasta) {
+  const int fd = ::open(pPasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  static_cast<void>(::fsync(fd));
+  ::close(fd);
+}
+
+}  // namespace
+
+void ReplaceFileContents(const std::string& path, std::string_view content) {
+  const fs::path destino(path);
+  const fs::path pasta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
+  // An existing file keeps its permissions; a new one gets what new files get
+  // (0666 less the process's umask), as when it is written in place.
+  struct stat atual {};
+  const bool existe = ::stat(path.c_str(), &atual) == 0;
+  Temporario temporario(pasta, path, existe ? 0600 : 0666);
+  if ((existe && ::fchmod(temporario.fd(), atual.st_mode & 07777) != 0) ||
+      !GravaTudo(temporario.fd(), content) || ::fsync(temporario.fd()) != 0 ||
+      !temporario.Fecha() || ::rename(temporario.caminho().c_str(), path.c_str()) != 0)
+    Falha(path, errno);
+  temporario.Renomeado();
+  SincronizaPasta(pasta);
+}
+
+void OverrideTemporaryNames(std::function<std::string()> nextName) {
+  const std::lock_guard trava(gMutexNomes);
+  gNomesDeTeste = std::move(nextName);
+}
+
+}  // namespace marvex::platform
