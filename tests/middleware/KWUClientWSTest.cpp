@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "support/net/FakeMiddleware.h"
 #include "platform/Abandon.h"
 #include "platform/Exception.h"
+#include "support/EmptyReplyServer.h"
 #include "support/FakeClock.h"
 #include "support/LoopbackListener.h"
 #include "support/ScopedEnv.h"
@@ -228,6 +230,64 @@ TEST_F(ClientWSTest, SobreReducesReplyToAscii) {
   EXPECT_EQ(TSobreMercalo::Valores().DescricaoVersao, "Versao ?");
 }
 
+// The session text as the client sends it, with this machine's user and
+// name and the about values 7.9 and 231.
+std::string SessaoEnviada() {
+  return R"({"VersaoLayout":2,"CodigoEmpresa":0,"UserOS":")" + TFuncoesWindows::UsuarioWindows() +
+         R"(","DataSolicitacao":"11/12/2026 14:05:09","NomeMaquina":")" +
+         TFuncoesWindows::NomeMaquina() +
+         R"(","VersaoBase":231,"NomeSistema":"Kelvor Middleware","VersaoSistema":"7.9",)"
+         R"("TipoRetorno":"S"})";
+}
+
+TEST_F(ClientWSTest, ConnectionErrorNamesTheFailureTheBodyTheCallAndTheAddress) {
+  TSobreMercalo::Valores({"7.9", 0, 0, 231, 0, 0, ""});
+  testing::EmptyReplyServer mudo;
+  const std::string base = "http://127.0.0.1:" + std::to_string(mudo.port()) + "/datasnap/rest/";
+  struct Caso {
+    const char* origem;
+    std::string corpo;
+    std::function<void()> chamada;
+  } casos[] = {
+      {"TClientWS.SobreMiddleware", "{}", [&] { TClientWS::Sobre(base, 30, nullptr); }},
+      {"TClientWS.ConectaMiddleware", SessaoEnviada(),
+       [&] { TClientWS::Conecta(base, false, nullptr, 30, nullptr); }},
+  };
+  for (const Caso& caso : casos)
+    EXPECT_EQ(Erro(caso.chamada), "Erro ao realizar conexão com o Middleware: Empty reply from "
+                                  "server - JSON: " + caso.corpo + " [" + caso.origem +
+                                      "]. Endereço WS: " + base);
+}
+
+TEST_F(ClientWSTest, NoContentAndRedirectsAreRepliesAndNoRedirectIsFollowed) {
+  FakeMiddleware destino({{"", [](const PedidoRecebido&) { return RespostaFalsa{200, "{}"}; }}});
+  // Each reply also carries a body that status 200 would make an answer.
+  static constexpr char kCorpo[] = R"({"result":{"SessaoID":123}})";
+  std::atomic<int> status{0};
+  const std::string alvo = destino.Base();
+  const auto responde = [&status, alvo](const PedidoRecebido& pedido) {
+    const int s = status.load();
+    const std::string servico = pedido.caminho.substr(pedido.caminho.rfind("/rest/") + 6);
+    return RespostaFalsa{s, s == 204 ? "" : kCorpo, {{"Location", alvo + servico}}};
+  };
+  FakeMiddleware origem({{"TConexaoAPI/Sobre", responde},
+                         {"TConexaoAPI/ConectaMiddleware", responde},
+                         {kServico, responde}});
+  for (const int caso : {204, 301, 302, 303, 307, 308}) {
+    SCOPED_TRACE(caso);
+    status = caso;
+    EXPECT_EQ(TClientWS::Sobre(origem.Base(), 5, nullptr), nullptr);
+    EXPECT_EQ(TClientWS::Conecta(origem.Base(), false, nullptr, 5, nullptr), 0);
+    // A service call gives the body, whatever the status.
+    Int64 id = 7;
+    EXPECT_EQ(TClientWS::_ExecutaServico(origem.Base(), kServico, id, TJSONValue::object(), false,
+                                         nullptr, 5, nullptr),
+              caso == 204 ? "" : kCorpo);
+  }
+  EXPECT_EQ(origem.Pedidos().size(), 18u);
+  EXPECT_TRUE(destino.Pedidos().empty());
+}
+
 TEST_F(ClientWSTest, RefusedConnectionGivesConnectionErrorWithoutCredentials) {
   testing::LoopbackListener fechado;
   const std::string base = "http://127.0.0.1:" + std::to_string(fechado.port()) + "/datasnap/rest/";
@@ -241,18 +301,39 @@ TEST_F(ClientWSTest, RefusedConnectionGivesConnectionErrorWithoutCredentials) {
 }
 
 TEST_F(ClientWSTest, StalledReplyFailsAfterTheReadTimeOut) {
-  middleware_.Responde("TConexaoAPI/Sobre", [&](const PedidoRecebido&) {
-    middleware_.Segura();
-    return RespostaFalsa{200, "{}"};
-  });
-  const auto inicio = Clock::now();
-  const std::string erro = Erro([&] { TClientWS::Sobre(middleware_.Base(), 1, nullptr); });
-  const auto decorrido = Clock::now() - inicio;
-  EXPECT_THAT(erro, StartsWith("Erro ao realizar conexão com o Middleware: "));
-  EXPECT_GE(decorrido, std::chrono::milliseconds(900));
-  // libcurl judges the speed over a window of a few seconds, so the few
-  // bytes sent at the start delay the verdict by a second or two.
-  EXPECT_LT(decorrido, std::chrono::milliseconds(6000));
+  FakeMiddleware lento({{"", [&lento](const PedidoRecebido&) {
+                           lento.Segura();
+                           return RespostaFalsa{200, "{}"};
+                         }}});
+  const std::string base = lento.Base();
+  struct Caso {
+    std::string erro;  // how the failure begins
+    std::function<void()> chamada;
+  } casos[] = {
+      {"Erro ao realizar conexão com o Middleware: ",
+       [&] { TClientWS::Sobre(base, 1, nullptr); }},
+      {std::string("Erro ao executar serviço [") + kServico + "] : ",
+       [&] {
+         Int64 id = 7;  // an open session: the service call alone goes out
+         TClientWS::_ExecutaServico(base, kServico, id, TJSONValue::object(), false, nullptr, 1,
+                                    nullptr);
+       }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.erro);
+    const auto inicio = Clock::now();
+    const std::string erro = Erro(caso.chamada);
+    const auto decorrido = Clock::now() - inicio;
+    EXPECT_THAT(erro, StartsWith(caso.erro));
+    EXPECT_GE(decorrido, std::chrono::milliseconds(900));
+    // Well before the server would answer (20 s). libcurl judges the speed
+    // over a window of about five seconds that still counts the bytes sent,
+    // so the verdict on a one-second time-out comes two to six seconds late.
+    EXPECT_LT(decorrido, std::chrono::milliseconds(10000));
+  }
+  EXPECT_EQ(lento.Pedidos("TConexaoAPI/Sobre").size(), 1u);
+  EXPECT_EQ(lento.Pedidos(kServico).size(), 1u);
+  EXPECT_EQ(lento.Pedidos().size(), 2u);
 }
 
 TEST_F(ClientWSTest, AbandonedThreadEndsItsTransferPromptly) {
@@ -516,19 +597,23 @@ TEST_F(ServicoTest, ReplyThatIsJsonButNotAnObjectFails) {
 }
 
 TEST_F(ServicoTest, FailureOfTheRawCallArrivesWrappedTwiceAndLoggedWithoutCredentials) {
+  TSobreMercalo::Valores({"7.9", 0, 0, 231, 0, 0, ""});
   Configura("[Middleware]\r\nusuario=outro\r\nsenha=s3gr3d0\r\n");
-  testing::LoopbackListener fechado;
-  const std::string base = "http://127.0.0.1:" + std::to_string(fechado.port()) + "/datasnap/rest/";
-  fechado.Close();
+  testing::EmptyReplyServer mudo;
+  const std::string base = "http://127.0.0.1:" + std::to_string(mudo.port()) + "/datasnap/rest/";
   Int64 id = 0;
   const std::string erro = Erro([&] {
     TClientWS::ExecutaServico(base, kServico, id, TJSONValue::object(), false, nullptr);
   });
   const std::string prefixo = std::string("Erro ao executar serviço [") + kServico + "] : ";
-  EXPECT_THAT(erro, StartsWith(prefixo + prefixo + "Erro ao realizar conexão com o Middleware: "));
-  EXPECT_THAT(erro, HasSubstr("[TClientWS.ConectaMiddleware]. Endereço WS: " + base));
+  const std::string sessao = "Erro ao realizar conexão com o Middleware: Empty reply from server - "
+                             "JSON: " + SessaoEnviada() +
+                             " [TClientWS.ConectaMiddleware]. Endereço WS: " + base;
+  EXPECT_EQ(erro, prefixo + prefixo + sessao);
+  // Each wrapper logs what it caught.
   const std::string log = LogDoDia();
-  EXPECT_THAT(log, HasSubstr(erro.substr(prefixo.size())));
+  EXPECT_THAT(log, HasSubstr("\r\n" + sessao + "\r\n"));
+  EXPECT_THAT(log, HasSubstr("\r\n" + prefixo + sessao + "\r\n"));
   for (const std::string& texto : {erro, log}) {
     EXPECT_THAT(texto, Not(HasSubstr("s3gr3d0")));
     EXPECT_THAT(texto, Not(HasSubstr(kSenhaPadrao)));

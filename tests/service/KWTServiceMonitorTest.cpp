@@ -5,14 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <regex>
+#include <string>
+#include <vector>
 
+#include "common/KWUSEGURDLL.h"
 #include "platform/Abandon.h"
 #include "platform/Thread.h"
 #include "service/AboutScript.h"
 #include "support/FakeClock.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
+#include "support/net/FakeMiddleware.h"
 
 namespace marvex {
 namespace {
@@ -52,7 +59,33 @@ class WatchdogTest : public ::testing::Test {
     thread.reset();
   }
 
+  // Moves time on one wait at a time, from the first wait after `before`,
+  // until the body waits out the interval after check number `checks`.
+  void RunChecks(const testing::AboutScript& middleware, int before, int checks) {
+    for (int wait = before + 1;; ++wait) {
+      ASSERT_TRUE(clock.AwaitWaitsStarted(wait));
+      if (middleware.Calls() == checks && clock.LastTimeout() == 5000ms) return;
+      clock.Advance(clock.LastTimeout());
+    }
+  }
+
   std::string Log() const { return testing::ReadFile(dir.path() / "Logs/2026/12/11/monitor.log"); }
+  // The messages of the log, in order: each entry is CR LF, the date and
+  // time, CR LF, the message and CR LF.
+  std::vector<std::string> Entries() const {
+    static const std::regex kHeader(R"(\r\n\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\r\n)");
+    const std::string log = Log();
+    std::vector<std::string> entries;
+    size_t start = 0;  // of the message being read
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), kHeader); it != std::sregex_iterator();
+         ++it) {
+      const auto at = static_cast<size_t>(it->position());
+      if (at > 0) entries.push_back(log.substr(start, at - start - 2));
+      start = at + static_cast<size_t>(it->length());
+    }
+    if (!log.empty()) entries.push_back(log.substr(start, log.size() - start - 2));
+    return entries;
+  }
   std::string Marks() const { return testing::ReadFile(dir.path() / "marks"); }
   static size_t Count(const std::string& text, const std::string& piece) {
     size_t n = 0;
@@ -231,6 +264,155 @@ TEST_F(WatchdogTest, AbandonedThreadWritesNothingMore) {
   EXPECT_EQ(Log(), before);
   EXPECT_EQ(Log().find("Finalizando"), std::string::npos);
   EXPECT_EQ(Marks(), "kill\n");
+}
+
+// The entries of a run between the thread's first and last ones.
+struct Entry {
+  enum Kind { Status, Failure, Kill, Start } kind;
+  int answered = 0, failed = 0;  // the counts a status or failure text shows
+};
+
+struct Scripted {
+  const char* name;
+  const char* app;     // the lines of [App]; no such section when empty
+  bool trace;
+  const char* checks;  // S answered, F failed, in order
+  const char* kill;    // the commands as the log names them
+  const char* start;
+  std::vector<Entry> entries;
+  const char* ran;     // what the commands recorded
+};
+
+TEST_F(WatchdogTest, CountsEntriesAndRestartsFollowTheChecks) {
+  // Stand-ins for the commands, the service manager's among them.
+  const fs::path bin = dir.path() / "bin";
+  fs::create_directories(bin);
+  for (const char* name : {"systemctl", "marca"}) {
+    testing::WriteFile(bin / name, "#!/bin/sh\necho \"$(basename \"$0\") $*\" >> " +
+                                       (dir.path() / "marks").string() + "\n");
+    fs::permissions(bin / name, fs::perms::owner_all);
+  }
+  const char* path = std::getenv("PATH");
+  const testing::ScopedEnv withStandIns("PATH", bin.string() + ":" + (path ? path : "/usr/bin:/bin"));
+
+  using E = Entry;
+  const Scripted runs[] = {
+      {"with tracing every failure is written once, and a restart clears the answers",
+       "falhasaceitas=2\nkill=marca kill\nstart=marca start\n", true, "SFSFFS", "marca kill",
+       "marca start",
+       {{E::Status, 0, 0}, {E::Status, 1, 0}, {E::Failure, 1, 1}, {E::Status, 1, 1},
+        {E::Status, 2, 1}, {E::Failure, 2, 2}, {E::Status, 2, 2}, {E::Failure, 2, 3}, {E::Kill},
+        {E::Start}, {E::Status, 0, 0}},
+       "marca kill\nmarca start\n"},
+      {"a limit of 0 restarts on every failure and clears the counts after every answer",
+       "falhasaceitas=0\nkill=marca kill\nstart=marca start\n", true, "SSFF", "marca kill",
+       "marca start",
+       {{E::Status, 0, 0}, {E::Status, 0, 0}, {E::Status, 0, 0}, {E::Failure, 0, 1}, {E::Kill},
+        {E::Start}, {E::Status, 0, 0}, {E::Failure, 0, 1}, {E::Kill}, {E::Start}},
+       "marca kill\nmarca start\nmarca kill\nmarca start\n"},
+      {"without [App] the sixth failure restarts through the service manager", "", false,
+       "FFFFFF", "systemctl stop srMarvexMiddlewareService",
+       "systemctl start srMarvexMiddlewareService",
+       {{E::Failure, 0, 6}, {E::Kill}, {E::Start}},
+       "systemctl stop srMarvexMiddlewareService\nsystemctl start srMarvexMiddlewareService\n"},
+  };
+  for (const Scripted& run : runs) {
+    SCOPED_TRACE(run.name);
+    fs::remove_all(dir.path() / "Logs");
+    fs::remove(dir.path() / "marks");
+    const std::string checks = run.checks;
+    testing::AboutScript middleware([checks](int n) {
+      return n <= static_cast<int>(checks.size()) && checks[static_cast<size_t>(n - 1)] == 'S';
+    });
+    const std::string port = std::to_string(middleware.Port());
+    WriteIni(std::string("[Geral]\ntimeout=5\n") + (run.trace ? "gerar_trace=1\n" : "") +
+             "[Server]\nhost=127.0.0.1\nporta=" + port + "\n" +
+             (*run.app != '\0' ? std::string("[App]\n") + run.app : ""));
+    const int before = clock.WaitsStarted();
+    auto thread = StartThread();
+    RunChecks(middleware, before, static_cast<int>(checks.size()));
+    Stop(thread);
+    EXPECT_EQ(middleware.Calls(), static_cast<int>(checks.size()));
+
+    const auto counts = [](const Entry& e) {
+      return "\r\nNúmero de execuções sem Falhas: " + std::to_string(e.answered) +
+             "\r\nNúmero de execuções com Falhas: " + std::to_string(e.failed);
+    };
+    std::vector<std::string> expected = {"Iniciando Thread de Monitoramento do Serviço."};
+    for (const Entry& e : run.entries) {
+      switch (e.kind) {
+        case Entry::Status:
+          expected.push_back("Executa verificação de situação do Serviço." + counts(e) +
+                             "\r\nServidor: Host: 127.0.0.1 Porta: " + port);
+          break;
+        case Entry::Failure:
+          expected.push_back("Erro ao executar verificação de situação do Serviço." + counts(e) +
+                             "\r\nErro: Error ao realizar acesso a API de Sobre verifique a "
+                             "comunicação com o servidor.");
+          break;
+        case Entry::Kill:
+          expected.push_back(std::string("Executa o comando kill: ") + run.kill);
+          break;
+        case Entry::Start:
+          expected.push_back(std::string("Executa o comando de start: ") + run.start);
+          break;
+      }
+    }
+    expected.push_back("Finalizando Thread de Monitoramento do Serviço.");
+    EXPECT_EQ(Entries(), expected);
+    EXPECT_EQ(Marks(), run.ran);
+  }
+}
+
+TEST_F(WatchdogTest, RequestDuringThePauseAfterAFailureWaitsItOutAndChecksNoMore) {
+  testing::AboutScript middleware([](int) { return false; });
+  WriteIni(Ini(middleware.Port(), 5));
+  auto thread = StartThread();
+  ASSERT_TRUE(clock.AwaitWaitsStarted(1));  // the pause after the first failure
+  ASSERT_EQ(clock.LastTimeout(), 5000ms);
+  thread->Terminate();
+  // The body ends only once the whole pause is over.
+  for (int second = 1; second < 5; ++second) {
+    clock.Advance(1000ms);
+    EXPECT_FALSE(platform::WaitForAllThreads(50ms)) << "ended " << second << " s into the pause";
+  }
+  clock.Advance(1000ms);
+  EXPECT_TRUE(platform::WaitForAllThreads(5s));
+  EXPECT_EQ(clock.WaitsStarted(), 1);
+  EXPECT_EQ(middleware.Calls(), 1);
+  thread.reset();
+}
+
+TEST_F(WatchdogTest, ChecksGoThroughTheProxyWithItsUserAndDecipheredPassword) {
+  // The family settings file holds the keys the stored password is
+  // enciphered with.
+  std::string keys = "[Chaves]\n";
+  for (int i = 0; i < 14; ++i)
+    keys += std::to_string(i) + "=" + std::string(60, static_cast<char>('a' + i)) + "-key\n";
+  testing::WriteFile(dir.path() / "marvex.ini", keys);
+  const testing::ScopedEnv config("MARVEX_CONFIG", (dir.path() / "marvex.ini").string());
+  const testing::ScopedEnv noProxy("no_proxy", "*");
+
+  testing::FakeMiddleware proxy(
+      {{"", [](const testing::PedidoRecebido&) { return testing::RespostaFalsa{200, "{}"}; }}});
+  WriteIni("[Geral]\ngerar_trace=1\n[Server]\nhost=middleware.invalid\nporta=8080\n"
+           "[Proxy]\nhost=127.0.0.1\nporta=" + std::to_string(proxy.Porta()) +
+           "\nusuario=pu\nsenha=" + CriptografaTexto("s3nh@ do proxy") + "\n");
+  auto thread = StartThread();
+  FinishWait(1);
+  ASSERT_TRUE(clock.AwaitWaitsStarted(2));
+  Stop(thread);
+
+  const auto requests = proxy.Pedidos();
+  ASSERT_EQ(requests.size(), 2u);
+  for (const auto& request : requests) {
+    EXPECT_EQ(request.caminho, "http://middleware.invalid:8080/datasnap/rest/TConexaoAPI/Sobre");
+    // "pu:s3nh@ do proxy" in Base64.
+    EXPECT_EQ(request.Cabecalho("Proxy-Authorization"), "Basic cHU6czNuaEAgZG8gcHJveHk=");
+  }
+  // The second check's status shows the first one answered; none failed.
+  EXPECT_EQ(Count(Log(), "Número de execuções sem Falhas: 1\r\n"), 1u);
+  EXPECT_EQ(Log().find("Erro"), std::string::npos);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ class LoopbackListener {
   // False when the family has no loopback here (IPv6 switched off).
   bool ok() const { return ok_; }
   std::uint16_t port() const { return port_; }
+  // The listening socket, for a test that accepts on it itself.
+  int fd() const { return fd_; }
 
  private:
   int fd_ = -1;

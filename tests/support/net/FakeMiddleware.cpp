@@ -21,7 +21,10 @@ std::string PedidoRecebido::Cabecalho(const std::string& pNome) const {
   return it == cabecalhos.end() ? std::string() : it->second;
 }
 
-FakeMiddleware::FakeMiddleware() {
+FakeMiddleware::FakeMiddleware() : FakeMiddleware(std::vector<std::pair<std::string, Tratador>>{}) {}
+
+FakeMiddleware::FakeMiddleware(std::vector<std::pair<std::string, Tratador>> pTratadores) {
+  for (auto& [servico, tratador] : pTratadores) Responde(servico, std::move(tratador));
   porta_ = servidor_.bind_to_any_port("127.0.0.1");
   thread_ = std::thread([this] { servidor_.listen_after_bind(); });
   for (int i = 0; i < 1000 && !servidor_.is_running(); ++i)
@@ -54,6 +57,7 @@ void FakeMiddleware::Responde(const std::string& pServico, Tratador pTratador) {
     mudou_.notify_all();
     const RespostaFalsa resposta = pTratador(pedido);
     res.status = resposta.status;
+    for (const auto& [nome, valor] : resposta.cabecalhos) res.set_header(nome, valor);
     res.set_content(resposta.corpo, "application/json");
   });
 }

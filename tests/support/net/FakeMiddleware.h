@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace marvex::testing {
@@ -27,6 +28,8 @@ struct PedidoRecebido {
 struct RespostaFalsa {
   int status = 200;
   std::string corpo;
+  // Further reply headers, name and value (a redirect's "Location").
+  std::vector<std::pair<std::string, std::string>> cabecalhos = {};
 };
 
 class FakeMiddleware {
@@ -34,6 +37,9 @@ class FakeMiddleware {
   using Tratador = std::function<RespostaFalsa(const PedidoRecebido&)>;
 
   FakeMiddleware();
+  // Starts serving with these answers already in place (service and handler,
+  // as for Responde), so that no answer changes while the server serves.
+  explicit FakeMiddleware(std::vector<std::pair<std::string, Tratador>> pTratadores);
   ~FakeMiddleware();
   FakeMiddleware(const FakeMiddleware&) = delete;
   FakeMiddleware& operator=(const FakeMiddleware&) = delete;
