@@ -98,7 +98,7 @@ void TFuncoesWindows::ExecutaComando(const std::string& pComando) {
     GetSaidaComandoDOS(pComando, TempPath());
     return;
   } catch (const std::exception& e) {
-    erro = e.what();
+    erro = ExceptionMessage(e);
   } catch (...) {
     erro = "erro desconhecido";
   }

@@ -87,7 +87,7 @@ ResultadoCifra ExecutaCifra(Integer pID, const char* pHash, const char* pTexto, 
     resultado.texto = pCifrar ? cifra.CifraTexto(Texto(pTexto)) : cifra.DecifraTexto(Texto(pTexto));
     resultado.ok = true;
   } catch (const std::exception& e) {
-    resultado.texto = e.what();
+    resultado.texto = ExceptionMessage(e);
   }
   RemoveIDConexao(pID, 0);
   LiberaListaID();

@@ -42,7 +42,7 @@ std::string MensagemDe(std::exception_ptr erro) {
   try {
     std::rethrow_exception(erro);
   } catch (const std::exception& e) {
-    return e.what();
+    return ExceptionMessage(e);
   } catch (...) {
     return "Erro desconhecido.";
   }

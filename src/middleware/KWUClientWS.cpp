@@ -1,7 +1,5 @@
 #include "middleware/KWUClientWS.h"
 
-#include <limits>
-
 #include "common/KWUFuncoes.h"
 #include "common/KWUFuncoesWindows.h"
 #include "common/KWUSEGURDLL.h"
@@ -88,11 +86,8 @@ std::unique_ptr<THttpCliente> TClientWS::CriaIdHTTP(bool pBasico, const std::str
     config.ProxyUsuario = pCfgProxy->Usuario();
     config.ProxySenha = pCfgProxy->Senha();
   }
-  // The millisecond count must fit a 32-bit signed integer: a larger count
-  // is held at the largest one rather than wrapping round to a negative.
-  constexpr Int64 kMaiorMs = std::numeric_limits<int32_t>::max();
   if (pTimeOut > 0)
-    config.ReadTimeoutMs = pTimeOut > kMaiorMs / 1000 ? kMaiorMs : pTimeOut * 1000;
+    config.ReadTimeoutMs = SegundosEmMilissegundos(pTimeOut);
   else
     config.ReadTimeoutMs = kReadTimeoutPadraoMs;
   return std::make_unique<THttpCliente>(std::move(config));
@@ -164,7 +159,7 @@ std::string TClientWS::PostaConexao(const std::string& pEnderecoWS, const std::s
     return resposta.Status == 200 ? resposta.Corpo : std::string();
   } catch (const std::exception& e) {
     throw Exception(
-        MensagemErroConexao(std::string(e.what()) + " - JSON: " + pCorpo, pEnderecoWS, pOrigem));
+        MensagemErroConexao(ExceptionMessage(e) + " - JSON: " + pCorpo, pEnderecoWS, pOrigem));
   }
 }
 
@@ -184,7 +179,7 @@ std::unique_ptr<TSobreMercalo> TClientWS::Sobre(const std::string& pEnderecoWS, 
     if (!json || !json->is_object()) return nullptr;
     return TSobreMercaloHelper::fromJSON(*json);
   } catch (const std::exception& e) {
-    throw Exception(e.what());
+    throw Exception(ExceptionMessage(e));
   }
 }
 
@@ -211,7 +206,7 @@ Int64 TClientWS::Conecta(const std::string& pEnderecoWS, bool, TSessaoMiddleware
     RemovePrimeira(resposta, "#$D#$A");
     return StrParaInt64(platform::Trim(resposta));
   } catch (const std::exception& e) {
-    throw Exception(e.what());
+    throw Exception(ExceptionMessage(e));
   }
 }
 
@@ -231,8 +226,8 @@ std::string TClientWS::_ExecutaServico(const std::string& pEnderecoWS, const std
       pForcaConexao = true;
     }
   } catch (const std::exception& e) {
-    RegistraLog(e.what(), true);
-    throw Exception(ErroServico(pMetodo, e.what()));
+    RegistraLog(ExceptionMessage(e), true);
+    throw Exception(ErroServico(pMetodo, ExceptionMessage(e)));
   }
 }
 
@@ -252,8 +247,8 @@ std::unique_ptr<TAPIResult> TClientWS::ExecutaServico(const std::string& pEndere
       pForcaConexao = true;
     }
   } catch (const std::exception& e) {
-    RegistraLog(e.what(), true);
-    throw Exception(ErroServico(pMetodo, e.what()));
+    RegistraLog(ExceptionMessage(e), true);
+    throw Exception(ErroServico(pMetodo, ExceptionMessage(e)));
   }
 }
 
@@ -266,8 +261,8 @@ std::unique_ptr<TAPIResult> TClientWS::TrataRetorno(const std::string& pRetorno,
     if (erro != json->end()) return APIResultErro(TextoDoErro(*erro));
     return TAPIResultHelper::fromJSON(*json, pLeConteudo);
   } catch (const std::exception& e) {
-    RegistraLog(e.what(), true);
-    throw Exception(std::string(e.what()) + " [TClientWS.TrataRetorno]");
+    RegistraLog(ExceptionMessage(e), true);
+    throw Exception(ExceptionMessage(e) + " [TClientWS.TrataRetorno]");
   }
 }
 

@@ -20,6 +20,14 @@ class Exception : public std::exception {
   std::string message_;
 };
 
+// The whole text of any exception: Message() for the family's own, what()
+// for the others. Code that rewraps a caught error reads it through this so
+// that a quoted zero byte does not cut the message.
+inline std::string ExceptionMessage(const std::exception& e) {
+  if (const auto* own = dynamic_cast<const Exception*>(&e)) return own->Message();
+  return e.what();
+}
+
 // A text that does not convert to a number or a date.
 class EConvertError : public Exception {
  public:

@@ -112,7 +112,7 @@ void TThreadServico::Execute() {
     } catch (const std::exception& e) {
       if (platform::ThreadAbandoned()) return;  // ended at once: nothing more
       ++FNumeroDeFalhasDeComunicacao;
-      const std::string erro = TextoErro(e.what());
+      const std::string erro = TextoErro(ExceptionMessage(e));
       RegistraLog(erro, FGeraTrace);
       if (FNumeroDeFalhasDeComunicacao > FNumeroDeFalhasAceitas) {
         // Written once whatever the tracing switch says.
@@ -124,7 +124,7 @@ void TThreadServico::Execute() {
         } catch (const std::exception& falha) {
           RegistraLog(
               std::string("Erro ao executar processo de reinicialização do Serviço.\r\nErro: ") +
-                  falha.what(),
+                  ExceptionMessage(falha),
               true);
         }
       }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace marvex {
@@ -24,6 +25,13 @@ TEST(Exception, KeepsItsWholeMessagePastAZeroByte) {
   } catch (const std::exception& e) {
     EXPECT_STREQ(e.what(), "Valor de enumerador \"B");
   }
+}
+
+// Code that rewraps a caught error reads its whole text, whatever its type.
+TEST(Exception, ExceptionMessageReadsTheWholeTextOfAnyException) {
+  const std::string mensagem = "Não\0é JSON"s;
+  EXPECT_EQ(ExceptionMessage(EConvertError(mensagem)), mensagem);
+  EXPECT_EQ(ExceptionMessage(std::runtime_error(mensagem)), "Não");
 }
 
 }  // namespace
