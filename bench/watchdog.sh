@@ -75,8 +75,6 @@ run_ms() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%.3f
 use_perf=0
 perf stat -e task-clock -x, true >/dev/null 2>&1 && use_perf=1
 
-now_us() { echo "${EPOCHREALTIME/./}"; }
-
 echo "load before: $(uptime)"
 
 # --- side by side against a stand-in that answers ---------------------------
@@ -132,10 +130,10 @@ stop_ms() {
   sleep 0.3  # the request sent, the answer awaited
   (sleep 10 && kill -KILL "$target") >/dev/null 2>&1 &
   local guard=$!
-  local t0; t0=$(now_us)
+  local t0=${EPOCHREALTIME/./}  # microseconds, read without a fork
   kill -TERM "$target"
   wait "$target" 2>/dev/null || true
-  local t1; t1=$(now_us)
+  local t1=${EPOCHREALTIME/./}
   kill "$guard" 2>/dev/null || true
   awk -v d=$((t1 - t0)) 'BEGIN { printf "%.1f\n", d / 1000 }'
 }
