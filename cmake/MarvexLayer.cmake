@@ -42,6 +42,8 @@ function(marvex_layer_tests name)
   else()
     target_link_libraries(${target} PRIVATE marvex_${name} ${net_libs} GTest::gmock_main)
   endif()
+  # tests/support shows its test windows through Xlib itself.
+  target_link_libraries(${target} PRIVATE X11::X11)
   target_compile_definitions(${target} PRIVATE MARVEX_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests")
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()

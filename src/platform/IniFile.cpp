@@ -1,5 +1,8 @@
 #include "platform/IniFile.h"
 
+// Debian's copy of the header keeps its template bodies behind this switch
+// (for its shared library); this file is their one instantiation.
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 #include <charconv>

@@ -3,10 +3,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
-#include <mutex>
 #include <string_view>
 
 #include "platform/Abandon.h"
@@ -30,20 +30,75 @@ int CountXError(Display*, XErrorEvent*) {
   return 0;
 }
 
+// The Xlib calls used here. Xlib is loaded on the first window call, not with
+// the program: only the restart by window class needs it, and a service that
+// never uses it keeps libX11 and the five libraries it brings (about half a
+// megabyte resident) out of its process, and runs where they are not installed.
+struct XlibCalls {
+  decltype(&::XInitThreads) InitThreads;
+  decltype(&::XSetErrorHandler) SetErrorHandler;
+  decltype(&::XOpenDisplay) OpenDisplay;
+  decltype(&::XCloseDisplay) CloseDisplay;
+  decltype(&::XFree) Free;
+  decltype(&::XGetWindowAttributes) GetWindowAttributes;
+  decltype(&::XGetClassHint) GetClassHint;
+  decltype(&::XQueryTree) QueryTree;
+  decltype(&::XGetWMProtocols) GetWMProtocols;
+  decltype(&::XGetWMClientMachine) GetWMClientMachine;
+  decltype(&::XInternAtom) InternAtom;
+  decltype(&::XSendEvent) SendEvent;
+  decltype(&::XSync) Sync;
+  decltype(&::XGetWindowProperty) GetWindowProperty;
+};
+
+template <class Function>
+bool Bind(void* library, const char* name, Function& call) {
+  call = reinterpret_cast<Function>(dlsym(library, name));
+  return call != nullptr;
+}
+
+// The loaded calls, or null when libX11 cannot be had: then, as without a
+// display, there are no windows. Loaded once and kept to the end.
+const XlibCalls* LoadXlib() {
+  static const XlibCalls* const calls = []() -> const XlibCalls* {
+    void* library = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return nullptr;
+    static XlibCalls x;
+    const bool complete =
+        Bind(library, "XInitThreads", x.InitThreads) &&
+        Bind(library, "XSetErrorHandler", x.SetErrorHandler) &&
+        Bind(library, "XOpenDisplay", x.OpenDisplay) &&
+        Bind(library, "XCloseDisplay", x.CloseDisplay) && Bind(library, "XFree", x.Free) &&
+        Bind(library, "XGetWindowAttributes", x.GetWindowAttributes) &&
+        Bind(library, "XGetClassHint", x.GetClassHint) &&
+        Bind(library, "XQueryTree", x.QueryTree) &&
+        Bind(library, "XGetWMProtocols", x.GetWMProtocols) &&
+        Bind(library, "XGetWMClientMachine", x.GetWMClientMachine) &&
+        Bind(library, "XInternAtom", x.InternAtom) && Bind(library, "XSendEvent", x.SendEvent) &&
+        Bind(library, "XSync", x.Sync) && Bind(library, "XGetWindowProperty", x.GetWindowProperty);
+    if (!complete) {
+      dlclose(library);
+      return nullptr;
+    }
+    x.InitThreads();
+    x.SetErrorHandler(CountXError);
+    return &x;
+  }();
+  return calls;
+}
+
+// The calls, for code that holds an open connection (so they are loaded).
+const XlibCalls& Xlib() { return *LoadXlib(); }
+
 // One connection to $DISPLAY for the length of one call, so that no
 // connection is shared between threads.
 class Connection {
  public:
   Connection() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-      XInitThreads();
-      XSetErrorHandler(CountXError);
-    });
-    display_ = XOpenDisplay(nullptr);
+    if (LoadXlib() != nullptr) display_ = Xlib().OpenDisplay(nullptr);
   }
   ~Connection() {
-    if (display_) XCloseDisplay(display_);
+    if (display_) Xlib().CloseDisplay(display_);
   }
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -70,7 +125,7 @@ bool SameHost(std::string_view a, std::string_view b) {
 bool Exists(Display* display, Window window) {
   XWindowAttributes attributes;
   tXErrors = 0;
-  const Status status = XGetWindowAttributes(display, window, &attributes);
+  const Status status = Xlib().GetWindowAttributes(display, window, &attributes);
   return status != 0 && tXErrors == 0;
 }
 
@@ -79,11 +134,11 @@ bool Exists(Display* display, Window window) {
 int ClassMatch(Display* display, Window window, const std::string& className) {
   XClassHint hint{};
   tXErrors = 0;
-  if (!XGetClassHint(display, window, &hint) || tXErrors != 0) return -1;
+  if (!Xlib().GetClassHint(display, window, &hint) || tXErrors != 0) return -1;
   const bool match = (hint.res_name && EqualsIgnoringCase(hint.res_name, className)) ||
                      (hint.res_class && EqualsIgnoringCase(hint.res_class, className));
-  if (hint.res_name) XFree(hint.res_name);
-  if (hint.res_class) XFree(hint.res_class);
+  if (hint.res_name) Xlib().Free(hint.res_name);
+  if (hint.res_class) Xlib().Free(hint.res_class);
   return match ? 1 : 0;
 }
 
@@ -91,7 +146,8 @@ Window SearchBelow(Display* display, Window parent, const std::string& className
   Window root = 0, above = 0, *children = nullptr;
   unsigned count = 0;
   tXErrors = 0;
-  if (!XQueryTree(display, parent, &root, &above, &children, &count) || tXErrors != 0) return 0;
+  if (!Xlib().QueryTree(display, parent, &root, &above, &children, &count) || tXErrors != 0)
+    return 0;
   Window found = 0;
   // Children come bottom first; the topmost window is the one to find.
   for (unsigned i = count; i-- > 0 && found == 0;) {
@@ -99,7 +155,7 @@ Window SearchBelow(Display* display, Window parent, const std::string& className
     if (match == 1) found = children[i];
     if (match == -1 && levels > 1) found = SearchBelow(display, children[i], className, levels - 1);
   }
-  if (children) XFree(children);
+  if (children) Xlib().Free(children);
   return found;
 }
 
@@ -107,17 +163,17 @@ bool TakesDeleteRequest(Display* display, Window window, Atom deleteWindow) {
   Atom* protocols = nullptr;
   int count = 0;
   tXErrors = 0;
-  if (!XGetWMProtocols(display, window, &protocols, &count) || tXErrors != 0) return false;
+  if (!Xlib().GetWMProtocols(display, window, &protocols, &count) || tXErrors != 0) return false;
   const bool takes = std::find(protocols, protocols + count, deleteWindow) != protocols + count;
-  XFree(protocols);
+  Xlib().Free(protocols);
   return takes;
 }
 
 bool OwnedByThisMachine(Display* display, Window window) {
   XTextProperty machine{};
-  if (!XGetWMClientMachine(display, window, &machine) || !machine.value) return true;
+  if (!Xlib().GetWMClientMachine(display, window, &machine) || !machine.value) return true;
   const std::string name(reinterpret_cast<const char*>(machine.value), machine.nitems);
-  XFree(machine.value);
+  Xlib().Free(machine.value);
   return SameHost(name, ComputerName());
 }
 
@@ -145,8 +201,8 @@ bool CloseWindow(WindowHandle window, Milliseconds timeout) {
 
   // A program that does not take the close request cannot answer it: as with
   // a program that does not respond, there is nothing to wait for.
-  const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
-  const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  const Atom protocols = Xlib().InternAtom(display, "WM_PROTOCOLS", False);
+  const Atom deleteWindow = Xlib().InternAtom(display, "WM_DELETE_WINDOW", False);
   if (!TakesDeleteRequest(display, window, deleteWindow)) return false;
 
   XEvent request{};
@@ -157,8 +213,8 @@ bool CloseWindow(WindowHandle window, Milliseconds timeout) {
   request.xclient.data.l[0] = static_cast<long>(deleteWindow);
   request.xclient.data.l[1] = CurrentTime;
   tXErrors = 0;
-  XSendEvent(display, window, False, NoEventMask, &request);
-  XSync(display, False);
+  Xlib().SendEvent(display, window, False, NoEventMask, &request);
+  Xlib().Sync(display, False);
   if (tXErrors != 0) return !Exists(display, window);
 
   const auto start = CurrentClock().Now();
@@ -176,7 +232,7 @@ ProcessId WindowProcess(WindowHandle window) {
   if (!connection) return 0;
   Display* display = connection.get();
   // An atom nobody has made means no window carries the property.
-  const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
+  const Atom pidAtom = Xlib().InternAtom(display, "_NET_WM_PID", True);
   if (pidAtom == None) return 0;
 
   Atom type = None;
@@ -184,8 +240,8 @@ ProcessId WindowProcess(WindowHandle window) {
   unsigned long items = 0, after = 0;
   unsigned char* data = nullptr;
   tXErrors = 0;
-  const int status = XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type,
-                                        &format, &items, &after, &data);
+  const int status = Xlib().GetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL,
+                                              &type, &format, &items, &after, &data);
   ProcessId pid = 0;
   if (status == Success && tXErrors == 0 && data && type == XA_CARDINAL && format == 32 &&
       items == 1) {
@@ -193,7 +249,7 @@ ProcessId WindowProcess(WindowHandle window) {
     const unsigned long value = *reinterpret_cast<const unsigned long*>(data);
     if (value <= 0xFFFFFFFFul) pid = static_cast<ProcessId>(value);
   }
-  if (data) XFree(data);
+  if (data) Xlib().Free(data);
   // A process id only means something on the machine that wrote it: ending
   // "the same" id here would hit an unrelated program.
   if (pid != 0 && !OwnedByThisMachine(display, window)) return 0;

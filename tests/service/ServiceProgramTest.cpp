@@ -133,5 +133,17 @@ TEST_F(ServiceProgramTest, InstallWritesTheUnitAndItsDescription) {
   unsetenv("KELVOR_SYSTEMD_DIR");
 }
 
+// ICU and Xlib stay out of the running service: SimpleIni needs only its
+// header, and libX11 is loaded only when a restart closes a window.
+TEST_F(ServiceProgramTest, TheRunningServiceMapsNeitherIcuNorXlib) {
+  const pid_t pid = Launch({});
+  ASSERT_TRUE(AwaitLog("Iniciando Thread de Monitoramento do Serviço."));
+  const std::string maps = testing::ReadFile("/proc/" + std::to_string(pid) + "/maps");
+  kill(pid, SIGTERM);
+  EXPECT_EQ(AwaitExit(pid, 10s), 0);
+  for (const char* library : {"libicu", "libsimpleini", "libX11"})
+    EXPECT_EQ(maps.find(library), std::string::npos) << library;
+}
+
 }  // namespace
 }  // namespace marvex
