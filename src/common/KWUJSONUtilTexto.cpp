@@ -67,8 +67,10 @@ std::string FormatFloat(double value) {
   std::string out = negative ? "-" : "";
   if (point > 15 || point < -3) {
     out += digits[0];
-    if (count > 1) out += "." + digits.substr(1);
-    out += "E" + std::to_string(exponent);
+    // Appended piece by piece: GCC 12 misreads `"x" + text` here as
+    // overlapping copies and warns in optimised builds.
+    if (count > 1) out.append(".").append(digits, 1);
+    out.append("E").append(std::to_string(exponent));
   } else if (point <= 0) {
     out += "0." + std::string(static_cast<size_t>(-point), '0') + digits;
   } else if (point >= count) {
