@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "fiscal/KWUMarvexACBrUtil.h"
 #include "fiscal/FabricaFixture.h"
@@ -123,14 +124,25 @@ TEST(ACBrPAFNew, SoftwareChecksInTheirOrder) {
   }
 }
 
-TEST(ACBrPAFNew2, ThePacksDefaults) {
+// Every setting a PAF component holds, as text.
+std::vector<std::string> Ajustes(const TACBrPAF& p) {
+  const TRegistroZ2& z2 = p.PAF_Z.RegistroZ2;
+  const TRegistroZ3& z3 = p.PAF_Z.RegistroZ3;
+  return {p.AssinarArquivo ? "assina" : "nao assina",
+          std::to_string(static_cast<int>(p.Layout)),
+          z2.CNPJ, z2.RAZAOSOCIAL, z2.IE, z2.UF, z2.IM, z3.NOME, z3.VERSAO, z3.LAUDO};
+}
+
+// The factory sets nothing: the component is as the pack itself creates one,
+// whereas ACBrPAFNew turns signing off and fills the registers.
+TEST(ACBrPAFNew2, EverySettingIsTheOneThePackGivesANewComponent) {
   const auto paf = TMarvexACBrHelper::ACBrPAFNew2();
   ASSERT_NE(paf, nullptr);
   EXPECT_EQ(paf->Owner(), nullptr);
-  EXPECT_TRUE(paf->AssinarArquivo);
-  EXPECT_EQ(paf->Layout, TACBrPAFLayout::lpPAFECF);
-  EXPECT_TRUE(paf->PAF_Z.RegistroZ2.CNPJ.empty());
-  EXPECT_TRUE(paf->PAF_Z.RegistroZ3.LAUDO.empty());
+  const TACBrPAF doPacote;
+  EXPECT_EQ(Ajustes(*paf), Ajustes(doPacote));
+  EXPECT_NE(Ajustes(*paf), Ajustes(*PAF(false)));
+  EXPECT_NE(paf->AssinarArquivo, PAF(false)->AssinarArquivo);
 }
 
 // --- Bloco X ------------------------------------------------------------------
