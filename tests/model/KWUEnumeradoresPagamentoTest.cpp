@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <utility>
+
 #include "model/KWUEnumeradores.h"
 #include "model/KWUEnumeradoresCasos.h"
 #include "model/KWUEnumeradoresIdaEVolta.h"
@@ -246,6 +250,33 @@ std::vector<Caso> Casos() {
 
 TEST(EnumeradoresPagamento, CasosDasRegrasDeCadaTipo) {
   for (const Caso& c : Casos()) EXPECT_EQ(c.chamada(), c.esperado) << c.nome;
+}
+
+// The brand words in their search order: each alone names its brand, and of
+// two words in one text the one earlier in the order decides, wherever it stands.
+TEST(EnumeradoresPagamento, PalavrasDasBandeirasNaOrdemDeBusca) {
+  using BC = TEnumBandeiraCartao;
+  const std::pair<std::string, BC> ordem[] = {
+      {"VISA", BC::bcVisa},
+      {"MASTER", BC::bcMastercard},
+      {"AMEX", BC::bcAmericanExpress},
+      {"AMERICAN", BC::bcAmericanExpress},
+      {"EXPRES", BC::bcAmericanExpress},
+      {"SOROCRED", BC::bcSorocred},
+      {"DINERS", BC::bcDinersClub},
+      {"ELO", BC::bcElo},
+      {"HIPERCARD", BC::bcHipercard},
+      {"AURA", BC::bcAura},
+      {"CABAL", BC::bcCabal},
+  };
+  for (std::size_t i = 0; i < std::size(ordem); ++i) {
+    const auto& [palavra, bandeira] = ordem[i];
+    EXPECT_EQ(TEnum::BandeiraCartaoFromStr(palavra), bandeira) << palavra;
+    for (std::size_t j = i + 1; j < std::size(ordem); ++j) {
+      const std::string texto = ordem[j].first + "/" + palavra;
+      EXPECT_EQ(TEnum::BandeiraCartaoFromStr(texto), bandeira) << texto;
+    }
+  }
 }
 
 }  // namespace
