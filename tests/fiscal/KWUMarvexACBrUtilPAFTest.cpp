@@ -141,8 +141,9 @@ TEST(ACBrPAFNew2, EverySettingIsTheOneThePackGivesANewComponent) {
   EXPECT_EQ(paf->Owner(), nullptr);
   const TACBrPAF doPacote;
   EXPECT_EQ(Ajustes(*paf), Ajustes(doPacote));
-  EXPECT_NE(Ajustes(*paf), Ajustes(*PAF(false)));
-  EXPECT_NE(paf->AssinarArquivo, PAF(false)->AssinarArquivo);
+  const auto configurado = PAF(false, "11444777000161", "Exemplo Ltda");
+  EXPECT_NE(Ajustes(*paf), Ajustes(*configurado));
+  EXPECT_NE(paf->AssinarArquivo, configurado->AssinarArquivo);
 }
 
 // --- Bloco X ------------------------------------------------------------------
