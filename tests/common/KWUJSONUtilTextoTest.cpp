@@ -84,17 +84,62 @@ TEST(JSONText, ParseJSONValueReducesTheTextToAscii) {
   EXPECT_FALSE(TJSONUtil::ParseJSONValue("Erro interno").has_value());
 }
 
-TEST(CharacterFilter, KeepsTheFixedListInItsOrder) {
-  const std::string validos = TJSONUtil::GetCaracteresValidos();
-  EXPECT_EQ(platform::Utf8Length(validos), 163u);
-  EXPECT_EQ(validos.substr(0, 2), "Á");
-  EXPECT_NE(validos.find("UVXWYZ"), std::string::npos);
-  EXPECT_NE(validos.find("uvxwyz"), std::string::npos);
-  EXPECT_EQ(validos.substr(validos.size() - 5), "\\\\fim");
-  // Every listed character survives the filter; as 8-bit text, none is lost.
-  const std::string ansi = platform::Utf8ToAnsi(validos);
-  EXPECT_EQ(ansi.size(), 163u);
-  EXPECT_EQ(TJSONUtil::LimpaString(ansi), ansi);
+// The kept characters, group by group in their fixed order (UTF-8).
+constexpr const char* kGruposValidos[] = {
+    "ÁÀÃÂÄÉÈÊËÍÌÎÏÓÒÕÔÖÚÙÛÜÝÇÑ",
+    " ",
+    "áàãâäéèêëíìîïóòõôöúùûüýçñ",
+    "'\n\r",
+    "ABCDEFGHIJKLMNOPQRSTUVXWYZ",
+    "abcdefghijklmnopqrstuvxwyz",
+    "1234567890",
+    "-=´~[],.;/" "\\" "\"" "!@#$%¨&*()_+" "`" "^{}<>:?|¹²³£¢¬§ªº",
+    "\\\\" "fim",
+};
+
+std::string ListaValida() {
+  std::string lista;
+  for (const char* grupo : kGruposValidos) lista += grupo;
+  return lista;
+}
+
+// The code points of a UTF-8 text whose characters all lie below U+0800.
+std::vector<unsigned> CodigosDe(const std::string& pUtf8) {
+  std::vector<unsigned> codigos;
+  for (std::size_t i = 0; i < pUtf8.size(); ++i) {
+    const auto b = static_cast<unsigned char>(pUtf8[i]);
+    if (b < 0x80) {
+      codigos.push_back(b);
+    } else {
+      codigos.push_back(((b & 0x1Fu) << 6) | (static_cast<unsigned char>(pUtf8[++i]) & 0x3Fu));
+    }
+  }
+  return codigos;
+}
+
+TEST(CharacterFilter, TheListIsTheWholeFixedListInItsOrder) {
+  EXPECT_EQ(TJSONUtil::GetCaracteresValidos(), ListaValida());
+  EXPECT_EQ(CodigosDe(ListaValida()).size(), 163u);
+}
+
+// Every byte alone and all 256 in a row: a byte is kept exactly when it is the
+// Windows-1252 byte of a listed character (all of them lie in ASCII or in
+// U+00A0..U+00FF, where the byte is the code point).
+TEST(CharacterFilter, KeepsExactlyTheBytesOfTheListedCharacters) {
+  bool mantem[256] = {};
+  for (unsigned codigo : CodigosDe(ListaValida())) {
+    ASSERT_LT(codigo, 256u);
+    mantem[codigo] = true;
+  }
+  std::string todos, mantidos;
+  for (unsigned b = 0; b < 256; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    EXPECT_EQ(TJSONUtil::LimpaString(byte), mantem[b] ? byte : "") << "byte " << b;
+    todos += byte;
+    if (mantem[b]) mantidos += byte;
+  }
+  EXPECT_EQ(TJSONUtil::LimpaString(todos), mantidos);
+  EXPECT_EQ(TJSONUtil::LimpaString(todos + todos), mantidos + mantidos);
 }
 
 TEST(CharacterFilter, DropsWhatIsNotListedWhateverTheLocale) {

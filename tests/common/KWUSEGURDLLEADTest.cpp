@@ -64,6 +64,37 @@ TEST_F(FileSigner, SignsAFileThatThenVerifiesUntilItChanges) {
   EXPECT_FALSE(TEAD(nullptr, publica_.c_str()).VerificarEADArquivo(arquivo_));
 }
 
+// Any change to a signed file breaks its EAD: a digit of the EAD line, a line
+// slipped in before the EAD line, a line added after it.
+TEST_F(FileSigner, TamperingWithTheEadLineOrAroundItFailsTheCheck) {
+  TEAD ead(privada_.c_str(), publica_.c_str());
+  const std::string conteudo = ReadFile(arquivo_);
+  const std::string assinatura = ead.AssinarArquivoComEAD(arquivo_);
+  ASSERT_TRUE(ead.VerificarEADArquivo(arquivo_));
+
+  std::string digitoTrocado = assinatura;
+  digitoTrocado[100] = digitoTrocado[100] == '7' ? '8' : '7';
+  const std::string linhaEad = "EAD" + assinatura + "\r\n";
+  const struct {
+    const char* nome;
+    std::string texto;
+  } casos[] = {
+      {"a digit of the EAD changed", conteudo + "EAD" + digitoTrocado + "\r\n"},
+      {"its last digit changed",
+       conteudo + "EAD" + assinatura.substr(0, 255) + (assinatura[255] == '0' ? "1" : "0") +
+           "\r\n"},
+      {"a line added before the EAD line", conteudo + "X0003|inserida\r\n" + linhaEad},
+      {"a line added after the EAD line", conteudo + linhaEad + "X0003|depois\r\n"},
+      {"a line added at the start", "X0000|antes\r\n" + conteudo + linhaEad},
+  };
+  for (const auto& c : casos) {
+    WriteFile(arquivo_, c.texto);
+    EXPECT_FALSE(ead.VerificarEADArquivo(arquivo_)) << c.nome;
+  }
+  WriteFile(arquivo_, conteudo + linhaEad);
+  EXPECT_TRUE(ead.VerificarEADArquivo(arquivo_));
+}
+
 TEST_F(FileSigner, CalculatingTakesTheEadOutOfTheFileItself) {
   TEAD ead(privada_.c_str(), publica_.c_str());
   const std::string conteudo = ReadFile(arquivo_);

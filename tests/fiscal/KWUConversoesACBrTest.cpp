@@ -262,34 +262,31 @@ TEST(TConvACBr, CsosnTextsMatchWholeAndExactlyElseEmpty) {
 }
 
 // The 33 codes of PIS and COFINS, in ascending order.
-std::vector<std::string> CodigosPisCofins() {
-  std::vector<std::string> codigos;
-  auto faixa = [&codigos](int pDe, int pAte) {
-    for (int i = pDe; i <= pAte; ++i) {
-      codigos.push_back((i < 10 ? "0" : "") + std::to_string(i));
-    }
-  };
-  faixa(1, 9);
-  faixa(49, 56);
-  faixa(60, 67);
-  faixa(70, 75);
-  faixa(98, 99);
-  return codigos;
-}
-
+// Each of the 33 codes and the pack's values that end in it.
 TEST(TConvACBr, PisAndCofinsCodesGiveTheValueEndingInTheCode) {
-  const auto codigos = CodigosPisCofins();
-  ASSERT_EQ(codigos.size(), 33u);
-  // The values are declared in code order, so the i-th code gives ordinal i.
-  for (std::size_t i = 0; i < codigos.size(); ++i) {
-    EXPECT_EQ(static_cast<std::size_t>(TConvACBr::ConverteCSTDePIS(codigos[i])), i) << codigos[i];
-    EXPECT_EQ(static_cast<std::size_t>(TConvACBr::ConverteCSTDeCOFINS(codigos[i])), i) << codigos[i];
+  using P = TpcnCstPis;
+  using C = TpcnCstCofins;
+  const struct {
+    std::string codigo;
+    TpcnCstPis pis;
+    TpcnCstCofins cofins;
+  } casos[] = {
+      {"01", P::pis01, C::cof01}, {"02", P::pis02, C::cof02}, {"03", P::pis03, C::cof03},
+      {"04", P::pis04, C::cof04}, {"05", P::pis05, C::cof05}, {"06", P::pis06, C::cof06},
+      {"07", P::pis07, C::cof07}, {"08", P::pis08, C::cof08}, {"09", P::pis09, C::cof09},
+      {"49", P::pis49, C::cof49}, {"50", P::pis50, C::cof50}, {"51", P::pis51, C::cof51},
+      {"52", P::pis52, C::cof52}, {"53", P::pis53, C::cof53}, {"54", P::pis54, C::cof54},
+      {"55", P::pis55, C::cof55}, {"56", P::pis56, C::cof56}, {"60", P::pis60, C::cof60},
+      {"61", P::pis61, C::cof61}, {"62", P::pis62, C::cof62}, {"63", P::pis63, C::cof63},
+      {"64", P::pis64, C::cof64}, {"65", P::pis65, C::cof65}, {"66", P::pis66, C::cof66},
+      {"67", P::pis67, C::cof67}, {"70", P::pis70, C::cof70}, {"71", P::pis71, C::cof71},
+      {"72", P::pis72, C::cof72}, {"73", P::pis73, C::cof73}, {"74", P::pis74, C::cof74},
+      {"75", P::pis75, C::cof75}, {"98", P::pis98, C::cof98}, {"99", P::pis99, C::cof99},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(TConvACBr::ConverteCSTDePIS(c.codigo), c.pis) << c.codigo;
+    EXPECT_EQ(TConvACBr::ConverteCSTDeCOFINS(c.codigo), c.cofins) << c.codigo;
   }
-  EXPECT_EQ(TConvACBr::ConverteCSTDePIS("01"), TpcnCstPis::pis01);
-  EXPECT_EQ(TConvACBr::ConverteCSTDePIS("49"), TpcnCstPis::pis49);
-  EXPECT_EQ(TConvACBr::ConverteCSTDePIS("99"), TpcnCstPis::pis99);
-  EXPECT_EQ(TConvACBr::ConverteCSTDeCOFINS("50"), TpcnCstCofins::cof50);
-  EXPECT_EQ(TConvACBr::ConverteCSTDeCOFINS("75"), TpcnCstCofins::cof75);
 }
 
 TEST(TConvACBr, PisAndCofinsRefuseEveryOtherTextNamingIt) {

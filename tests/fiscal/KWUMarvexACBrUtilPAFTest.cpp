@@ -157,14 +157,26 @@ TEST_F(ACBrPAFNew, SoftwareChecksInTheirOrder) {
   EXPECT_EQ(Erro([] { PAF(false, "", "", "", "", "", Software{"", "", ""}); }), kSemCNPJ);
 }
 
-TEST(ACBrPAFNew2, ThePacksDefaults) {
+// Every setting a PAF component holds, as text.
+std::vector<std::string> Ajustes(const TACBrPAF& p) {
+  const TRegistroZ2& z2 = p.PAF_Z.RegistroZ2;
+  const TRegistroZ3& z3 = p.PAF_Z.RegistroZ3;
+  return {p.AssinarArquivo ? "assina" : "nao assina",
+          std::to_string(static_cast<int>(p.Layout)),
+          z2.CNPJ, z2.RAZAOSOCIAL, z2.IE, z2.UF, z2.IM, z3.NOME, z3.VERSAO, z3.LAUDO};
+}
+
+// The factory sets nothing: the component is as the pack itself creates one,
+// whereas ACBrPAFNew turns signing off and fills the registers.
+TEST(ACBrPAFNew2, EverySettingIsTheOneThePackGivesANewComponent) {
   const auto paf = TMarvexACBrHelper::ACBrPAFNew2();
   ASSERT_NE(paf, nullptr);
   EXPECT_EQ(paf->Owner(), nullptr);
-  EXPECT_TRUE(paf->AssinarArquivo);
-  EXPECT_EQ(paf->Layout, TACBrPAFLayout::lpPAFECF);
-  EXPECT_TRUE(paf->PAF_Z.RegistroZ2.CNPJ.empty());
-  EXPECT_TRUE(paf->PAF_Z.RegistroZ3.LAUDO.empty());
+  const TACBrPAF doPacote;
+  EXPECT_EQ(Ajustes(*paf), Ajustes(doPacote));
+  const auto configurado = PAF(false, "11444777000161", "Exemplo Ltda");
+  EXPECT_NE(Ajustes(*paf), Ajustes(*configurado));
+  EXPECT_NE(paf->AssinarArquivo, configurado->AssinarArquivo);
 }
 
 // --- Bloco X ------------------------------------------------------------------

@@ -487,8 +487,8 @@ TEST_F(SATTest, ReceiptOnAPosPrinter) {
   EXPECT_FALSE(extrato->ImprimeEmUmaLinha);
   EXPECT_EQ(extrato->CasasDecimais.MaskqCom, "0.00##");
   EXPECT_EQ(extrato->CasasDecimais.MaskvUnCom, "0.00#");
-  EXPECT_EQ(extrato->Sistema, H::Creditos.NomeProduto);
-  EXPECT_EQ(extrato->Site, H::Creditos.SiteFabricante);
+  EXPECT_EQ(extrato->Sistema, "Kelvor");
+  EXPECT_EQ(extrato->Site, "www.marvex.com.br");
 
   fs::remove(cwd.path() / "Kelvor.exe.ini");
   const auto semImpressora = H::ACBrSATExtratoESCPOSNew(nullptr);

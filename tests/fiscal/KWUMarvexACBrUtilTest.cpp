@@ -95,11 +95,15 @@ TEST(TMarvexACBrHelperFixos, FixedSettings) {
               TEnumEmpresaResponsavel::TEnumER_MarvexSistemas);
 }
 
-TEST(TMarvexACBrHelperFixos, SiblingCreditLineIsMadeOfItsNameAndAddress) {
+// The credit texts as the printed forms show them; the sibling line is
+// "Desenvolvido por: ", the sibling company's name, " - " and its address.
+TEST(TMarvexACBrHelperFixos, CreditTexts) {
   constexpr TTextosCredito c = TMarvexACBrHelper::Creditos;
-  EXPECT_EQ(std::string(c.LinhaCreditoIrma), "Desenvolvido por: " + std::string(c.NomeEmpresaIrma) +
-                                                 " - " + std::string(c.SiteEmpresaIrma));
   EXPECT_EQ(c.NomeProduto, "Kelvor");
+  EXPECT_EQ(c.SiteFabricante, "www.marvex.com.br");
+  EXPECT_EQ(c.NomeEmpresaIrma, "VRK2");
+  EXPECT_EQ(c.SiteEmpresaIrma, "www.vrk2.com.br");
+  EXPECT_EQ(c.LinhaCreditoIrma, "Desenvolvido por: VRK2 - www.vrk2.com.br");
 }
 
 // --- Working folders --------------------------------------------------------

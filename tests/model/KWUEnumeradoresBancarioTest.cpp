@@ -5,14 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "model/KWUEnumeradores.h"
-#include "model/KWUEnumeradoresBancarioTabelas.h"
 #include "model/KWUEnumeradoresCasos.h"
 #include "model/KWUEnumeradoresIdaEVolta.h"
 
 namespace marvex {
 namespace {
 
-using namespace enumeracao;
 using testing::C;
 using testing::Caso;
 using testing::Fora;
@@ -27,47 +25,54 @@ const testing::SemIdaEVolta kSemIdaEVolta = {{"TEnumAcaoTituloBancario", 6}};
 
 std::vector<ValorEnum> TodosOsValores() {
   ValoresEnum v(kSemIdaEVolta);
-  v.Acrescenta<kTipoConta>({.descricao = TEnum::TipoConta,
-                            .toStr = TEnum::TipoContaToStr,
-                            .fromStr = TEnum::TipoContaFromStr});
-  v.Acrescenta<kAcaoTituloBancario>({.descricao = TEnum::AcaoTituloBancario,
-                                     .toStr = TEnum::AcaoTituloBancarioToStr,
-                                     .fromStr = TEnum::AcaoTituloBancarioFromStr});
-  v.Acrescenta<kTipoDocumentoTituloBancario>(
-      {.descricao = TEnum::TipoDocumentoTituloBancario,
-       .toStr = TEnum::TipoDocumentoTituloBancarioToStr,
-       .fromStr = TEnum::TipoDocumentoTituloBancarioFromStr});
-  v.Acrescenta<kTipoCarteiraTituloBancario>({.descricao = TEnum::TipoCarteiraTituloBancario,
-                                             .toStr = TEnum::TipoCarteiraTituloBancarioToStr,
-                                             .fromStr = TEnum::TipoCarteiraTituloBancarioFromStr});
-  v.Acrescenta<kDistribuicaoBoleto>({.descricao = TEnum::DistribuicaoBoleto,
-                                     .toStr = TEnum::DistribuicaoBoletoToStr,
-                                     .fromStr = TEnum::DistribuicaoBoletoFromStr});
-  v.Acrescenta<kResponEmissaoTituloBancario>(
-      {.descricao = TEnum::ResponEmissaoTituloBancario,
-       .toStr = TEnum::ResponEmissaoTituloBancarioToStr,
-       .fromStr = TEnum::ResponEmissaoTituloBancarioFromStr});
-  v.Acrescenta<kLayoutBoleto>({.descricao = TEnum::LayoutBoleto,
-                               .toStr = TEnum::LayoutBoletoToStr,
-                               .fromStr = TEnum::LayoutBoletoFromStr});
-  v.Acrescenta<kTipoDeMulta>({.descricao = TEnum::TipoDeMulta,
-                              .toStr = TEnum::TipoDeMultaToStr,
-                              .fromStr = TEnum::TipoDeMultaFromStr});
-  v.Acrescenta<kTipoDeJurosMora>({.descricao = TEnum::TipoDeJurosMora,
-                                  .toInt = TEnum::TipoDeJurosMoraToInt,
-                                  .fromInt = TEnum::TipoDeJurosMoraFromInt});
-  v.Acrescenta<kTipoDiasProtesto>({.descricao = TEnum::TipoDiasProtesto,
-                                   .toInt = TEnum::TipoDiasProtestoToInt,
-                                   .fromInt = TEnum::TipoDiasProtestoFromInt});
-  v.Acrescenta<kCaracteristicaCarteira>({.descricao = TEnum::CaracteristicaCarteira,
-                                         .toStr = TEnum::CaracteristicaCarteiraToStr,
-                                         .fromStr = TEnum::CaracteristicaCarteiraFromStr});
-  v.Acrescenta<kLayoutRemessa>({.descricao = TEnum::LayoutRemessa,
-                                .toInt = TEnum::LayoutRemessaToInt,
-                                .fromInt = TEnum::LayoutRemessaFromInt});
-  v.Acrescenta<kInstrucaoBaixaTitulo>({.descricao = TEnum::InstrucaoBaixaTitulo,
-                                       .toInt = TEnum::InstrucaoBaixaTituloToInt,
-                                       .fromInt = TEnum::InstrucaoBaixaTituloFromInt});
+  v.Acrescenta<TEnumTipoConta>("TEnumTipoConta", {.descricao = TEnum::TipoConta,
+                                                  .toStr = TEnum::TipoContaToStr,
+                                                  .fromStr = TEnum::TipoContaFromStr});
+  v.Acrescenta<TEnumAcaoTituloBancario>("TEnumAcaoTituloBancario",
+                                        {.descricao = TEnum::AcaoTituloBancario,
+                                         .toStr = TEnum::AcaoTituloBancarioToStr,
+                                         .fromStr = TEnum::AcaoTituloBancarioFromStr});
+  v.Acrescenta<TEnumTipoDocumentoTituloBancario>(
+      "TEnumTipoDocumentoTituloBancario", {.descricao = TEnum::TipoDocumentoTituloBancario,
+                                           .toStr = TEnum::TipoDocumentoTituloBancarioToStr,
+                                           .fromStr = TEnum::TipoDocumentoTituloBancarioFromStr});
+  v.Acrescenta<TEnumTipoCarteiraTituloBancario>(
+      "TEnumTipoCarteiraTituloBancario", {.descricao = TEnum::TipoCarteiraTituloBancario,
+                                          .toStr = TEnum::TipoCarteiraTituloBancarioToStr,
+                                          .fromStr = TEnum::TipoCarteiraTituloBancarioFromStr});
+  v.Acrescenta<TEnumDistribuicaoBoleto>("TEnumDistribuicaoBoleto",
+                                        {.descricao = TEnum::DistribuicaoBoleto,
+                                         .toStr = TEnum::DistribuicaoBoletoToStr,
+                                         .fromStr = TEnum::DistribuicaoBoletoFromStr});
+  v.Acrescenta<TEnumResponEmissaoTituloBancario>(
+      "TEnumResponEmissaoTituloBancario", {.descricao = TEnum::ResponEmissaoTituloBancario,
+                                           .toStr = TEnum::ResponEmissaoTituloBancarioToStr,
+                                           .fromStr = TEnum::ResponEmissaoTituloBancarioFromStr});
+  v.Acrescenta<TEnumLayoutBoleto>("TEnumLayoutBoleto", {.descricao = TEnum::LayoutBoleto,
+                                                        .toStr = TEnum::LayoutBoletoToStr,
+                                                        .fromStr = TEnum::LayoutBoletoFromStr});
+  v.Acrescenta<TEnumTipoDeMulta>("TEnumTipoDeMulta", {.descricao = TEnum::TipoDeMulta,
+                                                      .toStr = TEnum::TipoDeMultaToStr,
+                                                      .fromStr = TEnum::TipoDeMultaFromStr});
+  v.Acrescenta<TEnumTipoDeJurosMora>("TEnumTipoDeJurosMora",
+                                     {.descricao = TEnum::TipoDeJurosMora,
+                                      .toInt = TEnum::TipoDeJurosMoraToInt,
+                                      .fromInt = TEnum::TipoDeJurosMoraFromInt});
+  v.Acrescenta<TEnumTipoDiasProtesto>("TEnumTipoDiasProtesto",
+                                      {.descricao = TEnum::TipoDiasProtesto,
+                                       .toInt = TEnum::TipoDiasProtestoToInt,
+                                       .fromInt = TEnum::TipoDiasProtestoFromInt});
+  v.Acrescenta<TEnumCaracteristicaCarteira>("TEnumCaracteristicaCarteira",
+                                            {.descricao = TEnum::CaracteristicaCarteira,
+                                             .toStr = TEnum::CaracteristicaCarteiraToStr,
+                                             .fromStr = TEnum::CaracteristicaCarteiraFromStr});
+  v.Acrescenta<TEnumLayoutRemessa>("TEnumLayoutRemessa", {.descricao = TEnum::LayoutRemessa,
+                                                          .toInt = TEnum::LayoutRemessaToInt,
+                                                          .fromInt = TEnum::LayoutRemessaFromInt});
+  v.Acrescenta<TEnumInstrucaoBaixaTitulo>("TEnumInstrucaoBaixaTitulo",
+                                          {.descricao = TEnum::InstrucaoBaixaTitulo,
+                                           .toInt = TEnum::InstrucaoBaixaTituloToInt,
+                                           .fromInt = TEnum::InstrucaoBaixaTituloFromInt});
   return v.Valores();
 }
 

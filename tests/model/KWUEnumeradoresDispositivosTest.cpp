@@ -6,13 +6,11 @@
 
 #include "model/KWUEnumeradores.h"
 #include "model/KWUEnumeradoresCasos.h"
-#include "model/KWUEnumeradoresDispositivosTabelas.h"
 #include "model/KWUEnumeradoresIdaEVolta.h"
 
 namespace marvex {
 namespace {
 
-using namespace enumeracao;
 using testing::C;
 using testing::Caso;
 using testing::Fora;
@@ -25,46 +23,57 @@ using testing::ValoresEnum;
 
 std::vector<ValorEnum> TodosOsValores() {
   ValoresEnum v;
-  v.Acrescenta<kModeloImpressora>({.descricao = TEnum::ModeloImpressora,
-                                   .toStr = TEnum::ModeloImpressoraToStr,
-                                   .fromStr = TEnum::ModeloImpressoraFromStr});
-  v.Acrescenta<kTipoComunicacaoImpressora>({.descricao = TEnum::TipoComunicacaoImpressora,
-                                            .toStr = TEnum::TipoComunicacaoImpressoraToStr,
-                                            .fromStr = TEnum::TipoComunicacaoImpressoraFromStr});
-  v.Acrescenta<kDPIImpressora>({.descricao = TEnum::DPIImpressora,
-                                .toInt = TEnum::DPIImpressoraToInt,
-                                .fromInt = TEnum::DPIImpressoraFromInt});
-  v.Acrescenta<kOrientacaoEtiqueta>({.descricao = TEnum::OrientacaoEtiqueta,
-                                     .toInt = TEnum::OrientacaoEtiquetaToInt,
-                                     .fromInt = TEnum::OrientacaoEtiquetaFromInt});
-  v.Acrescenta<kExibeCodigoBarraEtiqueta>({.descricao = TEnum::ExibeCodigoBarraEtiqueta,
-                                           .toStr = TEnum::ExibeCodigoBarraEtiquetaToStr,
-                                           .fromStr = TEnum::ExibeCodigoBarraEtiquetaFromStr});
-  v.Acrescenta<kUnidadeImpressora>({.descricao = TEnum::UnidadeImpressora,
-                                    .toStr = TEnum::UnidadeImpressoraToStr,
-                                    .fromStr = TEnum::UnidadeImpressoraFromStr});
-  v.Acrescenta<kTipoCodBarraImpressora>({.descricao = TEnum::TipoCodBarraImpressora,
-                                         .toStr = TEnum::TipoCodBarraImpressoraToStr,
-                                         .fromStr = TEnum::TipoCodBarraImpressoraFromStr});
-  v.Acrescenta<kSerialParity>({.descricao = TEnum::SerialParity,
-                               .toStr = TEnum::SerialParityToStr,
-                               .fromStr = TEnum::SerialParityFromStr});
-  v.Acrescenta<kSerialStop>({.descricao = TEnum::SerialStop,
-                             .toStr = TEnum::SerialStopToStr,
-                             .fromStr = TEnum::SerialStopFromStr});
-  v.Acrescenta<kHandShake>({.descricao = TEnum::HandShake,
-                            .toStr = TEnum::HandShakeToStr,
-                            .fromStr = TEnum::HandShakeFromStr});
-  v.Acrescenta<kLampadaSinaleira>({.descricao = TEnum::LampadaSinaleira,
-                                   .toStr = TEnum::LampadaSinaleiraToStr,
-                                   .fromStr = TEnum::LampadaSinaleiraFromStr});
-  v.Acrescenta<kEnvioEmail>({.toInt = TEnum::EnvioEmailToInt, .fromInt = TEnum::EnvioEmailFromInt});
-  v.Acrescenta<kEmailSituacao>({.descricao = TEnum::EmailSituacao,
-                                .toStr = TEnum::EmailSituacaoToStr,
-                                .fromStr = TEnum::EmailSituacaoFromStr});
-  v.Acrescenta<kEmailCriptografia>({.descricao = TEnum::EmailCriptografia,
-                                    .toInt = TEnum::EmailCriptografiaToInt,
-                                    .fromInt = TEnum::EmailCriptografiaFromInt});
+  v.Acrescenta<TEnumModeloImpressora>("TEnumModeloImpressora",
+                                      {.descricao = TEnum::ModeloImpressora,
+                                       .toStr = TEnum::ModeloImpressoraToStr,
+                                       .fromStr = TEnum::ModeloImpressoraFromStr});
+  v.Acrescenta<TEnumTipoComunicacaoImpressora>(
+      "TEnumTipoComunicacaoImpressora",
+      {.descricao = TEnum::TipoComunicacaoImpressora,
+       .toStr = TEnum::TipoComunicacaoImpressoraToStr,
+       .fromStr = TEnum::TipoComunicacaoImpressoraFromStr,
+       .colunas = {testing::Col("FileExt", TEnum::TipoComunicacaoImpressoraFileExt)}});
+  v.Acrescenta<TEnumDPIImpressora>("TEnumDPIImpressora", {.descricao = TEnum::DPIImpressora,
+                                                          .toInt = TEnum::DPIImpressoraToInt,
+                                                          .fromInt = TEnum::DPIImpressoraFromInt});
+  v.Acrescenta<TEnumOrientacaoEtiqueta>("TEnumOrientacaoEtiqueta",
+                                        {.descricao = TEnum::OrientacaoEtiqueta,
+                                         .toInt = TEnum::OrientacaoEtiquetaToInt,
+                                         .fromInt = TEnum::OrientacaoEtiquetaFromInt});
+  v.Acrescenta<TEnumExibeCodigoBarraEtiqueta>("TEnumExibeCodigoBarraEtiqueta",
+                                              {.descricao = TEnum::ExibeCodigoBarraEtiqueta,
+                                               .toStr = TEnum::ExibeCodigoBarraEtiquetaToStr,
+                                               .fromStr = TEnum::ExibeCodigoBarraEtiquetaFromStr});
+  v.Acrescenta<TEnumUnidadeImpressora>("TEnumUnidadeImpressora",
+                                       {.descricao = TEnum::UnidadeImpressora,
+                                        .toStr = TEnum::UnidadeImpressoraToStr,
+                                        .fromStr = TEnum::UnidadeImpressoraFromStr});
+  v.Acrescenta<TEnumTipoCodBarraImpressora>("TEnumTipoCodBarraImpressora",
+                                            {.descricao = TEnum::TipoCodBarraImpressora,
+                                             .toStr = TEnum::TipoCodBarraImpressoraToStr,
+                                             .fromStr = TEnum::TipoCodBarraImpressoraFromStr});
+  v.Acrescenta<TEnumSerialParity>("TEnumSerialParity", {.descricao = TEnum::SerialParity,
+                                                        .toStr = TEnum::SerialParityToStr,
+                                                        .fromStr = TEnum::SerialParityFromStr});
+  v.Acrescenta<TEnumSerialStop>("TEnumSerialStop", {.descricao = TEnum::SerialStop,
+                                                    .toStr = TEnum::SerialStopToStr,
+                                                    .fromStr = TEnum::SerialStopFromStr});
+  v.Acrescenta<TEnumHandShake>("TEnumHandShake", {.descricao = TEnum::HandShake,
+                                                  .toStr = TEnum::HandShakeToStr,
+                                                  .fromStr = TEnum::HandShakeFromStr});
+  v.Acrescenta<TEnumLampadaSinaleira>("TEnumLampadaSinaleira",
+                                      {.descricao = TEnum::LampadaSinaleira,
+                                       .toStr = TEnum::LampadaSinaleiraToStr,
+                                       .fromStr = TEnum::LampadaSinaleiraFromStr});
+  v.Acrescenta<TEnumEnvioEmail>(
+      "TEnumEnvioEmail", {.toInt = TEnum::EnvioEmailToInt, .fromInt = TEnum::EnvioEmailFromInt});
+  v.Acrescenta<TEnumEmailSituacao>("TEnumEmailSituacao", {.descricao = TEnum::EmailSituacao,
+                                                          .toStr = TEnum::EmailSituacaoToStr,
+                                                          .fromStr = TEnum::EmailSituacaoFromStr});
+  v.Acrescenta<TEnumEmailCriptografia>("TEnumEmailCriptografia",
+                                       {.descricao = TEnum::EmailCriptografia,
+                                        .toInt = TEnum::EmailCriptografiaToInt,
+                                        .fromInt = TEnum::EmailCriptografiaFromInt});
   return v.Valores();
 }
 

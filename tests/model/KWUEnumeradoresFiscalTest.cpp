@@ -7,14 +7,11 @@
 
 #include "model/KWUEnumeradores.h"
 #include "model/KWUEnumeradoresCasos.h"
-#include "model/KWUEnumeradoresEngine.h"
-#include "model/KWUEnumeradoresFiscalTabelas.h"
 #include "model/KWUEnumeradoresIdaEVolta.h"
 
 namespace marvex {
 namespace {
 
-using namespace enumeracao;
 using testing::C;
 using testing::Caso;
 using testing::Fora;
@@ -24,140 +21,169 @@ using testing::Pares;
 using testing::TodoValorEnum;
 using testing::ValorEnum;
 using testing::ValoresEnum;
-using testing::Volta;
 
 // The values whose own code does not read back, each for its type's reason.
 const testing::SemIdaEVolta kSemIdaEVolta = {
     // Its code "00" is shared with mdVazio, which is what "00" reads as.
     {"TEnumModeloDocumento", 5},
-    // No code: the empty text raises.
-    {"TEnumTipoDocumentoFiscal", 0},
     // Its code is the empty text, which the reader refuses.
     {"TEnumIdDestinoOperacao", 0},
-    // Only the four models of the fiscal printers have an integer; the others' 0 reads as
-    // mdInvalido.
-    {"TEnumModeloDocumento", 4, Volta::Inteiro},
-    {"TEnumModeloDocumento", 6, Volta::Inteiro},
-    {"TEnumModeloDocumento", 7, Volta::Inteiro},
-    {"TEnumModeloDocumento", 8, Volta::Inteiro},
 };
 
 std::vector<ValorEnum> TodosOsValores() {
   ValoresEnum v(kSemIdaEVolta);
-  v.Acrescenta<kModeloDocumento>({.descricao = TEnum::ModeloDocumento,
-                                  .toStr = TEnum::ModeloDocumentoToCodigo,
-                                  .fromStr = TEnum::ModeloDocumentoFromCodigo,
-                                  .fromInt = TEnum::ModeloDocumentoFromInt});
-  v.Acrescenta<kModeloFiscalCFRef>({.descricao = TEnum::ModeloFiscalCFRef,
-                                    .toStr = TEnum::ModeloFiscalCFRefToStr,
-                                    .fromStr = TEnum::ModeloFiscalCFRefFromStr});
-  v.Acrescenta<kModeloFiscalNFRef>({.descricao = TEnum::ModeloFiscalNFRef,
-                                    .toInt = TEnum::ModeloFiscalNFRefToInt,
-                                    .fromInt = TEnum::ModeloFiscalNFRefFromInt});
-  v.Acrescenta<kTipoDocumentoFiscal>({.descricao = TEnum::TipoDocumentoFiscal,
-                                      .fromStr = TEnum::TipoDocumentoFiscalFromStr,
-                                      .toInt = TEnum::TipoDocumentoFiscalToInt,
-                                      .fromInt = TEnum::TipoDocumentoFiscalFromInt});
-  v.Acrescenta<kFinalidadeNfe>({.descricao = TEnum::FinalidadeNfe,
-                                .toInt = TEnum::FinalidadeNfeToInt,
-                                .fromInt = TEnum::FinalidadeNfeFromInt});
-  v.Acrescenta<kTipoNota>({.toStr = TEnum::TipoNotaToStr, .fromStr = TEnum::TipoNotaFromStr});
-  v.Acrescenta<kTipoNFEspecial>({.descricao = TEnum::TipoNfEspecial,
-                                 .toStr = TEnum::TipoNfEspecialToStr,
-                                 .fromStr = TEnum::TipoNfEspecialFromStr});
-  v.Acrescenta<kTipoDocumento>(
-      {.toStr = TEnum::TipoDocumentoToStr, .fromStr = TEnum::TipoDocumentoFromStr});
-  v.Acrescenta<kVersaoNfe>({.descricao = TEnum::VersaoNfe,
-                            .toStr = TEnum::VersaoNfeToStr,
-                            .fromStr = TEnum::VersaoNfeFromStr});
-  v.Acrescenta<kVersaoMDFe>({.fromStr = TEnum::VersaoMDFeFromStr});
-  v.Acrescenta<kAmbienteSEFAZ>({.descricao = TEnum::AmbienteSEFAZ,
-                                .toInt = TEnum::AmbienteSEFAZToInt,
-                                .fromInt = TEnum::AmbienteSEFAZFromInt});
-  v.Acrescenta<kTipoEmissao>({.descricao = TEnum::TipoEmissao,
-                              .toInt = TEnum::TipoEmissaoToInt,
-                              .fromInt = TEnum::TipoEmissaoFromInt});
-  v.Acrescenta<kFlagNfe>({.descricao = TEnum::FlagNfe,
-                          .toStr = TEnum::FlagNfeToStr,
-                          .fromStr = TEnum::FlagNfeFromStr});
-  v.Acrescenta<kSituacaoGuarda>({.descricao = TEnum::SituacaoGuarda,
-                                 .toStr = TEnum::SituacaoGuardaToStr,
-                                 .fromStr = TEnum::SituacaoGuardaFromStr});
-  v.Acrescenta<kOperacaoGuarda>(
+  // The integers that ModeloDocumentoFromInt reads are no column of the table: see its cases.
+  v.Acrescenta<TEnumModeloDocumento>(
+      "TEnumModeloDocumento", {.descricao = TEnum::ModeloDocumento,
+                               .fromStr = TEnum::ModeloDocumentoFromCodigo,
+                               .colunas = {testing::Col("ToCodigo", TEnum::ModeloDocumentoToCodigo),
+                                           testing::Col("ToDFe", TEnum::ModeloDocumentoToDFe),
+                                           testing::Col("Fiscal", TEnum::ModeloDocumentoFiscal)},
+                               .leitura = "ToCodigo"});
+  v.Acrescenta<TEnumModeloFiscalCFRef>("TEnumModeloFiscalCFRef",
+                                       {.descricao = TEnum::ModeloFiscalCFRef,
+                                        .toStr = TEnum::ModeloFiscalCFRefToStr,
+                                        .fromStr = TEnum::ModeloFiscalCFRefFromStr});
+  v.Acrescenta<TEnumModeloFiscalNFRef>("TEnumModeloFiscalNFRef",
+                                       {.descricao = TEnum::ModeloFiscalNFRef,
+                                        .toInt = TEnum::ModeloFiscalNFRefToInt,
+                                        .fromInt = TEnum::ModeloFiscalNFRefFromInt});
+  // Its reader takes "+" and "-", no column of the table: see its cases.
+  v.Acrescenta<TEnumTipoDocumentoFiscal>("TEnumTipoDocumentoFiscal",
+                                         {.descricao = TEnum::TipoDocumentoFiscal,
+                                          .toInt = TEnum::TipoDocumentoFiscalToInt,
+                                          .fromInt = TEnum::TipoDocumentoFiscalFromInt});
+  v.Acrescenta<TEnumFinalidadeNfe>("TEnumFinalidadeNfe", {.descricao = TEnum::FinalidadeNfe,
+                                                          .toInt = TEnum::FinalidadeNfeToInt,
+                                                          .fromInt = TEnum::FinalidadeNfeFromInt});
+  v.Acrescenta<TEnumTipoNota>("TEnumTipoNota",
+                              {.toStr = TEnum::TipoNotaToStr, .fromStr = TEnum::TipoNotaFromStr});
+  v.Acrescenta<TEnumTipoNFEspecial>("TEnumTipoNFEspecial",
+                                    {.descricao = TEnum::TipoNfEspecial,
+                                     .toStr = TEnum::TipoNfEspecialToStr,
+                                     .fromStr = TEnum::TipoNfEspecialFromStr});
+  v.Acrescenta<TEnumTipoDocumento>("TEnumTipoDocumento", {.toStr = TEnum::TipoDocumentoToStr,
+                                                          .fromStr = TEnum::TipoDocumentoFromStr});
+  v.Acrescenta<TEnumVersaoNfe>("TEnumVersaoNfe",
+                               {.descricao = TEnum::VersaoNfe,
+                                .toStr = TEnum::VersaoNfeToStr,
+                                .fromStr = TEnum::VersaoNfeFromStr,
+                                .colunas = {testing::Col("ToFloat", TEnum::VersaoNfeToFloat)}});
+  v.Acrescenta<TEnumVersaoMDFe>("TEnumVersaoMDFe",
+                                {.colunas = {testing::Col("ToFloat", TEnum::VersaoMDFeToFloat)}});
+  v.Acrescenta<TEnumAmbienteSEFAZ>(
+      "TEnumAmbienteSEFAZ", {.descricao = TEnum::AmbienteSEFAZ,
+                             .toInt = TEnum::AmbienteSEFAZToInt,
+                             .fromInt = TEnum::AmbienteSEFAZFromInt,
+                             .colunas = {testing::Col("ToCodigo", TEnum::AmbienteSEFAZToCodigo)}});
+  v.Acrescenta<TEnumTipoEmissao>("TEnumTipoEmissao", {.descricao = TEnum::TipoEmissao,
+                                                      .toInt = TEnum::TipoEmissaoToInt,
+                                                      .fromInt = TEnum::TipoEmissaoFromInt});
+  v.Acrescenta<TEnumFlagNfe>("TEnumFlagNfe", {.descricao = TEnum::FlagNfe,
+                                              .toStr = TEnum::FlagNfeToStr,
+                                              .fromStr = TEnum::FlagNfeFromStr});
+  v.Acrescenta<TEnumSituacaoGuarda>("TEnumSituacaoGuarda",
+                                    {.descricao = TEnum::SituacaoGuarda,
+                                     .toStr = TEnum::SituacaoGuardaToStr,
+                                     .fromStr = TEnum::SituacaoGuardaFromStr});
+  v.Acrescenta<TEnumOperacaoGuarda>(
+      "TEnumOperacaoGuarda",
       {.toStr = TEnum::OperacaoGuardaToStr, .fromStr = TEnum::OperacaoGuardaFromStr});
-  v.Acrescenta<kMensageriaDfe>({.descricao = TEnum::MensageriaDfe,
-                                .toInt = TEnum::MensageriaDfeToInt,
-                                .fromInt = TEnum::MensageriaDfeFromInt});
-  v.Acrescenta<kIdentificadorDestinatario>(
-      {.descricao = TEnum::TEnumIdentificadorDestinatario,
-       .toStr = TEnum::TEnumIdentificadorDestinatarioToStr,
-       .fromStr = TEnum::TEnumIdentificadorDestinatarioFromStr});
-  v.Acrescenta<kCertificadoTipo>({.descricao = TEnum::CertificadoTipo,
-                                  .toStr = TEnum::CertificadoTipoToStr,
-                                  .fromStr = TEnum::CertificadoTipoFromStr});
-  v.Acrescenta<kIdDestinoOperacao>({.descricao = TEnum::DestinoOperacao,
-                                    .toStr = TEnum::DestinoOperacaoToStr,
-                                    .fromStr = TEnum::DestinoOperacaoFromStr});
-  v.Acrescenta<kIndicadorPresenca>({.descricao = TEnum::IndicadorPresenca,
-                                    .toInt = TEnum::IndicadorPresencaToInt,
-                                    .fromInt = TEnum::IndicadorPresencaFromInt});
-  v.Acrescenta<kIndicadorPagamento>({.descricao = TEnum::IndicadorPagamento,
-                                     .toStr = TEnum::IndicadorPagamentoToStr,
-                                     .fromStr = TEnum::IndicadorPagamentoFromStr});
-  v.Acrescenta<kModalidadeFrete>({.descricao = TEnum::ModalidadeFrete,
-                                  .toStr = TEnum::ModalidadeFreteToStr,
-                                  .fromStr = TEnum::ModalidadeFreteFromStr});
-  v.Acrescenta<kRegraCodigoFiscal>({.descricao = TEnum::RegraCodigoFiscal,
-                                    .toInt = TEnum::RegraCodigoFiscalToInt,
-                                    .fromInt = TEnum::RegraCodigoFiscalFromInt});
-  v.Acrescenta<kCancelamentoSefaz>({.descricao = TEnum::CancelamentoSefaz,
-                                    .toStr = TEnum::CancelamentoSefazToStr,
-                                    .fromStr = TEnum::CancelamentoSefazFromStr});
-  v.Acrescenta<kOrigemCancelamento>({.descricao = TEnum::OrigemCancelamento,
-                                     .toStr = TEnum::OrigemCancelamentoToStr,
-                                     .fromStr = TEnum::OrigemCancelamentoFromStr});
-  v.Acrescenta<kSituacaoCancelamento>({.descricao = TEnum::SituacaoCancelamento,
-                                       .toStr = TEnum::SituacaoCancelamentoToStr,
-                                       .fromStr = TEnum::SituacaoCancelamentoFromStr});
-  v.Acrescenta<kSitImpressaoEstorno>({.descricao = TEnum::SitImpressaoEstorno,
-                                      .toStr = TEnum::SitImpressaoEstornoToStr,
-                                      .fromStr = TEnum::SitImpressaoEstornoFromStr});
-  v.Acrescenta<kSituacaoDocEmitido>(
-      {.descricao = TEnum::SituacaoDocEmitido, .fromStr = TEnum::SituacaoDocEmitidoFromStr});
-  v.Acrescenta<kModoEnvioNFSe>({.descricao = TEnum::ModoEnvioNFSe,
-                                .toStr = TEnum::ModoEnvioNFSeToStr,
-                                .fromStr = TEnum::ModoEnvioNFSeFromStr});
-  v.Acrescenta<kMotivoCancelamentoNFSe>({.descricao = TEnum::MotivoCancelamentoNFSe,
-                                         .toInt = TEnum::MotivoCancelamentoNFSeToInt,
-                                         .fromInt = TEnum::MotivoCancelamentoNFSeFromInt});
-  v.Acrescenta<kTipoImpressao>({.descricao = TEnum::TipoImpressao,
-                                .toInt = TEnum::TipoImpressaoToInt,
-                                .fromInt = TEnum::TipoImpressaoFromInt});
-  v.Acrescenta<kPosicaoReciboDanfe>({.descricao = TEnum::PosicaoReciboDanfe,
-                                     .toInt = TEnum::PosicaoReciboDanfeToInt,
-                                     .fromInt = TEnum::PosicaoReciboDanfeFromInt});
-  v.Acrescenta<kPosicaoReciboDacte>({.descricao = TEnum::PosicaoReciboDacte,
-                                     .toInt = TEnum::PosicaoReciboDacteToInt,
-                                     .fromInt = TEnum::PosicaoReciboDacteFromInt});
-  v.Acrescenta<kPosicaoReciboDamdfe>({.descricao = TEnum::PosicaoReciboDamdfe,
-                                      .toInt = TEnum::PosicaoReciboDamdfeToInt,
-                                      .fromInt = TEnum::PosicaoReciboDamdfeFromInt});
-  v.Acrescenta<kTipoSAT>({.toInt = TEnum::TipoSATToInt, .fromInt = TEnum::TipoSATFromInt});
-  v.Acrescenta<kSituacaoDocumentoSAT>({.descricao = TEnum::SituacaoDocumentoSAT,
-                                       .toInt = TEnum::SituacaoDocumentoSATToInt,
-                                       .fromInt = TEnum::SituacaoDocumentoSATFromInt});
-  v.Acrescenta<kFuncionalidadePAFECF>({.descricao = TEnum::FuncionalidadePAFECF,
-                                       .toStr = TEnum::FuncionalidadePAFECFToStr,
-                                       .fromStr = TEnum::FuncionalidadePAFECFFromStr});
-  v.Acrescenta<kECFArredondaTrunca>({.descricao = TEnum::ECFArredondaTrunca,
-                                     .toStr = TEnum::ECFArredondaTruncaToStr,
-                                     .fromStr = TEnum::ECFArredondaTruncaFromStr});
-  v.Acrescenta<kCodigoProcessamentoBlocoX>({.descricao = TEnum::CodigoProcessamentoBlocoX,
-                                            .toInt = TEnum::CodigoProcessamentoBlocoXToInt,
-                                            .fromInt = TEnum::CodigoProcessamentoBlocoXFromInt});
-  v.Acrescenta<kCodigoOperacaoBlocoX>({.descricao = TEnum::CodigoOperacaoBlocoX,
-                                       .toInt = TEnum::CodigoOperacaoBlocoXToInt,
-                                       .fromInt = TEnum::CodigoOperacaoBlocoXFromInt});
+  v.Acrescenta<TEnumMensageriaDfe>("TEnumMensageriaDfe", {.descricao = TEnum::MensageriaDfe,
+                                                          .toInt = TEnum::MensageriaDfeToInt,
+                                                          .fromInt = TEnum::MensageriaDfeFromInt});
+  v.Acrescenta<TEnumIdentificadorDestinatario>(
+      "TEnumIdentificadorDestinatario", {.descricao = TEnum::TEnumIdentificadorDestinatario,
+                                         .toStr = TEnum::TEnumIdentificadorDestinatarioToStr,
+                                         .fromStr = TEnum::TEnumIdentificadorDestinatarioFromStr});
+  v.Acrescenta<TEnumCertificadoTipo>("TEnumCertificadoTipo",
+                                     {.descricao = TEnum::CertificadoTipo,
+                                      .toStr = TEnum::CertificadoTipoToStr,
+                                      .fromStr = TEnum::CertificadoTipoFromStr});
+  v.Acrescenta<TEnumIdDestinoOperacao>("TEnumIdDestinoOperacao",
+                                       {.descricao = TEnum::DestinoOperacao,
+                                        .toStr = TEnum::DestinoOperacaoToStr,
+                                        .fromStr = TEnum::DestinoOperacaoFromStr});
+  v.Acrescenta<TEnumIndicadorPresenca>("TEnumIndicadorPresenca",
+                                       {.descricao = TEnum::IndicadorPresenca,
+                                        .toInt = TEnum::IndicadorPresencaToInt,
+                                        .fromInt = TEnum::IndicadorPresencaFromInt});
+  v.Acrescenta<TEnumIndicadorPagamento>("TEnumIndicadorPagamento",
+                                        {.descricao = TEnum::IndicadorPagamento,
+                                         .toStr = TEnum::IndicadorPagamentoToStr,
+                                         .fromStr = TEnum::IndicadorPagamentoFromStr});
+  v.Acrescenta<TEnumModalidadeFrete>("TEnumModalidadeFrete",
+                                     {.descricao = TEnum::ModalidadeFrete,
+                                      .toStr = TEnum::ModalidadeFreteToStr,
+                                      .fromStr = TEnum::ModalidadeFreteFromStr});
+  v.Acrescenta<TEnumRegraCodigoFiscal>("TEnumRegraCodigoFiscal",
+                                       {.descricao = TEnum::RegraCodigoFiscal,
+                                        .toInt = TEnum::RegraCodigoFiscalToInt,
+                                        .fromInt = TEnum::RegraCodigoFiscalFromInt});
+  v.Acrescenta<TEnumCancelamentoSefaz>("TEnumCancelamentoSefaz",
+                                       {.descricao = TEnum::CancelamentoSefaz,
+                                        .toStr = TEnum::CancelamentoSefazToStr,
+                                        .fromStr = TEnum::CancelamentoSefazFromStr});
+  v.Acrescenta<TEnumOrigemCancelamento>("TEnumOrigemCancelamento",
+                                        {.descricao = TEnum::OrigemCancelamento,
+                                         .toStr = TEnum::OrigemCancelamentoToStr,
+                                         .fromStr = TEnum::OrigemCancelamentoFromStr});
+  v.Acrescenta<TEnumSituacaoCancelamento>("TEnumSituacaoCancelamento",
+                                          {.descricao = TEnum::SituacaoCancelamento,
+                                           .toStr = TEnum::SituacaoCancelamentoToStr,
+                                           .fromStr = TEnum::SituacaoCancelamentoFromStr});
+  v.Acrescenta<TEnumSitImpressaoEstorno>("TEnumSitImpressaoEstorno",
+                                         {.descricao = TEnum::SitImpressaoEstorno,
+                                          .toStr = TEnum::SitImpressaoEstornoToStr,
+                                          .fromStr = TEnum::SitImpressaoEstornoFromStr});
+  v.Acrescenta<TEnumSituacaoDocEmitido>("TEnumSituacaoDocEmitido",
+                                        {.descricao = TEnum::SituacaoDocEmitido,
+                                         .fromStr = TEnum::SituacaoDocEmitidoFromStr,
+                                         .leitura = "Description"});
+  v.Acrescenta<TEnumModoEnvioNFSe>("TEnumModoEnvioNFSe", {.descricao = TEnum::ModoEnvioNFSe,
+                                                          .toStr = TEnum::ModoEnvioNFSeToStr,
+                                                          .fromStr = TEnum::ModoEnvioNFSeFromStr});
+  v.Acrescenta<TEnumMotivoCancelamentoNFSe>("TEnumMotivoCancelamentoNFSe",
+                                            {.descricao = TEnum::MotivoCancelamentoNFSe,
+                                             .toInt = TEnum::MotivoCancelamentoNFSeToInt,
+                                             .fromInt = TEnum::MotivoCancelamentoNFSeFromInt});
+  v.Acrescenta<TEnumTipoImpressao>("TEnumTipoImpressao", {.descricao = TEnum::TipoImpressao,
+                                                          .toInt = TEnum::TipoImpressaoToInt,
+                                                          .fromInt = TEnum::TipoImpressaoFromInt});
+  v.Acrescenta<TEnumPosicaoReciboDanfe>("TEnumPosicaoReciboDanfe",
+                                        {.descricao = TEnum::PosicaoReciboDanfe,
+                                         .toInt = TEnum::PosicaoReciboDanfeToInt,
+                                         .fromInt = TEnum::PosicaoReciboDanfeFromInt});
+  v.Acrescenta<TEnumPosicaoReciboDacte>("TEnumPosicaoReciboDacte",
+                                        {.descricao = TEnum::PosicaoReciboDacte,
+                                         .toInt = TEnum::PosicaoReciboDacteToInt,
+                                         .fromInt = TEnum::PosicaoReciboDacteFromInt});
+  v.Acrescenta<TEnumPosicaoReciboDamdfe>("TEnumPosicaoReciboDamdfe",
+                                         {.descricao = TEnum::PosicaoReciboDamdfe,
+                                          .toInt = TEnum::PosicaoReciboDamdfeToInt,
+                                          .fromInt = TEnum::PosicaoReciboDamdfeFromInt});
+  v.Acrescenta<TEnumTipoSAT>("TEnumTipoSAT",
+                             {.toInt = TEnum::TipoSATToInt, .fromInt = TEnum::TipoSATFromInt});
+  v.Acrescenta<TEnumSituacaoDocumentoSAT>("TEnumSituacaoDocumentoSAT",
+                                          {.descricao = TEnum::SituacaoDocumentoSAT,
+                                           .toInt = TEnum::SituacaoDocumentoSATToInt,
+                                           .fromInt = TEnum::SituacaoDocumentoSATFromInt});
+  v.Acrescenta<TEnumFuncionalidadePAFECF>("TEnumFuncionalidadePAFECF",
+                                          {.descricao = TEnum::FuncionalidadePAFECF,
+                                           .toStr = TEnum::FuncionalidadePAFECFToStr,
+                                           .fromStr = TEnum::FuncionalidadePAFECFFromStr});
+  v.Acrescenta<TEnumECFArredondaTrunca>("TEnumECFArredondaTrunca",
+                                        {.descricao = TEnum::ECFArredondaTrunca,
+                                         .toStr = TEnum::ECFArredondaTruncaToStr,
+                                         .fromStr = TEnum::ECFArredondaTruncaFromStr});
+  v.Acrescenta<TEnumCodigoProcessamentoBlocoX>(
+      "TEnumCodigoProcessamentoBlocoX", {.descricao = TEnum::CodigoProcessamentoBlocoX,
+                                         .toInt = TEnum::CodigoProcessamentoBlocoXToInt,
+                                         .fromInt = TEnum::CodigoProcessamentoBlocoXFromInt});
+  v.Acrescenta<TEnumCodigoOperacaoBlocoX>("TEnumCodigoOperacaoBlocoX",
+                                          {.descricao = TEnum::CodigoOperacaoBlocoX,
+                                           .toInt = TEnum::CodigoOperacaoBlocoXToInt,
+                                           .fromInt = TEnum::CodigoOperacaoBlocoXFromInt});
   return v.Valores();
 }
 

@@ -7,12 +7,10 @@
 #include "model/KWUEnumeradores.h"
 #include "model/KWUEnumeradoresCasos.h"
 #include "model/KWUEnumeradoresIdaEVolta.h"
-#include "model/KWUEnumeradoresIntegracaoTabelas.h"
 
 namespace marvex {
 namespace {
 
-using namespace enumeracao;
 using testing::C;
 using testing::Caso;
 using testing::Fora;
@@ -30,57 +28,83 @@ const testing::SemIdaEVolta kSemIdaEVolta = {
 
 std::vector<ValorEnum> TodosOsValores() {
   ValoresEnum v(kSemIdaEVolta);
-  v.Acrescenta<kTipoIntegracao>(
+  v.Acrescenta<TEnumTipoIntegracao>(
+      "TEnumTipoIntegracao",
       {.toInt = TEnum::TipoIntegracaoToInt, .fromInt = TEnum::TipoIntegracaoFromInt});
   // Only the Magazord categories have a code; the reader refuses the empty code of the others.
-  v.Acrescenta<kTabelaIntegracao>({.toStr = TEnum::CategoriasMagazordToStr,
-                                   .fromStr = TEnum::CategoriasMagazordFromStr,
-                                   .recusaVazio = true});
-  v.Acrescenta<kSituacaoEcommerce>({.descricao = TEnum::SituacaoEcommerce,
-                                    .toStr = TEnum::SituacaoEcommerceToStr,
-                                    .fromStr = TEnum::SituacaoEcommerceFromStr});
+  v.Acrescenta<TEnumTabelaIntegracao>(
+      "TEnumTabelaIntegracao",
+      {.fromStr = TEnum::CategoriasMagazordFromStr,
+       .colunas = {testing::Col("TabelaIntegracaoToMercalo", TEnum::TabelaIntegracaoToMercalo),
+                   testing::Col("TabelaIntegracaoToMercos", TEnum::TabelaIntegracaoToMercos),
+                   testing::Col("TabelaIntegracaoToMagazord", TEnum::TabelaIntegracaoToMagazord),
+                   testing::Col("TabelaIntegracaoToWebStore", TEnum::TabelaIntegracaoToWebStore),
+                   testing::Col("TabelaIntegracaoToConsistem", TEnum::TabelaIntegracaoToConsistem),
+                   testing::Col("TabelaIntegracaoToV49", TEnum::TabelaIntegracaoToV49),
+                   testing::Col("CategoriasMagazordToStr", TEnum::CategoriasMagazordToStr)},
+       .leitura = "CategoriasMagazordToStr",
+       .recusaVazio = true});
+  v.Acrescenta<TEnumSituacaoEcommerce>("TEnumSituacaoEcommerce",
+                                       {.descricao = TEnum::SituacaoEcommerce,
+                                        .toStr = TEnum::SituacaoEcommerceToStr,
+                                        .fromStr = TEnum::SituacaoEcommerceFromStr});
   // NaoDefinido's "-1" reads as NaoDefinido only because every unknown text does.
-  v.Acrescenta<kSituacaoPedidoMercos>({.descricao = TEnum::SituacaoPedidoMercos,
-                                       .toStr = TEnum::SituacaoPedidoMercosToStr,
-                                       .fromStr = TEnum::SituacaoPedidoMercosFromStr});
-  v.Acrescenta<kStatusFaturamentoMercos>({.descricao = TEnum::StatusFaturamentoMercos,
-                                          .toStr = TEnum::StatusFaturamentoMercosToStr,
-                                          .fromStr = TEnum::StatusFaturamentoMercosFromStr});
-  v.Acrescenta<kStatusB2BMercos>({.descricao = TEnum::StatusB2BMercos,
-                                  .toInt = TEnum::StatusB2BMercosToInt,
-                                  .fromInt = TEnum::StatusB2BMercosFromInt});
-  v.Acrescenta<kTipoCampoExtraMercos>({.descricao = TEnum::TipoCampoExtraMercos,
-                                       .toStr = TEnum::TipoCampoExtraMercosToStr,
-                                       .fromStr = TEnum::TipoCampoExtraMercosFromStr});
-  v.Acrescenta<kTipoDescontoConsistem>({.toStr = TEnum::TipoDescontoConsistemToStr,
-                                        .fromStr = TEnum::TipoDescontoConsistemFromStr,
-                                        .toInt = TEnum::TipoDescontoConsistem});
-  v.Acrescenta<kTipoDescontoItemConsistem>({.toStr = TEnum::TipoDescontoItemConsistemToStr,
-                                            .fromStr = TEnum::TipoDescontoItemConsistemFromStr,
-                                            .toInt = TEnum::TipoDescontoItemConsistem});
-  v.Acrescenta<kTipoAcrescimoItemConsistem>({.descricao = TEnum::TipoAcrescimoItemConsistem,
-                                             .toStr = TEnum::TipoAcrescimoItemConsistemToStr,
-                                             .fromStr = TEnum::TipoAcrescimoItemConsistemFromStr});
-  v.Acrescenta<kTipoSortimentoConsistem>({.descricao = TEnum::TEnumTipoSortimentoConsistem,
-                                          .toStr = TEnum::TEnumTipoSortimentoConsistemToStr,
-                                          .fromStr = TEnum::TEnumTipoSortimentoConsistemFromStr});
-  v.Acrescenta<kTipoDerivacaoMagazord>({.toStr = TEnum::TipoDerivacaoMagazordToStr,
-                                        .fromStr = TEnum::TipoDerivacaoMagazordFromStr,
-                                        .toInt = TEnum::TipoDerivacaoMagazord});
-  v.Acrescenta<kSituacaoPedidoMagazord>({.toStr = TEnum::SituacaoPedidoMagazordToStr,
-                                         .fromStr = TEnum::SituacaoPedidoMagazordFromStr,
-                                         .toInt = TEnum::SituacaoPedidoMagazord});
-  v.Acrescenta<kTipoDoEstoqueMagazord>({.toInt = TEnum::TipoDeEstoqueToInt});
-  v.Acrescenta<kTipoDaOperacaoMagazord>({.toInt = TEnum::TipoDaOperacaoToInt});
-  v.Acrescenta<kSearch_statusWebStore>({.toStr = TEnum::Search_statusWebStoreToStr,
-                                        .fromStr = TEnum::Search_statusWebStoreFromStr,
-                                        .toInt = TEnum::Search_statusWebStore});
-  v.Acrescenta<kStatusVericacaoCargaWebStore>(
-      {.toStr = TEnum::StatusVericacaoCargaWebStore,
-       .fromStr = TEnum::StatusVericacaoCargaWebStoreFromStr});
-  v.Acrescenta<kGabaritoConteudo>({.descricao = TEnum::GabaritoConteudo,
-                                   .toStr = TEnum::GabaritoConteudoToStr,
-                                   .fromStr = TEnum::GabaritoConteudoFromStr});
+  v.Acrescenta<TEnumSituacaoPedidoMercos>("TEnumSituacaoPedidoMercos",
+                                          {.descricao = TEnum::SituacaoPedidoMercos,
+                                           .toStr = TEnum::SituacaoPedidoMercosToStr,
+                                           .fromStr = TEnum::SituacaoPedidoMercosFromStr});
+  v.Acrescenta<TEnumStatusFaturamentoMercos>("TEnumStatusFaturamentoMercos",
+                                             {.descricao = TEnum::StatusFaturamentoMercos,
+                                              .toStr = TEnum::StatusFaturamentoMercosToStr,
+                                              .fromStr = TEnum::StatusFaturamentoMercosFromStr});
+  v.Acrescenta<TEnumStatusB2BMercos>("TEnumStatusB2BMercos",
+                                     {.descricao = TEnum::StatusB2BMercos,
+                                      .toInt = TEnum::StatusB2BMercosToInt,
+                                      .fromInt = TEnum::StatusB2BMercosFromInt});
+  v.Acrescenta<TEnumTipoCampoExtraMercos>("TEnumTipoCampoExtraMercos",
+                                          {.descricao = TEnum::TipoCampoExtraMercos,
+                                           .toStr = TEnum::TipoCampoExtraMercosToStr,
+                                           .fromStr = TEnum::TipoCampoExtraMercosFromStr});
+  v.Acrescenta<TEnumTipoDescontoConsistem>("TEnumTipoDescontoConsistem",
+                                           {.toStr = TEnum::TipoDescontoConsistemToStr,
+                                            .fromStr = TEnum::TipoDescontoConsistemFromStr,
+                                            .toInt = TEnum::TipoDescontoConsistem});
+  v.Acrescenta<TEnumTipoDescontoItemConsistem>("TEnumTipoDescontoItemConsistem",
+                                               {.toStr = TEnum::TipoDescontoItemConsistemToStr,
+                                                .fromStr = TEnum::TipoDescontoItemConsistemFromStr,
+                                                .toInt = TEnum::TipoDescontoItemConsistem});
+  v.Acrescenta<TEnumTipoAcrescimoItemConsistem>(
+      "TEnumTipoAcrescimoItemConsistem", {.descricao = TEnum::TipoAcrescimoItemConsistem,
+                                          .toStr = TEnum::TipoAcrescimoItemConsistemToStr,
+                                          .fromStr = TEnum::TipoAcrescimoItemConsistemFromStr});
+  v.Acrescenta<TEnumTipoSortimentoConsistem>(
+      "TEnumTipoSortimentoConsistem", {.descricao = TEnum::TEnumTipoSortimentoConsistem,
+                                       .toStr = TEnum::TEnumTipoSortimentoConsistemToStr,
+                                       .fromStr = TEnum::TEnumTipoSortimentoConsistemFromStr});
+  v.Acrescenta<TEnumTipoDerivacaoMagazord>("TEnumTipoDerivacaoMagazord",
+                                           {.toStr = TEnum::TipoDerivacaoMagazordToStr,
+                                            .fromStr = TEnum::TipoDerivacaoMagazordFromStr,
+                                            .toInt = TEnum::TipoDerivacaoMagazord});
+  v.Acrescenta<TEnumSituacaoPedidoMagazord>("TEnumSituacaoPedidoMagazord",
+                                            {.toStr = TEnum::SituacaoPedidoMagazordToStr,
+                                             .fromStr = TEnum::SituacaoPedidoMagazordFromStr,
+                                             .toInt = TEnum::SituacaoPedidoMagazord});
+  v.Acrescenta<TEnumTipoDoEstoqueMagazord>("TEnumTipoDoEstoqueMagazord",
+                                           {.toInt = TEnum::TipoDeEstoqueToInt});
+  v.Acrescenta<TEnumTipoDaOperacaoMagazord>("TEnumTipoDaOperacaoMagazord",
+                                            {.toInt = TEnum::TipoDaOperacaoToInt});
+  v.Acrescenta<TEnumSearch_statusWebStore>("TEnumSearch_statusWebStore",
+                                           {.toStr = TEnum::Search_statusWebStoreToStr,
+                                            .fromStr = TEnum::Search_statusWebStoreFromStr,
+                                            .toInt = TEnum::Search_statusWebStore});
+  v.Acrescenta<TEnumStatusVericacaoCargaWebStore>(
+      "TEnumStatusVericacaoCargaWebStore", {.descricao = TEnum::StatusVericacaoCargaWebStore,
+                                            .fromStr = TEnum::StatusVericacaoCargaWebStoreFromStr,
+                                            .leitura = "Description"});
+  v.Acrescenta<TEnumGabaritoConteudo>("TEnumGabaritoConteudo",
+                                      {.descricao = TEnum::GabaritoConteudo,
+                                       .toStr = TEnum::GabaritoConteudoToStr,
+                                       .fromStr = TEnum::GabaritoConteudoFromStr});
   return v.Valores();
 }
 
@@ -181,17 +205,6 @@ std::vector<Caso> Casos() {
 
 TEST(EnumeradoresIntegracao, CasosDasRegrasDeCadaTipo) {
   for (const Caso& c : Casos()) EXPECT_EQ(c.chamada(), c.esperado) << c.nome;
-}
-
-// Two partners name an entity only once each; every other entity is theirs to lack.
-TEST(EnumeradoresIntegracao, ParceirosComUmaSoTabela) {
-  for (const auto& l : kTabelaIntegracao.linhas) {
-    const bool preco = l.valor == TEnumTabelaIntegracao::TEnumTabelaIntegracao_PrecoProduto;
-    const bool pedidos = l.valor == TEnumTabelaIntegracao::TEnumTabelaIntegracao_Pedidos;
-    EXPECT_EQ(TEnum::TabelaIntegracaoToV49(l.valor) != "NaoDefinida", preco) << int(Ord(l.valor));
-    EXPECT_EQ(TEnum::TabelaIntegracaoToConsistem(l.valor) != "NaoDefinida", pedidos)
-        << int(Ord(l.valor));
-  }
 }
 
 }  // namespace

@@ -4,15 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <utility>
+
 #include "model/KWUEnumeradores.h"
 #include "model/KWUEnumeradoresCasos.h"
 #include "model/KWUEnumeradoresIdaEVolta.h"
-#include "model/KWUEnumeradoresPagamentoTabelas.h"
 
 namespace marvex {
 namespace {
 
-using namespace enumeracao;
 using testing::C;
 using testing::Caso;
 using testing::Fora;
@@ -31,65 +33,82 @@ const testing::SemIdaEVolta kSemIdaEVolta = {
 
 std::vector<ValorEnum> TodosOsValores() {
   ValoresEnum v(kSemIdaEVolta);
-  v.Acrescenta<kTipoPagamento>(
-      {.toStr = TEnum::TipoPagamentoToStr, .fromStr = TEnum::TipoPagamentoFromStr});
-  v.Acrescenta<kTipoMeio>({.descricao = TEnum::TipoMeio,
-                           .toStr = TEnum::TipoMeioToStr,
-                           .fromStr = TEnum::TipoMeioFromStr});
+  v.Acrescenta<TEnumTipoPagamento>("TEnumTipoPagamento", {.toStr = TEnum::TipoPagamentoToStr,
+                                                          .fromStr = TEnum::TipoPagamentoFromStr});
+  v.Acrescenta<TEnumTipoMeio>(
+      "TEnumTipoMeio",
+      {.descricao = TEnum::TipoMeio,
+       .toStr = TEnum::TipoMeioToStr,
+       .fromStr = TEnum::TipoMeioFromStr,
+       .colunas = {testing::ColValor("TipoPagamentoFromTipoMeio", "TEnumTipoPagamento",
+                                     TEnum::TipoPagamentoFromTipoMeio)}});
   // The brand reader searches words, and every code is its own brand's word.
-  v.Acrescenta<kBandeiraCartao>({.toStr = TEnum::BandeiraCartaoToStr,
-                                 .fromStr = TEnum::BandeiraCartaoFromStr,
-                                 .toInt = TEnum::BandeiraCartaoToInt,
-                                 .fromInt = TEnum::BandeiraCartaoFromInt});
-  v.Acrescenta<kTipoIntegracaoPagamento>({.toInt = TEnum::TipoIntegracaoPagamentoToInt,
-                                          .fromInt = TEnum::TipoIntegracaoPagamentoFromInt});
-  v.Acrescenta<kSituacaoTEF>({.descricao = TEnum::SituacaoTEF,
-                              .toStr = TEnum::SituacaoTEFToStr,
-                              .fromStr = TEnum::SituacaoTEFFromStr});
-  v.Acrescenta<kTipoOperacaoTEF>({.descricao = TEnum::TipoOperacaoTEF,
-                                  .toStr = TEnum::TipoOperacaoTEFToStr,
-                                  .fromStr = TEnum::TipoOperacaoTEFFromStr});
-  v.Acrescenta<kTipoOperacaoTEFPosControle>({.fromStr = TEnum::TipoOperacaoTEFFromStrPosControle},
-                                            "PosControle");
-  v.Acrescenta<kTipoCobrancaTEF>({.descricao = TEnum::TipoCobrancaTEF,
-                                  .toStr = TEnum::TipoCobrancaTEFToStr,
-                                  .fromStr = TEnum::TipoCobrancaTEFFromStr});
-  v.Acrescenta<kSituacaoItemTEF>({.descricao = TEnum::SituacaoItemTEF,
-                                  .toStr = TEnum::SituacaoItemTEFToStr,
-                                  .fromStr = TEnum::SituacaoItemTEFFromStr});
-  v.Acrescenta<kRetornoTEFWS>({.toStr = TEnum::TEnumRetornoTEFWSToStr});
-  v.Acrescenta<kCaixaOrigem>({.descricao = TEnum::CaixaOrigem,
-                              .toStr = TEnum::CaixaOrigemToStr,
-                              .fromStr = TEnum::CaixaOrigemFromStr});
-  v.Acrescenta<kUsoCaixa>({.descricao = TEnum::UsoCaixa,
-                           .toInt = TEnum::UsoCaixaToInt,
-                           .fromInt = TEnum::UsoCaixaFromInt});
-  v.Acrescenta<kFlagFinanceiro>({.descricao = TEnum::FlagFinanceiro,
-                                 .toStr = TEnum::FlagFinanceiroToStr,
-                                 .fromStr = TEnum::FlagFinanceiroFromStr});
-  v.Acrescenta<kTipoTransacao>({.descricao = TEnum::TipoTransacao,
-                                .toInt = TEnum::TipoTransacaoToInt,
-                                .fromInt = TEnum::TipoTransacaoFromInt});
-  v.Acrescenta<kContaCorrenteStatus>({.descricao = TEnum::ContaCorrenteStatus,
-                                      .toStr = TEnum::ContaCorrenteStatusToStr,
-                                      .fromStr = TEnum::ContaCorrenteStatusFromStr});
-  v.Acrescenta<kContaCorrenteTipoLanc>({.descricao = TEnum::ContaCorrenteTipoLanc,
-                                        .toStr = TEnum::ContaCorrenteTipoLancToStr,
-                                        .fromStr = TEnum::ContaCorrenteTipoLancFromStr});
-  v.Acrescenta<kTipoPortador>({.descricao = TEnum::TipoPortador,
-                               .toStr = TEnum::TipoPortadorToStr,
-                               .fromStr = TEnum::TipoPortadorFromStr});
-  v.Acrescenta<kOrigemLancamento>({.descricao = TEnum::OrigemLancamento,
-                                   .toStr = TEnum::OrigemLancamentoToStr,
-                                   .fromStr = TEnum::OrigemLancamentoFromStr});
-  v.Acrescenta<kSituacaoLancamento>({.fromStr = TEnum::SituacaoLancamento});
-  v.Acrescenta<kTipoLancamento>({.fromStr = TEnum::TipoLancamento});
-  v.Acrescenta<kSituacaoRecebimento>({.descricao = TEnum::SituacaoRecebimento,
-                                      .toStr = TEnum::SituacaoRecebimentoToStr,
-                                      .fromStr = TEnum::SituacaoRecebimentoFromStr});
-  v.Acrescenta<kStatusRecebimentoTerceiro>({.descricao = TEnum::StatusRecebimentoTerceiro,
-                                            .toStr = TEnum::StatusRecebimentoTerceiroToStr,
-                                            .fromStr = TEnum::StatusRecebimentoTerceiroFromStr});
+  v.Acrescenta<TEnumBandeiraCartao>("TEnumBandeiraCartao",
+                                    {.toStr = TEnum::BandeiraCartaoToStr,
+                                     .fromStr = TEnum::BandeiraCartaoFromStr,
+                                     .toInt = TEnum::BandeiraCartaoToInt,
+                                     .fromInt = TEnum::BandeiraCartaoFromInt});
+  v.Acrescenta<TEnumTipoIntegracaoPagamento>("TEnumTipoIntegracaoPagamento",
+                                             {.toInt = TEnum::TipoIntegracaoPagamentoToInt,
+                                              .fromInt = TEnum::TipoIntegracaoPagamentoFromInt});
+  v.Acrescenta<TEnumSituacaoTEF>("TEnumSituacaoTEF", {.descricao = TEnum::SituacaoTEF,
+                                                      .toStr = TEnum::SituacaoTEFToStr,
+                                                      .fromStr = TEnum::SituacaoTEFFromStr});
+  v.Acrescenta<TEnumTipoOperacaoTEF>("TEnumTipoOperacaoTEF",
+                                     {.descricao = TEnum::TipoOperacaoTEF,
+                                      .toStr = TEnum::TipoOperacaoTEFToStr,
+                                      .fromStr = TEnum::TipoOperacaoTEFFromStr});
+  v.Acrescenta<TEnumTipoCobrancaTEF>("TEnumTipoCobrancaTEF",
+                                     {.descricao = TEnum::TipoCobrancaTEF,
+                                      .toStr = TEnum::TipoCobrancaTEFToStr,
+                                      .fromStr = TEnum::TipoCobrancaTEFFromStr});
+  v.Acrescenta<TEnumSituacaoItemTEF>("TEnumSituacaoItemTEF",
+                                     {.descricao = TEnum::SituacaoItemTEF,
+                                      .toStr = TEnum::SituacaoItemTEFToStr,
+                                      .fromStr = TEnum::SituacaoItemTEFFromStr});
+  v.Acrescenta<TEnumRetornoTEFWS>("TEnumRetornoTEFWS", {.toStr = TEnum::TEnumRetornoTEFWSToStr});
+  v.Acrescenta<TEnumCaixaOrigem>("TEnumCaixaOrigem", {.descricao = TEnum::CaixaOrigem,
+                                                      .toStr = TEnum::CaixaOrigemToStr,
+                                                      .fromStr = TEnum::CaixaOrigemFromStr});
+  v.Acrescenta<TEnumUsoCaixa>("TEnumUsoCaixa", {.descricao = TEnum::UsoCaixa,
+                                                .toInt = TEnum::UsoCaixaToInt,
+                                                .fromInt = TEnum::UsoCaixaFromInt});
+  v.Acrescenta<TEnumFlagFinanceiro>("TEnumFlagFinanceiro",
+                                    {.descricao = TEnum::FlagFinanceiro,
+                                     .toStr = TEnum::FlagFinanceiroToStr,
+                                     .fromStr = TEnum::FlagFinanceiroFromStr});
+  v.Acrescenta<TEnumTipoTransacao>("TEnumTipoTransacao", {.descricao = TEnum::TipoTransacao,
+                                                          .toInt = TEnum::TipoTransacaoToInt,
+                                                          .fromInt = TEnum::TipoTransacaoFromInt});
+  v.Acrescenta<TEnumContaCorrenteStatus>("TEnumContaCorrenteStatus",
+                                         {.descricao = TEnum::ContaCorrenteStatus,
+                                          .toStr = TEnum::ContaCorrenteStatusToStr,
+                                          .fromStr = TEnum::ContaCorrenteStatusFromStr});
+  v.Acrescenta<TEnumContaCorrenteTipoLanc>("TEnumContaCorrenteTipoLanc",
+                                           {.descricao = TEnum::ContaCorrenteTipoLanc,
+                                            .toStr = TEnum::ContaCorrenteTipoLancToStr,
+                                            .fromStr = TEnum::ContaCorrenteTipoLancFromStr});
+  v.Acrescenta<TEnumTipoPortador>("TEnumTipoPortador", {.descricao = TEnum::TipoPortador,
+                                                        .toStr = TEnum::TipoPortadorToStr,
+                                                        .fromStr = TEnum::TipoPortadorFromStr});
+  v.Acrescenta<TEnumOrigemLancamento>("TEnumOrigemLancamento",
+                                      {.descricao = TEnum::OrigemLancamento,
+                                       .toStr = TEnum::OrigemLancamentoToStr,
+                                       .fromStr = TEnum::OrigemLancamentoFromStr});
+  v.Acrescenta<TEnumSituacaoLancamento>(
+      "TEnumSituacaoLancamento",
+      {.fromStr = TEnum::SituacaoLancamento, .leitura = "text read by SituacaoLancamento"});
+  v.Acrescenta<TEnumTipoLancamento>(
+      "TEnumTipoLancamento",
+      {.fromStr = TEnum::TipoLancamento, .leitura = "text read by TipoLancamento"});
+  v.Acrescenta<TEnumSituacaoRecebimento>("TEnumSituacaoRecebimento",
+                                         {.descricao = TEnum::SituacaoRecebimento,
+                                          .toStr = TEnum::SituacaoRecebimentoToStr,
+                                          .fromStr = TEnum::SituacaoRecebimentoFromStr});
+  v.Acrescenta<TEnumStatusRecebimentoTerceiro>(
+      "TEnumStatusRecebimentoTerceiro", {.descricao = TEnum::StatusRecebimentoTerceiro,
+                                         .toStr = TEnum::StatusRecebimentoTerceiroToStr,
+                                         .fromStr = TEnum::StatusRecebimentoTerceiroFromStr});
   return v.Valores();
 }
 
@@ -233,14 +252,30 @@ TEST(EnumeradoresPagamento, CasosDasRegrasDeCadaTipo) {
   for (const Caso& c : Casos()) EXPECT_EQ(c.chamada(), c.esperado) << c.nome;
 }
 
-// No payment means maps to the four forms that the point of sale never offers.
-TEST(EnumeradoresPagamento, FormasSemMeio) {
-  for (const auto& l : kTipoMeio.linhas) {
-    const auto forma = TEnum::TipoPagamentoFromTipoMeio(l.valor);
-    EXPECT_NE(forma, TEnumTipoPagamento::tfValeAlimentacao) << l.descricao;
-    EXPECT_NE(forma, TEnumTipoPagamento::tfValeRefeicao) << l.descricao;
-    EXPECT_NE(forma, TEnumTipoPagamento::tfValeCombustivel) << l.descricao;
-    EXPECT_NE(forma, TEnumTipoPagamento::tfSemPagamento) << l.descricao;
+// The brand words in their search order: each alone names its brand, and of
+// two words in one text the one earlier in the order decides, wherever it stands.
+TEST(EnumeradoresPagamento, PalavrasDasBandeirasNaOrdemDeBusca) {
+  using BC = TEnumBandeiraCartao;
+  const std::pair<std::string, BC> ordem[] = {
+      {"VISA", BC::bcVisa},
+      {"MASTER", BC::bcMastercard},
+      {"AMEX", BC::bcAmericanExpress},
+      {"AMERICAN", BC::bcAmericanExpress},
+      {"EXPRES", BC::bcAmericanExpress},
+      {"SOROCRED", BC::bcSorocred},
+      {"DINERS", BC::bcDinersClub},
+      {"ELO", BC::bcElo},
+      {"HIPERCARD", BC::bcHipercard},
+      {"AURA", BC::bcAura},
+      {"CABAL", BC::bcCabal},
+  };
+  for (std::size_t i = 0; i < std::size(ordem); ++i) {
+    const auto& [palavra, bandeira] = ordem[i];
+    EXPECT_EQ(TEnum::BandeiraCartaoFromStr(palavra), bandeira) << palavra;
+    for (std::size_t j = i + 1; j < std::size(ordem); ++j) {
+      const std::string texto = ordem[j].first + "/" + palavra;
+      EXPECT_EQ(TEnum::BandeiraCartaoFromStr(texto), bandeira) << texto;
+    }
   }
 }
 

@@ -9,14 +9,11 @@
 
 #include "model/KWUEnumeradores.h"
 #include "model/KWUEnumeradoresCasos.h"
-#include "model/KWUEnumeradoresEngine.h"
 #include "model/KWUEnumeradoresIdaEVolta.h"
-#include "model/KWUEnumeradoresParceiroTabelas.h"
 
 namespace marvex {
 namespace {
 
-using namespace enumeracao;
 using testing::C;
 using testing::Caso;
 using testing::Fora;
@@ -35,95 +32,115 @@ const testing::SemIdaEVolta kSemIdaEVolta = {};
 std::vector<ValorEnum> TodosOsValores() {
   ValoresEnum v(kSemIdaEVolta);
   // Partners.
-  v.Acrescenta<kTipoParceiro>({.descricao = TEnum::TipoParceiro,
-                               .toInt = TEnum::TipoParceiroToInt,
-                               .fromInt = TEnum::TipoParceiroFromInt});
-  v.Acrescenta<kDetTipoParceiro>({.descricao = TEnum::DetTipoParceiro,
-                                  .toStr = TEnum::DetTipoParceiroToStr,
-                                  .fromStr = TEnum::DetTipoParceiroFromStr});
-  v.Acrescenta<kSexo>(
+  v.Acrescenta<TEnumTipoParceiro>("TEnumTipoParceiro", {.descricao = TEnum::TipoParceiro,
+                                                        .toInt = TEnum::TipoParceiroToInt,
+                                                        .fromInt = TEnum::TipoParceiroFromInt});
+  v.Acrescenta<TEnumDetTipoParceiro>("TEnumDetTipoParceiro",
+                                     {.descricao = TEnum::DetTipoParceiro,
+                                      .toStr = TEnum::DetTipoParceiroToStr,
+                                      .fromStr = TEnum::DetTipoParceiroFromStr});
+  v.Acrescenta<TEnumSexo>(
+      "TEnumSexo",
       {.descricao = TEnum::Sexo, .toInt = TEnum::SexoToInt, .fromInt = TEnum::SexoFromInt});
-  v.Acrescenta<kEstadoCivil>({.descricao = TEnum::EstadoCivil,
-                              .toInt = TEnum::EstadoCivilToInt,
-                              .fromInt = TEnum::EstadoCivilFromInt});
-  v.Acrescenta<kParceiroDenegado>({.descricao = TEnum::ParceiroDenegado,
-                                   .toInt = TEnum::ParceiroDenegadoToInt,
-                                   .fromInt = TEnum::ParceiroDenegadoFromInt});
-  v.Acrescenta<kRelacaoParceiro>({.descricao = TEnum::RelacaoParceiro,
-                                  .toStr = TEnum::RelacaoParceiroToStr,
-                                  .fromStr = TEnum::RelacaoParceiroFromStr});
+  v.Acrescenta<TEnumEstadoCivil>("TEnumEstadoCivil", {.descricao = TEnum::EstadoCivil,
+                                                      .toInt = TEnum::EstadoCivilToInt,
+                                                      .fromInt = TEnum::EstadoCivilFromInt});
+  v.Acrescenta<TEnumParceiroDenegado>("TEnumParceiroDenegado",
+                                      {.descricao = TEnum::ParceiroDenegado,
+                                       .toInt = TEnum::ParceiroDenegadoToInt,
+                                       .fromInt = TEnum::ParceiroDenegadoFromInt});
+  v.Acrescenta<TEnumRelacaoParceiro>("TEnumRelacaoParceiro",
+                                     {.descricao = TEnum::RelacaoParceiro,
+                                      .toStr = TEnum::RelacaoParceiroToStr,
+                                      .fromStr = TEnum::RelacaoParceiroFromStr});
   // Products and items.
-  v.Acrescenta<kTipoProduto>({.descricao = TEnum::TipoProduto,
-                              .toStr = TEnum::TipoProdutoToStr,
-                              .fromStr = TEnum::TipoProdutoFromStr});
-  v.Acrescenta<kTipoProduto001>({.descricao = TEnum::TipoProduto001,
-                                 .toStr = TEnum::TipoProduto001ToStr,
-                                 .fromStr = TEnum::TipoProduto001FromStr});
-  v.Acrescenta<kTipoItem>({.descricao = TEnum::TipoItem,
-                           .toStr = TEnum::TipoItemToStr,
-                           .fromStr = TEnum::TipoItemFromStr});
-  v.Acrescenta<kSitKit>(
+  v.Acrescenta<TEnumTipoProduto>("TEnumTipoProduto", {.descricao = TEnum::TipoProduto,
+                                                      .toStr = TEnum::TipoProdutoToStr,
+                                                      .fromStr = TEnum::TipoProdutoFromStr});
+  v.Acrescenta<TEnumTipoProduto001>("TEnumTipoProduto001",
+                                    {.descricao = TEnum::TipoProduto001,
+                                     .toStr = TEnum::TipoProduto001ToStr,
+                                     .fromStr = TEnum::TipoProduto001FromStr});
+  v.Acrescenta<TEnumTipoItem>("TEnumTipoItem", {.descricao = TEnum::TipoItem,
+                                                .toStr = TEnum::TipoItemToStr,
+                                                .fromStr = TEnum::TipoItemFromStr});
+  v.Acrescenta<TEnumSitKit>(
+      "TEnumSitKit",
       {.descricao = TEnum::SitKit, .toStr = TEnum::SitKitToStr, .fromStr = TEnum::SitKitFromStr});
-  v.Acrescenta<kVinculoItem>({.descricao = TEnum::VinculoItem,
-                              .toStr = TEnum::VinculoItemToStr,
-                              .fromStr = TEnum::VinculoItemFromStr});
-  v.Acrescenta<kPenAtu>(
+  v.Acrescenta<TEnumVinculoItem>("TEnumVinculoItem", {.descricao = TEnum::VinculoItem,
+                                                      .toStr = TEnum::VinculoItemToStr,
+                                                      .fromStr = TEnum::VinculoItemFromStr});
+  v.Acrescenta<TEnumPenAtu>(
+      "TEnumPenAtu",
       {.descricao = TEnum::PenAtu, .toStr = TEnum::PenAtuToStr, .fromStr = TEnum::PenAtuFromStr});
-  v.Acrescenta<kFormadorPreco>({.descricao = TEnum::FormadorPreco,
-                                .toStr = TEnum::FormadorPrecoToStr,
-                                .fromStr = TEnum::FormadorPrecoFromStr});
-  v.Acrescenta<kTipoValorProduto>({.descricao = TEnum::TipoValorProduto,
-                                   .toStr = TEnum::TipoValorProdutoToStr,
-                                   .fromStr = TEnum::TipoValorProdutoFromStr});
-  v.Acrescenta<kVariacaoCustoTipo>({.descricao = TEnum::VariacaoCustoTipo,
-                                    .toStr = TEnum::VariacaoCustoTipoToStr,
-                                    .fromStr = TEnum::VariacaoCustoTipoFromStr});
-  v.Acrescenta<kRegraAbcXyz>({.fromInt = TEnum::RegraAbcXyzFromInt});
-  v.Acrescenta<kTipoMPBem>({.toStr = TEnum::TipoMPBemToStr, .fromStr = TEnum::TipoMPBemFromStr});
-  v.Acrescenta<kOrigemTipo>({.descricao = TEnum::OrigemTipo,
-                             .toInt = TEnum::OrigemTipoToInt,
-                             .fromInt = TEnum::OrigemTipoFromInt});
+  v.Acrescenta<TEnumFormadorPreco>("TEnumFormadorPreco", {.descricao = TEnum::FormadorPreco,
+                                                          .toStr = TEnum::FormadorPrecoToStr,
+                                                          .fromStr = TEnum::FormadorPrecoFromStr});
+  v.Acrescenta<TEnumTipoValorProduto>("TEnumTipoValorProduto",
+                                      {.descricao = TEnum::TipoValorProduto,
+                                       .toStr = TEnum::TipoValorProdutoToStr,
+                                       .fromStr = TEnum::TipoValorProdutoFromStr});
+  v.Acrescenta<TEnumVariacaoCustoTipo>("TEnumVariacaoCustoTipo",
+                                       {.descricao = TEnum::VariacaoCustoTipo,
+                                        .toStr = TEnum::VariacaoCustoTipoToStr,
+                                        .fromStr = TEnum::VariacaoCustoTipoFromStr});
+  v.Acrescenta<TEnumTipoMPBem>(
+      "TEnumTipoMPBem", {.toStr = TEnum::TipoMPBemToStr, .fromStr = TEnum::TipoMPBemFromStr});
+  v.Acrescenta<TEnumOrigemTipo>("TEnumOrigemTipo", {.descricao = TEnum::OrigemTipo,
+                                                    .toInt = TEnum::OrigemTipoToInt,
+                                                    .fromInt = TEnum::OrigemTipoFromInt});
   // Quotations and purchase orders.
-  v.Acrescenta<kSituacaoCotacao>(
-      {.toStr = TEnum::SituacaoCotacaoToStr, .fromStr = TEnum::SituacaoCotacao});
-  v.Acrescenta<kSituacaoItemCotacao>(
+  v.Acrescenta<TEnumSituacaoCotacao>("TEnumSituacaoCotacao", {.toStr = TEnum::SituacaoCotacaoToStr,
+                                                              .fromStr = TEnum::SituacaoCotacao});
+  v.Acrescenta<TEnumSituacaoItemCotacao>(
+      "TEnumSituacaoItemCotacao",
       {.toStr = TEnum::SituacaoItemCotacaoToStr, .fromStr = TEnum::SituacaoItemCotacao});
-  v.Acrescenta<kSituacaoCotacaoFornecedor>({.toStr = TEnum::SituacaoCotacaoFornecedorToStr,
-                                            .fromStr = TEnum::SituacaoCotacaoFornecedor});
-  v.Acrescenta<kSituacaoItemFornecedor>(
+  v.Acrescenta<TEnumSituacaoCotacaoFornecedor>("TEnumSituacaoCotacaoFornecedor",
+                                               {.toStr = TEnum::SituacaoCotacaoFornecedorToStr,
+                                                .fromStr = TEnum::SituacaoCotacaoFornecedor});
+  v.Acrescenta<TEnumSituacaoItemFornecedor>(
+      "TEnumSituacaoItemFornecedor",
       {.toStr = TEnum::SituacaoItemFornecedorToStr, .fromStr = TEnum::SituacaoItemFornecedor});
-  v.Acrescenta<kSituacaoItemFornecedorVencedor>(
-      {.toStr = TEnum::SituacaoItemFornecedorVencedorToStr,
-       .fromStr = TEnum::SituacaoItemFornecedorVencedor});
-  v.Acrescenta<kTipoExportacaoCotacaoFornecedor>(
-      {.toStr = TEnum::TipoExportacaoCotacaoFornecedorToStr,
-       .fromStr = TEnum::TipoExportacaoCotacaoFornecedor});
-  v.Acrescenta<kSituacaoPedidoDeCompra>({.descricao = TEnum::SituacaoPedidoDeCompra,
-                                         .toStr = TEnum::SituacaoPedidoDeCompraToStr,
-                                         .fromStr = TEnum::SituacaoPedidoDeCompraFromStr});
-  v.Acrescenta<kSituacaoPedidoDeCompraItem>({.descricao = TEnum::SituacaoPedidoDeCompraItem,
-                                             .toStr = TEnum::SituacaoPedidoDeCompraItemToStr,
-                                             .fromStr = TEnum::SituacaoPedidoDeCompraItemFromStr});
-  v.Acrescenta<kSituacaoOrigemIVO>({.descricao = TEnum::OrigemIVO,
-                                    .toStr = TEnum::OrigemIVOToStr,
-                                    .fromStr = TEnum::OrigemIVOFromStr});
+  v.Acrescenta<TEnumSituacaoItemFornecedorVencedor>(
+      "TEnumSituacaoItemFornecedorVencedor", {.toStr = TEnum::SituacaoItemFornecedorVencedorToStr,
+                                              .fromStr = TEnum::SituacaoItemFornecedorVencedor});
+  v.Acrescenta<TEnumTipoExportacaoCotacaoFornecedor>(
+      "TEnumTipoExportacaoCotacaoFornecedor", {.toStr = TEnum::TipoExportacaoCotacaoFornecedorToStr,
+                                               .fromStr = TEnum::TipoExportacaoCotacaoFornecedor});
+  v.Acrescenta<TEnumSituacaoPedidoDeCompra>("TEnumSituacaoPedidoDeCompra",
+                                            {.descricao = TEnum::SituacaoPedidoDeCompra,
+                                             .toStr = TEnum::SituacaoPedidoDeCompraToStr,
+                                             .fromStr = TEnum::SituacaoPedidoDeCompraFromStr});
+  v.Acrescenta<TEnumSituacaoPedidoDeCompraItem>(
+      "TEnumSituacaoPedidoDeCompraItem", {.descricao = TEnum::SituacaoPedidoDeCompraItem,
+                                          .toStr = TEnum::SituacaoPedidoDeCompraItemToStr,
+                                          .fromStr = TEnum::SituacaoPedidoDeCompraItemFromStr});
+  v.Acrescenta<TEnumSituacaoOrigemIVO>("TEnumSituacaoOrigemIVO",
+                                       {.descricao = TEnum::OrigemIVO,
+                                        .toStr = TEnum::OrigemIVOToStr,
+                                        .fromStr = TEnum::OrigemIVOFromStr});
   // Import declarations.
-  v.Acrescenta<kTipoDocumentoImportacao>({.descricao = TEnum::TipoDocumentoImportacao,
-                                          .toStr = TEnum::TipoDocumentoImportacaoToStr,
-                                          .fromStr = TEnum::TipoDocumentoImportacaoFromStr});
-  v.Acrescenta<kTipoDI>({.toStr = TEnum::TipoDIToStr, .fromStr = TEnum::TipoDIFromStr});
-  v.Acrescenta<kSituacaoTransitoImportacao>({.descricao = TEnum::SituacaoTransitoImportacao,
-                                             .toStr = TEnum::SituacaoTransitoImportacaoToStr,
-                                             .fromStr = TEnum::SituacaoTransitoImportacaoFromStr});
-  v.Acrescenta<kViaTransporteDI>({.descricao = TEnum::ViaTransporteDI,
-                                  .toInt = TEnum::ViaTransporteDIToInt,
-                                  .fromInt = TEnum::ViaTransporteDIFromInt});
-  v.Acrescenta<kIntermediacaoDI>({.descricao = TEnum::IntermediacaoDI,
-                                  .toInt = TEnum::IntermediacaoDIToInt,
-                                  .fromInt = TEnum::IntermediacaoDIFromInt});
-  v.Acrescenta<kCadastroDI>({.descricao = TEnum::CadastroDI,
-                             .toStr = TEnum::CadastroDIToStr,
-                             .fromStr = TEnum::CadastroDIFromStr});
+  v.Acrescenta<TEnumTipoDocumentoImportacao>("TEnumTipoDocumentoImportacao",
+                                             {.descricao = TEnum::TipoDocumentoImportacao,
+                                              .toStr = TEnum::TipoDocumentoImportacaoToStr,
+                                              .fromStr = TEnum::TipoDocumentoImportacaoFromStr});
+  v.Acrescenta<TEnumTipoDI>("TEnumTipoDI",
+                            {.toStr = TEnum::TipoDIToStr, .fromStr = TEnum::TipoDIFromStr});
+  v.Acrescenta<TEnumSituacaoTransitoImportacao>(
+      "TEnumSituacaoTransitoImportacao", {.descricao = TEnum::SituacaoTransitoImportacao,
+                                          .toStr = TEnum::SituacaoTransitoImportacaoToStr,
+                                          .fromStr = TEnum::SituacaoTransitoImportacaoFromStr});
+  v.Acrescenta<TEnumViaTransporteDI>("TEnumViaTransporteDI",
+                                     {.descricao = TEnum::ViaTransporteDI,
+                                      .toInt = TEnum::ViaTransporteDIToInt,
+                                      .fromInt = TEnum::ViaTransporteDIFromInt});
+  v.Acrescenta<TEnumIntermediacaoDI>("TEnumIntermediacaoDI",
+                                     {.descricao = TEnum::IntermediacaoDI,
+                                      .toInt = TEnum::IntermediacaoDIToInt,
+                                      .fromInt = TEnum::IntermediacaoDIFromInt});
+  v.Acrescenta<TEnumCadastroDI>("TEnumCadastroDI", {.descricao = TEnum::CadastroDI,
+                                                    .toStr = TEnum::CadastroDIToStr,
+                                                    .fromStr = TEnum::CadastroDIFromStr});
   return v.Valores();
 }
 
@@ -195,6 +212,8 @@ std::vector<Caso> Casos() {
       C("FormadorPrecoFromStr 2", [] { return TEnum::FormadorPrecoFromStr("2"); }, TEnumFormadorPreco::fpPromocaoPorPlano),
       C("TipoValorProdutoFromStr X", [] { return TEnum::TipoValorProdutoFromStr("X"); }, TEnumTipoValorProduto::TEnumTipoValorProduto_Venda),
       C("VariacaoCustoTipoFromStr c", [] { return TEnum::VariacaoCustoTipoFromStr("c"); }, Levanta{"Valor de enumerador \"c\" inválido para TEnumVariacaoCustoTipo."}),
+      C("RegraAbcXyzFromInt 0", [] { return TEnum::RegraAbcXyzFromInt(0); }, TEnumRegraAbcXyz::TEnumRegraAbcXyz_NaoUsa),
+      C("RegraAbcXyzFromInt 1", [] { return TEnum::RegraAbcXyzFromInt(1); }, TEnumRegraAbcXyz::TEnumRegraAbcXyz_CustoxQuantidade),
       C("RegraAbcXyzFromInt 2", [] { return TEnum::RegraAbcXyzFromInt(2); }, TEnumRegraAbcXyz::TEnumRegraAbcXyz_NumeroVendas),
       C("RegraAbcXyzFromInt 3", [] { return TEnum::RegraAbcXyzFromInt(3); }, Levanta{"Valor de enumerador \"3\" inválido para TEnumRegraAbcXyz."}),
       C("RegraAbcXyzFromInt -1", [] { return TEnum::RegraAbcXyzFromInt(-1); }, Levanta{"Valor de enumerador \"-1\" inválido para TEnumRegraAbcXyz."}),

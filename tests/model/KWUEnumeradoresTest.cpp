@@ -7,8 +7,6 @@
 #include "model/KWUEnumeradoresCasos.h"
 #include "model/KWUEnumeradoresEngine.h"
 #include "model/KWUEnumeradoresIdaEVolta.h"
-#include "model/KWUEnumeradoresMiddlewareTabelas.h"
-#include "model/KWUEnumeradoresSistemaTabelas.h"
 
 namespace marvex {
 namespace {
@@ -32,94 +30,122 @@ const testing::SemIdaEVolta kSemIdaEVolta = {
 
 std::vector<ValorEnum> TodosOsValores() {
   ValoresEnum v(kSemIdaEVolta);
-  v.Acrescenta<kAPIResultCod>(
-      {.toStr = TEnum::APIResultCodToStr, .fromStr = TEnum::APIResultCodFromStr});
-  v.Acrescenta<kCodigoEmpresa>({.descricao = TEnum::CodigoEmpresa,
-                                .toInt = TEnum::CodigoEmpresaToInt,
-                                .fromInt = TEnum::CodigoEmpresaFromInt});
-  v.Acrescenta<kConexaoMiddlewareTipoRetorno>(
-      {.descricao = TEnum::ConexaoMiddlewareTipoRetorno,
-       .toStr = TEnum::ConexaoMiddlewareTipoRetornoToStr,
-       .fromStr = TEnum::ConexaoMiddlewareTipoRetornoFromStr});
-  v.Acrescenta<kEmpresaResponsavel>({.descricao = TEnum::EmpresaResponsavel,
-                                     .toStr = TEnum::EmpresaResponsavelToStr,
-                                     .fromStr = TEnum::EmpresaResponsavelFromStr});
-  v.Acrescenta<kTipoConexao>({.descricao = TEnum::TipoConexao,
-                              .toInt = TEnum::TipoConexaoToInt,
-                              .fromInt = TEnum::TipoConexaoFromInt});
-  v.Acrescenta<kAcessoDLL>({.descricao = TEnum::AcessoDLL,
-                            .toInt = TEnum::AcessoDLLToInt,
-                            .fromInt = TEnum::AcessoDLLFromInt});
-  v.Acrescenta<kBancoDados>({.descricao = TEnum::BancoDados,
-                             .toStr = TEnum::BancoDadosToStr,
-                             .fromStr = TEnum::BancoDadosFromStr,
-                             .toInt = TEnum::BancoDadosToInt,
-                             .fromInt = TEnum::BancoDadosFromInt});
-  v.Acrescenta<kOrigemConsultaRetaguarda>({.descricao = TEnum::OrigemConsultaRetaguarda,
-                                           .toStr = TEnum::OrigemConsultaRetaguardaToStr,
-                                           .fromStr = TEnum::OrigemConsultaRetaguardaFromStr});
-  v.Acrescenta<kSistemaOrigem>({.descricao = TEnum::SistemaOrigem,
-                                .toStr = TEnum::SistemaOrigemToStr,
-                                .fromStr = TEnum::SistemaOrigemFromStr});
-  v.Acrescenta<kOrigemRequisicaoExterna>({.descricao = TEnum::OrigemRequisicaoExterna,
-                                          .toStr = TEnum::OrigemRequisicaoExternaToStr,
-                                          .fromStr = TEnum::OrigemRequisicaoExternaFromStr});
-  v.Acrescenta<kStatusRequisicaoExterna>({.descricao = TEnum::StatusRequisicaoExterna,
-                                          .toStr = TEnum::StatusRequisicaoExternaToStr,
-                                          .fromStr = TEnum::StatusRequisicaoExternaFromStr});
-  v.Acrescenta<kOrigemLogMiddleware>({.descricao = TEnum::OrigemLogMiddleware,
-                                      .toInt = TEnum::OrigemLogMiddlewareToInt,
-                                      .fromInt = TEnum::OrigemLogMiddlewareFromInt});
-  v.Acrescenta<kTipoLogMiddleware>({.descricao = TEnum::TipoLogMiddleware,
-                                    .toInt = TEnum::TipoLogMiddlewareToInt,
-                                    .fromInt = TEnum::TipoLogMiddlewareFromInt});
-  v.Acrescenta<kJobs>({.toStr = TEnum::JobsToStr});
-  v.Acrescenta<kArquivoBDTipo>({.descricao = TEnum::ArquivoBDTipo,
-                                .toStr = TEnum::ArquivoBDTipoToStr,
-                                .fromStr = TEnum::ArquivoBDTipoFromStr});
-  v.Acrescenta<kParamCfgSistemaTipo>({.descricao = TEnum::ParamCfgSistemaTipo,
-                                      .toStr = TEnum::ParamCfgSistemaTipoToStr,
-                                      .fromStr = TEnum::ParamCfgSistemaTipoFromStr});
-  v.Acrescenta<kTipoOperacaoDAO>({.descricao = TEnum::TipoOperacaoDAO});
-  v.Acrescenta<kStatusImportacao>({.descricao = TEnum::StatusImportacao,
-                                   .toInt = TEnum::StatusImportacaoToInt,
-                                   .fromInt = TEnum::StatusImportacaoFromInt});
-  v.Acrescenta<kPerfil>({.toStr = TEnum::PerfilToStr, .fromStr = TEnum::PerfilFromStr});
-  v.Acrescenta<kRequisitoPerfil>(
+  v.Acrescenta<TEnumAPIResultCod>("TEnumAPIResultCod", {.toStr = TEnum::APIResultCodToStr,
+                                                        .fromStr = TEnum::APIResultCodFromStr});
+  v.Acrescenta<TEnumCodigoEmpresa>("TEnumCodigoEmpresa", {.descricao = TEnum::CodigoEmpresa,
+                                                          .toInt = TEnum::CodigoEmpresaToInt,
+                                                          .fromInt = TEnum::CodigoEmpresaFromInt});
+  v.Acrescenta<TEnumConexaoMiddlewareTipoRetorno>(
+      "TEnumConexaoMiddlewareTipoRetorno", {.descricao = TEnum::ConexaoMiddlewareTipoRetorno,
+                                            .toStr = TEnum::ConexaoMiddlewareTipoRetornoToStr,
+                                            .fromStr = TEnum::ConexaoMiddlewareTipoRetornoFromStr});
+  v.Acrescenta<TEnumEmpresaResponsavel>("TEnumEmpresaResponsavel",
+                                        {.descricao = TEnum::EmpresaResponsavel,
+                                         .toStr = TEnum::EmpresaResponsavelToStr,
+                                         .fromStr = TEnum::EmpresaResponsavelFromStr});
+  v.Acrescenta<TEnumTipoConexao>("TEnumTipoConexao", {.descricao = TEnum::TipoConexao,
+                                                      .toInt = TEnum::TipoConexaoToInt,
+                                                      .fromInt = TEnum::TipoConexaoFromInt});
+  v.Acrescenta<TEnumAcessoDLL>("TEnumAcessoDLL", {.descricao = TEnum::AcessoDLL,
+                                                  .toInt = TEnum::AcessoDLLToInt,
+                                                  .fromInt = TEnum::AcessoDLLFromInt});
+  v.Acrescenta<TEnumBancoDados>("TEnumBancoDados", {.descricao = TEnum::BancoDados,
+                                                    .toStr = TEnum::BancoDadosToStr,
+                                                    .fromStr = TEnum::BancoDadosFromStr,
+                                                    .toInt = TEnum::BancoDadosToInt,
+                                                    .fromInt = TEnum::BancoDadosFromInt});
+  v.Acrescenta<TEnumOrigemConsultaRetaguarda>("TEnumOrigemConsultaRetaguarda",
+                                              {.descricao = TEnum::OrigemConsultaRetaguarda,
+                                               .toStr = TEnum::OrigemConsultaRetaguardaToStr,
+                                               .fromStr = TEnum::OrigemConsultaRetaguardaFromStr});
+  v.Acrescenta<TEnumSistemaOrigem>("TEnumSistemaOrigem", {.descricao = TEnum::SistemaOrigem,
+                                                          .toStr = TEnum::SistemaOrigemToStr,
+                                                          .fromStr = TEnum::SistemaOrigemFromStr});
+  v.Acrescenta<TEnumOrigemRequisicaoExterna>(
+      "TEnumOrigemRequisicaoExterna",
+      {.descricao = TEnum::OrigemRequisicaoExterna,
+       .toStr = TEnum::OrigemRequisicaoExternaToStr,
+       .fromStr = TEnum::OrigemRequisicaoExternaFromStr,
+       .colunas = {testing::Col("Desc", TEnum::OrigemRequisicaoExternaDesc)}});
+  v.Acrescenta<TEnumStatusRequisicaoExterna>("TEnumStatusRequisicaoExterna",
+                                             {.descricao = TEnum::StatusRequisicaoExterna,
+                                              .toStr = TEnum::StatusRequisicaoExternaToStr,
+                                              .fromStr = TEnum::StatusRequisicaoExternaFromStr});
+  v.Acrescenta<TEnumOrigemLogMiddleware>("TEnumOrigemLogMiddleware",
+                                         {.descricao = TEnum::OrigemLogMiddleware,
+                                          .toInt = TEnum::OrigemLogMiddlewareToInt,
+                                          .fromInt = TEnum::OrigemLogMiddlewareFromInt});
+  v.Acrescenta<TEnumTipoLogMiddleware>("TEnumTipoLogMiddleware",
+                                       {.descricao = TEnum::TipoLogMiddleware,
+                                        .toInt = TEnum::TipoLogMiddlewareToInt,
+                                        .fromInt = TEnum::TipoLogMiddlewareFromInt});
+  v.Acrescenta<TEnumJobs>("TEnumJobs", {.toStr = TEnum::JobsToStr});
+  v.Acrescenta<TEnumArquivoBDTipo>("TEnumArquivoBDTipo", {.descricao = TEnum::ArquivoBDTipo,
+                                                          .toStr = TEnum::ArquivoBDTipoToStr,
+                                                          .fromStr = TEnum::ArquivoBDTipoFromStr});
+  v.Acrescenta<TEnumParamCfgSistemaTipo>("TEnumParamCfgSistemaTipo",
+                                         {.descricao = TEnum::ParamCfgSistemaTipo,
+                                          .toStr = TEnum::ParamCfgSistemaTipoToStr,
+                                          .fromStr = TEnum::ParamCfgSistemaTipoFromStr});
+  v.Acrescenta<TEnumTipoOperacaoDAO>("TEnumTipoOperacaoDAO", {.descricao = TEnum::TipoOperacaoDAO});
+  v.Acrescenta<TEnumStatusImportacao>("TEnumStatusImportacao",
+                                      {.descricao = TEnum::StatusImportacao,
+                                       .toInt = TEnum::StatusImportacaoToInt,
+                                       .fromInt = TEnum::StatusImportacaoFromInt});
+  v.Acrescenta<TEnumPerfil>("TEnumPerfil",
+                            {.toStr = TEnum::PerfilToStr, .fromStr = TEnum::PerfilFromStr});
+  v.Acrescenta<TEnumRequisitoPerfil>(
+      "TEnumRequisitoPerfil",
       {.toStr = TEnum::RequisitoPerfilToStr, .fromStr = TEnum::RequisitoPerfilFromStr});
   // Middleware resources and methods.
-  v.Acrescenta<kServicosAPI>(
-      {.toStr = TEnum::ServicosAPIToStr, .fromStr = TEnum::ServicosAPIFromStr});
-  v.Acrescenta<kServicos_TConexaoAPI>(
+  v.Acrescenta<TEnumServicosAPI>(
+      "TEnumServicosAPI", {.toStr = TEnum::ServicosAPIToStr, .fromStr = TEnum::ServicosAPIFromStr});
+  v.Acrescenta<TEnumServicos_TConexaoAPI>(
+      "TEnumServicos_TConexaoAPI",
       {.toStr = TEnum::ServicosConexaoAPIToStr, .fromStr = TEnum::ServicosConexaoAPIFromStr});
-  v.Acrescenta<kServicos_TConexaoLocalAPI>({.fromStr = TEnum::ServicosConexaoLocalAPIFromStr});
-  v.Acrescenta<kServicos_TNFeAPI>(
+  v.Acrescenta<TEnumServicos_TConexaoLocalAPI>("TEnumServicos_TConexaoLocalAPI",
+                                               {.fromStr = TEnum::ServicosConexaoLocalAPIFromStr});
+  v.Acrescenta<TEnumServicos_TNFeAPI>(
+      "TEnumServicos_TNFeAPI",
       {.toStr = TEnum::ServicosNFeAPIToStr, .fromStr = TEnum::ServicosNFeAPIFromStr});
-  v.Acrescenta<kServicos_TNFeLocalAPI>(
+  v.Acrescenta<TEnumServicos_TNFeLocalAPI>(
+      "TEnumServicos_TNFeLocalAPI",
       {.toStr = TEnum::ServicosNFeLocalAPIToStr, .fromStr = TEnum::ServicosNFeLocalAPIFromStr});
-  v.Acrescenta<kServicos_TCTeAPI>(
+  v.Acrescenta<TEnumServicos_TCTeAPI>(
+      "TEnumServicos_TCTeAPI",
       {.toStr = TEnum::ServicosCTeAPIToStr, .fromStr = TEnum::ServicosCTeAPIFromStr});
-  v.Acrescenta<kServicos_TMDFeAPI>(
+  v.Acrescenta<TEnumServicos_TMDFeAPI>(
+      "TEnumServicos_TMDFeAPI",
       {.toStr = TEnum::ServicosMDFeAPIToStr, .fromStr = TEnum::ServicosMDFeAPIFromStr});
-  v.Acrescenta<kServicos_TMercaloAPI>(
+  v.Acrescenta<TEnumServicos_TMercaloAPI>(
+      "TEnumServicos_TMercaloAPI",
       {.toStr = TEnum::ServicosMercaloAPIToStr, .fromStr = TEnum::ServicosMercaloAPIFromStr});
-  v.Acrescenta<kServicos_TMercaloLocalAPI>({.toStr = TEnum::ServicosMercaloLocalAPIToStr,
-                                            .fromStr = TEnum::ServicosMercaloLocalAPIFromStr});
-  v.Acrescenta<kServicos_TImpressoraNaoFiscalAPI>(
+  v.Acrescenta<TEnumServicos_TMercaloLocalAPI>("TEnumServicos_TMercaloLocalAPI",
+                                               {.toStr = TEnum::ServicosMercaloLocalAPIToStr,
+                                                .fromStr = TEnum::ServicosMercaloLocalAPIFromStr});
+  v.Acrescenta<TEnumServicos_TImpressoraNaoFiscalAPI>(
+      "TEnumServicos_TImpressoraNaoFiscalAPI",
       {.toStr = TEnum::ServicosImpressoraNaoFiscalAPIToStr,
        .fromStr = TEnum::ServicosImpressoraNaoFiscalAPIFromStr});
-  v.Acrescenta<kServicos_TSSLAPI>(
+  v.Acrescenta<TEnumServicos_TSSLAPI>(
+      "TEnumServicos_TSSLAPI",
       {.toStr = TEnum::ServicosSSLAPIToStr, .fromStr = TEnum::ServicosSSLAPIFromStr});
-  v.Acrescenta<kServicos_TSSLLocalAPI>(
+  v.Acrescenta<TEnumServicos_TSSLLocalAPI>(
+      "TEnumServicos_TSSLLocalAPI",
       {.toStr = TEnum::ServicosSSLLocalAPIToStr, .fromStr = TEnum::ServicosSSLLocalAPIFromStr});
-  v.Acrescenta<kServicos_TPAFAPI>(
+  v.Acrescenta<TEnumServicos_TPAFAPI>(
+      "TEnumServicos_TPAFAPI",
       {.toStr = TEnum::ServicosPAFAPIToStr, .fromStr = TEnum::ServicosPAFAPIFromStr});
-  v.Acrescenta<kServicos_TPafLocalAPI>({.fromStr = TEnum::ServicosPafLocalAPIFromStr});
-  v.Acrescenta<kServicos_TMiddlewareAPI>(
+  v.Acrescenta<TEnumServicos_TPafLocalAPI>("TEnumServicos_TPafLocalAPI",
+                                           {.fromStr = TEnum::ServicosPafLocalAPIFromStr});
+  v.Acrescenta<TEnumServicos_TMiddlewareAPI>(
+      "TEnumServicos_TMiddlewareAPI",
       {.toStr = TEnum::ServicosMiddlewareAPIToStr, .fromStr = TEnum::ServicosMiddlewareAPIFromStr});
-  v.Acrescenta<kServicos_TFidelidadeAPI>(
+  v.Acrescenta<TEnumServicos_TFidelidadeAPI>(
+      "TEnumServicos_TFidelidadeAPI",
       {.toStr = TEnum::ServicosFidelidadeAPIToStr, .fromStr = TEnum::ServicosFidelidadeAPIFromStr});
-  v.Acrescenta<kServicos_TVeiculoAPI>(
+  v.Acrescenta<TEnumServicos_TVeiculoAPI>(
+      "TEnumServicos_TVeiculoAPI",
       {.toStr = TEnum::ServicosVeiculoAPIToStr, .fromStr = TEnum::ServicosVeiculoAPIFromStr});
   return v.Valores();
 }

@@ -7,12 +7,10 @@
 #include "model/KWUEnumeradores.h"
 #include "model/KWUEnumeradoresCasos.h"
 #include "model/KWUEnumeradoresIdaEVolta.h"
-#include "model/KWUEnumeradoresTributosTabelas.h"
 
 namespace marvex {
 namespace {
 
-using namespace enumeracao;
 using testing::Fora;
 using testing::NomeDoValor;
 using testing::TodoValorEnum;
@@ -20,87 +18,89 @@ using testing::ValorEnum;
 using testing::ValoresEnum;
 
 // ---------------------------------------------------------------------------
-// Every value of every type: its texts as the table holds them, and back.
-
-// The values whose own code does not read back, each for its type's reason.
-const testing::SemIdaEVolta kSemIdaEVolta = {
-    // VRK2 has no code for the Simples regime: it is written empty and the empty text reads as
-    // rtPresumido, as every text but "10" and "7" does.
-    {"EnumRegimeTributarioVRK2", 0},
-    // VRK2 has no code for Isenta and Substituta: written empty, the empty text reads as Nula, as
-    // every text but "1" and "2" does.
-    {"TEnumSitTributISSQNVRK2", 0},
-    {"TEnumSitTributISSQNVRK2", 3},
-};
+// Every value of every type: its expected texts and codes, and back.
 
 std::vector<ValorEnum> TodosOsValores() {
-  ValoresEnum v(kSemIdaEVolta);
-  v.Acrescenta<kRegraTipoTributacao>({.descricao = TEnum::TipoTributacao,
-                                      .toStr = TEnum::TipoTributacaoToStr,
-                                      .fromStr = TEnum::TipoTributacaoFromStr});
-  v.Acrescenta<kRegraTipoSubstituicao>(
+  ValoresEnum v;
+  v.Acrescenta<TEnumRegraTipoTributacao>("TEnumRegraTipoTributacao",
+                                         {.descricao = TEnum::TipoTributacao,
+                                          .toStr = TEnum::TipoTributacaoToStr,
+                                          .fromStr = TEnum::TipoTributacaoFromStr});
+  v.Acrescenta<TEnumRegraTipoSubstituicao>(
+      "TEnumRegraTipoSubstituicao",
       {.toInt = TEnum::RegraTipoSubstituicaoToInt, .fromInt = TEnum::RegraTipoSubstituicaoFromInt});
-  v.Acrescenta<kCalcSub>({.toStr = TEnum::CalcSubToStr, .fromStr = TEnum::CalcSubFromStr});
-  v.Acrescenta<kModalidadeBC>({.descricao = TEnum::ModalidadeBC,
-                               .toInt = TEnum::ModalidadeBCToInt,
-                               .fromInt = TEnum::ModalidadeBCFromInt});
-  v.Acrescenta<kModalidadeBCST>({.descricao = TEnum::ModalidadeBCST,
-                                 .toInt = TEnum::ModalidadeBCSTToInt,
-                                 .fromInt = TEnum::ModalidadeBCSTFromInt});
-  v.Acrescenta<kMotivoDesoneracao>({.descricao = TEnum::MotivoDesoneracao,
-                                    .toInt = TEnum::MotivoDesoneracaoToInt,
-                                    .fromInt = TEnum::MotivoDesoneracaoFromInt});
-  v.Acrescenta<kOrigemProduto>({.descricao = TEnum::OrigemProduto,
-                                .toInt = TEnum::OrigemProdutoToInt,
-                                .fromInt = TEnum::OrigemProdutoFromInt});
-  v.Acrescenta<kTipoTribSimples>({.descricao = TEnum::TipoTribSimples,
-                                  .toStr = TEnum::TipoTribSimplesToStr,
-                                  .fromStr = TEnum::TipoTribSimplesFromStr});
-  v.Acrescenta<kAplicacaoRedAliq>(
+  v.Acrescenta<TEnumCalcSub>("TEnumCalcSub",
+                             {.toStr = TEnum::CalcSubToStr, .fromStr = TEnum::CalcSubFromStr});
+  v.Acrescenta<TEnumModalidadeBC>("TEnumModalidadeBC", {.descricao = TEnum::ModalidadeBC,
+                                                        .toInt = TEnum::ModalidadeBCToInt,
+                                                        .fromInt = TEnum::ModalidadeBCFromInt});
+  v.Acrescenta<TEnumModalidadeBCST>("TEnumModalidadeBCST",
+                                    {.descricao = TEnum::ModalidadeBCST,
+                                     .toInt = TEnum::ModalidadeBCSTToInt,
+                                     .fromInt = TEnum::ModalidadeBCSTFromInt});
+  v.Acrescenta<TEnumMotivoDesoneracao>("TEnumMotivoDesoneracao",
+                                       {.descricao = TEnum::MotivoDesoneracao,
+                                        .toInt = TEnum::MotivoDesoneracaoToInt,
+                                        .fromInt = TEnum::MotivoDesoneracaoFromInt});
+  v.Acrescenta<TEnumOrigemProduto>("TEnumOrigemProduto", {.descricao = TEnum::OrigemProduto,
+                                                          .toInt = TEnum::OrigemProdutoToInt,
+                                                          .fromInt = TEnum::OrigemProdutoFromInt});
+  v.Acrescenta<TEnumTipoTribSimples>("TEnumTipoTribSimples",
+                                     {.descricao = TEnum::TipoTribSimples,
+                                      .toStr = TEnum::TipoTribSimplesToStr,
+                                      .fromStr = TEnum::TipoTribSimplesFromStr});
+  v.Acrescenta<TEnumAplicacaoRedAliq>(
+      "TEnumAplicacaoRedAliq",
       {.toStr = TEnum::AplicacaoRedAliqToStr, .fromStr = TEnum::AplicacaoRedAliqFromStr});
-  v.Acrescenta<kAplicacaoRedICMSConsumidorFinal>(
+  v.Acrescenta<TEnumAplicacaoRedICMSConsumidorFinal>(
+      "TEnumAplicacaoRedICMSConsumidorFinal",
       {.toStr = TEnum::AplicacaoRedICMSConsumidorFinalToStr,
        .fromStr = TEnum::AplicacaoRedICMSConsumidorFinalFromStr});
-  v.Acrescenta<kRegimeUF>({.toInt = TEnum::RegimeUFToInt, .fromInt = TEnum::RegimeUFFromInt});
-  v.Acrescenta<kEnumRegimeTributario>(
-      {.toStr = TEnum::RegimeTributarioToStr, .fromStr = TEnum::RegimeTributarioFromStr});
-  v.Acrescenta<kEnumRegimeTributarioVRK2>(
-      {.toStr = TEnum::RegimeTributarioToStrVRK2, .fromStr = TEnum::RegimeTributarioFromStrVRK2},
-      "VRK2");
-  v.Acrescenta<kRegimeTributario>(
+  v.Acrescenta<TEnumRegimeUF>("TEnumRegimeUF",
+                              {.toInt = TEnum::RegimeUFToInt, .fromInt = TEnum::RegimeUFFromInt});
+  v.Acrescenta<EnumRegimeTributario>(
+      "EnumRegimeTributario",
+      {.toStr = TEnum::RegimeTributarioToStr,
+       .fromStr = TEnum::RegimeTributarioFromStr,
+       .colunas = {testing::Col("VRK2 code", TEnum::RegimeTributarioToStrVRK2)}});
+  v.Acrescenta<TEnumRegimeTributario>(
+      "TEnumRegimeTributario",
       {.toInt = TEnum::RegimeTributarioToInt, .fromInt = TEnum::RegimeTributarioFromInt});
-  v.Acrescenta<kNatCredPISCOFINS>({.descricao = TEnum::NatCredPISCOFINS,
-                                   .toStr = TEnum::NatCredPISCOFINSToStr,
-                                   .fromStr = TEnum::NatCredPISCOFINSFromStr});
-  v.Acrescenta<kTipoNatureza>({.descricao = TEnum::TipoNatureza,
-                               .toStr = TEnum::TipoNaturezaToStr,
-                               .fromStr = TEnum::TipoNaturezaFromStr});
-  v.Acrescenta<kImpostosTipoNota>({.descricao = TEnum::ImpostosTipoNota,
-                                   .toStr = TEnum::ImpostosTipoNotaToStr,
-                                   .fromStr = TEnum::ImpostosTipoNotaFromStr});
-  v.Acrescenta<kSitTributISSQN>({.descricao = TEnum::SitTributISSQN,
-                                 .toStr = TEnum::SitTributISSQNToStr,
-                                 .fromStr = TEnum::SitTributISSQNFromStr});
-  v.Acrescenta<kSitTributISSQNVRK2>({.fromStr = TEnum::SitTributISSQNFromStr_VRK2}, "VRK2");
+  v.Acrescenta<TEnumNatCredPISCOFINS>("TEnumNatCredPISCOFINS",
+                                      {.descricao = TEnum::NatCredPISCOFINS,
+                                       .toStr = TEnum::NatCredPISCOFINSToStr,
+                                       .fromStr = TEnum::NatCredPISCOFINSFromStr});
+  v.Acrescenta<TEnumTipoNatureza>("TEnumTipoNatureza", {.descricao = TEnum::TipoNatureza,
+                                                        .toStr = TEnum::TipoNaturezaToStr,
+                                                        .fromStr = TEnum::TipoNaturezaFromStr});
+  v.Acrescenta<TEnumImpostosTipoNota>("TEnumImpostosTipoNota",
+                                      {.descricao = TEnum::ImpostosTipoNota,
+                                       .toStr = TEnum::ImpostosTipoNotaToStr,
+                                       .fromStr = TEnum::ImpostosTipoNotaFromStr});
+  v.Acrescenta<TEnumSitTributISSQN>("TEnumSitTributISSQN",
+                                    {.descricao = TEnum::SitTributISSQN,
+                                     .toStr = TEnum::SitTributISSQNToStr,
+                                     .fromStr = TEnum::SitTributISSQNFromStr});
   // Its only reader takes the sibling product's codes, which are its own.
-  v.Acrescenta<kResponsavelRetencao>({.descricao = TEnum::ResponsavelRetencao,
-                                      .toStr = TEnum::ResponsavelRetencaoToStr,
-                                      .fromStr = TEnum::ResponsavelRetencaoFromStr_VRK2});
-  v.Acrescenta<kExigibilidadeISS>({.descricao = TEnum::ExigibilidadeISS,
-                                   .toStr = TEnum::ExigibilidadeISSToStr,
-                                   .fromStr = TEnum::ExigibilidadeISSFromStr});
-  v.Acrescenta<kExigibilidadeISSVRK2>({.fromStr = TEnum::ExigibilidadeISSFromStrVRK2}, "VRK2");
-  v.Acrescenta<kNaturezaOuOperacaoDaNFSe>({.descricao = TEnum::NaturezaOuOperacaoDaNFSe,
-                                           .toStr = TEnum::NaturezaOuOperacaoDaNFSeToStr,
-                                           .fromStr = TEnum::NaturezaOuOperacaoDaNFSeFromStr});
-  v.Acrescenta<kTipoDeTributacaoServico>({.descricao = TEnum::TipoDeTributacaoServico,
-                                          .toStr = TEnum::TipoDeTributacaoServicoToStr,
-                                          .fromStr = TEnum::TipoDeTributacaoServicoFromStr});
-  v.Acrescenta<kTipoDeTributacaoServicoVRK2>({.fromStr = TEnum::TipoDeTributacaoServicoFromStrVRK2},
-                                             "VRK2");
-  v.Acrescenta<kRegTriEspNFSe>({.descricao = TEnum::RegTriEspNFSe,
-                                .toInt = TEnum::RegTriEspNFSeToInt,
-                                .fromInt = TEnum::RegTriEspNFSeFromInt});
+  v.Acrescenta<TEnumResponsavelRetencao>("TEnumResponsavelRetencao",
+                                         {.descricao = TEnum::ResponsavelRetencao,
+                                          .toStr = TEnum::ResponsavelRetencaoToStr,
+                                          .fromStr = TEnum::ResponsavelRetencaoFromStr_VRK2});
+  v.Acrescenta<TEnumExigibilidadeISS>("TEnumExigibilidadeISS",
+                                      {.descricao = TEnum::ExigibilidadeISS,
+                                       .toStr = TEnum::ExigibilidadeISSToStr,
+                                       .fromStr = TEnum::ExigibilidadeISSFromStr});
+  v.Acrescenta<TEnumNaturezaOuOperacaoDaNFSe>("TEnumNaturezaOuOperacaoDaNFSe",
+                                              {.descricao = TEnum::NaturezaOuOperacaoDaNFSe,
+                                               .toStr = TEnum::NaturezaOuOperacaoDaNFSeToStr,
+                                               .fromStr = TEnum::NaturezaOuOperacaoDaNFSeFromStr});
+  v.Acrescenta<TEnumTipoDeTributacaoServico>("TEnumTipoDeTributacaoServico",
+                                             {.descricao = TEnum::TipoDeTributacaoServico,
+                                              .toStr = TEnum::TipoDeTributacaoServicoToStr,
+                                              .fromStr = TEnum::TipoDeTributacaoServicoFromStr});
+  v.Acrescenta<TEnumRegTriEspNFSe>("TEnumRegTriEspNFSe", {.descricao = TEnum::RegTriEspNFSe,
+                                                          .toInt = TEnum::RegTriEspNFSeToInt,
+                                                          .fromInt = TEnum::RegTriEspNFSeFromInt});
   return v.Valores();
 }
 
@@ -290,6 +290,40 @@ std::vector<Caso> Casos() {
 
 TEST(EnumeradoresTributos, CasosDasRegrasDeCadaTipo) {
   for (const Caso& c : Casos()) EXPECT_EQ(c.chamada(), c.esperado) << c.nome;
+}
+
+// Every code of the sibling product reads as its value: the service taxation's
+// own order, and the ISS liability counted from 1.
+TEST(EnumeradoresTributos, CadaCodigoVRK2LeSeuValor) {
+  using TD = TEnumTipoDeTributacaoServico;
+  const std::vector<std::pair<std::string, TD>> tributacao = {
+      {"", TD::TEnumTipoDeTributacaoServico_Nulo},
+      {"99", TD::TEnumTipoDeTributacaoServico_Nulo},
+      {"0", TD::TEnumTipoDeTributacaoServico_IsentaISS},
+      {"1", TD::TEnumTipoDeTributacaoServico_Imune},
+      {"2", TD::TEnumTipoDeTributacaoServico_NaoIncidencianoMunic},
+      {"3", TD::TEnumTipoDeTributacaoServico_NaoTributavel},
+      {"4", TD::TEnumTipoDeTributacaoServico_Tributavel},
+      {"5", TD::TEnumTipoDeTributacaoServico_TributavelFixo},
+      {"6", TD::TEnumTipoDeTributacaoServico_TributavelSN},
+      {"7", TD::TEnumTipoDeTributacaoServico_ExigibilidadeSusp},
+      {"8", TD::TEnumTipoDeTributacaoServico_MEI},
+  };
+  for (const auto& [codigo, valor] : tributacao)
+    EXPECT_EQ(TEnum::TipoDeTributacaoServicoFromStrVRK2(codigo), valor) << codigo;
+
+  using EX = TEnumExigibilidadeISS;
+  const std::vector<std::pair<std::string, EX>> exigibilidade = {
+      {"2", EX::TEnumExigibilidadeISS_NaoIncidencia},
+      {"3", EX::TEnumExigibilidadeISS_Isencao},
+      {"4", EX::TEnumExigibilidadeISS_Exportacao},
+      {"5", EX::TEnumExigibilidadeISS_Imunidade},
+      {"6", EX::TEnumExigibilidadeISS_SuspensaDecisaoJudicial},
+      {"7", EX::TEnumExigibilidadeISS_SuspensaProcessoAdministrativo},
+      {"8", EX::TEnumExigibilidadeISS_ISSFixo},
+  };
+  for (const auto& [codigo, valor] : exigibilidade)
+    EXPECT_EQ(TEnum::ExigibilidadeISSFromStrVRK2(codigo), valor) << codigo;
 }
 
 TEST(EnumeradoresTributos, ListaDosRegimesEspeciaisDaNFSe) {

@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "model/KWUEnumeradores.h"
 #include "model/KWUEnumeradoresCasos.h"
-#include "model/KWUEnumeradoresUFTabelas.h"
+#include "model/KWUEnumeradoresIdaEVolta.h"
 
 namespace marvex {
 namespace {
@@ -16,17 +17,41 @@ namespace {
 using MD = TEnumModeloDocumento;
 using TE = TEnumTipoEmissao;
 
-TEST(EnumeradoresUF, CadaEstadoVoltaPelaSiglaEPeloCodigoIbge) {
-  ASSERT_EQ(enumeracao::kUF.linhas.size(), 27u);
-  for (const auto& linha : enumeracao::kUF.linhas) {
-    const std::string sigla = TEnum::UFToSigla(linha.valor);
-    EXPECT_EQ(sigla, linha.codigo);
-    EXPECT_EQ(sigla.size(), 2u);
-    EXPECT_EQ(TEnum::UFFromCodigoIbge(linha.inteiro), linha.valor) << sigla;
-    // The abbreviation finds the state's own row: Mato Grosso's NF-e deadline is its own.
-    EXPECT_EQ(TEnum::PrazoCancelamentoFromModeloUF(MD::mdNFe, sigla),
-              enumeracao::kDadosUF[static_cast<int>(linha.valor)].horasNFe)
-        << sigla;
+// The emission type a contingency cell names by its suffix (SVCAN is
+// TEnumTipoEmissao_SVCAN), found among the expected values of that type.
+TE TipoEmissaoDaCelula(const std::string& pCelula) {
+  for (const auto& l : testing::LinhasEsperadas("TEnumTipoEmissao"))
+    if (l.valor == "TEnumTipoEmissao_" + pCelula) return static_cast<TE>(l.ordinal);
+  ADD_FAILURE() << "no emission type " << pCelula;
+  return TE::TEnumTipoEmissao_Normal;
+}
+
+// Every state's row: its abbreviation, its IBGE code read back, and the three
+// per-state answers asked by that abbreviation.
+TEST(EnumeradoresUF, CadaEstadoTemOsDadosDaSuaLinha) {
+  const auto& linhas = testing::LinhasEsperadas("TEnumUF");
+  ASSERT_EQ(linhas.size(), 27u) << testing::ErroDoArquivo();
+  for (const auto& l : linhas) {
+    SCOPED_TRACE(l.valor);
+    const auto uf = static_cast<TEnumUF>(l.ordinal);
+    const auto& c = l.celulas;
+    std::string sigla, versao;
+    Integer ibge = 0;
+    ASSERT_TRUE(testing::TextoDaCelula(c.at("UFToSigla"), sigla));
+    ASSERT_TRUE(testing::InteiroDaCelula(c.at("IBGE code"), ibge));
+    ASSERT_TRUE(testing::TextoDaCelula(c.at("QR-code version"), versao));
+    EXPECT_EQ(TEnum::UFToSigla(uf), sigla);
+    EXPECT_EQ(TEnum::UFFromCodigoIbge(ibge), uf);
+    EXPECT_EQ(TEnum::PrazoCancelamentoFromModeloUF(MD::mdNFe, sigla), std::stod(c.at("NF-e hours")));
+    EXPECT_EQ(TEnum::PrazoCancelamentoFromModeloUF(MD::mdNFCe, sigla),
+              std::stod(c.at("NFC-e hours")));
+    EXPECT_EQ(TEnum::TipoEmissaoContingenciaFromModeloUF(MD::mdNFe, sigla),
+              TipoEmissaoDaCelula(c.at("NF-e contingency")));
+    EXPECT_EQ(TEnum::TipoEmissaoContingenciaFromModeloUF(MD::mdNFCe, sigla),
+              TipoEmissaoDaCelula(c.at("NFC-e contingency")));
+    EXPECT_EQ(TEnum::TipoEmissaoContingenciaFromModeloUF(MD::mdMDFe, sigla),
+              TipoEmissaoDaCelula(c.at("MDF-e contingency")));
+    EXPECT_EQ(TEnum::VersaoQRCodeUF(sigla), versao);
   }
 }
 
@@ -114,9 +139,7 @@ TEST(EnumeradoresUF, TipoDeEmissaoEmContingencia) {
         << static_cast<int>(m);
 }
 
-TEST(EnumeradoresUF, VersaoDoQRCode) {
-  for (const auto& linha : enumeracao::kUF.linhas)
-    EXPECT_EQ(TEnum::VersaoQRCodeUF(std::string(linha.codigo)), "2") << linha.codigo;
+TEST(EnumeradoresUF, VersaoDoQRCodeDeTextoQueNaoEhSigla) {
   for (const char* uf : {"", "sp", "XX", "SP "}) EXPECT_EQ(TEnum::VersaoQRCodeUF(uf), "2") << uf;
 }
 

@@ -5,18 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "model/KWUEnumeradores.h"
 #include "model/KWUEnumeradoresCasos.h"
-#include "model/KWUEnumeradoresEngine.h"
 #include "model/KWUEnumeradoresIdaEVolta.h"
-#include "model/KWUEnumeradoresVendasTabelas.h"
 
 namespace marvex {
 namespace {
 
-using namespace enumeracao;
 using testing::C;
 using testing::Caso;
 using testing::Fora;
@@ -41,97 +36,146 @@ const testing::SemIdaEVolta kSemIdaEVolta = {
 std::vector<ValorEnum> TodosOsValores() {
   using TE = TEnum;
   ValoresEnum v(kSemIdaEVolta);
-  v.Acrescenta<kTipoPedido>({TE::TipoPedido, TE::TipoPedidoToStr, TE::TipoPedidoFromStr});
-  v.Acrescenta<kSituacaoOrc>({TE::SituacaoOrc, TE::SituacaoOrcToStr, TE::SituacaoOrcFromStr});
-  v.Acrescenta<kAprovacaoOrcPeloCliente>({TE::AprovacaoOrcPeloCliente,
-                                          TE::AprovacaoOrcPeloClienteToStr,
-                                          TE::AprovacaoOrcPeloClienteFromStr});
-  v.Acrescenta<kSituacaoItemOrc>({TE::SituacaoItemOrcamento, TE::SituacaoItemOrcamentoToStr,
-                                  TE::SituacaoItemOrcamentoFromStr});
-  v.Acrescenta<kSituacaoItem>({TE::SituacaoItem, TE::SituacaoItemToStr, TE::SituacaoItemFromStr});
-  v.Acrescenta<kPromocaoItemOrc>(
+  v.Acrescenta<TEnumTipoPedido>(
+      "TEnumTipoPedido",
+      {.descricao = TE::TipoPedido,
+       .toStr = TE::TipoPedidoToStr,
+       .fromStr = TE::TipoPedidoFromStr,
+       .colunas = {testing::Col("TipoPedidoPAFECF", TE::TipoPedidoPAFECF),
+                   testing::Col("TipoPedidoImpressaoPAFECF", TE::TipoPedidoImpressaoPAFECF)}});
+  v.Acrescenta<TEnumSituacaoOrc>("TEnumSituacaoOrc",
+                                 {TE::SituacaoOrc, TE::SituacaoOrcToStr, TE::SituacaoOrcFromStr});
+  v.Acrescenta<TEnumAprovacaoOrcPeloCliente>(
+      "TEnumAprovacaoOrcPeloCliente",
+      {TE::AprovacaoOrcPeloCliente, TE::AprovacaoOrcPeloClienteToStr,
+       TE::AprovacaoOrcPeloClienteFromStr});
+  v.Acrescenta<TEnumSituacaoItemOrc>("TEnumSituacaoItemOrc",
+                                     {TE::SituacaoItemOrcamento, TE::SituacaoItemOrcamentoToStr,
+                                      TE::SituacaoItemOrcamentoFromStr});
+  v.Acrescenta<TEnumSituacaoItem>(
+      "TEnumSituacaoItem", {TE::SituacaoItem, TE::SituacaoItemToStr, TE::SituacaoItemFromStr});
+  v.Acrescenta<TEnumPromocaoItemOrc>(
+      "TEnumPromocaoItemOrc",
       {TE::PromocaoItemOrc, TE::PromocaoItemOrcToStr, TE::PromocaoItemOrcFromStr});
-  v.Acrescenta<kMontagemItemOrc>(
+  v.Acrescenta<TEnumMontagemItemOrc>(
+      "TEnumMontagemItemOrc",
       {TE::MontagemItemOrc, TE::MontagemItemOrcToStr, TE::MontagemItemOrcFromStr});
-  v.Acrescenta<kTipoTecnicoItemOrc>(
+  v.Acrescenta<TEnumTipoTecnicoItemOrc>(
+      "TEnumTipoTecnicoItemOrc",
       {TE::TipoTecnicoItemOrc, TE::TipoTecnicoItemOrcToStr, TE::TipoTecnicoItemOrcFromStr});
-  v.Acrescenta<kTipoDetalheItemOrc>(
+  v.Acrescenta<TEnumTipoDetalheItemOrc>(
+      "TEnumTipoDetalheItemOrc",
       {TE::TipoDetalheItemOrc, TE::TipoDetalheItemOrcToStr, TE::TipoDetalheItemOrcFromStr});
-  v.Acrescenta<kTipoPagamentoItemOrc>(
+  v.Acrescenta<TEnumTipoPagamentoItemOrc>(
+      "TEnumTipoPagamentoItemOrc",
       {TE::TipoPagamentoItemOrc, TE::TipoPagamentoItemOrcToStr, TE::TipoPagamentoItemOrcFromStr});
-  v.Acrescenta<kOrcamentoTipoPagamento>({.descricao = TE::OrcamentoTipoPagamento,
-                                         .toStr = TE::OrcamentoTipoPagamentoToStr,
-                                         .fromStr = TE::OrcamentoTipoPagamentoFromStr,
-                                         .leDescricao = true});
-  v.Acrescenta<kRecebimentoOrc>(
-      {TE::RecebimentoOrc, TE::RecebimentoOrcToStr, TE::RecebimentoOrcFromStr});
-  v.Acrescenta<kTipoLogDAV>({.descricao = TE::TipoLogDAV,
-                             .toStr = TE::TipoLogDAVToStr,
-                             .fromStr = TE::TipoLogDAVFromStr,
-                             .leDescricao = true});
-  v.Acrescenta<kSituacaoAprovacaoCredito>({TE::SituacaoAprovacaoCredito,
-                                           TE::SituacaoAprovacaoCreditoToStr,
-                                           TE::SituacaoAprovacaoCreditoFromStr});
-  v.Acrescenta<kSituacaoAnaliseCredito>({TE::SituacaoAnaliseCredito,
-                                         TE::SituacaoAnaliseCreditoToStr,
-                                         TE::SituacaoAnaliseCreditoFromStr});
-  v.Acrescenta<kSituacaoSeparacao>(
+  v.Acrescenta<TEnumOrcamentoTipoPagamento>("TEnumOrcamentoTipoPagamento",
+                                            {.descricao = TE::OrcamentoTipoPagamento,
+                                             .toStr = TE::OrcamentoTipoPagamentoToStr,
+                                             .fromStr = TE::OrcamentoTipoPagamentoFromStr,
+                                             .leitura = "Description"});
+  v.Acrescenta<TEnumRecebimentoOrc>(
+      "TEnumRecebimentoOrc",
+      {.descricao = TE::RecebimentoOrc,
+       .toStr = TE::RecebimentoOrcToStr,
+       .fromStr = TE::RecebimentoOrcFromStr,
+       .colunas = {testing::ColValor("RecebimentoOrcToBandeira", "TEnumBandeiraCartao",
+                                     TE::RecebimentoOrcToBandeira)}});
+  v.Acrescenta<TEnumTipoLogDAV>("TEnumTipoLogDAV", {.descricao = TE::TipoLogDAV,
+                                                    .toStr = TE::TipoLogDAVToStr,
+                                                    .fromStr = TE::TipoLogDAVFromStr,
+                                                    .leitura = "Description"});
+  v.Acrescenta<TEnumSituacaoAprovacaoCredito>(
+      "TEnumSituacaoAprovacaoCredito",
+      {TE::SituacaoAprovacaoCredito, TE::SituacaoAprovacaoCreditoToStr,
+       TE::SituacaoAprovacaoCreditoFromStr});
+  v.Acrescenta<TEnumSituacaoAnaliseCredito>(
+      "TEnumSituacaoAnaliseCredito", {TE::SituacaoAnaliseCredito, TE::SituacaoAnaliseCreditoToStr,
+                                      TE::SituacaoAnaliseCreditoFromStr});
+  v.Acrescenta<TEnumSituacaoSeparacao>(
+      "TEnumSituacaoSeparacao",
       {TE::SituacaoSeparacao, TE::SituacaoSeparacaoToStr, TE::SituacaoSeparacaoFromStr});
-  v.Acrescenta<kSituacaoSeparacaoOrc>(
+  v.Acrescenta<TEnumSituacaoSeparacaoOrc>(
+      "TEnumSituacaoSeparacaoOrc",
       {TE::SituacaoSeparacaoOrc, TE::SituacaoSeparacaoOrcToStr, TE::SituacaoSeparacaoOrcFromStr});
-  v.Acrescenta<kTipoEntrega>({TE::TipoEntrega, TE::TipoEntregaToStr, TE::TipoEntregaFromStr});
-  v.Acrescenta<kTipoEntregaItemOrc>(
+  v.Acrescenta<TEnumTipoEntrega>(
+      "TEnumTipoEntrega",
+      {.descricao = TE::TipoEntrega,
+       .toStr = TE::TipoEntregaToStr,
+       .fromStr = TE::TipoEntregaFromStr,
+       .colunas = {testing::ColValor("TipoEntregaItemOrcFromTipoEntrega", "TEnumTipoEntregaItemOrc",
+                                     TE::TipoEntregaItemOrcFromTipoEntrega)}});
+  v.Acrescenta<TEnumTipoEntregaItemOrc>(
+      "TEnumTipoEntregaItemOrc",
       {TE::TipoEntregaItemOrc, TE::TipoEntregaItemOrcToStr, TE::TipoEntregaItemOrcFromStr});
-  v.Acrescenta<kEntregaFutura>(
-      {TE::EntregaFutura, TE::EntregaFuturaToStr, TE::EntregaFuturaFromStr});
-  v.Acrescenta<kPeriodoEntrega>(
+  v.Acrescenta<TEnumEntregaFutura>(
+      "TEnumEntregaFutura", {TE::EntregaFutura, TE::EntregaFuturaToStr, TE::EntregaFuturaFromStr});
+  v.Acrescenta<TEnumPeriodoEntrega>(
+      "TEnumPeriodoEntrega",
       {TE::PeriodoEntrega, TE::PeriodoEntregaToStr, TE::PeriodoEntregaFromStr});
-  v.Acrescenta<kSituacaoRomaneio>(
+  v.Acrescenta<TEnumSituacaoRomaneio>(
+      "TEnumSituacaoRomaneio",
       {TE::SituacaoRomaneio, TE::SituacaoRomaneioToStr, TE::SituacaoRomaneioFromStr});
-  v.Acrescenta<kLancaEstoque>({.toStr = TE::LancaEstoqueToStr, .fromStr = TE::LancaEstoqueFromStr});
-  v.Acrescenta<kTipoVenda>({TE::TipoVenda, TE::TipoVendaToStr, TE::TipoVendaFromStr});
-  v.Acrescenta<kTipoComercio>({TE::TipoComercio, TE::TipoComercioToStr, TE::TipoComercioFromStr});
-  v.Acrescenta<kComissaoSobre>(
-      {.toInt = TE::ComisaoSobreToInt, .fromInt = TE::ComisaoSobrefromInt});
-  v.Acrescenta<kTipoBonus>({TE::TipoBonus, TE::TipoBonusToStr, TE::TipoBonusFromStr});
-  v.Acrescenta<kTintometrico>({.descricao = TE::Tintometrico,
-                               .toInt = TE::TintometricoToInt,
-                               .fromInt = TE::TintometricoFromInt});
-  v.Acrescenta<kFormulaUso>({.descricao = TE::FormulaUso,
-                             .toInt = TE::FormulaUsoToInt,
-                             .fromInt = TE::FormulaUsoFromInt});
-  v.Acrescenta<kSituacaoServicoAdicional>({TE::SituacaoServicoAdicional,
-                                           TE::SituacaoServicoAdicionalToStr,
-                                           TE::SituacaoServicoAdicionalFromStr});
-  v.Acrescenta<kSolucaoPendencia>(
+  v.Acrescenta<TEnumLancaEstoque>(
+      "TEnumLancaEstoque", {.toStr = TE::LancaEstoqueToStr, .fromStr = TE::LancaEstoqueFromStr});
+  v.Acrescenta<TEnumTipoVenda>("TEnumTipoVenda",
+                               {TE::TipoVenda, TE::TipoVendaToStr, TE::TipoVendaFromStr});
+  v.Acrescenta<TEnumTipoComercio>(
+      "TEnumTipoComercio", {TE::TipoComercio, TE::TipoComercioToStr, TE::TipoComercioFromStr});
+  v.Acrescenta<TEnumComissaoSobre>(
+      "TEnumComissaoSobre", {.toInt = TE::ComisaoSobreToInt, .fromInt = TE::ComisaoSobrefromInt});
+  v.Acrescenta<TEnumTipoBonus>("TEnumTipoBonus",
+                               {TE::TipoBonus, TE::TipoBonusToStr, TE::TipoBonusFromStr});
+  v.Acrescenta<TEnumTintometrico>("TEnumTintometrico", {.descricao = TE::Tintometrico,
+                                                        .toInt = TE::TintometricoToInt,
+                                                        .fromInt = TE::TintometricoFromInt});
+  v.Acrescenta<TEnumFormulaUso>("TEnumFormulaUso", {.descricao = TE::FormulaUso,
+                                                    .toInt = TE::FormulaUsoToInt,
+                                                    .fromInt = TE::FormulaUsoFromInt});
+  v.Acrescenta<TEnumSituacaoServicoAdicional>(
+      "TEnumSituacaoServicoAdicional",
+      {TE::SituacaoServicoAdicional, TE::SituacaoServicoAdicionalToStr,
+       TE::SituacaoServicoAdicionalFromStr});
+  v.Acrescenta<TEnumSolucaoPendencia>(
+      "TEnumSolucaoPendencia",
       {TE::SolucaoPendencia, TE::SolucaoPendenciaToStr, TE::SolucaoPendenciaFromStr});
-  v.Acrescenta<kCobrancaDeTarefa>(
+  v.Acrescenta<TEnumCobrancaDeTarefa>(
+      "TEnumCobrancaDeTarefa",
       {TE::CobrancaDeTarefa, TE::CobrancaDeTarefaToStr, TE::CobrancaDeTarefaFromStr});
-  v.Acrescenta<kClassificacaoDeTipoDeTarefa>({TE::ClassificacaoDeTipoDeTarefa,
-                                              TE::ClassificacaoDeTipoDeTarefaToStr,
-                                              TE::ClassificacaoDeTipoDeTarefaFromStr});
-  v.Acrescenta<kCanalDeAplicacaoCampanha>({TE::CanalDeAplicacaoCampanha,
-                                           TE::CanalDeAplicacaoCampanhaToStr,
-                                           TE::CanalDeAplicacaoCampanhaFromStr});
-  v.Acrescenta<kRegraAcordoComercialCampanha>({TE::RegraAcordoComercialCampanha,
-                                               TE::RegraAcordoComercialCampanhaToStr,
-                                               TE::RegraAcordoComercialCampanhaFromStr});
-  v.Acrescenta<kTipoAplicacaoCampanha>({TE::TipoAplicacaoCampanha, TE::TipoAplicacaoCampanhaToStr,
-                                        TE::TipoAplicacaoCampanhaFromStr});
-  v.Acrescenta<kTipoDeGatilhoCampanha>({TE::TipoDeGatilhoCampanha, TE::TipoDeGatilhoCampanhaToStr,
-                                        TE::TipoDeGatilhoCampanhaFromStr});
-  v.Acrescenta<kTipoObrigatoriedadeGatilhoCampanha>(
+  v.Acrescenta<TEnumClassificacaoDeTipoDeTarefa>(
+      "TEnumClassificacaoDeTipoDeTarefa",
+      {TE::ClassificacaoDeTipoDeTarefa, TE::ClassificacaoDeTipoDeTarefaToStr,
+       TE::ClassificacaoDeTipoDeTarefaFromStr});
+  v.Acrescenta<TEnumCanalDeAplicacaoCampanha>(
+      "TEnumCanalDeAplicacaoCampanha",
+      {TE::CanalDeAplicacaoCampanha, TE::CanalDeAplicacaoCampanhaToStr,
+       TE::CanalDeAplicacaoCampanhaFromStr});
+  v.Acrescenta<TEnumRegraAcordoComercialCampanha>(
+      "TEnumRegraAcordoComercialCampanha",
+      {TE::RegraAcordoComercialCampanha, TE::RegraAcordoComercialCampanhaToStr,
+       TE::RegraAcordoComercialCampanhaFromStr});
+  v.Acrescenta<TEnumTipoAplicacaoCampanha>(
+      "TEnumTipoAplicacaoCampanha", {TE::TipoAplicacaoCampanha, TE::TipoAplicacaoCampanhaToStr,
+                                     TE::TipoAplicacaoCampanhaFromStr});
+  v.Acrescenta<TEnumTipoDeGatilhoCampanha>(
+      "TEnumTipoDeGatilhoCampanha", {TE::TipoDeGatilhoCampanha, TE::TipoDeGatilhoCampanhaToStr,
+                                     TE::TipoDeGatilhoCampanhaFromStr});
+  v.Acrescenta<TEnumTipoObrigatoriedadeGatilhoCampanha>(
+      "TEnumTipoObrigatoriedadeGatilhoCampanha",
       {TE::TipoObrigatoriedadeGatilhoCampanha, TE::TipoObrigatoriedadeGatilhoCampanhaToStr,
        TE::TipoObrigatoriedadeGatilhoCampanhaFromStr});
-  v.Acrescenta<kTipoDescontoAplicadoCampanha>({TE::TipoDescontoAplicadoCampanha,
-                                               TE::TipoDescontoAplicadoCampanhaToStr,
-                                               TE::TipoDescontoAplicadoCampanhaFromStr});
-  v.Acrescenta<kTipoCodigoImpressoCupomDeDesconto>({TE::TipoCodigoImpressoCupomDeDesconto,
-                                                    TE::TipoCodigoImpressoCupomDeDescontoToStr,
-                                                    TE::TipoCodigoImpressoCupomDeDescontoFromStr});
-  v.Acrescenta<kStatusReservaFidelidade>({TE::StatusReservaFidelidade,
-                                          TE::StatusReservaFidelidadeToStr,
-                                          TE::StatusReservaFidelidadeFromStr});
+  v.Acrescenta<TEnumTipoDescontoAplicadoCampanha>(
+      "TEnumTipoDescontoAplicadoCampanha",
+      {TE::TipoDescontoAplicadoCampanha, TE::TipoDescontoAplicadoCampanhaToStr,
+       TE::TipoDescontoAplicadoCampanhaFromStr});
+  v.Acrescenta<TEnumTipoCodigoImpressoCupomDeDesconto>(
+      "TEnumTipoCodigoImpressoCupomDeDesconto",
+      {TE::TipoCodigoImpressoCupomDeDesconto, TE::TipoCodigoImpressoCupomDeDescontoToStr,
+       TE::TipoCodigoImpressoCupomDeDescontoFromStr});
+  v.Acrescenta<TEnumStatusReservaFidelidade>(
+      "TEnumStatusReservaFidelidade",
+      {TE::StatusReservaFidelidade, TE::StatusReservaFidelidadeToStr,
+       TE::StatusReservaFidelidadeFromStr});
   return v.Valores();
 }
 
@@ -191,11 +235,6 @@ std::vector<Caso> Casos() {
   using RF = TEnumStatusReservaFidelidade;
   return {
       // The sales document: its PAF-ECF names, and tpDAVNulo for any other text.
-      C("TipoPedidoPAFECF tpDAVOS", [] { return TEnum::TipoPedidoPAFECF(TP::tpDAVOS); }, "ORDEM DE SERVIÇO"),
-      C("TipoPedidoImpressaoPAFECF tpDAVOS", [] { return TEnum::TipoPedidoImpressaoPAFECF(TP::tpDAVOS); }, "ORD. SERV"),
-      C("TipoPedidoPAFECF tpPrevenda", [] { return TEnum::TipoPedidoPAFECF(TP::tpPrevenda); }, "PRÉ-VENDA"),
-      C("TipoPedidoImpressaoPAFECF tpDAV", [] { return TEnum::TipoPedidoImpressaoPAFECF(TP::tpDAV); }, "ORCAMENTO"),
-      C("TipoPedidoPAFECF tpDAVNulo", [] { return TEnum::TipoPedidoPAFECF(TP::tpDAVNulo); }, ""),
       C("TipoPedidoPAFECF outside", [] { return TEnum::TipoPedidoPAFECF(Fora<TP>(4)); }, ""),
       C("TipoPedidoFromStr o", [] { return TEnum::TipoPedidoFromStr("o"); }, TP::tpDAVNulo),
       C("TipoPedidoFromStr P", [] { return TEnum::TipoPedidoFromStr("P"); }, TP::tpPrevenda),
@@ -244,6 +283,7 @@ std::vector<Caso> Casos() {
       C("RecebimentoOrcFromStr empty", [] { return TEnum::RecebimentoOrcFromStr(""); }, RO::TEnumRecebimentoOrc_NaoDefinido),
       C("RecebimentoOrcFromStr v", [] { return TEnum::RecebimentoOrcFromStr("v"); }, RO::TEnumRecebimentoOrc_NaoDefinido),
       C("RecebimentoOrcFromStr 9", [] { return TEnum::RecebimentoOrcFromStr("9"); }, RO::TEnumRecebimentoOrc_PagamentoDigital),
+      C("RecebimentoOrcToBandeira outside", [] { return TEnum::RecebimentoOrcToBandeira(Fora<RO>(24)); }, TEnumBandeiraCartao::bcVazio),
       C("RecebimentoOrc Orcamento", [] { return TEnum::RecebimentoOrc(RO::TEnumRecebimentoOrc_Orcamento); }, ""),
       C("RecebimentoOrcToStr ContaCorrente", [] { return TEnum::RecebimentoOrcToStr(RO::TEnumRecebimentoOrc_ContaCorrente); }, ""),
       C("RecebimentoOrc PagSeguroCartao", [] { return TEnum::RecebimentoOrc(RO::TEnumRecebimentoOrc_PagSeguroCartao); }, "PagSeguro Cartão"),
@@ -382,43 +422,6 @@ TEST(EnumeradoresVendas, RecebimentoFromSkyhub) {
   };
   for (const auto& [texto, esperado] : casos)
     EXPECT_EQ(TEnum::RecebimentoFromSkyhub(texto), esperado) << texto;
-}
-
-// The card brand of a receiving means: the seven card brands name theirs, every
-// other means (banks, boletos, payment services, the empty values) none.
-TEST(EnumeradoresVendas, RecebimentoOrcToBandeira) {
-  using RO = TEnumRecebimentoOrc;
-  using BC = TEnumBandeiraCartao;
-  const std::map<RO, BC> kCartoes = {
-      {RO::TEnumRecebimentoOrc_Amex, BC::bcAmericanExpress},
-      {RO::TEnumRecebimentoOrc_Dinners, BC::bcDinersClub},
-      {RO::TEnumRecebimentoOrc_Elo, BC::bcElo},
-      {RO::TEnumRecebimentoOrc_HiperCard, BC::bcHipercard},
-      {RO::TEnumRecebimentoOrc_MasterCard, BC::bcMastercard},
-      {RO::TEnumRecebimentoOrc_Aura, BC::bcAura},
-      {RO::TEnumRecebimentoOrc_Visa, BC::bcVisa},
-  };
-  for (const auto& linha : kRecebimentoOrc.linhas) {
-    const auto it = kCartoes.find(linha.valor);
-    EXPECT_EQ(TEnum::RecebimentoOrcToBandeira(linha.valor),
-              it == kCartoes.end() ? BC::bcVazio : it->second)
-        << linha.descricao;
-  }
-  EXPECT_EQ(TEnum::RecebimentoOrcToBandeira(RO::TEnumRecebimentoOrc_Boleto), BC::bcVazio);
-  EXPECT_EQ(TEnum::RecebimentoOrcToBandeira(RO::TEnumRecebimentoOrc_PagSeguroCartao), BC::bcVazio);
-  EXPECT_EQ(TEnum::RecebimentoOrcToBandeira(static_cast<RO>(24)), BC::bcVazio);
-  EXPECT_EQ(
-      TEnum::BandeiraCartaoToStr(TEnum::RecebimentoOrcToBandeira(RO::TEnumRecebimentoOrc_Visa)),
-      "VISA");
-}
-
-TEST(EnumeradoresVendas, TipoEntregaItemOrcFromTipoEntregaGuardaOOrdinal) {
-  for (const auto& linha : kTipoEntrega.linhas) {
-    const auto item = TEnum::TipoEntregaItemOrcFromTipoEntrega(linha.valor);
-    EXPECT_EQ(Ord(item), Ord(linha.valor));
-    EXPECT_EQ(TEnum::TipoEntregaItemOrc(item), TEnum::TipoEntrega(linha.valor));
-    EXPECT_EQ(TEnum::TipoEntregaItemOrcToStr(item), TEnum::TipoEntregaToStr(linha.valor));
-  }
 }
 
 }  // namespace
