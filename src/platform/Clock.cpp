@@ -2,11 +2,20 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 #include "platform/Abandon.h"
 
 namespace marvex::platform {
 namespace {
+
+// A deadline decades away is as good as "never" and keeps the steady clock's
+// arithmetic far from overflow.
+constexpr Milliseconds kLongest = std::chrono::hours(24 * 365 * 10);
+
+Milliseconds Clamped(Milliseconds timeout) {
+  return std::clamp(timeout, Milliseconds::zero(), kLongest);
+}
 
 class RealClock final : public Clock {
  public:
@@ -16,21 +25,25 @@ class RealClock final : public Clock {
 
   bool WaitFor(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
                Milliseconds timeout, const std::function<bool()>& done) override {
-    // A deadline decades away is as good as "never" and keeps the steady
-    // clock's arithmetic far from overflow.
-    constexpr Milliseconds kLongest = std::chrono::hours(24 * 365 * 10);
-    if (timeout < Milliseconds::zero()) timeout = Milliseconds::zero();
-    if (timeout > kLongest) timeout = kLongest;
-    // Waits in slices so that an abandoned thread stops waiting promptly.
-    constexpr Milliseconds kSlice(50);
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!done() && !ThreadAbandoned()) {
-      const auto left = std::chrono::duration_cast<Milliseconds>(
-          deadline - std::chrono::steady_clock::now());
-      if (left <= Milliseconds::zero()) break;
-      cv.wait_for(lock, std::min(left, kSlice));
-    }
+    const auto deadline = std::chrono::steady_clock::now() + Clamped(timeout);
+    const AbandonWakesCondition wake(lock, cv);
+    cv.wait_until(lock, deadline, [&] { return done() || ThreadAbandoned(); });
     return done();
+  }
+
+  bool WaitReadable(int fd, Milliseconds timeout) override {
+    // poll counts in int milliseconds: a longer wait is cut into the longest
+    // it takes, which only the rare wait of weeks ever meets.
+    constexpr Milliseconds kPollLongest(std::numeric_limits<int>::max());
+    const auto deadline = std::chrono::steady_clock::now() + Clamped(timeout);
+    for (;;) {
+      const auto left =
+          std::chrono::ceil<Milliseconds>(deadline - std::chrono::steady_clock::now());
+      const auto span = std::clamp(left, Milliseconds::zero(), kPollLongest);
+      pollfd watched{fd, POLLIN, 0};
+      const int ready = PollAbandonable(&watched, 1, static_cast<int>(span.count()));
+      if (ready != 0 || left <= kPollLongest || ThreadAbandoned()) return ready > 0;
+    }
   }
 };
 
@@ -39,7 +52,9 @@ std::atomic<Clock*> gClock{nullptr};
 }  // namespace
 
 Clock& SystemClock() {
-  static RealClock clock;
+  // Never destroyed: a thread still running when the program ends may be
+  // inside one of its waits.
+  static RealClock& clock = *new RealClock;
   return clock;
 }
 
@@ -57,11 +72,11 @@ void Sleep(Milliseconds duration) {
   CurrentClock().WaitFor(lock, cv, duration, [] { return false; });
 }
 
+// Notified with the mutex held: a waiter that sees the event set may free it
+// at once, so no notification may reach it afterwards.
 void Event::Set() {
-  {
-    std::lock_guard lock(mutex_);
-    set_ = true;
-  }
+  std::lock_guard lock(mutex_);
+  set_ = true;
   cv_.notify_all();
 }
 

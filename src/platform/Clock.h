@@ -1,6 +1,8 @@
 #pragma once
 // The platform clock: every "now", sleep and wait of the system goes through
-// it, so that tests can replace it and move time themselves.
+// it, so that tests can replace it and move time themselves. Waits block until
+// something happens (the condition, the time-out, the thread's abandon); none
+// wakes up in between to look.
 
 #include <chrono>
 #include <condition_variable>
@@ -21,8 +23,15 @@ class Clock {
   // Waits on `cv` with `lock` held until `done()` is true or `timeout` has
   // passed on this clock, or the calling thread is abandoned; answers `done()`.
   // Negative timeouts wait not at all.
+  // The caller notifies `cv` with the lock's mutex held, or after changing
+  // what `done` reads under it.
   virtual bool WaitFor(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
                        Milliseconds timeout, const std::function<bool()>& done) = 0;
+
+  // Waits until `fd` can be read (or is hung up), `timeout` has passed on
+  // this clock, or the calling thread is abandoned; answers whether `fd` is
+  // ready. Negative timeouts wait not at all.
+  virtual bool WaitReadable(int fd, Milliseconds timeout) = 0;
 };
 
 // The real clock of the machine.
@@ -35,7 +44,7 @@ Clock& CurrentClock();
 // it alive for as long as it is in force.
 void SetClock(Clock* clock);
 
-// Sleeps for `duration` on the clock in force.
+// Sleeps for `duration` on the clock in force; an abandon ends it at once.
 void Sleep(Milliseconds duration);
 
 // A manual-reset event: Set wakes every waiter and stays set until Reset.

@@ -16,10 +16,6 @@ extern char** environ;
 namespace marvex::platform {
 namespace {
 
-// How long one look at the pipe or the child lasts before the abandon flag is
-// read again.
-constexpr int kPollMs = 50;
-
 class Fd {
  public:
   explicit Fd(int fd = -1) : fd_(fd) {}
@@ -90,18 +86,41 @@ void KillAndReap(pid_t pid) {
 }
 
 // Waits for the child after its output has ended. A child may close its
-// streams and go on running, so the wait watches the abandon flag too.
+// streams and go on running, so an abandon kills its group meanwhile. The
+// child is reaped only after the abandon can no longer reach it, so the
+// group it names is never another program's.
 int Reap(pid_t pid) {
-  int status = 0;
-  for (;;) {
-    const pid_t done = ::waitpid(pid, &status, WNOHANG);
-    if (done == pid) return ExitCodeOf(status);
-    if (done < 0 && errno != EINTR) return -1;
-    if (ThreadAbandoned()) {
-      KillAndReap(pid);
-      return -1;
+  {
+    const AbandonWake wake([pid] { ::kill(-pid, SIGKILL); });
+    siginfo_t info{};
+    while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 &&
+           errno == EINTR) {
     }
-    ::poll(nullptr, 0, kPollMs);
+  }
+  // Whatever an abandoned child's group still holds goes with it, while the
+  // unreaped child keeps the group's number taken.
+  const bool abandoned = ThreadAbandoned();
+  if (abandoned) ::kill(-pid, SIGKILL);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return abandoned ? -1 : ExitCodeOf(status);
+}
+
+// Appends what the child writes to `output` until the output ends. Answers
+// false when the calling thread was abandoned first.
+bool ReadOutput(int fd, std::string& output) {
+  char buffer[4096];
+  for (;;) {
+    pollfd watched{fd, POLLIN, 0};
+    const int ready = PollAbandonable(&watched, 1, -1);
+    if (ThreadAbandoned()) return false;
+    if (ready < 0) return true;
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return true;
+    output.append(buffer, static_cast<size_t>(n));
   }
 }
 
@@ -127,20 +146,9 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
   if (error != 0) return result;
   result.started = true;
 
-  char buffer[4096];
-  for (;;) {
-    if (ThreadAbandoned()) {
-      KillAndReap(pid);
-      return result;
-    }
-    pollfd fd{readEnd.get(), POLLIN, 0};
-    const int ready = ::poll(&fd, 1, kPollMs);
-    if (ready < 0 && errno != EINTR) break;
-    if (ready <= 0) continue;
-    const ssize_t n = ::read(readEnd.get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    result.output.append(buffer, static_cast<size_t>(n));
+  if (!ReadOutput(readEnd.get(), result.output)) {
+    KillAndReap(pid);
+    return result;
   }
   readEnd.Close();
   result.exitCode = Reap(pid);

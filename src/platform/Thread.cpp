@@ -58,7 +58,7 @@ void Thread::Terminate() {
   TerminatedSet();
 }
 
-void Thread::Abandon() { abandon_->store(true); }
+void Thread::Abandon() { abandon_->Raise(); }
 
 void Thread::WaitFor() {
   std::unique_lock lock(gLiveMutex);

@@ -18,9 +18,6 @@ namespace {
 // How deep below the root a program's own window may sit: window managers
 // put each one inside a frame or two of their own.
 constexpr int kSearchLevels = 3;
-// How often a closing window is looked at again.
-constexpr Milliseconds kCloseSlice(100);
-
 thread_local int tXErrors = 0;
 
 // Xlib's default handler ends the process on any error, but a window that
@@ -48,6 +45,10 @@ struct XlibCalls {
   decltype(&::XInternAtom) InternAtom;
   decltype(&::XSendEvent) SendEvent;
   decltype(&::XSync) Sync;
+  decltype(&::XSelectInput) SelectInput;
+  decltype(&::XPending) Pending;
+  decltype(&::XNextEvent) NextEvent;
+  decltype(&::XConnectionNumber) ConnectionFd;
   decltype(&::XGetWindowProperty) GetWindowProperty;
 };
 
@@ -75,7 +76,10 @@ const XlibCalls* LoadXlib() {
         Bind(library, "XGetWMProtocols", x.GetWMProtocols) &&
         Bind(library, "XGetWMClientMachine", x.GetWMClientMachine) &&
         Bind(library, "XInternAtom", x.InternAtom) && Bind(library, "XSendEvent", x.SendEvent) &&
-        Bind(library, "XSync", x.Sync) && Bind(library, "XGetWindowProperty", x.GetWindowProperty);
+        Bind(library, "XSync", x.Sync) && Bind(library, "XGetWindowProperty", x.GetWindowProperty) &&
+        Bind(library, "XSelectInput", x.SelectInput) && Bind(library, "XPending", x.Pending) &&
+        Bind(library, "XNextEvent", x.NextEvent) &&
+        Bind(library, "XConnectionNumber", x.ConnectionFd);
     if (!complete) {
       dlclose(library);
       return nullptr;
@@ -205,6 +209,9 @@ bool CloseWindow(WindowHandle window, Milliseconds timeout) {
   const Atom deleteWindow = Xlib().InternAtom(display, "WM_DELETE_WINDOW", False);
   if (!TakesDeleteRequest(display, window, deleteWindow)) return false;
 
+  // Told of the window's end from here on, so that the wait below wakes for
+  // it; a window gone before this is caught by the look that follows.
+  Xlib().SelectInput(display, window, StructureNotifyMask);
   XEvent request{};
   request.xclient.type = ClientMessage;
   request.xclient.window = window;
@@ -216,13 +223,18 @@ bool CloseWindow(WindowHandle window, Milliseconds timeout) {
   Xlib().SendEvent(display, window, False, NoEventMask, &request);
   Xlib().Sync(display, False);
   if (tXErrors != 0) return !Exists(display, window);
+  if (!Exists(display, window)) return true;
 
-  const auto start = CurrentClock().Now();
+  const auto deadline = CurrentClock().Now() + timeout;
   for (;;) {
-    if (!Exists(display, window)) return true;
-    const auto waited = std::chrono::duration_cast<Milliseconds>(CurrentClock().Now() - start);
-    if (waited >= timeout || ThreadAbandoned()) return false;
-    Sleep(std::min(kCloseSlice, timeout - waited));
+    while (Xlib().Pending(display) > 0) {
+      XEvent event;
+      Xlib().NextEvent(display, &event);
+      if (event.type == DestroyNotify && event.xdestroywindow.window == window) return true;
+    }
+    const auto left = std::chrono::duration_cast<Milliseconds>(deadline - CurrentClock().Now());
+    if (left <= Milliseconds::zero() || ThreadAbandoned()) return false;
+    CurrentClock().WaitReadable(Xlib().ConnectionFd(display), left);
   }
 }
 

@@ -189,7 +189,7 @@ void TsrKelvorServiceMonitor::ServiceStop(platform::Service&, bool& Stopped) {
   RegistraLog("Parando Serviço.", true);
   // Ends the watchdog at once, without waiting and without its end-of-life
   // steps: whatever it is doing returns early and it writes nothing more.
-  if (FFimThreadServico) FFimThreadServico->store(true);
+  if (FFimThreadServico) FFimThreadServico->Raise();
   Stopped = true;
 }
 

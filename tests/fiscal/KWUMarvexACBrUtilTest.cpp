@@ -489,7 +489,7 @@ TEST_F(HTTPTest, AnAbandonedThreadsTransferEndsWithinAboutASecond) {
     duracao = std::chrono::steady_clock::now() - inicio;
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  abandono->store(true);
+  abandono->Raise();
   t.join();
   EXPECT_EQ(mensagem, "Erro HTTP: transferência abandonada.");
   EXPECT_LT(duracao, std::chrono::seconds(5));

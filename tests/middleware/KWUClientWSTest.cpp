@@ -355,7 +355,7 @@ TEST_F(ClientWSTest, AbandonedThreadEndsItsTransferPromptly) {
   });
   ASSERT_TRUE(middleware_.AguardaPedidos(1));
   const auto abandonado = Clock::now();
-  *abandono = true;
+  abandono->Raise();
   vigia.join();
   EXPECT_TRUE(falhou);
   EXPECT_LT(fim - abandonado, std::chrono::milliseconds(2500));

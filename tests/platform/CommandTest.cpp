@@ -11,6 +11,7 @@
 
 #include "platform/Abandon.h"
 #include "support/TempDir.h"
+#include "support/Wakeups.h"
 
 namespace marvex::platform {
 namespace {
@@ -46,6 +47,16 @@ TEST(CommandTest, OutputLargerThanThePipeIsReadWhole) {
   EXPECT_EQ(result.output, std::string(300000, 'a'));
 }
 
+TEST(CommandTest, WaitingForACommandWakesOnlyWhenSomethingHappens) {
+  SetThreadAbandonFlag(NewAbandonFlag());
+  const long before = testing::ThreadWakeups();
+  const CommandResult result = RunCommandLine("sleep 0.4; echo fim", "");
+  const long wakeups = testing::ThreadWakeups() - before;
+  SetThreadAbandonFlag(nullptr);
+  EXPECT_EQ(result.output, "fim\n");
+  EXPECT_LE(wakeups, 5);
+}
+
 TEST(CommandTest, WhatCannotStartSaysSo) {
   TempDir dir;
   EXPECT_FALSE(RunCommandLine("echo x", (dir.path() / "nenhuma").string()).started);
@@ -62,35 +73,37 @@ TEST(CommandTest, ProgramArgumentsAreNeverShellSyntax) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
-TEST(CommandTest, AbandonedThreadKillsTheCommandAndWhatItStarted) {
-  const auto start = steady_clock::now();
-  auto flag = NewAbandonFlag();
-  auto running = std::async(std::launch::async, [flag] {
+// Runs `commandLine` on a thread of its own, abandons that thread once the
+// command is under way, and answers the result and how long the call took to
+// return after the abandon.
+std::pair<CommandResult, steady_clock::duration> Abandoned(const std::string& commandLine) {
+  const AbandonFlag flag = NewAbandonFlag();
+  auto running = std::async(std::launch::async, [flag, commandLine] {
     SetThreadAbandonFlag(flag);
-    // The background sleep keeps the output open after the shell is gone.
-    return RunCommandLine("echo comecou; sleep 30 & sleep 30", "");
+    return RunCommandLine(commandLine, "");
   });
   std::this_thread::sleep_for(milliseconds(300));
-  flag->store(true);
-  ASSERT_EQ(running.wait_for(seconds(5)), std::future_status::ready);
-  const CommandResult result = running.get();
+  const auto raised = steady_clock::now();
+  flag->Raise();
+  if (running.wait_for(seconds(5)) != std::future_status::ready) ADD_FAILURE() << "still running";
+  CommandResult result = running.get();
+  return {std::move(result), steady_clock::now() - raised};
+}
+
+TEST(CommandTest, AbandonedThreadKillsTheCommandAndWhatItStarted) {
+  // The background sleep keeps the output open after the shell is gone.
+  const auto [result, took] = Abandoned("echo comecou; sleep 30 & sleep 30");
   EXPECT_TRUE(result.started);
   EXPECT_EQ(result.output, "comecou\n");
   EXPECT_EQ(result.exitCode, -1);
-  EXPECT_LT(steady_clock::now() - start, seconds(5));
+  EXPECT_LT(took, seconds(1));
   ExpectNoChildren();
 }
 
 TEST(CommandTest, AbandonEndsTheWaitForAChildThatClosedItsOutput) {
-  auto flag = NewAbandonFlag();
-  auto running = std::async(std::launch::async, [flag] {
-    SetThreadAbandonFlag(flag);
-    return RunCommandLine("exec >/dev/null 2>&1; sleep 30", "");
-  });
-  std::this_thread::sleep_for(milliseconds(300));
-  flag->store(true);
-  ASSERT_EQ(running.wait_for(seconds(5)), std::future_status::ready);
-  EXPECT_EQ(running.get().exitCode, -1);
+  const auto [result, took] = Abandoned("exec >/dev/null 2>&1; sleep 30");
+  EXPECT_EQ(result.exitCode, -1);
+  EXPECT_LT(took, seconds(1));
   ExpectNoChildren();
 }
 

@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
-#include "platform/Abandon.h"
-#include "platform/Clock.h"
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
 
@@ -44,52 +40,6 @@ TEST(DateTime, NowComesFromThePlatformClock) {
   EXPECT_EQ(FormatDataHora(Now()), "11/12/2026 14:05:09");
   clock.Advance(std::chrono::hours(10));
   EXPECT_EQ(FormatDataHora(Now()), "12/12/2026 00:05:09");
-}
-
-TEST(Clock, EventWaitEndsWhenSetOrWhenFakeTimePasses) {
-  testing::FakeClock clock;
-  platform::Event event;
-  bool woken = true;
-  std::thread waiter([&] { woken = event.WaitFor(std::chrono::seconds(30)); });
-  ASSERT_TRUE(clock.AwaitWaiters(1));
-  clock.Advance(std::chrono::seconds(30));
-  waiter.join();
-  EXPECT_FALSE(woken);
-
-  std::thread second([&] { woken = event.WaitFor(std::chrono::hours(1)); });
-  ASSERT_TRUE(clock.AwaitWaiters(1));
-  event.Set();
-  second.join();
-  EXPECT_TRUE(woken);
-}
-
-TEST(Clock, RealWaitsClampNegativeAndEndlessTimeouts) {
-  platform::Event event;
-  EXPECT_FALSE(event.WaitFor(std::chrono::milliseconds(-5)));
-  event.Set();
-  EXPECT_TRUE(event.WaitFor(platform::Milliseconds::max()));
-}
-
-}  // namespace
-}  // namespace marvex
-
-namespace marvex {
-namespace {
-
-TEST(Clock, AbandonedThreadStopsWaitingAtOnce) {
-  platform::Event event;
-  auto flag = platform::NewAbandonFlag();
-  bool woken = true;
-  const auto start = std::chrono::steady_clock::now();
-  std::thread waiter([&] {
-    platform::SetThreadAbandonFlag(flag);
-    woken = event.WaitFor(std::chrono::hours(1));
-  });
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  *flag = true;
-  waiter.join();
-  EXPECT_FALSE(woken);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(Thread, AbandonedSelfFreeingThreadUnwindsAndFreesItself) {
   worker->SetFreeOnTerminate(true);
   const AbandonFlag flag = worker->AbandonHandle();
   worker->Start();
-  *flag = true;  // the object may be gone from here on
+  flag->Raise();  // the object may be gone from here on
   EXPECT_TRUE(WaitForAllThreads(std::chrono::seconds(5)));
   EXPECT_EQ(destroyed.load(), 1);
 }

@@ -259,7 +259,7 @@ TEST_F(WatchdogTest, AbandonedThreadWritesNothingMore) {
   thread->Start();
   ASSERT_TRUE(clock.AwaitWaitsStarted(1));  // in the restart's 10-second pause
   const std::string before = Log();
-  *flag = true;
+  flag->Raise();
   ASSERT_TRUE(platform::WaitForAllThreads(5s));
   EXPECT_EQ(Log(), before);
   EXPECT_EQ(Log().find("Finalizando"), std::string::npos);

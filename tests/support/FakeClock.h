@@ -1,9 +1,15 @@
 #pragma once
 // A clock that moves only when the test says so. Put in force for the life of
-// the object; waits on it end when the test advances past their deadline.
+// the object; waits on it end when the test advances past their deadline, and
+// at once when the waiting thread is abandoned. Nothing here wakes up to look:
+// moving the time wakes every wait in progress.
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <vector>
 
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
@@ -19,6 +25,7 @@ class FakeClock final : public platform::Clock {
   std::chrono::system_clock::time_point Now() override;
   bool WaitFor(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
                platform::Milliseconds timeout, const std::function<bool()>& done) override;
+  bool WaitReadable(int fd, platform::Milliseconds timeout) override;
 
   void Advance(platform::Milliseconds step);
   void SetNow(TDateTime local);
@@ -35,10 +42,22 @@ class FakeClock final : public platform::Clock {
   bool AwaitWaitsStarted(int count, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
  private:
+  using Wake = std::function<void()>;
+  // A wait in progress, known for as long as it lasts so that moving the time
+  // can wake it. Made and ended without the waiter's own lock held.
+  class Registration;
+  void Begin(const Wake* wake, platform::Milliseconds timeout);
+  void End(const Wake* wake);
+  int64_t DeadlineAfter(platform::Milliseconds timeout) const;
+  void TimeMoved();
+
   std::atomic<int64_t> nowMs_;  // since the Unix epoch
   std::atomic<int> waiters_{0};
   std::atomic<int> waitsStarted_{0};
   std::atomic<int64_t> lastTimeoutMs_{0};
+  std::mutex mutex_;  // guards waits_; held while a wake runs
+  std::condition_variable waitsChanged_;
+  std::vector<const Wake*> waits_;
 };
 
 }  // namespace marvex::testing

@@ -7,12 +7,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
-#include <thread>
 
 namespace marvex::testing {
 namespace {
@@ -37,6 +38,17 @@ std::string ReadUntil(int fd, char end, milliseconds limit) {
     text += c;
   }
   return text;
+}
+
+// Waits up to `limit` for `fd` to become readable.
+void AwaitReadable(int fd, milliseconds limit) {
+  const auto deadline = steady_clock::now() + limit;
+  for (;;) {
+    const auto left = duration_cast<milliseconds>(deadline - steady_clock::now());
+    pollfd p{fd, POLLIN, 0};
+    const int ready = ::poll(&p, 1, static_cast<int>(std::max<milliseconds::rep>(left.count(), 0)));
+    if (ready >= 0 || errno != EINTR) return;
+  }
 }
 
 void ReapKilled(pid_t pid) {
@@ -165,17 +177,15 @@ TestWindow::~TestWindow() {
 
 std::optional<int> TestWindow::WaitForExit(milliseconds limit) {
   if (pid_ <= 0) return std::nullopt;
-  const auto deadline = steady_clock::now() + limit;
-  for (;;) {
-    int status = 0;
-    const pid_t done = ::waitpid(pid_, &status, WNOHANG);
-    if (done == pid_) {
-      pid_ = -1;
-      return status;
-    }
-    if (steady_clock::now() >= deadline) return std::nullopt;
-    std::this_thread::sleep_for(milliseconds(10));
-  }
+  // The child's pidfd becomes readable when it ends.
+  const int pidFd = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+  if (pidFd < 0) return std::nullopt;
+  AwaitReadable(pidFd, limit);
+  ::close(pidFd);
+  int status = 0;
+  if (::waitpid(pid_, &status, WNOHANG) != pid_) return std::nullopt;
+  pid_ = -1;
+  return status;
 }
 
 }  // namespace marvex::testing

@@ -1,0 +1,162 @@
+#include "platform/Clock.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
+#include <future>
+#include <optional>
+
+#include "platform/Abandon.h"
+#include "support/FakeClock.h"
+#include "support/Wakeups.h"
+
+namespace marvex::platform {
+namespace {
+
+using namespace std::chrono;
+
+// A pipe that nobody writes to unless the test does.
+class Pipe {
+ public:
+  Pipe() { EXPECT_EQ(::pipe(ends_), 0); }
+  ~Pipe() {
+    ::close(ends_[0]);
+    ::close(ends_[1]);
+  }
+  int ReadEnd() const { return ends_[0]; }
+  void Write() { EXPECT_EQ(::write(ends_[1], "x", 1), 1); }
+
+ private:
+  int ends_[2] = {-1, -1};
+};
+
+// The blocking steps of the clock, each for an hour.
+struct Wait {
+  const char* name;
+  std::function<void(Pipe&)> run;
+};
+const Wait kWaits[] = {
+    {"event wait", [](Pipe&) { Event event; EXPECT_FALSE(event.WaitFor(hours(1))); }},
+    {"sleep", [](Pipe&) { Sleep(hours(1)); }},
+    {"readable wait",
+     [](Pipe& pipe) { EXPECT_FALSE(CurrentClock().WaitReadable(pipe.ReadEnd(), hours(1))); }},
+};
+
+// Runs `wait` on a thread with an abandon flag, raises the flag once
+// `waiting()` says the wait is under way, and answers how long the wait took
+// to end after that (nothing when it did not end within 5 s).
+std::optional<steady_clock::duration> EndAfterAbandon(const Wait& wait,
+                                                      const std::function<void()>& waiting) {
+  Pipe pipe;
+  const AbandonFlag flag = NewAbandonFlag();
+  auto waiter = std::async(std::launch::async, [&] {
+    SetThreadAbandonFlag(flag);
+    wait.run(pipe);
+  });
+  waiting();
+  const auto raised = steady_clock::now();
+  flag->Raise();
+  if (waiter.wait_for(seconds(5)) != std::future_status::ready) return std::nullopt;
+  return steady_clock::now() - raised;
+}
+
+TEST(Clock, AbandonEndsEveryWaitAtOnceWithoutTheClockMoving) {
+  testing::FakeClock clock;
+  const auto start = clock.Now();
+  for (const Wait& wait : kWaits) {
+    SCOPED_TRACE(wait.name);
+    const auto took = EndAfterAbandon(wait, [&] { ASSERT_TRUE(clock.AwaitWaiters(1)); });
+    ASSERT_TRUE(took.has_value());
+    EXPECT_LT(*took, seconds(1));
+    EXPECT_EQ(clock.Now(), start);
+  }
+}
+
+TEST(Clock, AbandonEndsEveryRealWaitAtOnce) {
+  for (const Wait& wait : kWaits) {
+    SCOPED_TRACE(wait.name);
+    const auto took = EndAfterAbandon(wait, [] { std::this_thread::sleep_for(milliseconds(20)); });
+    ASSERT_TRUE(took.has_value());
+    EXPECT_LT(*took, seconds(1));
+  }
+}
+
+TEST(Clock, AWaitWakesOnlyWhenItEnds) {
+  // A flag is in force, as in the service's watchdog: nothing may look at it
+  // in between either.
+  SetThreadAbandonFlag(NewAbandonFlag());
+  Pipe pipe;
+  const Wait timed[] = {
+      {"event wait", [](Pipe&) { Event event; event.WaitFor(milliseconds(400)); }},
+      {"sleep", [](Pipe&) { Sleep(milliseconds(400)); }},
+      {"readable wait",
+       [](Pipe& p) { CurrentClock().WaitReadable(p.ReadEnd(), milliseconds(400)); }},
+  };
+  for (const Wait& wait : timed) {
+    SCOPED_TRACE(wait.name);
+    const long before = testing::ThreadWakeups();
+    wait.run(pipe);
+    EXPECT_LE(testing::ThreadWakeups() - before, 3);
+  }
+  SetThreadAbandonFlag(nullptr);
+}
+
+TEST(Clock, AFlagRaisedBeforeTheWaitEndsItAtOnce) {
+  const AbandonFlag flag = NewAbandonFlag();
+  flag->Raise();
+  auto waiter = std::async(std::launch::async, [&] {
+    SetThreadAbandonFlag(flag);
+    Sleep(hours(1));
+  });
+  EXPECT_EQ(waiter.wait_for(seconds(5)), std::future_status::ready);
+}
+
+TEST(Clock, EventWaitEndsWhenSetOrWhenFakeTimePasses) {
+  testing::FakeClock clock;
+  Event event;
+  auto timedOut = std::async(std::launch::async, [&] { return event.WaitFor(seconds(30)); });
+  ASSERT_TRUE(clock.AwaitWaiters(1));
+  clock.Advance(seconds(30));
+  EXPECT_FALSE(timedOut.get());
+
+  auto set = std::async(std::launch::async, [&] { return event.WaitFor(hours(1)); });
+  ASSERT_TRUE(clock.AwaitWaiters(1));
+  event.Set();
+  EXPECT_TRUE(set.get());
+}
+
+TEST(Clock, ReadableWaitEndsWhenDataComesOrWhenFakeTimePasses) {
+  testing::FakeClock clock;
+  Pipe pipe;
+  auto timedOut = std::async(std::launch::async, [&] {
+    return CurrentClock().WaitReadable(pipe.ReadEnd(), seconds(30));
+  });
+  ASSERT_TRUE(clock.AwaitWaiters(1));
+  clock.Advance(seconds(29));
+  EXPECT_EQ(timedOut.wait_for(milliseconds(50)), std::future_status::timeout);
+  clock.Advance(seconds(1));
+  EXPECT_FALSE(timedOut.get());
+
+  auto readable = std::async(std::launch::async, [&] {
+    return CurrentClock().WaitReadable(pipe.ReadEnd(), hours(1));
+  });
+  ASSERT_TRUE(clock.AwaitWaiters(1));
+  pipe.Write();
+  EXPECT_TRUE(readable.get());
+}
+
+TEST(Clock, RealWaitsClampNegativeAndEndlessTimeouts) {
+  Event event;
+  EXPECT_FALSE(event.WaitFor(milliseconds(-5)));
+  event.Set();
+  EXPECT_TRUE(event.WaitFor(Milliseconds::max()));
+
+  Pipe pipe;
+  EXPECT_FALSE(SystemClock().WaitReadable(pipe.ReadEnd(), milliseconds(-5)));
+  pipe.Write();
+  EXPECT_TRUE(SystemClock().WaitReadable(pipe.ReadEnd(), Milliseconds::max()));
+}
+
+}  // namespace
+}  // namespace marvex::platform
