@@ -4,9 +4,8 @@
 // sender (`HTTPSend()->Document`) and keeps the answer in `RespHTTP`.
 //
 // Every transfer is direct unless ProxyHost is given (the environment's
-// http_proxy is never used), follows no redirect, and watches the calling
-// thread's abandon flag: an abandoned thread's transfer ends within about a
-// second.
+// http_proxy is never used), follows no redirect, and ends at once when the
+// calling thread is abandoned.
 
 #include <string>
 #include <utility>

@@ -3,10 +3,9 @@
 // the settings the REST client gives it, over libcurl.
 //
 // Every transfer is direct unless a proxy is given (the environment's
-// http_proxy and no_proxy are never used), follows no redirect, and watches
-// the calling thread's abandon flag: an abandoned thread's transfer ends
-// within about a second. Credentials travel in headers only, never in the
-// URL, so no error text carries them.
+// http_proxy and no_proxy are never used), follows no redirect, and ends at
+// once when the calling thread is abandoned. Credentials travel in headers
+// only, never in the URL, so no error text carries them.
 
 #include <string>
 #include <utility>

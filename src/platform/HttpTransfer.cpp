@@ -16,10 +16,14 @@ using TFalha = EHttpTransfer::TFalha;
 struct EasyFree {
   void operator()(CURL* h) const { curl_easy_cleanup(h); }
 };
+struct MultiFree {
+  void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+};
 struct ListaFree {
   void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 using Easy = std::unique_ptr<CURL, EasyFree>;
+using Multi = std::unique_ptr<CURLM, MultiFree>;
 using Lista = std::unique_ptr<curl_slist, ListaFree>;
 
 // libcurl's global set-up is not safe to race with the first transfers of
@@ -32,12 +36,6 @@ void IniciaCurl() {
 size_t Recebe(char* pDados, size_t pTamanho, size_t pQuantidade, void* pDestino) {
   static_cast<std::string*>(pDestino)->append(pDados, pTamanho * pQuantidade);
   return pTamanho * pQuantidade;
-}
-
-// Called by libcurl all along the transfer (about once a second when nothing
-// moves); a non-zero answer ends the transfer.
-int Progresso(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return ThreadAbandoned() ? 1 : 0;
 }
 
 void AcrescentaLinha(Lista& pLista, const std::string& pLinha) {
@@ -60,12 +58,53 @@ void Opcao(CURL* h, CURLoption pOpcao, T pValor) {
   if (rc != CURLE_OK) throw EHttpTransfer(TFalha::Opcao, curl_easy_strerror(rc));
 }
 
+void Verifica(CURLMcode pCodigo) {
+  if (pCodigo != CURLM_OK) throw EHttpTransfer(TFalha::Transferencia, curl_multi_strerror(pCodigo));
+}
+
+// The easy handle's stay in the multi handle, for the length of one transfer.
+class Anexo {
+ public:
+  Anexo(CURLM* pMulti, CURL* pEasy) : multi_(pMulti), easy_(pEasy) {
+    Verifica(curl_multi_add_handle(multi_, easy_));
+  }
+  ~Anexo() { curl_multi_remove_handle(multi_, easy_); }
+  Anexo(const Anexo&) = delete;
+  Anexo& operator=(const Anexo&) = delete;
+
+ private:
+  CURLM* multi_;
+  CURL* easy_;
+};
+
+// Drives the one transfer of `pMulti` to its end and answers its result.
+// The wait between steps lasts until a socket or one of libcurl's own timers
+// (connect and stall limits) needs it, or until the thread's abandon wakes it.
+CURLcode Conduz(CURLM* pMulti) {
+  const AbandonWake acorda([pMulti] { curl_multi_wakeup(pMulti); });
+  for (;;) {
+    int ativas = 0;
+    Verifica(curl_multi_perform(pMulti, &ativas));
+    if (ativas == 0) break;
+    if (ThreadAbandoned()) throw EHttpTransfer(TFalha::Abandonada, "");
+    // libcurl shortens this wait to its next timer.
+    constexpr int kEsperaMaximaMs = 60 * 60 * 1000;
+    Verifica(curl_multi_poll(pMulti, nullptr, 0, kEsperaMaximaMs, nullptr));
+  }
+  int restantes = 0;
+  while (const CURLMsg* mensagem = curl_multi_info_read(pMulti, &restantes)) {
+    if (mensagem->msg == CURLMSG_DONE) return mensagem->data.result;
+  }
+  return CURLE_FAILED_INIT;  // not reached: an ended transfer leaves its message
+}
+
 }  // namespace
 
 long TransfereHttp(const THttpPedido& pPedido, std::string& pResposta) {
   IniciaCurl();
   Easy h(curl_easy_init());
-  if (!h) throw EHttpTransfer(TFalha::Cliente, "");
+  Multi multi(curl_multi_init());
+  if (!h || !multi) throw EHttpTransfer(TFalha::Cliente, "");
   CURL* e = h.get();
 
   Lista cabecalhos;
@@ -91,8 +130,6 @@ long TransfereHttp(const THttpPedido& pPedido, std::string& pResposta) {
   Opcao(e, CURLOPT_NOSIGNAL, 1L);
   Opcao(e, CURLOPT_WRITEFUNCTION, &Recebe);
   Opcao(e, CURLOPT_WRITEDATA, &pResposta);
-  Opcao(e, CURLOPT_NOPROGRESS, 0L);
-  Opcao(e, CURLOPT_XFERINFOFUNCTION, &Progresso);
 
   Opcao(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max<Int64>(pPedido.ConnectTimeoutMs, 1)));
   // libcurl has no time-out per read: a transfer slower than one byte a
@@ -118,12 +155,13 @@ long TransfereHttp(const THttpPedido& pPedido, std::string& pResposta) {
     }
   }
 
-  const CURLcode rc = curl_easy_perform(e);
-  if (rc != CURLE_OK) {
-    if (rc == CURLE_ABORTED_BY_CALLBACK && ThreadAbandoned())
-      throw EHttpTransfer(TFalha::Abandonada, "");
-    throw EHttpTransfer(TFalha::Transferencia, erro[0] != '\0' ? erro : curl_easy_strerror(rc));
+  CURLcode rc;
+  {
+    const Anexo anexo(multi.get(), e);
+    rc = Conduz(multi.get());
   }
+  if (rc != CURLE_OK)
+    throw EHttpTransfer(TFalha::Transferencia, erro[0] != '\0' ? erro : curl_easy_strerror(rc));
   long status = 0;
   curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
   return status;

@@ -4,9 +4,8 @@
 //
 // Every transfer is direct unless a proxy is given (the environment's
 // http_proxy and no_proxy are never used), speaks only http and https,
-// follows no redirect, installs no signal handler, and watches the calling
-// thread's abandon flag: an abandoned thread's transfer ends within about a
-// second.
+// follows no redirect, installs no signal handler, and ends at once when the
+// calling thread is abandoned (the abandon wakes the transfer's wait).
 
 #include <string>
 #include <utility>

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace marvex::testing {
@@ -32,6 +33,11 @@ LoopbackListener::~LoopbackListener() { Close(); }
 void LoopbackListener::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+}
+
+bool LoopbackListener::AwaitConnection(std::chrono::milliseconds limit) const {
+  pollfd pending{fd_, POLLIN, 0};
+  return ::poll(&pending, 1, static_cast<int>(limit.count())) == 1;
 }
 
 }  // namespace marvex::testing

@@ -1,9 +1,11 @@
 #pragma once
 // A TCP socket listening on a loopback port the system picked, closed with
-// the object.
+// the object. It accepts nothing itself: a client's connection completes and
+// then waits, unanswered, in the queue.
 
 #include <sys/socket.h>
 
+#include <chrono>
 #include <cstdint>
 
 namespace marvex::testing {
@@ -21,6 +23,8 @@ class LoopbackListener {
   std::uint16_t port() const { return port_; }
   // The listening socket, for a test that accepts on it itself.
   int fd() const { return fd_; }
+  // Waits (in real time, up to `limit`) until a client has connected.
+  bool AwaitConnection(std::chrono::milliseconds limit) const;
 
  private:
   int fd_ = -1;
