@@ -223,9 +223,14 @@ int Serve(Service& service) {
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", service.Name.c_str(), e.what());
   }
-  // Abandoned threads unwind at once; give them a moment to leave no lock
-  // taken, then end whatever is left with the process.
-  WaitForAllThreads(std::chrono::seconds(5));
+  // Abandoned threads unwind at once, so this wait is short. A thread that is
+  // still there after it must not meet the program's and the libraries'
+  // globals (libcurl's, OpenSSL's) being torn down by a normal exit: the
+  // process then ends without running their destructors.
+  if (!WaitForAllThreads(std::chrono::seconds(5))) {
+    std::fflush(nullptr);
+    std::quick_exit(0);
+  }
   return 0;
 }
 

@@ -43,7 +43,9 @@ std::string ServiceUnitFile(const std::string& name);
 // "/HELP") print the usage on standard output and answer 0; any other switch
 // is refused with the usage on standard error and exit code 2, before
 // anything is done. Without a switch the service is served until it is
-// stopped. Answers the exit code.
+// stopped. Answers the exit code. When a platform thread is still running 5 s
+// after the stop event, the process ends there with code 0, without running
+// static destructors.
 //
 // The unit written names the executable, runs it in the executable's folder
 // after network-online.target, restarts it on failure and, for an

@@ -8,10 +8,18 @@ namespace marvex::platform {
 namespace {
 
 // Live bodies of the process, so that the program can let abandoned threads
-// unwind before it exits.
-std::mutex gLiveMutex;
-std::condition_variable gLiveCv;
-int gLive = 0;
+// unwind before it exits. Never destroyed: a thread that ends while the
+// program exits still reaches them.
+struct LiveThreads {
+  std::mutex mutex;
+  std::condition_variable ended;
+  int count = 0;
+};
+
+LiveThreads& Live() {
+  static LiveThreads& live = *new LiveThreads;
+  return live;
+}
 
 }  // namespace
 
@@ -26,8 +34,8 @@ void Thread::Start() {
   if (started_) return;
   started_ = true;
   {
-    std::lock_guard lock(gLiveMutex);
-    ++gLive;
+    std::lock_guard lock(Live().mutex);
+    ++Live().count;
   }
   std::thread([this] { Run(); }).detach();
 }
@@ -46,11 +54,11 @@ void Thread::Run() {
     finished_ = true;
   }
   SetThreadAbandonFlag(nullptr);
-  {
-    std::lock_guard lock(gLiveMutex);
-    --gLive;
-  }
-  gLiveCv.notify_all();
+  // Notified with the mutex held, so that nobody waiting for this thread's
+  // end can go on while the notification is still under way.
+  std::lock_guard lock(Live().mutex);
+  --Live().count;
+  Live().ended.notify_all();
 }
 
 void Thread::Terminate() {
@@ -61,13 +69,13 @@ void Thread::Terminate() {
 void Thread::Abandon() { abandon_->Raise(); }
 
 void Thread::WaitFor() {
-  std::unique_lock lock(gLiveMutex);
-  gLiveCv.wait(lock, [this] { return finished_.load() || !started_; });
+  std::unique_lock lock(Live().mutex);
+  Live().ended.wait(lock, [this] { return finished_.load() || !started_; });
 }
 
 bool WaitForAllThreads(std::chrono::milliseconds limit) {
-  std::unique_lock lock(gLiveMutex);
-  return gLiveCv.wait_for(lock, limit, [] { return gLive == 0; });
+  std::unique_lock lock(Live().mutex);
+  return Live().ended.wait_for(lock, limit, [] { return Live().count == 0; });
 }
 
 }  // namespace marvex::platform
