@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test twice: in a plain
-# build and in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test three times: in a
+# plain build, in a build with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and in a build with ThreadSanitizer. Any sanitizer report fails the test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +20,6 @@ run_suite build
 echo "== sanitizer build (ASan + UBSan) =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-asan -DMARVEX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+echo "== sanitizer build (TSan) =="
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+  run_suite build-tsan -DMARVEX_TSAN=ON -DCMAKE_BUILD_TYPE=Debug

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <thread>
+#include <limits>
 
 #include "support/net/FakeMiddleware.h"
 
@@ -16,7 +16,7 @@ class AboutScript {
   explicit AboutScript(std::function<bool(int)> answered = [](int) { return true; }) {
     fake_.Responde("TConexaoAPI/Sobre", [this, answered](const PedidoRecebido&) {
       const int n = ++calls_;
-      if (hang_) fake_.Segura();
+      if (n > hangAfter_) fake_.Segura();
       return answered(n) ? RespostaFalsa{200, R"({"SistemaVersao":"7.1","BancoVersao":300})"}
                          : RespostaFalsa{500, ""};
     });
@@ -26,20 +26,17 @@ class AboutScript {
   int Calls() const { return calls_.load(); }
   // Waits (in real time) until `count` calls have come in, answered or not.
   bool AwaitCalls(int count) const {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (calls_.load() < count) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return fake_.AguardaPedidos(static_cast<size_t>(count), std::chrono::seconds(15));
   }
-  // Every later call hangs until the middleware goes away.
-  void Hang() { hang_ = true; }
+  // Every call that has not come in yet hangs until the middleware goes away.
+  void Hang() { hangAfter_ = static_cast<int>(fake_.Pedidos().size()); }
 
  private:
-  FakeMiddleware fake_;
+  // Declared before the middleware, which its handler uses: the middleware,
+  // and with it every handler still running, goes first.
   std::atomic<int> calls_{0};
-  std::atomic<bool> hang_{false};
+  std::atomic<int> hangAfter_{std::numeric_limits<int>::max()};
+  FakeMiddleware fake_;
 };
 
 }  // namespace marvex::testing

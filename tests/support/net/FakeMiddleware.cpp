@@ -25,10 +25,22 @@ FakeMiddleware::FakeMiddleware() : FakeMiddleware(std::vector<std::pair<std::str
 
 FakeMiddleware::FakeMiddleware(std::vector<std::pair<std::string, Tratador>> pTratadores) {
   for (auto& [servico, tratador] : pTratadores) Responde(servico, std::move(tratador));
+  // Everything the server thread reads is set before it starts: the one
+  // handler, and the hook that tells the server is taking connections (the
+  // task queue is made once listening has begun, so that stop() then works).
+  servidor_.Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+    Atende(req, res);
+  });
+  servidor_.new_task_queue = [this] {
+    std::lock_guard trava(trava_);
+    escutando_ = true;
+    mudou_.notify_all();
+    return new httplib::ThreadPool(CPPHTTPLIB_THREAD_POOL_COUNT);
+  };
   porta_ = servidor_.bind_to_any_port("127.0.0.1");
   thread_ = std::thread([this] { servidor_.listen_after_bind(); });
-  for (int i = 0; i < 1000 && !servidor_.is_running(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  std::unique_lock trava(trava_);
+  mudou_.wait(trava, [this] { return escutando_; });
 }
 
 FakeMiddleware::~FakeMiddleware() {
@@ -46,20 +58,34 @@ std::string FakeMiddleware::Base() const {
 }
 
 void FakeMiddleware::Responde(const std::string& pServico, Tratador pTratador) {
-  const std::string padrao = pServico.empty() ? std::string(".*") : kPrefixo + pServico;
-  servidor_.Post(padrao, [this, pTratador](const httplib::Request& req, httplib::Response& res) {
-    PedidoRecebido pedido{req.method, req.target, req.body, {}};
-    for (const auto& [nome, valor] : req.headers) pedido.cabecalhos.emplace(Minusculas(nome), valor);
-    {
-      std::lock_guard trava(trava_);
-      pedidos_.push_back(pedido);
+  std::lock_guard trava(trava_);
+  tratadores_.emplace_back(pServico.empty() ? std::string() : kPrefixo + pServico,
+                           std::move(pTratador));
+}
+
+void FakeMiddleware::Atende(const httplib::Request& req, httplib::Response& res) {
+  PedidoRecebido pedido{req.method, req.target, req.body, {}};
+  for (const auto& [nome, valor] : req.headers) pedido.cabecalhos.emplace(Minusculas(nome), valor);
+  Tratador tratador;
+  {
+    std::lock_guard trava(trava_);
+    for (const auto& [caminho, resposta] : tratadores_) {
+      if (caminho.empty() || caminho == req.path) {
+        tratador = resposta;
+        break;
+      }
     }
+    if (!tratador) {
+      res.status = 404;
+      return;
+    }
+    pedidos_.push_back(pedido);
     mudou_.notify_all();
-    const RespostaFalsa resposta = pTratador(pedido);
-    res.status = resposta.status;
-    for (const auto& [nome, valor] : resposta.cabecalhos) res.set_header(nome, valor);
-    res.set_content(resposta.corpo, "application/json");
-  });
+  }
+  const RespostaFalsa resposta = tratador(pedido);
+  res.status = resposta.status;
+  for (const auto& [nome, valor] : resposta.cabecalhos) res.set_header(nome, valor);
+  res.set_content(resposta.corpo, "application/json");
 }
 
 void FakeMiddleware::Responde(const std::string& pServico, int pStatus, std::string pCorpo) {

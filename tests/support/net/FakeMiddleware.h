@@ -49,7 +49,8 @@ class FakeMiddleware {
   std::string Base() const;
 
   // Answers POSTs to "/datasnap/rest/<pServico>"; an empty service answers
-  // every POST (a proxy sees absolute addresses).
+  // every POST (a proxy sees absolute addresses). The first answer given for
+  // a path holds. May be called while requests are being served.
   void Responde(const std::string& pServico, Tratador pTratador);
   void Responde(const std::string& pServico, int pStatus, std::string pCorpo);
 
@@ -64,12 +65,17 @@ class FakeMiddleware {
   void Segura();
 
  private:
+  // The one handler the server has: it finds the test's answer for the path.
+  void Atende(const httplib::Request& req, httplib::Response& res);
+
   httplib::Server servidor_;
   int porta_ = 0;
   std::thread thread_;
   mutable std::mutex trava_;
   mutable std::condition_variable mudou_;
+  std::vector<std::pair<std::string, Tratador>> tratadores_;  // path ("" for any), answer
   std::vector<PedidoRecebido> pedidos_;
+  bool escutando_ = false;
   bool encerrando_ = false;
 };
 
