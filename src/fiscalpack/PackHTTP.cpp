@@ -53,7 +53,7 @@ void TACBrHTTP::HTTPMethod(const std::string& Method, const std::string& AURL) {
 
   long status = 0;
   try {
-    status = platform::TransfereHttp(pedido, FRespHTTP);
+    status = platform::TransfereHttp(pedido, FRespHTTP).Status;
   } catch (const platform::EHttpTransfer& erro) {
     throw EACBrHTTPError(Mensagem(erro));
   }

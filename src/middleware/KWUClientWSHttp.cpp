@@ -1,5 +1,8 @@
 #include "middleware/KWUClientWSHttp.h"
 
+#include <string_view>
+
+#include "platform/CodePage.h"
 #include "platform/HttpTransfer.h"
 
 namespace marvex {
@@ -24,6 +27,25 @@ std::string Mensagem(const platform::EHttpTransfer& pErro) {
   return pErro.Detalhe;
 }
 
+// The charset parameter of a Content-Type value ("application/json;
+// charset=ISO-8859-1"), without its quotes; empty when there is none.
+std::string Charset(std::string_view pContentType) {
+  for (size_t fim = pContentType.find(';'); fim != std::string_view::npos;) {
+    const size_t inicio = fim + 1;
+    fim = pContentType.find(';', inicio);
+    const std::string parametro = platform::Trim(pContentType.substr(inicio, fim - inicio));
+    const size_t igual = parametro.find('=');
+    if (igual == std::string::npos ||
+        platform::AsciiLowerCase(platform::Trim(parametro.substr(0, igual))) != "charset")
+      continue;
+    std::string valor = platform::Trim(parametro.substr(igual + 1));
+    if (valor.size() >= 2 && valor.front() == '"' && valor.back() == '"')
+      valor = valor.substr(1, valor.size() - 2);
+    return valor;
+  }
+  return "";
+}
+
 }  // namespace
 
 THttpResposta THttpCliente::Post(const std::string& pURL, const std::string& pCorpo) const {
@@ -45,7 +67,9 @@ THttpResposta THttpCliente::Post(const std::string& pURL, const std::string& pCo
 
   THttpResposta resposta;
   try {
-    resposta.Status = platform::TransfereHttp(pedido, resposta.Corpo);
+    const platform::THttpResultado resultado = platform::TransfereHttp(pedido, resposta.Corpo);
+    resposta.Status = resultado.Status;
+    resposta.Corpo = platform::CharsetToUtf8(resposta.Corpo, Charset(resultado.ContentType));
   } catch (const platform::EHttpTransfer& erro) {
     throw Exception(Mensagem(erro));
   }

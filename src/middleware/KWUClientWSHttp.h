@@ -5,7 +5,9 @@
 // Every transfer is direct unless a proxy is given (the environment's
 // http_proxy and no_proxy are never used), follows no redirect, and ends at
 // once when the calling thread is abandoned. Credentials travel in headers
-// only, never in the URL, so no error text carries them.
+// only, never in the URL, so no error text carries them. The answer's body is
+// UTF-8 text: a body the server declares to be ISO-8859-1 or Windows-1252 is
+// converted, any other is kept as sent.
 
 #include <string>
 #include <utility>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "platform/BaseLetters.h"
 
@@ -83,6 +84,13 @@ char32_t NextCode(std::string_view s, size_t& i) {
   return c;
 }
 
+// The labels of the WHATWG Encoding Standard's windows-1252 encoding: the
+// names under which servers send that code page, ISO-8859-1 above all.
+constexpr std::array<std::string_view, 17> kWindows1252Labels = {
+    "ansi_x3.4-1968", "ascii",      "cp1252",    "cp819",      "csisolatin1", "ibm819",
+    "iso-8859-1",     "iso-ir-100", "iso8859-1", "iso88591",   "iso_8859-1",  "iso_8859-1:1987",
+    "l1",             "latin1",     "us-ascii",  "windows-1252", "x-cp1252"};
+
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view s) {
@@ -121,6 +129,20 @@ std::string AnsiToUtf8(std::string_view ansi) {
     AppendUtf8(out, b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : b);
   }
   return out;
+}
+
+std::string AsciiLowerCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+std::string CharsetToUtf8(std::string_view text, std::string_view charset) {
+  const std::string label = AsciiLowerCase(charset);
+  const bool ansi = std::find(kWindows1252Labels.begin(), kWindows1252Labels.end(), label) !=
+                    kWindows1252Labels.end();
+  return ansi ? AnsiToUtf8(text) : std::string(text);
 }
 
 std::string Utf8ToAscii(std::string_view utf8) {

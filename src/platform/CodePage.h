@@ -18,6 +18,16 @@ std::string Utf8ToAnsi(std::string_view utf8);
 // Windows-1252 bytes to UTF-8 (every byte has a character).
 std::string AnsiToUtf8(std::string_view ansi);
 
+// `text` with its ASCII letters in lower case and every other byte kept,
+// whatever the locale.
+std::string AsciiLowerCase(std::string_view text);
+
+// Text in the character set named `charset` (a MIME name, letter case
+// ignored) to UTF-8. The names the web reads as Windows-1252 (ISO-8859-1,
+// Latin-1 and US-ASCII among them) are converted as AnsiToUtf8 does; text in
+// any other set, or in none named, is taken to be UTF-8 and kept as it is.
+std::string CharsetToUtf8(std::string_view text, std::string_view charset);
+
 // UTF-8 reduced to 7-bit ASCII: accented letters lose their accents, every
 // other character outside ASCII becomes "?".
 std::string Utf8ToAscii(std::string_view utf8);

@@ -100,7 +100,7 @@ CURLcode Conduz(CURLM* pMulti) {
 
 }  // namespace
 
-long TransfereHttp(const THttpPedido& pPedido, std::string& pResposta) {
+THttpResultado TransfereHttp(const THttpPedido& pPedido, std::string& pResposta) {
   IniciaCurl();
   Easy h(curl_easy_init());
   Multi multi(curl_multi_init());
@@ -162,9 +162,12 @@ long TransfereHttp(const THttpPedido& pPedido, std::string& pResposta) {
   }
   if (rc != CURLE_OK)
     throw EHttpTransfer(TFalha::Transferencia, erro[0] != '\0' ? erro : curl_easy_strerror(rc));
-  long status = 0;
-  curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
-  return status;
+  THttpResultado resultado;
+  curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &resultado.Status);
+  const char* tipo = nullptr;
+  if (curl_easy_getinfo(e, CURLINFO_CONTENT_TYPE, &tipo) == CURLE_OK && tipo != nullptr)
+    resultado.ContentType = tipo;
+  return resultado;
 }
 
 }  // namespace marvex::platform

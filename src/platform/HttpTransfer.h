@@ -56,9 +56,17 @@ class EHttpTransfer : public Exception {
   std::string Detalhe;
 };
 
-// Performs `pPedido` and answers the status, whatever it is; the body of the
-// answer is appended to `pResposta` as it arrives (what arrived before a
-// failure stays). A request that does not complete raises EHttpTransfer.
-long TransfereHttp(const THttpPedido& pPedido, std::string& pResposta);
+struct THttpResultado {
+  long Status = 0;
+  // The answer's Content-Type header as sent ("text/html; charset=ISO-8859-1"),
+  // empty when it had none.
+  std::string ContentType;
+};
+
+// Performs `pPedido` and answers the status, whatever it is, and the content
+// type; the body of the answer is appended to `pResposta` as it arrives, its
+// bytes as sent (what arrived before a failure stays). A request that does
+// not complete raises EHttpTransfer.
+THttpResultado TransfereHttp(const THttpPedido& pPedido, std::string& pResposta);
 
 }  // namespace marvex::platform

@@ -27,6 +27,26 @@ TEST(CodePage, AnsiRoundTripsEveryByte) {
   EXPECT_EQ(AnsiToUtf8("\x80\xE9"), "€é");
 }
 
+TEST(CodePage, TextInADeclaredCharsetBecomesUtf8) {
+  struct Case { const char* charset; const char* text; const char* utf8; };
+  const Case cases[] = {
+      // Names the web reads as Windows-1252, in any letter case.
+      {"ISO-8859-1", "N\xE3o \x80", "Não €"},
+      {"iso_8859-1:1987", "N\xE3o", "Não"},
+      {"Latin1", "N\xE3o", "Não"},
+      {"windows-1252", "\x93x\x94", "“x”"},
+      {"CP1252", "\xE7", "ç"},
+      {"us-ascii", "\xE9", "é"},
+      // UTF-8, nothing named, or a set not read here: kept as it is.
+      {"UTF-8", "Não", "Não"},
+      {"", "Não", "Não"},
+      {"iso-8859-15", "N\xE3o", "N\xE3o"},
+      {" latin1", "N\xE3o", "N\xE3o"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CharsetToUtf8(c.text, c.charset), c.utf8) << c.charset;
+  EXPECT_EQ(AsciiLowerCase("ISO-8859-1 Ação"), "iso-8859-1 ação");
+}
+
 TEST(CodePage, AsciiDropsAccentsAndMarksTheRest) {
   EXPECT_EQ(Utf8ToAscii("São Paulo – Ñandú €"), "Sao Paulo ? Nandu ?");
   EXPECT_EQ(Utf8ToAscii("plain"), "plain");

@@ -85,7 +85,7 @@ void FakeMiddleware::Atende(const httplib::Request& req, httplib::Response& res)
   const RespostaFalsa resposta = tratador(pedido);
   res.status = resposta.status;
   for (const auto& [nome, valor] : resposta.cabecalhos) res.set_header(nome, valor);
-  res.set_content(resposta.corpo, "application/json");
+  res.set_content(resposta.corpo, resposta.tipo);
 }
 
 void FakeMiddleware::Responde(const std::string& pServico, int pStatus, std::string pCorpo) {

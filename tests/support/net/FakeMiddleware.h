@@ -30,6 +30,8 @@ struct RespostaFalsa {
   std::string corpo;
   // Further reply headers, name and value (a redirect's "Location").
   std::vector<std::pair<std::string, std::string>> cabecalhos = {};
+  // The Content-Type header sent with the body.
+  std::string tipo = "application/json";
 };
 
 class FakeMiddleware {
