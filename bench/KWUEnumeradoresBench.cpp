@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "model/KWUEnumeradores.h"
-#include "model/KWUEnumeradoresMiddlewareTabelas.h"
+#include "model/enum/KWUEnumeradores.h"
+#include "model/enum/KWUEnumeradoresMiddlewareTabelas.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-# One static library per layer of src/, built from every .cpp of its folder,
-# so that adding a unit needs no edit here.
+# One static library per layer of src/, built from every .cpp of its folder
+# and its sub-folders, so that adding a unit needs no edit here.
 function(marvex_layer name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
   set(target marvex_${name})
   if(sources)
     add_library(${target} STATIC ${sources})
@@ -15,12 +15,12 @@ function(marvex_layer name)
   endif()
 endfunction()
 
-# One test executable per layer from tests/<layer>/*.cpp; helpers shared by
+# One test executable per layer from tests/<layer>/ and its sub-folders; helpers shared by
 # several layers' tests live in tests/support, and those that need the network
 # libraries (a fake middleware, cpp-httplib) in tests/support/net for the layers
 # whose tests speak HTTP.
 function(marvex_layer_tests name)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)
   if(NOT sources)
     return()
   endif()

@@ -25,7 +25,7 @@
 #include "fiscalpack/PackTiposNFe.h"
 #include "fiscalpack/PackTiposSAT.h"
 #include "fiscalpack/PackTiposSPED.h"
-#include "model/KWUEnumeradores.h"
+#include "model/enum/KWUEnumeradores.h"
 #include "platform/Types.h"
 
 namespace marvex {

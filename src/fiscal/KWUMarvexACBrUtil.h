@@ -39,13 +39,13 @@
 #include "fiscalpack/PackNFe.h"
 #include "fiscalpack/PackPAF.h"
 #include "fiscalpack/PackSAT.h"
-#include "model/KWUCfgDevice.h"
-#include "model/KWUCfgEmpresa.h"
-#include "model/KWUCfgSAT.h"
-#include "model/KWUContaBancaria.h"
-#include "model/KWUEnumeradores.h"
-#include "model/KWUImpressora.h"
-#include "model/KWURetorno.h"
+#include "model/cfg/KWUCfgDevice.h"
+#include "model/cfg/KWUCfgEmpresa.h"
+#include "model/cfg/KWUCfgSAT.h"
+#include "model/records/KWUContaBancaria.h"
+#include "model/enum/KWUEnumeradores.h"
+#include "model/records/KWUImpressora.h"
+#include "model/records/KWURetorno.h"
 
 namespace marvex {
 

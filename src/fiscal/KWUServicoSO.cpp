@@ -5,7 +5,7 @@
 
 #include "common/KWUFuncoes.h"
 #include "common/KWUFuncoesWindows.h"
-#include "model/KWUEnumeradores.h"
+#include "model/enum/KWUEnumeradores.h"
 #include "platform/Abandon.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"

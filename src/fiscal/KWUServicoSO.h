@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "model/KWUImpressora.h"
+#include "model/records/KWUImpressora.h"
 
 namespace marvex {
 

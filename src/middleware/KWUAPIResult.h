@@ -15,7 +15,7 @@
 #include <string>
 
 #include "common/KWUJSONUtil.h"
-#include "model/KWUEnumeradores.h"
+#include "model/enum/KWUEnumeradores.h"
 #include "platform/Currency.h"
 #include "platform/DateTime.h"
 #include "platform/Exception.h"

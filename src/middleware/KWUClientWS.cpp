@@ -4,7 +4,7 @@
 #include "common/KWUFuncoesWindows.h"
 #include "common/KWUSEGURDLL.h"
 #include "common/MarvexSettings.h"
-#include "model/KWUEnumeradores.h"
+#include "model/enum/KWUEnumeradores.h"
 #include "platform/CodePage.h"
 #include "platform/DateTime.h"
 #include "platform/Exception.h"

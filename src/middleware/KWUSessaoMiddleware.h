@@ -8,8 +8,8 @@
 #include <string>
 
 #include "fiscalpack/PackPAF.h"
-#include "model/KWUEnumeradores.h"
-#include "model/KWUMarvexObject.h"
+#include "model/enum/KWUEnumeradores.h"
+#include "model/records/KWUMarvexObject.h"
 #include "platform/DateTime.h"
 #include "platform/Types.h"
 

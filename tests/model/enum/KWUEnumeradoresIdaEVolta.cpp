@@ -1,0 +1,122 @@
+#include "model/enum/KWUEnumeradoresIdaEVolta.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace marvex::testing {
+namespace {
+
+constexpr const char* kArquivo = MARVEX_TEST_SOURCE_DIR "/model/enum/enumeradores-esperados.tsv";
+
+struct Esperados {
+  std::map<std::string, std::vector<LinhaEsperada>, std::less<>> tipos;
+  std::string erro;
+};
+
+std::vector<std::string> Campos(const std::string& pLinha) {
+  std::vector<std::string> campos;
+  std::istringstream in(pLinha);
+  for (std::string campo; std::getline(in, campo, '\t');) campos.push_back(campo);
+  return campos;
+}
+
+// Reads the file once: "#" lines are comments; each other line is type,
+// ordinal, value name, Description, Code, Int and one "Column=cell" field per
+// further column.
+Esperados Le() {
+  Esperados e;
+  std::ifstream in(kArquivo);
+  if (!in) {
+    e.erro = std::string("cannot read ") + kArquivo;
+    return e;
+  }
+  int numero = 0;
+  for (std::string linha; std::getline(in, linha);) {
+    ++numero;
+    if (linha.empty() || linha[0] == '#') continue;
+    const auto campos = Campos(linha);
+    int ordinal = -1;
+    const bool ordinalValido =
+        campos.size() >= 6 &&
+        std::from_chars(campos[1].data(), campos[1].data() + campos[1].size(), ordinal).ec ==
+            std::errc{};
+    if (!ordinalValido) {
+      e.erro = std::string(kArquivo) + ":" + std::to_string(numero) + ": malformed row";
+      e.tipos.clear();
+      return e;
+    }
+    LinhaEsperada l{.ordinal = ordinal, .valor = campos[2], .celulas = {}};
+    l.celulas["Description"] = campos[3];
+    l.celulas["Code"] = campos[4];
+    l.celulas["Int"] = campos[5];
+    for (std::size_t i = 6; i < campos.size(); ++i) {
+      const auto igual = campos[i].find('=');
+      l.celulas[campos[i].substr(0, igual)] =
+          igual == std::string::npos ? std::string() : campos[i].substr(igual + 1);
+    }
+    e.tipos[campos[0]].push_back(std::move(l));
+  }
+  return e;
+}
+
+const Esperados& Todos() {
+  static const Esperados e = Le();
+  return e;
+}
+
+}  // namespace
+
+const std::vector<LinhaEsperada>& LinhasEsperadas(std::string_view pTipo) {
+  static const std::vector<LinhaEsperada> kNenhuma;
+  const auto it = Todos().tipos.find(pTipo);
+  return it == Todos().tipos.end() ? kNenhuma : it->second;
+}
+
+const std::string& ErroDoArquivo() { return Todos().erro; }
+
+std::string_view CelulaDe(const LinhaEsperada& pLinha, std::string_view pColuna) {
+  const auto it = pLinha.celulas.find(pColuna);
+  return it == pLinha.celulas.end() ? std::string_view("-") : std::string_view(it->second);
+}
+
+bool TextoDaCelula(std::string_view pCelula, std::string& pTexto) {
+  if (pCelula.size() < 2 || pCelula.front() != '"' || pCelula.back() != '"') return false;
+  pTexto = std::string(pCelula.substr(1, pCelula.size() - 2));
+  return true;
+}
+
+bool InteiroDaCelula(std::string_view pCelula, Integer& pInteiro) {
+  const char* fim = pCelula.data() + pCelula.size();
+  const auto r = std::from_chars(pCelula.data(), fim, pInteiro);
+  return !pCelula.empty() && r.ec == std::errc{} && r.ptr == fim;
+}
+
+std::string CelulaDoValor(std::string_view pTipo, int pOrdinal) {
+  for (const auto& l : LinhasEsperadas(pTipo))
+    if (l.ordinal == pOrdinal) return "`" + l.valor + "`";
+  return std::string(pTipo) + " #" + std::to_string(pOrdinal);
+}
+
+std::string Celula(Currency pValor) {
+  const int64_t s = pValor.Scaled();
+  const uint64_t a = s < 0 ? 0 - static_cast<uint64_t>(s) : static_cast<uint64_t>(s);
+  std::string casas = std::to_string(a % 10000);
+  casas.insert(0, 4 - casas.size(), '0');
+  return (s < 0 ? "-" : "") + std::to_string(a / 10000) + "." + casas;
+}
+
+bool CelulaEmAberto(std::string_view pCelula) {
+  return pCelula == "not fixed" || pCelula == "not defined" ||
+         pCelula == "see Left to the implementer";
+}
+
+ValorEnum FalhaDoTipo(const std::string& pTipo, const std::string& pFalha) {
+  return {pTipo + "_Colunas", [pTipo, pFalha] { ADD_FAILURE() << pTipo << ": " << pFalha; }};
+}
+
+// Each theme's test instantiates this one test with the values of its types.
+TEST_P(TodoValorEnum, ConverteEVoltaPelosSeusCodigos) { GetParam().verifica(); }
+
+}  // namespace marvex::testing

@@ -1,0 +1,253 @@
+#pragma once
+// The round trip of every value of every enumeration type against the expected
+// rows of tests/model/enum/enumeradores-esperados.tsv: one row per value with the
+// cells of its type's table (description, text code, integer code and any
+// further column), written once from the family's own type tables and kept
+// apart from the code's tables, so that a changed cell fails here until it is
+// changed knowingly in both places.
+//
+// A theme's test names each type with the function of each column it has and
+// instantiates the one parameterised test over the values:
+//
+//   std::vector<ValorEnum> TodosOsValores() {
+//     ValoresEnum v;
+//     v.Acrescenta<TEnumTipoConexao>("TEnumTipoConexao", {.descricao = TEnum::TipoConexao,
+//                                                         .toInt = TEnum::TipoConexaoToInt,
+//                                                         .fromInt = TEnum::TipoConexaoFromInt});
+//     return v.Valores();
+//   }
+//   INSTANTIATE_TEST_SUITE_P(Sistema, TodoValorEnum, ::testing::ValuesIn(TodosOsValores()),
+//                            NomeDoValor);
+//
+// Each value's test writes what every function gives for it in the file's
+// cell notation and compares it with its row: a text in double quotes, an
+// integer, raises (EEnumeradorInvalido), `name` (a value of another type),
+// true or false, a decimal with four places; a cell the row leaves open ("not
+// fixed") is not compared. Then the value's own texts and integer read back
+// as the value, except a cell that is no text or integer, the empty text of a
+// reader that refuses it, and the codes a theme lists with their reasons.
+// A type with no rows in the file, a function for a column the type lacks,
+// and a column that no function checks each fail as a value of their own.
+
+#include <gtest/gtest.h>
+
+#include <compare>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "model/enum/KWUEnumeradoresComum.h"
+#include "platform/Currency.h"
+
+namespace marvex::testing {
+
+// ---------------------------------------------------------------------------
+// The expected rows (KWUEnumeradoresIdaEVolta.cpp)
+
+struct LinhaEsperada {
+  int ordinal = 0;
+  std::string valor;  // the value's name
+  // Cells by column: "Description", "Code", "Int" and the type's further columns.
+  std::map<std::string, std::string, std::less<>> celulas;
+};
+
+// The rows of a type in ordinal order; empty when the file has none (or could
+// not be read: ErroDoArquivo says why).
+const std::vector<LinhaEsperada>& LinhasEsperadas(std::string_view pTipo);
+const std::string& ErroDoArquivo();
+
+// The cell of column `pColuna` of a row, or "-" where the table has no such column.
+std::string_view CelulaDe(const LinhaEsperada& pLinha, std::string_view pColuna);
+// The text of a quoted cell, or false for a cell that is no text.
+bool TextoDaCelula(std::string_view pCelula, std::string& pTexto);
+// The integer of a cell, or false for a cell that is no integer.
+bool InteiroDaCelula(std::string_view pCelula, Integer& pInteiro);
+// The cell that names value `pOrdinal` of type `pTipo` (`name`).
+std::string CelulaDoValor(std::string_view pTipo, int pOrdinal);
+
+// What a function gives, written as a cell.
+inline std::string Celula(const std::string& pTexto) { return "\"" + pTexto + "\""; }
+inline std::string Celula(Integer pInteiro) { return std::to_string(pInteiro); }
+inline std::string Celula(bool pValor) { return pValor ? "true" : "false"; }
+std::string Celula(Currency pValor);
+
+// The cell of a call: its result, or raises.
+template <class F>
+std::string CelulaDaChamada(F pChamada) {
+  try {
+    return Celula(pChamada());
+  } catch (const EEnumeradorInvalido&) {
+    return "raises";
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The types of a theme
+
+// One value of one type, named "<type>_<value>", with its checks.
+struct ValorEnum {
+  std::string nome;
+  std::function<void()> verifica;
+};
+
+inline void PrintTo(const ValorEnum& pValor, std::ostream* pSaida) { *pSaida << pValor.nome; }
+
+// The test's name of a value.
+inline std::string NomeDoValor(const ::testing::TestParamInfo<ValorEnum>& pInfo) {
+  return pInfo.param.nome;
+}
+
+// The parameterised test of every value; its one test, ConverteEVoltaPelosSeusCodigos, runs a
+// value's checks (KWUEnumeradoresIdaEVolta.cpp).
+class TodoValorEnum : public ::testing::TestWithParam<ValorEnum> {};
+
+// A further column of a type's table and what its function gives for a value,
+// as a cell.
+template <class E>
+struct Coluna {
+  std::string nome;
+  std::function<std::string(E)> celula;
+};
+
+// The column `pNome` of function `pFuncao` (a text, integer, Boolean or decimal).
+template <class E, class R>
+Coluna<E> Col(std::string pNome, R (*pFuncao)(E)) {
+  return {std::move(pNome), [pFuncao](E v) { return CelulaDaChamada([&] { return pFuncao(v); }); }};
+}
+
+// The column `pNome` of function `pFuncao`, which gives a value of type `pTipoAlvo`.
+template <class E, class A>
+requires std::is_enum_v<A> Coluna<E> ColValor(std::string pNome, std::string pTipoAlvo,
+                                              A (*pFuncao)(E)) {
+  return {std::move(pNome), [pTipoAlvo, pFuncao](E v) {
+            return CelulaDoValor(pTipoAlvo, static_cast<int>(pFuncao(v)));
+          }};
+}
+
+// The public functions of a type, each for the column of its table; null
+// where the type has none.
+template <class E>
+struct FuncoesEnum {
+  std::string (*descricao)(E) = nullptr;       // Description
+  std::string (*toStr)(E) = nullptr;           // Code
+  E (*fromStr)(const std::string&) = nullptr;  // reads the texts of column `leitura`
+  Integer (*toInt)(E) = nullptr;               // Int
+  E (*fromInt)(Integer) = nullptr;             // reads the integers of Int
+  std::vector<Coluna<E>> colunas = {};         // the further columns
+  // The column whose texts the text reader takes.
+  std::string leitura = "Code";
+  // The reader refuses the empty text, so a value whose code is empty has no
+  // code to read back.
+  bool recusaVazio = false;
+};
+
+// Which code of a value does not read back as the value.
+enum class Volta : uint8_t { Texto, Inteiro };
+
+// A value whose own code does not read back, for its type's reason.
+struct SemVolta {
+  std::string tipo;
+  int ordinal;
+  Volta codigo = Volta::Texto;
+  auto operator<=>(const SemVolta&) const = default;
+};
+using SemIdaEVolta = std::set<SemVolta>;
+
+// The cells a row leaves open: no function's result is compared with them.
+bool CelulaEmAberto(std::string_view pCelula);
+
+// A failing value that reports a fault of a type's checks themselves.
+ValorEnum FalhaDoTipo(const std::string& pTipo, const std::string& pFalha);
+
+// The values of a theme's types, each with its checks.
+class ValoresEnum {
+ public:
+  explicit ValoresEnum(SemIdaEVolta pSemIdaEVolta = {}) : semIdaEVolta_(std::move(pSemIdaEVolta)) {}
+
+  // Appends one checked value per expected row of type `pTipo`, whose values
+  // are those of `E`.
+  template <class E>
+  ValoresEnum& Acrescenta(const std::string& pTipo, FuncoesEnum<E> f) {
+    const auto& linhas = LinhasEsperadas(pTipo);
+    if (linhas.empty()) {
+      valores_.push_back(FalhaDoTipo(pTipo, "no expected rows. " + ErroDoArquivo()));
+      return *this;
+    }
+    auto colunas = std::make_shared<std::vector<Coluna<E>>>(f.colunas);
+    auto escreve = [&](const char* pNome, auto pFuncao) {
+      if (pFuncao) colunas->push_back(Col(pNome, pFuncao));
+    };
+    escreve("Description", f.descricao);
+    escreve("Code", f.toStr);
+    escreve("Int", f.toInt);
+    const std::string falha = FalhaDasColunas(linhas.front(), *colunas, f);
+    if (!falha.empty()) valores_.push_back(FalhaDoTipo(pTipo, falha));
+
+    for (const LinhaEsperada& linha : linhas) {
+      const E v = static_cast<E>(linha.ordinal);
+      std::string texto;
+      Integer inteiro = 0;
+      const bool textoVolta = f.fromStr && TextoDaCelula(CelulaDe(linha, f.leitura), texto) &&
+                              !(f.recusaVazio && texto.empty()) &&
+                              !semIdaEVolta_.contains({pTipo, linha.ordinal, Volta::Texto});
+      const bool inteiroVolta = f.fromInt && InteiroDaCelula(CelulaDe(linha, "Int"), inteiro) &&
+                                !semIdaEVolta_.contains({pTipo, linha.ordinal, Volta::Inteiro});
+      valores_.push_back({pTipo + "_" + linha.valor, [=] {
+                            for (const auto& c : *colunas) {
+                              const std::string esperada(CelulaDe(linha, c.nome));
+                              if (!CelulaEmAberto(esperada)) {
+                                EXPECT_EQ(c.celula(v), esperada) << c.nome;
+                              }
+                            }
+                            if (textoVolta) {
+                              EXPECT_EQ(f.fromStr(texto), v) << texto;
+                            }
+                            if (inteiroVolta) {
+                              EXPECT_EQ(f.fromInt(inteiro), v) << inteiro;
+                            }
+                          }});
+    }
+    return *this;
+  }
+
+  const std::vector<ValorEnum>& Valores() const { return valores_; }
+
+ private:
+  // What is wrong with the columns a type's functions check: a column the
+  // table lacks, a function for a column of dashes, or a column of values that
+  // no function checks. Empty when nothing is.
+  template <class E>
+  static std::string FalhaDasColunas(const LinhaEsperada& pLinha,
+                                     const std::vector<Coluna<E>>& pColunas,
+                                     const FuncoesEnum<E>& f) {
+    std::set<std::string, std::less<>> verificadas;
+    for (const auto& c : pColunas) verificadas.insert(c.nome);
+    if (f.fromStr) verificadas.insert(f.leitura);
+    if (f.fromInt) verificadas.insert("Int");
+    std::string falha;
+    for (const auto& nome : verificadas) {
+      const auto it = pLinha.celulas.find(nome);
+      if (it == pLinha.celulas.end())
+        falha += "the table has no column \"" + nome + "\". ";
+      else if (it->second == "-")
+        falha += "column \"" + nome + "\" has no function in the table. ";
+    }
+    for (const auto& [nome, celula] : pLinha.celulas)
+      if (celula != "-" && !verificadas.contains(nome))
+        falha += "no function checks column \"" + nome + "\". ";
+    return falha;
+  }
+
+  SemIdaEVolta semIdaEVolta_;
+  std::vector<ValorEnum> valores_;
+};
+
+}  // namespace marvex::testing
