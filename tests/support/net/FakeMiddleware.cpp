@@ -14,6 +14,48 @@ std::string Minusculas(std::string pTexto) {
   return pTexto;
 }
 
+// Debian's cpp-httplib is built without ThreadSanitizer, and it makes a
+// function-local static (its set of method names) the first time it parses a
+// request line. A second worker that parses a request while the first is
+// still being served passes the guard of that static in code ThreadSanitizer
+// cannot see, and the run reports a race that is not there. So one request is
+// served here, once per process, before any fake middleware starts a thread:
+// waiting for its handler orders the making of the static before every
+// thread started afterwards.
+void PreparaHttplib() {
+  static std::once_flag uma;
+  std::call_once(uma, [] {
+    httplib::Server servidor;
+    std::mutex trava;
+    std::condition_variable mudou;
+    bool escutando = false, atendido = false;
+    servidor.Get("/", [&](const httplib::Request&, httplib::Response&) {
+      std::lock_guard guarda(trava);
+      atendido = true;
+      mudou.notify_all();
+    });
+    servidor.new_task_queue = [&] {
+      std::lock_guard guarda(trava);
+      escutando = true;
+      mudou.notify_all();
+      return new httplib::ThreadPool(1);
+    };
+    const int porta = servidor.bind_to_any_port("127.0.0.1");
+    std::thread escuta([&] { servidor.listen_after_bind(); });
+    {
+      std::unique_lock guarda(trava);
+      mudou.wait(guarda, [&] { return escutando; });
+    }
+    if (porta > 0) httplib::Client("127.0.0.1", porta).Get("/");
+    {
+      std::unique_lock guarda(trava);
+      mudou.wait_for(guarda, std::chrono::seconds(10), [&] { return atendido; });
+    }
+    servidor.stop();
+    escuta.join();
+  });
+}
+
 }  // namespace
 
 std::string PedidoRecebido::Cabecalho(const std::string& pNome) const {
@@ -24,6 +66,7 @@ std::string PedidoRecebido::Cabecalho(const std::string& pNome) const {
 FakeMiddleware::FakeMiddleware() : FakeMiddleware(std::vector<std::pair<std::string, Tratador>>{}) {}
 
 FakeMiddleware::FakeMiddleware(std::vector<std::pair<std::string, Tratador>> pTratadores) {
+  PreparaHttplib();
   for (auto& [servico, tratador] : pTratadores) Responde(servico, std::move(tratador));
   // Everything the server thread reads is set before it starts: the one
   // handler, and the hook that tells the server is taking connections (the
