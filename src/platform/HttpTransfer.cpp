@@ -3,8 +3,10 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "platform/Abandon.h"
 
@@ -77,19 +79,57 @@ class Anexo {
   CURL* easy_;
 };
 
+// Bytes the transfer has moved so far, both ways, headers included.
+curl_off_t Movidos(CURL* pEasy) {
+  curl_off_t recebidos = 0, enviados = 0;
+  long cabecalhos = 0;
+  curl_easy_getinfo(pEasy, CURLINFO_SIZE_DOWNLOAD_T, &recebidos);
+  curl_easy_getinfo(pEasy, CURLINFO_SIZE_UPLOAD_T, &enviados);
+  curl_easy_getinfo(pEasy, CURLINFO_HEADER_SIZE, &cabecalhos);
+  return recebidos + enviados + cabecalhos;
+}
+
+bool Conectado(CURL* pEasy) {
+  curl_off_t conexao = 0;
+  curl_easy_getinfo(pEasy, CURLINFO_CONNECT_TIME_T, &conexao);
+  return conexao > 0;
+}
+
 // Drives the one transfer of `pMulti` to its end and answers its result.
 // The wait between steps lasts until a socket or one of libcurl's own timers
-// (connect and stall limits) needs it, or until the thread's abandon wakes it.
-CURLcode Conduz(CURLM* pMulti) {
+// (the connect limit) needs it, the stall limit runs out, or the thread's
+// abandon wakes it. The stall limit is kept here rather than by libcurl's
+// low-speed check, which averages over a window that still counts the
+// request just sent, and so gives a short limit up to six seconds late.
+CURLcode Conduz(CURLM* pMulti, CURL* pEasy, Int64 pLimiteParadoMs) {
+  using Relogio = std::chrono::steady_clock;
   const AbandonWake acorda([pMulti] { curl_multi_wakeup(pMulti); });
+  const std::chrono::milliseconds limite(pLimiteParadoMs);
+  curl_off_t movidos = -1;
+  auto ultimoMovimento = Relogio::now();
   for (;;) {
     int ativas = 0;
     Verifica(curl_multi_perform(pMulti, &ativas));
     if (ativas == 0) break;
     if (ThreadAbandoned()) throw EHttpTransfer(TFalha::Abandonada, "");
     // libcurl shortens this wait to its next timer.
-    constexpr int kEsperaMaximaMs = 60 * 60 * 1000;
-    Verifica(curl_multi_poll(pMulti, nullptr, 0, kEsperaMaximaMs, nullptr));
+    constexpr Int64 kEsperaMaximaMs = 60 * 60 * 1000;
+    Int64 esperaMs = kEsperaMaximaMs;
+    if (Conectado(pEasy)) {
+      const auto agora = Relogio::now();
+      if (const curl_off_t agoraMovidos = Movidos(pEasy); agoraMovidos != movidos) {
+        movidos = agoraMovidos;
+        ultimoMovimento = agora;
+      }
+      const auto resta = std::chrono::ceil<std::chrono::milliseconds>(
+          ultimoMovimento + limite - agora);
+      if (resta.count() <= 0)
+        throw EHttpTransfer(TFalha::Transferencia,
+                            "Tempo de leitura esgotado: nada recebido em " +
+                                std::to_string(pLimiteParadoMs) + " ms");
+      esperaMs = std::min<Int64>(resta.count(), kEsperaMaximaMs);
+    }
+    Verifica(curl_multi_poll(pMulti, nullptr, 0, static_cast<int>(esperaMs), nullptr));
   }
   int restantes = 0;
   while (const CURLMsg* mensagem = curl_multi_info_read(pMulti, &restantes)) {
@@ -132,11 +172,6 @@ THttpResultado TransfereHttp(const THttpPedido& pPedido, std::string& pResposta)
   Opcao(e, CURLOPT_WRITEDATA, &pResposta);
 
   Opcao(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max<Int64>(pPedido.ConnectTimeoutMs, 1)));
-  // libcurl has no time-out per read: a transfer slower than one byte a
-  // second for the whole read time-out is one that stopped answering.
-  const Int64 segundos = std::max<Int64>((pPedido.ReadTimeoutMs + 999) / 1000, 1);
-  Opcao(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  Opcao(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(segundos));
 
   if (pPedido.BasicAuth) {
     Opcao(e, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
@@ -158,7 +193,7 @@ THttpResultado TransfereHttp(const THttpPedido& pPedido, std::string& pResposta)
   CURLcode rc;
   {
     const Anexo anexo(multi.get(), e);
-    rc = Conduz(multi.get());
+    rc = Conduz(multi.get(), e, std::max<Int64>(pPedido.ReadTimeoutMs, 1));
   }
   if (rc != CURLE_OK)
     throw EHttpTransfer(TFalha::Transferencia, erro[0] != '\0' ? erro : curl_easy_strerror(rc));

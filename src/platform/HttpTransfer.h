@@ -33,8 +33,8 @@ struct THttpPedido {
   Int64 ProxyPorta = 0;
   std::string ProxyUsuario;
   std::string ProxySenha;
-  // Both at least 1 ms; the read time-out is the longest time the transfer
-  // may go without receiving anything, counted in whole seconds.
+  // Both at least 1 ms; the read time-out is the longest time a connected
+  // transfer may go without a byte sent or received.
   Int64 ConnectTimeoutMs = 30000;
   Int64 ReadTimeoutMs = 30000;
 };

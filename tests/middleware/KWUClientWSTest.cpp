@@ -326,10 +326,9 @@ TEST_F(ClientWSTest, StalledReplyFailsAfterTheReadTimeOut) {
     const auto decorrido = Clock::now() - inicio;
     EXPECT_THAT(erro, StartsWith(caso.erro));
     EXPECT_GE(decorrido, std::chrono::milliseconds(900));
-    // Well before the server would answer (20 s). libcurl judges the speed
-    // over a window of about five seconds that still counts the bytes sent,
-    // so the verdict on a one-second time-out comes two to six seconds late.
-    EXPECT_LT(decorrido, std::chrono::milliseconds(10000));
+    // One second after the request went out, give or take the machine's load;
+    // well before the server would answer (20 s).
+    EXPECT_LT(decorrido, std::chrono::milliseconds(2500));
   }
   EXPECT_EQ(lento.Pedidos("TConexaoAPI/Sobre").size(), 1u);
   EXPECT_EQ(lento.Pedidos(kServico).size(), 1u);
