@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <ctime>
+#include <cstdio>
 #include <utility>
 
 #include "common/KWUFuncoes.h"
@@ -161,16 +161,10 @@ double TextoParaDouble(const std::string& texto) {
 std::string TextoNumero(const TJSONValue& v) { return *JSONText(v); }
 
 std::string DataIsoUtc(TDateTime local) {
-  const auto momento = ToTimePoint(local);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      momento.time_since_epoch()).count();
-  const std::time_t segundos = static_cast<std::time_t>(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
-  std::tm utc{};
-  gmtime_r(&segundos, &utc);
+  const DateTimeParts utc = UtcDateTimeParts(ToTimePoint(local));
   char texto[64];
-  std::snprintf(texto, sizeof texto, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
-                utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
-                static_cast<int>(ms - static_cast<long long>(segundos) * 1000));
+  std::snprintf(texto, sizeof texto, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.Year, utc.Month,
+                utc.Day, utc.Hour, utc.Minute, utc.Second, utc.Millisecond);
   return texto;
 }
 
