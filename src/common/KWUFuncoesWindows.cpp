@@ -95,7 +95,13 @@ void TFuncoesWindows::ExecutaComando(const std::string& pComando) {
   std::string erro;
   try {
     if (Trim(pComando).empty()) throw Exception("Comando não informado!");
-    GetSaidaComandoDOS(pComando, TempPath());
+    // The output is not wanted, but a command that could not start is a
+    // failure the log must show with the system's reason.
+    const std::string pasta = TempPath();
+    const platform::CommandResult resultado = platform::RunCommandLine(pComando, pasta);
+    if (!resultado.started)
+      throw Exception("Não foi possível iniciar o comando na pasta \"" + pasta +
+                      "\": " + resultado.startError);
     return;
   } catch (const std::exception& e) {
     erro = ExceptionMessage(e);
