@@ -75,16 +75,10 @@ std::string TrataLeitura(const std::string& texto, bool trataQuebra) {
   return trataQuebra ? Substitui(limpo, "\\n", "\r\n") : limpo;
 }
 
-std::string AsciiMinusculas(std::string texto) {
-  for (char& c : texto)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return texto;
-}
-
-std::string AsciiMaiusculas(std::string texto) {
-  for (char& c : texto)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return texto;
+// The three forms a key is looked for under, in order: as given, in lower
+// case, in upper case.
+std::array<std::string, 3> FormasDaChave(const std::string& nome) {
+  return {nome, platform::AsciiLowerCase(nome), platform::AsciiUpperCase(nome)};
 }
 
 // The value under the first of the three key forms whose first pair is of an
@@ -92,7 +86,7 @@ std::string AsciiMaiusculas(std::string texto) {
 template <class Aceita>
 const TJSONValue* Procura(const TJSONObject* objeto, const std::string& nome, Aceita aceita) {
   if (objeto == nullptr || !objeto->is_object()) return nullptr;
-  for (const std::string& forma : {nome, AsciiMinusculas(nome), AsciiMaiusculas(nome)}) {
+  for (const std::string& forma : FormasDaChave(nome)) {
     const auto it = objeto->find(forma);
     if (it != objeto->end() && aceita(*it)) return &*it;
   }
@@ -372,7 +366,7 @@ std::optional<TJSONValue> TJSONUtil::ParseJSONValue(const std::string& pStrJson)
 void TJSONUtil::RemovePair(TJSONObject& pJSONObject, const std::string& pName) {
   if (!pJSONObject.is_object()) return;
   auto& pares = pJSONObject.get_ref<TJSONValue::object_t&>();
-  for (const std::string& forma : {pName, AsciiMinusculas(pName), AsciiMaiusculas(pName)})
+  for (const std::string& forma : FormasDaChave(pName))
     pares.erase(forma);  // the first pair of that name, when there is one
 }
 

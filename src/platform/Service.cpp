@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/CodePage.h"
 #include "platform/Command.h"
 #include "platform/Exception.h"
 #include "platform/Machine.h"
@@ -21,12 +22,6 @@ namespace fs = std::filesystem;
 
 enum class Mode { Serve, Install, Uninstall, Help };
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
 // Any argument that begins with "/" or "-" is a switch; the others are not
 // examined (the program takes no other argument).
 bool LooksLikeSwitch(const std::string& arg) {
@@ -34,12 +29,12 @@ bool LooksLikeSwitch(const std::string& arg) {
 }
 
 bool IsSwitch(const std::string& arg, const char* name) {
-  return LooksLikeSwitch(arg) && arg.size() > 1 && Upper(arg.substr(1)) == name;
+  return LooksLikeSwitch(arg) && arg.size() > 1 && SameText(arg.substr(1), name);
 }
 
 bool IsHelp(const std::string& arg) {
   return IsSwitch(arg, "H") || IsSwitch(arg, "HELP") || IsSwitch(arg, "?") ||
-         Upper(arg) == "--HELP";
+         SameText(arg, "--HELP");
 }
 
 struct CommandLine {
