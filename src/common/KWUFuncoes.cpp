@@ -1,16 +1,13 @@
 #include "common/KWUFuncoes.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <limits>
 #include <mutex>
 
 #include "platform/Abandon.h"
+#include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
 #include "platform/Module.h"
@@ -43,17 +40,6 @@ std::string CollapseOnce(const std::string& path) {
 
 void AddTrailingSlash(std::string& path) {
   if (path.empty() || path.back() != '/') path += '/';
-}
-
-bool WriteAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 // As the platform reads integers: leading blanks, an optional sign, then
@@ -90,10 +76,7 @@ void RegistraLogArquivo(const std::string& pArquivo, const std::string& pMensage
     const std::string entry = "\r\n" + FormatDataHora(agora) + "\r\n" + pMensagem + "\r\n";
     const std::string path = GetDirLog("", true) + pArquivo;
     std::lock_guard lock(gLogMutex);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return;
-    WriteAll(fd, entry);
-    ::close(fd);
+    platform::AppendToFile(path, entry);  // an entry that cannot be written is lost
   } catch (...) {
     // The log never fails its caller.
   }

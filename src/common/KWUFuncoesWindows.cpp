@@ -18,18 +18,13 @@
 namespace marvex {
 namespace {
 
+using platform::SameText;
 using platform::Trim;
 
 // How long a window is given to close before its program is ended.
 constexpr platform::Milliseconds kEsperaFechamento(5000);
 // A printer's port is answered with at most this many characters.
 constexpr size_t kTamanhoPorta = 20;
-
-bool MesmoTexto(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-    return std::tolower(x) == std::tolower(y);
-  });
-}
 
 // Lines split at CR LF, LF or CR; a final line break makes no empty line.
 std::vector<std::string> Linhas(std::string_view texto) {
@@ -76,7 +71,7 @@ std::string DispositivoDaLinha(std::string_view linha, std::string_view nome) {
   if (separador == std::string_view::npos || separador < nome.size() + 1) return "";
   const std::string_view antes = linha.substr(0, separador);
   const std::string_view nomeNaLinha = antes.substr(antes.size() - nome.size());
-  if (antes[antes.size() - nome.size() - 1] != ' ' || !MesmoTexto(nomeNaLinha, nome)) return "";
+  if (antes[antes.size() - nome.size() - 1] != ' ' || !SameText(nomeNaLinha, nome)) return "";
   return std::string(linha.substr(separador + 2));
 }
 
@@ -95,7 +90,13 @@ void TFuncoesWindows::ExecutaComando(const std::string& pComando) {
   std::string erro;
   try {
     if (Trim(pComando).empty()) throw Exception("Comando não informado!");
-    GetSaidaComandoDOS(pComando, TempPath());
+    // The output is not wanted, but a command that could not start is a
+    // failure the log must show with the system's reason.
+    const std::string pasta = TempPath();
+    const platform::CommandResult resultado = platform::RunCommandLine(pComando, pasta);
+    if (!resultado.started)
+      throw Exception("Não foi possível iniciar o comando na pasta \"" + pasta +
+                      "\": " + resultado.startError);
     return;
   } catch (const std::exception& e) {
     erro = ExceptionMessage(e);
@@ -135,12 +136,12 @@ bool TFuncoesWindows::PortaEmUsoNoWindows(const std::string& pPorta,
   const std::string servico = Trim(platform::ProcessServiceName(dono));
 
   if (!servico.empty()) {
-    if (MesmoTexto(servico, Trim(pServiceName))) return false;
+    if (SameText(servico, Trim(pServiceName))) return false;
     pExecutavelDeUsoPorta = executavel;
     pServiceNameDeUsoPorta = servico;
     return true;
   }
-  if (MesmoTexto(executavel, Trim(pExecutavel))) return false;
+  if (SameText(executavel, Trim(pExecutavel))) return false;
   pExecutavelDeUsoPorta = executavel;
   return true;
 }

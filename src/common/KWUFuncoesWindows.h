@@ -21,7 +21,9 @@ class TFuncoesWindows {
                                         const std::string& pDiretorioTrabalho);
 
   // Runs `pComando` in TempPath and discards its output. Never raises: a
-  // blank command or any failure is logged as "Erro ao comando: ...".
+  // blank command, a command that cannot start (with the system's reason) or
+  // any other failure is logged as "Erro ao comando: ...". How the command
+  // itself ends is not examined.
   static void ExecutaComando(const std::string& pComando);
 
   // The computer's name.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <ctime>
+#include <cstdio>
 #include <utility>
 
 #include "common/KWUFuncoes.h"
@@ -75,16 +75,10 @@ std::string TrataLeitura(const std::string& texto, bool trataQuebra) {
   return trataQuebra ? Substitui(limpo, "\\n", "\r\n") : limpo;
 }
 
-std::string AsciiMinusculas(std::string texto) {
-  for (char& c : texto)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return texto;
-}
-
-std::string AsciiMaiusculas(std::string texto) {
-  for (char& c : texto)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return texto;
+// The three forms a key is looked for under, in order: as given, in lower
+// case, in upper case.
+std::array<std::string, 3> FormasDaChave(const std::string& nome) {
+  return {nome, platform::AsciiLowerCase(nome), platform::AsciiUpperCase(nome)};
 }
 
 // The value under the first of the three key forms whose first pair is of an
@@ -92,7 +86,7 @@ std::string AsciiMaiusculas(std::string texto) {
 template <class Aceita>
 const TJSONValue* Procura(const TJSONObject* objeto, const std::string& nome, Aceita aceita) {
   if (objeto == nullptr || !objeto->is_object()) return nullptr;
-  for (const std::string& forma : {nome, AsciiMinusculas(nome), AsciiMaiusculas(nome)}) {
+  for (const std::string& forma : FormasDaChave(nome)) {
     const auto it = objeto->find(forma);
     if (it != objeto->end() && aceita(*it)) return &*it;
   }
@@ -161,16 +155,10 @@ double TextoParaDouble(const std::string& texto) {
 std::string TextoNumero(const TJSONValue& v) { return *JSONText(v); }
 
 std::string DataIsoUtc(TDateTime local) {
-  const auto momento = ToTimePoint(local);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      momento.time_since_epoch()).count();
-  const std::time_t segundos = static_cast<std::time_t>(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
-  std::tm utc{};
-  gmtime_r(&segundos, &utc);
+  const DateTimeParts utc = UtcDateTimeParts(ToTimePoint(local));
   char texto[64];
-  std::snprintf(texto, sizeof texto, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
-                utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
-                static_cast<int>(ms - static_cast<long long>(segundos) * 1000));
+  std::snprintf(texto, sizeof texto, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.Year, utc.Month,
+                utc.Day, utc.Hour, utc.Minute, utc.Second, utc.Millisecond);
   return texto;
 }
 
@@ -378,7 +366,7 @@ std::optional<TJSONValue> TJSONUtil::ParseJSONValue(const std::string& pStrJson)
 void TJSONUtil::RemovePair(TJSONObject& pJSONObject, const std::string& pName) {
   if (!pJSONObject.is_object()) return;
   auto& pares = pJSONObject.get_ref<TJSONValue::object_t&>();
-  for (const std::string& forma : {pName, AsciiMinusculas(pName), AsciiMaiusculas(pName)})
+  for (const std::string& forma : FormasDaChave(pName))
     pares.erase(forma);  // the first pair of that name, when there is one
 }
 

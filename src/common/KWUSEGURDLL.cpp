@@ -20,6 +20,7 @@
 #include "common/MarvexSettings.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
+#include "platform/Machine.h"
 
 namespace marvex {
 namespace {
@@ -269,10 +270,8 @@ std::optional<std::vector<std::string>> ListaID() {
 std::string NomArqTemp() { return DiretorioTemporario() + "dllcomv2.arq"; }
 
 std::string DiretorioTemporario() {
-  std::error_code erro;
-  std::string pasta = fs::temp_directory_path(erro).string();
-  if (erro) pasta = "/tmp";
-  if (pasta.empty() || pasta.back() != '/') pasta += '/';
+  std::string pasta = platform::TempFolder();
+  if (pasta.back() != '/') pasta += '/';
   return pasta;
 }
 

@@ -1,15 +1,14 @@
 #include "common/MarvexSettings.h"
 
-#include <cstdlib>
-
 #include "common/KWUFuncoes.h"
 #include "platform/IniFile.h"
+#include "platform/Machine.h"
 
 namespace marvex {
 
 std::string MarvexSettingsFileName() {
-  const char* named = std::getenv("MARVEX_CONFIG");
-  if (named && *named) return named;
+  const std::string named = platform::EnvironmentVariable("MARVEX_CONFIG");
+  if (!named.empty()) return named;
   return GetDirAplicacao("") + "marvex.ini";
 }
 

@@ -183,12 +183,6 @@ std::unique_ptr<TImpressora> NovaImpressora(TImpressora*& pLigacao, TConfigura p
   return result;
 }
 
-bool MesmoTextoSemCaixa(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-    return std::tolower(x) == std::tolower(y);
-  });
-}
-
 }  // namespace
 
 // --- Creators ---------------------------------------------------------------
@@ -438,7 +432,7 @@ void TMarvexACBrHelper::ConfiguracaoTACBrMDFeDAMDFEFR(TACBrMDFeDAMDFEFR* ACBrMDF
   if (pCfgEmpresa == nullptr) throw Exception("Configurações da empresa não definidas!");
   const TCfgImpressaoMDFe& registro = pCfgEmpresa->ImpressaoMDFe();
   // The DAMDFE asks the responsible company's name itself rather than its enumeration.
-  const std::string sistema(MesmoTextoSemCaixa(GetNomeEmpresaResponsavel(), "vrk2")
+  const std::string sistema(platform::SameText(GetNomeEmpresaResponsavel(), "vrk2")
                                 ? Creditos.LinhaCreditoIrma
                                 : Creditos.NomeProduto);
   ImpressaoInicio(*ACBrMDFeDAMDFEFR, ACBrMDFeDAMDFEFR->TipoDAMDFe, registro, kDAMDFE, sistema,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <initializer_list>
 #include <string_view>
 
@@ -233,12 +232,6 @@ const TRegraUF* RegraDe(std::string_view pUF) {
   return nullptr;
 }
 
-std::string Maiusculas(std::string texto) {
-  std::transform(texto.begin(), texto.end(), texto.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return texto;
-}
-
 }  // namespace
 
 bool TACBrValidador::Validar() {
@@ -255,10 +248,10 @@ bool TACBrValidador::Validar() {
     if (PermiteVazio) return true;
     return recusa("Inscrição Estadual não informada.");
   }
-  const std::string uf = Maiusculas(platform::Trim(Complemento));
+  const std::string uf = platform::AsciiUpperCase(platform::Trim(Complemento));
   const TRegraUF* regra = RegraDe(uf);
   if (regra == nullptr) return recusa("UF inválida: \"" + platform::Trim(Complemento) + "\".");
-  if (Maiusculas(documento) == "ISENTO") {
+  if (platform::SameText(documento, "ISENTO")) {
     FDoctoValidado = "ISENTO";
     return true;
   }

@@ -36,7 +36,7 @@ std::string Charset(std::string_view pContentType) {
     const std::string parametro = platform::Trim(pContentType.substr(inicio, fim - inicio));
     const size_t igual = parametro.find('=');
     if (igual == std::string::npos ||
-        platform::AsciiLowerCase(platform::Trim(parametro.substr(0, igual))) != "charset")
+        !platform::SameText(platform::Trim(parametro.substr(0, igual)), "charset"))
       continue;
     std::string valor = platform::Trim(parametro.substr(igual + 1));
     if (valor.size() >= 2 && valor.front() == '"' && valor.back() == '"')

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -43,11 +42,9 @@ constexpr std::array<TTipoArquivo, 16> kTiposArquivo{{
 }};
 
 std::string TipoArquivo(const std::string& pArquivo) {
-  std::string extensao = std::filesystem::path(pArquivo).extension().string();
-  std::transform(extensao.begin(), extensao.end(), extensao.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string extensao = std::filesystem::path(pArquivo).extension().string();
   for (const TTipoArquivo& tipo : kTiposArquivo)
-    if (tipo.Extensao == extensao) return std::string(tipo.Tipo);
+    if (platform::SameText(tipo.Extensao, extensao)) return std::string(tipo.Tipo);
   return "application/octet-stream";
 }
 

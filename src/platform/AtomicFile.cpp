@@ -86,13 +86,12 @@ class Temporario {
   fs::path caminho_;
 };
 
+// False (errno set when the system gave a reason) when not every byte went.
 bool GravaTudo(int pFd, std::string_view pConteudo) {
   while (!pConteudo.empty()) {
     const ssize_t gravados = ::write(pFd, pConteudo.data(), pConteudo.size());
-    if (gravados < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
+    if (gravados < 0 && errno == EINTR) continue;
+    if (gravados <= 0) return false;
     pConteudo.remove_prefix(static_cast<size_t>(gravados));
   }
   return true;
@@ -123,6 +122,13 @@ void ReplaceFileContents(const std::string& path, std::string_view content) {
     Falha(path, errno);
   temporario.Renomeado();
   SincronizaPasta(pasta);
+}
+
+bool AppendToFile(const std::string& path, std::string_view data) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool gravado = GravaTudo(fd, data);
+  return ::close(fd) == 0 && gravado;
 }
 
 void OverrideTemporaryNames(std::function<std::string()> nextName) {

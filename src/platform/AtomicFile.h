@@ -1,6 +1,7 @@
 #pragma once
-// Replacing a file's content as one step: readers see the old content or the
-// new one, never a mix, and a failure leaves the old content whole.
+// Writing a file in one step. Replacing its content: readers see the old
+// content or the new one, never a mix, and a failure leaves the old content
+// whole. Appending to it: each piece goes to the file's end in one write.
 //
 // The new content goes to a temporary file created exclusively, under an
 // unpredictable name in the file's own folder (so the final rename never
@@ -20,6 +21,15 @@ namespace marvex::platform {
 // the permissions that new files get). Raises Exception naming the file and
 // the system's reason when it cannot; the temporary file is then removed.
 void ReplaceFileContents(const std::string& path, std::string_view content);
+
+// Adds `data` at the end of `path` in one write to the file opened for
+// appending (a short write goes on where it stopped), so that appends of
+// several processes never mix within a piece. A missing file is created with
+// permissions 0644 (less the process's umask). Answers false when the file
+// cannot be opened or written; never raises. Callers that append from several
+// threads serialise their calls when a short write must not let another's
+// piece in.
+bool AppendToFile(const std::string& path, std::string_view data);
 
 // Tests only: names the temporary file's name part (without folder) by
 // `nextName` instead of drawing it at random; an empty function restores the

@@ -91,6 +91,14 @@ constexpr std::array<std::string_view, 17> kWindows1252Labels = {
     "iso-8859-1",     "iso-ir-100", "iso8859-1", "iso88591",   "iso_8859-1",  "iso_8859-1:1987",
     "l1",             "latin1",     "us-ascii",  "windows-1252", "x-cp1252"};
 
+constexpr char AsciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+constexpr char AsciiUpper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view s) {
@@ -133,15 +141,24 @@ std::string AnsiToUtf8(std::string_view ansi) {
 
 std::string AsciiLowerCase(std::string_view text) {
   std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : out) c = AsciiLower(c);
   return out;
 }
 
+std::string AsciiUpperCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = AsciiUpper(c);
+  return out;
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
 std::string CharsetToUtf8(std::string_view text, std::string_view charset) {
-  const std::string label = AsciiLowerCase(charset);
-  const bool ansi = std::find(kWindows1252Labels.begin(), kWindows1252Labels.end(), label) !=
-                    kWindows1252Labels.end();
+  const bool ansi = std::any_of(kWindows1252Labels.begin(), kWindows1252Labels.end(),
+                                [&](std::string_view label) { return SameText(label, charset); });
   return ansi ? AnsiToUtf8(text) : std::string(text);
 }
 

@@ -18,9 +18,15 @@ std::string Utf8ToAnsi(std::string_view utf8);
 // Windows-1252 bytes to UTF-8 (every byte has a character).
 std::string AnsiToUtf8(std::string_view ansi);
 
-// `text` with its ASCII letters in lower case and every other byte kept,
-// whatever the locale.
+// `text` with its ASCII letters in lower (upper) case and every other byte
+// kept, whatever the locale.
 std::string AsciiLowerCase(std::string_view text);
+std::string AsciiUpperCase(std::string_view text);
+
+// True when `a` and `b` are the same text with the ASCII letters compared
+// without case; every other byte, those of accented letters included, must
+// be equal. Whatever the locale.
+bool SameText(std::string_view a, std::string_view b);
 
 // Text in the character set named `charset` (a MIME name, letter case
 // ignored) to UTF-8. The names the web reads as Windows-1252 (ISO-8859-1,

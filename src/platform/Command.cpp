@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 
 #include "platform/Abandon.h"
 
@@ -124,11 +125,16 @@ bool ReadOutput(int fd, std::string& output) {
   }
 }
 
+CommandResult NotStarted(int error) {
+  CommandResult result;
+  result.startError = std::generic_category().message(error);
+  return result;
+}
+
 CommandResult Run(const std::string& program, const std::vector<std::string>& arguments,
                   const std::string& workingFolder) {
-  CommandResult result;
   int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) return result;
+  if (::pipe2(ends, O_CLOEXEC) != 0) return NotStarted(errno);
   Fd readEnd(ends[0]), writeEnd(ends[1]);
 
   std::vector<char*> argv;
@@ -143,7 +149,8 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
   // Our copy of the write end must go at once, or the read below never sees
   // the end of the output.
   writeEnd.Close();
-  if (error != 0) return result;
+  if (error != 0) return NotStarted(error);
+  CommandResult result;
   result.started = true;
 
   if (!ReadOutput(readEnd.get(), result.output)) {
@@ -163,7 +170,7 @@ CommandResult RunCommandLine(const std::string& commandLine, const std::string& 
 
 CommandResult RunProgram(const std::vector<std::string>& arguments,
                          const std::string& workingFolder) {
-  if (arguments.empty()) return {};
+  if (arguments.empty()) return NotStarted(EINVAL);
   return Run(arguments.front(), arguments, workingFolder);
 }
 

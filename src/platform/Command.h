@@ -11,19 +11,22 @@
 namespace marvex::platform {
 
 struct CommandResult {
-  bool started = false;  // false when the program could not be started at all
-  std::string output;    // the raw bytes written to standard output and error
-  int exitCode = -1;     // the exit status; -1 when ended by a signal or abandoned
+  bool started = false;    // false when the program could not be started at all
+  std::string startError;  // why not: the system's reason ("" when it started)
+  std::string output;      // the raw bytes written to standard output and error
+  int exitCode = -1;       // the exit status; -1 when ended by a signal or abandoned
 };
 
 // Runs `commandLine` through the command interpreter ("/bin/sh -c") in the
 // folder `workingFolder` (the current folder when empty). A folder that does
-// not exist means the command does not start.
+// not exist means the command does not start, as does a command line longer
+// than the system passes to a program.
 CommandResult RunCommandLine(const std::string& commandLine, const std::string& workingFolder);
 
 // Runs the program `arguments[0]` (looked up on PATH when it holds no "/")
 // with exactly `arguments`, without a command interpreter, so no argument is
-// ever read as shell syntax. An empty vector starts nothing.
+// ever read as shell syntax. An empty vector starts nothing ("Invalid
+// argument").
 CommandResult RunProgram(const std::vector<std::string>& arguments,
                          const std::string& workingFolder);
 

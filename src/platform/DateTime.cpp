@@ -113,6 +113,20 @@ std::chrono::system_clock::time_point ToTimePoint(TDateTime localValue) {
          std::chrono::milliseconds(p.Millisecond);
 }
 
+DateTimeParts UtcDateTimeParts(std::chrono::system_clock::time_point moment) {
+  using namespace std::chrono;
+  const auto ms = floor<milliseconds>(moment.time_since_epoch());
+  const auto day = floor<days>(ms);
+  const long long inDay = (ms - day).count();
+  DateTimeParts p;
+  CivilFromDays(day.count(), p.Year, p.Month, p.Day);
+  p.Hour = static_cast<int>(inDay / 3600000);
+  p.Minute = static_cast<int>(inDay / 60000 % 60);
+  p.Second = static_cast<int>(inDay / 1000 % 60);
+  p.Millisecond = static_cast<int>(inDay % 1000);
+  return p;
+}
+
 TDateTime Now() { return LocalDateTime(platform::CurrentClock().Now()); }
 
 std::string FormatDataHora(TDateTime value) {

@@ -34,6 +34,8 @@ DateTimeParts DecodeDateTime(TDateTime value);
 // Conversions between a moment and the local date-time of this machine.
 TDateTime LocalDateTime(std::chrono::system_clock::time_point moment);
 std::chrono::system_clock::time_point ToTimePoint(TDateTime localValue);
+// The calendar parts of a moment in UTC, whatever the machine's time zone.
+DateTimeParts UtcDateTimeParts(std::chrono::system_clock::time_point moment);
 
 // The current local date-time, read from the platform clock.
 TDateTime Now();

@@ -1,5 +1,6 @@
 #pragma once
-// Facts about the machine and the account the process runs as.
+// Facts about the machine, the account the process runs as and the
+// environment it was started with.
 
 #include <string>
 
@@ -15,5 +16,9 @@ std::string UserName();
 // The folder for temporary files of this account (TMPDIR, else "/tmp"),
 // without a trailing separator.
 std::string TempFolder();
+
+// The value of the environment variable `name`; "" when it is not set (an
+// empty value reads the same, and no caller tells the two apart).
+std::string EnvironmentVariable(const std::string& name);
 
 }  // namespace marvex::platform

@@ -1,6 +1,5 @@
 #include "platform/Printers.h"
 
-#include <cctype>
 #include <string>
 
 #include "platform/CodePage.h"
@@ -47,13 +46,6 @@ constexpr VirtualDevice kVirtualDevices[] = {
     {"/dev/null", "Descarte"},
 };
 
-bool StartsWithoutCase(std::string_view text, std::string_view start) {
-  if (text.size() < start.size()) return false;
-  for (size_t i = 0; i < start.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != start[i]) return false;
-  return true;
-}
-
 bool Unreserved(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
          c == '_' || c == '~';
@@ -91,7 +83,9 @@ bool IsPrinterQueueName(std::string_view name) {
 std::string_view VirtualPrinterDevice(std::string_view device) {
   for (const VirtualDevice& virtual_ : kVirtualDevices) {
     const bool scheme = virtual_.device.back() == ':';
-    if (scheme ? StartsWithoutCase(device, virtual_.device) : device == virtual_.device)
+    // A scheme is a prefix, in any case; a device path is the whole device.
+    if (scheme ? SameText(device.substr(0, virtual_.device.size()), virtual_.device)
+               : device == virtual_.device)
       return virtual_.printer;
   }
   return {};

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/CodePage.h"
 #include "platform/Exception.h"
 #include "platform/Service.h"
 
@@ -15,18 +16,12 @@ namespace fs = std::filesystem;
 
 constexpr unsigned kKeySetValue = 0x0002;
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 // The service name of "\SYSTEM\CurrentControlSet\Services\<name>", or "".
 std::string ServiceOfKey(std::string key) {
   std::replace(key.begin(), key.end(), '/', '\\');
   if (!key.empty() && key.front() == '\\') key.erase(0, 1);
   const std::string prefix = "system\\currentcontrolset\\services\\";
-  if (Lower(key.substr(0, prefix.size())) != prefix) return "";
+  if (!SameText(key.substr(0, prefix.size()), prefix)) return "";
   std::string name = key.substr(prefix.size());
   if (!name.empty() && name.back() == '\\') name.pop_back();
   return name.find('\\') == std::string::npos ? name : "";
@@ -75,7 +70,7 @@ void Registry::CloseKey() { unitFile_.clear(); }
 void Registry::WriteString(const std::string& name, const std::string& value) {
   if (unitFile_.empty()) throw Exception("Nenhuma chave do registro aberta");
   if (!(access_ & kKeySetValue)) throw Exception("Acesso negado à chave do registro");
-  if (Lower(name) != "description")
+  if (!SameText(name, "description"))
     throw Exception("Valor \"" + name + "\" não suportado nesta plataforma");
   if (value.find('\n') != std::string::npos)
     throw Exception("Descrição com quebra de linha não é suportada");

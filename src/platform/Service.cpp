@@ -1,9 +1,6 @@
 #include "platform/Service.h"
 
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,11 +8,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/CodePage.h"
+#include "platform/Command.h"
 #include "platform/Exception.h"
+#include "platform/Machine.h"
 #include "platform/Module.h"
 #include "platform/Thread.h"
-
-extern char** environ;
 
 namespace marvex::platform {
 namespace {
@@ -24,12 +22,6 @@ namespace fs = std::filesystem;
 
 enum class Mode { Serve, Install, Uninstall, Help };
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
 // Any argument that begins with "/" or "-" is a switch; the others are not
 // examined (the program takes no other argument).
 bool LooksLikeSwitch(const std::string& arg) {
@@ -37,12 +29,12 @@ bool LooksLikeSwitch(const std::string& arg) {
 }
 
 bool IsSwitch(const std::string& arg, const char* name) {
-  return LooksLikeSwitch(arg) && arg.size() > 1 && Upper(arg.substr(1)) == name;
+  return LooksLikeSwitch(arg) && arg.size() > 1 && SameText(arg.substr(1), name);
 }
 
 bool IsHelp(const std::string& arg) {
   return IsSwitch(arg, "H") || IsSwitch(arg, "HELP") || IsSwitch(arg, "?") ||
-         Upper(arg) == "--HELP";
+         SameText(arg, "--HELP");
 }
 
 struct CommandLine {
@@ -85,18 +77,14 @@ std::string Usage(const Service& service) {
 
 bool SystemdRuns() { return fs::is_directory("/run/systemd/system"); }
 
-// Runs systemctl with an argument vector (no shell); answers its exit status.
+// Runs systemctl with an argument vector (no shell); answers its exit status,
+// -1 when it could not start. What it says goes on to standard error, where
+// the person installing reads it.
 int Systemctl(std::vector<std::string> args) {
   args.insert(args.begin(), "systemctl");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "systemctl", nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const CommandResult result = RunProgram(args, "");
+  std::fwrite(result.output.data(), 1, result.output.size(), stderr);
+  return result.exitCode;
 }
 
 // systemd refuses an executable path that holds a control character, a
@@ -142,11 +130,11 @@ std::string UnitQuoted(const std::string& word) {
 // interactive service can reach its windows: systemd starts services with
 // neither variable. XAUTHORITY means nothing without a display.
 std::string DisplayEnvironment(const Service& service) {
-  const char* display = std::getenv("DISPLAY");
-  if (!service.Interactive || !display || !*display) return "";
-  std::string lines = "Environment=" + UnitQuoted(std::string("DISPLAY=") + display) + "\n";
-  if (const char* xauthority = std::getenv("XAUTHORITY"); xauthority && *xauthority)
-    lines += "Environment=" + UnitQuoted(std::string("XAUTHORITY=") + xauthority) + "\n";
+  const std::string display = EnvironmentVariable("DISPLAY");
+  if (!service.Interactive || display.empty()) return "";
+  std::string lines = "Environment=" + UnitQuoted("DISPLAY=" + display) + "\n";
+  if (const std::string xauthority = EnvironmentVariable("XAUTHORITY"); !xauthority.empty())
+    lines += "Environment=" + UnitQuoted("XAUTHORITY=" + xauthority) + "\n";
   return lines;
 }
 
@@ -237,8 +225,8 @@ int Serve(Service& service) {
 }  // namespace
 
 std::string ServiceUnitFolder() {
-  const char* folder = std::getenv("KELVOR_SYSTEMD_DIR");
-  return folder && *folder ? folder : "/etc/systemd/system";
+  const std::string folder = EnvironmentVariable("KELVOR_SYSTEMD_DIR");
+  return folder.empty() ? "/etc/systemd/system" : folder;
 }
 
 std::string ServiceUnitFile(const std::string& name) {

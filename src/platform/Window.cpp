@@ -6,10 +6,10 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 #include "platform/Abandon.h"
+#include "platform/CodePage.h"
 #include "platform/Machine.h"
 
 namespace marvex::platform {
@@ -114,16 +114,10 @@ class Connection {
   Display* display_ = nullptr;
 };
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-    return std::tolower(x) == std::tolower(y);
-  });
-}
-
 // Host names match whole or by their first label ("pc" and "pc.local").
 bool SameHost(std::string_view a, std::string_view b) {
   const auto first = [](std::string_view name) { return name.substr(0, name.find('.')); };
-  return EqualsIgnoringCase(a, b) || EqualsIgnoringCase(first(a), first(b));
+  return SameText(a, b) || SameText(first(a), first(b));
 }
 
 bool Exists(Display* display, Window window) {
@@ -139,8 +133,8 @@ int ClassMatch(Display* display, Window window, const std::string& className) {
   XClassHint hint{};
   tXErrors = 0;
   if (!Xlib().GetClassHint(display, window, &hint) || tXErrors != 0) return -1;
-  const bool match = (hint.res_name && EqualsIgnoringCase(hint.res_name, className)) ||
-                     (hint.res_class && EqualsIgnoringCase(hint.res_class, className));
+  const bool match = (hint.res_name && SameText(hint.res_name, className)) ||
+                     (hint.res_class && SameText(hint.res_class, className));
   if (hint.res_name) Xlib().Free(hint.res_name);
   if (hint.res_class) Xlib().Free(hint.res_class);
   return match ? 1 : 0;

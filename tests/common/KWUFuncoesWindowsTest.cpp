@@ -91,6 +91,15 @@ TEST_F(ComandoTest, CommandRunsInTheTemporaryFolderAndItsFailureIsNotExamined) {
   EXPECT_FALSE(fs::exists(LogFile()));
 }
 
+TEST_F(ComandoTest, CommandThatCannotStartIsLoggedWithTheSystemsReason) {
+  // Longer than the most the system passes to the interpreter in one argument.
+  const std::string comando = "echo " + std::string(140000, 'x');
+  EXPECT_NO_THROW(TFuncoesWindows::ExecutaComando(comando));
+  EXPECT_EQ(ReadFile(LogFile()), "\r\n11/12/2026 14:05:09\r\nErro ao comando: " + comando +
+                                     "\r\nErro: Não foi possível iniciar o comando na pasta \"" +
+                                     dir.str() + "/\": Argument list too long\r\n");
+}
+
 TEST_F(ComandoTest, TempPathIsTheAccountsFolderWithASeparator) {
   EXPECT_EQ(TFuncoesWindows::TempPath(), dir.str() + "/");
   WriteFile(dir.path() / "arquivo", "not a folder");

@@ -118,5 +118,23 @@ TEST_F(ReplaceFile, AFailureSaysWhyAndRemovesTheTemporaryFile) {
               HasSubstr("No such file or directory"));
 }
 
+TEST(AppendFile, AddsAtTheEndAndCreatesAMissingFileForItsOwnerToWrite) {
+  TempDir dir;
+  const fs::path arquivo = dir.path() / "registro.log";
+  ASSERT_TRUE(AppendToFile(arquivo.string(), "um\r\n"));
+  ASSERT_TRUE(AppendToFile(arquivo.string(), std::string("do\0is", 5)));
+  EXPECT_EQ(ReadFile(arquivo), std::string("um\r\ndo\0is", 9));
+  // 0644 less the umask: the owner writes, nobody else does.
+  const fs::perms dono = fs::perms::owner_read | fs::perms::owner_write;
+  EXPECT_EQ(fs::status(arquivo).permissions() & (dono | fs::perms::others_write), dono);
+}
+
+TEST(AppendFile, WhatCannotBeWrittenAnswersFalseWithoutRaising) {
+  TempDir dir;
+  EXPECT_FALSE(AppendToFile((dir.path() / "falta" / "registro.log").string(), "x"));
+  EXPECT_FALSE(AppendToFile(dir.path().string(), "x"));  // a folder
+  EXPECT_EQ(Entradas(dir.path()), 0u);
+}
+
 }  // namespace
 }  // namespace marvex::platform

@@ -47,6 +47,23 @@ TEST(CodePage, TextInADeclaredCharsetBecomesUtf8) {
   EXPECT_EQ(AsciiLowerCase("ISO-8859-1 Ação"), "iso-8859-1 ação");
 }
 
+TEST(CodePage, CaseIsIgnoredForAsciiLettersOnlyWhateverTheLocale) {
+  struct Case { const char* a; const char* b; bool same; };
+  const Case cases[] = {
+      {"Description", "dEsCrIpTiOn", true},
+      {"", "", true},
+      {"vrk2", "VRK2", true},
+      {"abc", "abcd", false},
+      {"Ação", "AÇÃO", false},  // accented letters are bytes like any other
+      {"Ação", "aÇão", false},
+      {"Ação", "AçãO", true},
+      {"a-1", "A_1", false},
+      {"[", "{", false},  // letters only: "[" is not "{" in another case
+  };
+  for (const Case& c : cases) EXPECT_EQ(SameText(c.a, c.b), c.same) << c.a << " / " << c.b;
+  EXPECT_EQ(AsciiUpperCase("iso-8859-1 ação"), "ISO-8859-1 AçãO");
+}
+
 TEST(CodePage, AsciiDropsAccentsAndMarksTheRest) {
   EXPECT_EQ(Utf8ToAscii("São Paulo – Ñandú €"), "Sao Paulo ? Nandu ?");
   EXPECT_EQ(Utf8ToAscii("plain"), "plain");

@@ -57,11 +57,33 @@ TEST(CommandTest, WaitingForACommandWakesOnlyWhenSomethingHappens) {
   EXPECT_LE(wakeups, 5);
 }
 
-TEST(CommandTest, WhatCannotStartSaysSo) {
+TEST(CommandTest, WhatCannotStartSaysSoAndWhy) {
   TempDir dir;
-  EXPECT_FALSE(RunCommandLine("echo x", (dir.path() / "nenhuma").string()).started);
-  EXPECT_FALSE(RunProgram({"marvex-programa-que-nao-existe"}, "").started);
-  EXPECT_FALSE(RunProgram({}, "").started);
+  const std::string file = (dir.path() / "arquivo").string();
+  testing::WriteFile(file, "echo nunca\n");  // no execute permission
+  struct Case {
+    const char* what;
+    CommandResult result;
+    const char* reason;  // the system's text for the error
+  };
+  const Case cases[] = {
+      {"a folder that does not exist",
+       RunCommandLine("echo x", (dir.path() / "nenhuma").string()), "No such file or directory"},
+      {"a file for a folder", RunCommandLine("echo x", file), "Not a directory"},
+      // Longer than the most the system passes in one argument (128 KiB).
+      {"a command line too long", RunCommandLine("echo " + std::string(140000, 'x'), ""),
+       "Argument list too long"},
+      {"a program that does not exist", RunProgram({"marvex-programa-que-nao-existe"}, ""),
+       "No such file or directory"},
+      {"a file that may not run", RunProgram({file}, ""), "Permission denied"},
+      {"no program at all", RunProgram({}, ""), "Invalid argument"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(c.result.started) << c.what;
+    EXPECT_EQ(c.result.startError, c.reason) << c.what;
+    EXPECT_EQ(c.result.output, "") << c.what;
+  }
+  EXPECT_EQ(RunCommandLine("exit 3", "").startError, "");
   ExpectNoChildren();
 }
 

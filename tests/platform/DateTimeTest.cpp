@@ -35,6 +35,23 @@ TEST(DateTime, FormatsInTheBrazilianFormWhateverTheLocale) {
   EXPECT_EQ(FormatDataHora(EncodeDateTime(2026, 1, 2, 3, 4, 5)), "02/01/2026 03:04:05");
 }
 
+TEST(DateTime, UtcPartsOfAMoment) {
+  using std::chrono::milliseconds;
+  struct Case { long long sinceEpochMs; DateTimeParts utc; };
+  const Case cases[] = {
+      {0, {1970, 1, 1, 0, 0, 0, 0}},
+      {-1, {1969, 12, 31, 23, 59, 59, 999}},
+      {1709316000123, {2024, 3, 1, 18, 0, 0, 123}},
+      {951782400000, {2000, 2, 29, 0, 0, 0, 0}},
+      {7258118399999, {2199, 12, 31, 23, 59, 59, 999}},
+      {-2208988800001, {1899, 12, 31, 23, 59, 59, 999}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(UtcDateTimeParts(std::chrono::system_clock::time_point(milliseconds(c.sinceEpochMs))),
+              c.utc)
+        << c.sinceEpochMs;
+}
+
 TEST(DateTime, NowComesFromThePlatformClock) {
   testing::FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
   EXPECT_EQ(FormatDataHora(Now()), "11/12/2026 14:05:09");

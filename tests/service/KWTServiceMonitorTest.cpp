@@ -230,6 +230,36 @@ TEST_F(WatchdogTest, UnknownWindowClassIsNamedThenStartStillRuns) {
   EXPECT_EQ(Marks(), "start\n");
 }
 
+TEST_F(WatchdogTest, RestartLogsWhyAStopCommandCouldNotStartThenStillStarts) {
+  testing::AboutScript middleware([](int) { return false; });
+  const testing::ScopedEnv tmp("TMPDIR", dir.str());
+  // Longer than the most the system passes to the interpreter in one argument.
+  const std::string kill = "echo " + std::string(140000, 'x');
+  const std::string start = "echo start >> " + (dir.path() / "marks").string();
+  WriteIni("[Geral]\ntimeout=5\n[Server]\nhost=127.0.0.1\nporta=" +
+           std::to_string(middleware.Port()) + "\n[App]\nfalhasaceitas=0\nkill=" + kill +
+           "\nstart=" + start + "\n");
+  auto thread = StartThread();
+  ASSERT_TRUE(clock.AwaitWaitsStarted(1));  // the restart's pause
+  clock.Advance(10000ms);
+  ASSERT_TRUE(clock.AwaitWaitsStarted(2));
+  Stop(thread);
+
+  const std::vector<std::string> expected = {
+      "Iniciando Thread de Monitoramento do Serviço.",
+      "Erro ao executar verificação de situação do Serviço.\r\n"
+      "Número de execuções sem Falhas: 0\r\nNúmero de execuções com Falhas: 1\r\n"
+      "Erro: Error ao realizar acesso a API de Sobre verifique a comunicação com o servidor.",
+      "Executa o comando kill: " + kill,
+      "Erro ao comando: " + kill + "\r\nErro: Não foi possível iniciar o comando na pasta \"" +
+          dir.str() + "/\": Argument list too long",
+      "Executa o comando de start: " + start,
+      "Finalizando Thread de Monitoramento do Serviço.",
+  };
+  EXPECT_EQ(Entries(), expected);
+  EXPECT_EQ(Marks(), "start\n");
+}
+
 TEST_F(WatchdogTest, RequestDuringTheWaitEndsWithoutAnotherCheck) {
   testing::AboutScript middleware;
   WriteIni(Ini(middleware.Port(), 5));
