@@ -246,9 +246,10 @@ TEST_F(ClientWSTest, ConnectionErrorNamesTheFailureTheBodyTheCallAndTheAddress) 
        [&] { TClientWS::Conecta(base, false, nullptr, 30, nullptr); }},
   };
   for (const Caso& caso : casos)
-    EXPECT_THAT(caso.chamada, Raises<Exception>("Erro ao realizar conexão com o Middleware: Empty reply from "
-                                  "server - JSON: " + caso.corpo + " [" + caso.origem +
-                                      "]. Endereço WS: " + base));
+    EXPECT_THAT(caso.chamada,
+                Raises<Exception>("Erro ao realizar conexão com o Middleware: Empty reply from "
+                                  "server - JSON: " +
+                                  caso.corpo + " [" + caso.origem + "]. Endereço WS: " + base));
 }
 
 TEST_F(ClientWSTest, NoContentAndRedirectsAreRepliesAndNoRedirectIsFollowed) {
@@ -286,10 +287,10 @@ TEST_F(ClientWSTest, RefusedConnectionGivesConnectionErrorWithoutCredentials) {
   fechado.Close();
   Configura("[Middleware]\r\nusuario=outro\r\nsenha=s3gr3d0\r\n");
   EXPECT_THAT([&] { TClientWS::Sobre(base, 30, nullptr); },
-              Raises<Exception>(AllOf(
-                  StartsWith("Erro ao realizar conexão com o Middleware: "),
-                  EndsWith(" - JSON: {} [TClientWS.SobreMiddleware]. Endereço WS: " + base),
-                  Not(HasSubstr("s3gr3d0")), Not(HasSubstr("outro")))));
+              Raises<Exception>(
+                  AllOf(StartsWith("Erro ao realizar conexão com o Middleware: "),
+                        EndsWith(" - JSON: {} [TClientWS.SobreMiddleware]. Endereço WS: " + base),
+                        Not(HasSubstr("s3gr3d0")), Not(HasSubstr("outro")))));
 }
 
 TEST_F(ClientWSTest, StalledReplyFailsAfterTheReadTimeOut) {
@@ -420,7 +421,8 @@ TEST_F(ClientWSTest, ConectaReadsTheSimpleReplyByItsFixedText) {
     EXPECT_EQ(TClientWS::Conecta(middleware_.Base(), false, nullptr, 30, nullptr), id) << caso.corpo;
   }
   resposta = {200, R"({"result":{"Sessao":1}})"};
-  EXPECT_THAT([&] { TClientWS::Conecta(middleware_.Base(), true, nullptr, 30, nullptr); }, Raises<Exception>(HasSubstr("is not a valid integer value")));
+  EXPECT_THAT([&] { TClientWS::Conecta(middleware_.Base(), true, nullptr, 30, nullptr); },
+              Raises<Exception>(HasSubstr("is not a valid integer value")));
 }
 
 // ---- Service calls ---------------------------------------------------------
@@ -540,8 +542,9 @@ TEST_F(ServicoTest, ExpiredSessionRepetitionIsBounded) {
         TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false,
                                   nullptr);
       },
-      Raises<Exception>(prefixo + prefixo +
-                        "O Middleware recusou o ID de acesso de 3 novas sessões seguidas (sessão expirada)."));
+      Raises<Exception>(
+          prefixo + prefixo +
+          "O Middleware recusou o ID de acesso de 3 novas sessões seguidas (sessão expirada)."));
   EXPECT_EQ(Chamadas(), 4u);
   EXPECT_EQ(Sessoes(), 3u);
 }
@@ -576,10 +579,12 @@ TEST_F(ServicoTest, ReplyThatIsJsonButNotAnObjectFails) {
   Responde(200, "[1]");
   Int64 id = 1;
   const std::string prefixo = std::string("Erro ao executar serviço [") + kServico + "] : ";
-  EXPECT_THAT([&] {
-              TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(),
-                                        false, nullptr);
-            }, Raises<Exception>(prefixo + "Invalid class typecast [TClientWS.TrataRetorno]"));
+  EXPECT_THAT(
+      [&] {
+        TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false,
+                                  nullptr);
+      },
+      Raises<Exception>(prefixo + "Invalid class typecast [TClientWS.TrataRetorno]"));
 }
 
 TEST_F(ServicoTest, FailureOfTheRawCallArrivesWrappedTwiceAndLoggedWithoutCredentials) {
@@ -593,8 +598,9 @@ TEST_F(ServicoTest, FailureOfTheRawCallArrivesWrappedTwiceAndLoggedWithoutCreden
                              "JSON: " + SessaoEnviada() +
                              " [TClientWS.ConectaMiddleware]. Endereço WS: " + base;
   const std::string erro = prefixo + prefixo + sessao;
-  EXPECT_THAT([&] { TClientWS::ExecutaServico(base, kServico, id, TJSONValue::object(), false, nullptr); },
-              Raises<Exception>(erro));
+  EXPECT_THAT(
+      [&] { TClientWS::ExecutaServico(base, kServico, id, TJSONValue::object(), false, nullptr); },
+      Raises<Exception>(erro));
   // Each wrapper logs what it caught.
   const std::string log = LogDoDia();
   EXPECT_THAT(log, HasSubstr("\r\n" + sessao + "\r\n"));
@@ -614,7 +620,8 @@ TEST_F(ClientWSTest, TrataRetornoReadsContentOnlyWhenAsked) {
   EXPECT_EQ(result->Controle().Msg(), "Falha ");
   EXPECT_EQ(result->Conteudo().Str(), "");
   EXPECT_EQ(TClientWS::TrataRetorno(resposta, true)->Conteudo().Str(), "s");
-  EXPECT_THAT([] { TClientWS::TrataRetorno(R"({"result":5})", true); }, Raises<Exception>("Invalid class typecast [TClientWS.TrataRetorno]"));
+  EXPECT_THAT([] { TClientWS::TrataRetorno(R"({"result":5})", true); },
+              Raises<Exception>("Invalid class typecast [TClientWS.TrataRetorno]"));
 }
 
 }  // namespace
