@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/Exception.h"
 
@@ -13,10 +14,19 @@ namespace marvex {
 namespace {
 
 using namespace std::string_literals;
+using ::testing::Field;
 using ::testing::HasSubstr;
 using testing::Raises;
+using testing::RaisesWhere;
 
 using Chamada = std::function<void()>;
+
+// An error that carries more than its text.
+class ECodigo : public Exception {
+ public:
+  ECodigo(int pCodigo, std::string pMensagem) : Exception(std::move(pMensagem)), Codigo(pCodigo) {}
+  int Codigo;
+};
 
 // Whether `pMatcher` accepts `pChamada`, and what it says about it.
 template <typename M>
@@ -34,6 +44,7 @@ TEST(Raises, PassesOnTheExactTypeAndTheWholeExactText) {
   EXPECT_THAT([] { throw std::out_of_range("fora"); }, Raises<std::out_of_range>("fora"));
   EXPECT_THAT([] { throw Exception("em /tmp/x"); }, Raises<Exception>(HasSubstr("/tmp/")));
   EXPECT_THAT([] { throw Exception("qualquer"); }, Raises<Exception>());
+  EXPECT_THAT([] { throw ECodigo(7, "x"); }, RaisesWhere<ECodigo>(Field(&ECodigo::Codigo, 7)));
 }
 
 // Each failure says what was raised, so a broken test reads at once.
@@ -65,6 +76,10 @@ TEST(Raises, FailsSayingWhatWasRaised) {
        R"(raised marvex::Exception, but its message does not match: "em /var")"},
       {"no std::exception", [] { throw 42; }, Raises<Exception>("x"),
        "raised int, which is no std::exception"},
+      {"another field", [] { throw ECodigo(8, "x"); },
+       RaisesWhere<ECodigo>(Field(&ECodigo::Codigo, 7)),
+       "raised marvex::(anonymous namespace)::ECodigo, but it is an object whose given field "
+       R"(isn't equal to 7 (whose given field is 8 (of type int)); its message: "x")"},
   };
   for (const Caso& caso : casos) {
     const auto [passa, explicacao] = Confere(caso.matcher, caso.chamada);
@@ -78,6 +93,9 @@ TEST(Raises, DescribesWhatItExpects) {
             R"(raises exactly marvex::EConvertError whose whole message is equal to "x")");
   EXPECT_EQ(::testing::DescribeMatcher<Chamada>(Raises<Exception>()),
             "raises exactly marvex::Exception");
+  EXPECT_EQ(::testing::DescribeMatcher<Chamada>(RaisesWhere<ECodigo>(Field(&ECodigo::Codigo, 7))),
+            "raises exactly marvex::(anonymous namespace)::ECodigo that is an object whose given "
+            "field is equal to 7");
   EXPECT_EQ(::testing::DescribeMatcher<Chamada>(Raises<Exception>(HasSubstr("/")), true),
             R"(does not raise exactly marvex::Exception whose whole message has substring "/")");
 }

@@ -5,13 +5,16 @@
 // whose whole message (Message() for the family's exceptions, so a quoted zero
 // byte does not cut it) is the text given:
 //
-//   EXPECT_THAT([] { StrParaInt("x", 0); }, Raises<EConvertError>("'x' is not a valid integer value"));
+//   EXPECT_THAT([] { TParceiroChaveCheckout("1"); },
+//               Raises<Exception>("Não implementado TParceiroChaveCheckout.Create"));
 //
 // Raises<E>(matcher) takes a gmock string matcher, for the few messages that
 // quote something varying (a path, an OS reason); Raises<E>() checks the type
-// alone, for errors whose text nobody fixes. A failure names what was raised:
-// its type and its message, or that nothing was. Like every gmock matcher it
-// runs the callable once more to explain a failure.
+// alone, for errors whose text nobody fixes; RaisesWhere<E>(matcher) checks
+// the type and what else the exception carries (a gmock matcher of const E&).
+// A failure names what was raised: its type and its message, or that nothing
+// was. Under EXPECT_THAT, as with gmock's own matchers, a failing call runs a
+// second time to explain the failure.
 
 #include <cxxabi.h>
 #include <gmock/gmock.h>
@@ -26,7 +29,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
@@ -47,21 +49,27 @@ inline std::string NomeDoTipo(const std::type_info& pTipo) {
   return estado == 0 && nome ? std::string(nome.get()) : std::string(pTipo.name());
 }
 
+// What a raised E must also satisfy, each part optional.
+template <typename E>
+struct Exigencias {
+  std::optional<::testing::Matcher<const std::string&>> mensagem = std::nullopt;
+  // Set when the message must be exactly this text: a failure then also says
+  // where the message departs from it.
+  std::optional<std::string> texto = std::nullopt;
+  std::optional<::testing::Matcher<const E&>> excecao = std::nullopt;
+};
+
 template <typename E>
 class RaisesMatcher {
  public:
-  // `pTexto` is set when the message must be exactly that text: a failure then
-  // also says where the message departs from it.
-  RaisesMatcher(std::optional<::testing::Matcher<const std::string&>> pMensagem,
-                std::optional<std::string> pTexto)
-      : mensagem_(std::move(pMensagem)), texto_(std::move(pTexto)) {}
+  explicit RaisesMatcher(Exigencias<E> pExige) : exige_(std::move(pExige)) {}
 
   template <typename F>
   bool MatchAndExplain(const F& pChamada, ::testing::MatchResultListener* pOuvinte) const {
     try {
       pChamada();
     } catch (const std::exception& e) {
-      return Confere(typeid(e), ExceptionMessage(e), pOuvinte);
+      return Confere(e, pOuvinte);
     } catch (...) {
       const std::type_info* tipo = abi::__cxa_current_exception_type();
       *pOuvinte << "raised " << (tipo ? NomeDoTipo(*tipo) : "an unknown type")
@@ -78,27 +86,39 @@ class RaisesMatcher {
  private:
   void Descreve(const char* pVerbo, std::ostream* pSaida) const {
     *pSaida << pVerbo << " exactly " << NomeDoTipo(typeid(E));
-    if (mensagem_) {
+    if (exige_.mensagem) {
       *pSaida << " whose whole message ";
-      mensagem_->DescribeTo(pSaida);
+      exige_.mensagem->DescribeTo(pSaida);
+    }
+    if (exige_.excecao) {
+      *pSaida << " that ";
+      exige_.excecao->DescribeTo(pSaida);
     }
   }
 
   // The verdict comes first and the message last, where gtest may add the
   // message's UTF-8 text on a line of its own.
-  bool Confere(const std::type_info& pTipo, const std::string& pMensagem,
-               ::testing::MatchResultListener* pOuvinte) const {
-    const std::string texto = ::testing::PrintToString(pMensagem);
-    *pOuvinte << "raised " << NomeDoTipo(pTipo);
-    if (pTipo != typeid(E)) {
+  bool Confere(const std::exception& pExcecao, ::testing::MatchResultListener* pOuvinte) const {
+    const std::string mensagem = ExceptionMessage(pExcecao);
+    const std::string texto = ::testing::PrintToString(mensagem);
+    *pOuvinte << "raised " << NomeDoTipo(typeid(pExcecao));
+    if (typeid(pExcecao) != typeid(E)) {
       *pOuvinte << ", not exactly " << NomeDoTipo(typeid(E)) << ", with the message " << texto;
       return false;
     }
     ::testing::StringMatchResultListener porque;
-    if (mensagem_ && !mensagem_->MatchAndExplain(pMensagem, &porque)) {
-      *pOuvinte << ", but its message " << Desvio(pMensagem);
+    if (exige_.mensagem && !exige_.mensagem->MatchAndExplain(mensagem, &porque)) {
+      *pOuvinte << ", but its message " << Desvio(mensagem);
       if (!porque.str().empty()) *pOuvinte << " (" << porque.str() << ")";
       *pOuvinte << ": " << texto;
+      return false;
+    }
+    if (exige_.excecao &&
+        !exige_.excecao->MatchAndExplain(dynamic_cast<const E&>(pExcecao), &porque)) {
+      *pOuvinte << ", but it ";
+      exige_.excecao->DescribeNegationTo(pOuvinte->stream());
+      if (!porque.str().empty()) *pOuvinte << " (" << porque.str() << ")";
+      *pOuvinte << "; its message: " << texto;
       return false;
     }
     *pOuvinte << " with the message " << texto;
@@ -107,14 +127,14 @@ class RaisesMatcher {
 
   // How a message that fails differs from the expected one.
   std::string Desvio(const std::string& pMensagem) const {
-    if (!texto_) return "does not match";
+    if (!exige_.texto) return "does not match";
+    const std::string& esperado = *exige_.texto;
     const auto aqui =
-        std::mismatch(pMensagem.begin(), pMensagem.end(), texto_->begin(), texto_->end()).first;
+        std::mismatch(pMensagem.begin(), pMensagem.end(), esperado.begin(), esperado.end()).first;
     return "departs from the expected text at byte " + std::to_string(aqui - pMensagem.begin());
   }
 
-  std::optional<::testing::Matcher<const std::string&>> mensagem_;
-  std::optional<std::string> texto_;
+  Exigencias<E> exige_;
 };
 
 }  // namespace raises_detail
@@ -124,8 +144,8 @@ template <typename E>
   requires std::derived_from<E, std::exception>
 auto Raises(std::string pMensagem) {
   ::testing::Matcher<const std::string&> igual = ::testing::Eq(pMensagem);
-  return ::testing::MakePolymorphicMatcher(
-      raises_detail::RaisesMatcher<E>(std::move(igual), std::move(pMensagem)));
+  return ::testing::MakePolymorphicMatcher(raises_detail::RaisesMatcher<E>(
+      {.mensagem = std::move(igual), .texto = std::move(pMensagem)}));
 }
 
 // Raises exactly E with a message that `pMensagem` (a gmock string matcher)
@@ -135,15 +155,23 @@ template <typename E, typename M>
            (!std::convertible_to<M, std::string_view>)
 auto Raises(M pMensagem) {
   return ::testing::MakePolymorphicMatcher(raises_detail::RaisesMatcher<E>(
-      ::testing::Matcher<const std::string&>(std::move(pMensagem)), std::nullopt));
+      {.mensagem = ::testing::Matcher<const std::string&>(std::move(pMensagem))}));
 }
 
 // Raises exactly E, whatever its message; only where no text is fixed.
 template <typename E>
   requires std::derived_from<E, std::exception>
 auto Raises() {
-  return ::testing::MakePolymorphicMatcher(
-      raises_detail::RaisesMatcher<E>(std::nullopt, std::nullopt));
+  return ::testing::MakePolymorphicMatcher(raises_detail::RaisesMatcher<E>({}));
+}
+
+// Raises exactly E, which `pExcecao` (a gmock matcher of const E&, such as
+// Field(&E::Falha, ...)) accepts; for errors that carry more than a text.
+template <typename E, typename M>
+  requires std::derived_from<E, std::exception>
+auto RaisesWhere(M pExcecao) {
+  return ::testing::MakePolymorphicMatcher(raises_detail::RaisesMatcher<E>(
+      {.excecao = ::testing::Matcher<const E&>(std::move(pExcecao))}));
 }
 
 // The message of the marvex::Exception that `action` raises; "" and a test
