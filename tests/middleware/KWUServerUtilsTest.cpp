@@ -211,7 +211,7 @@ TEST(TServerUtilsSetResponseInfo2ErrorJSON, SendsTheErrorAsBodyEvenWhenAFileWasA
   RespostaGravada resposta;
   EXPECT_THAT(
       [&] { TServerUtils::SetResponseInfo2ErrorJSON(resposta, "x", "", 0, false, nullptr); },
-      Raises<Exception>());
+      Raises<Exception>("Código de status HTTP inválido: 0!"));
   EXPECT_TRUE(resposta.chamadas.empty());
 }
 
