@@ -23,7 +23,6 @@
 #include <concepts>
 #include <cstdlib>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -172,18 +171,6 @@ template <typename E, typename M>
 auto RaisesWhere(M pExcecao) {
   return ::testing::MakePolymorphicMatcher(raises_detail::RaisesMatcher<E>(
       {.excecao = ::testing::Matcher<const E&>(std::move(pExcecao))}));
-}
-
-// The message of the marvex::Exception that `action` raises; "" and a test
-// failure when it raises none.
-inline std::string MensagemDe(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  ADD_FAILURE() << "nothing was raised";
-  return {};
 }
 
 }  // namespace marvex::testing
