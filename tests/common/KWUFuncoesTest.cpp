@@ -1,5 +1,6 @@
 #include "common/KWUFuncoes.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
+#include "support/Raises.h"
 #include "support/TempDir.h"
 
 namespace marvex {
@@ -16,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FakeClock;
 using testing::FakeModule;
+using testing::Raises;
 using testing::ReadFile;
 using testing::TempDir;
 
@@ -126,10 +129,10 @@ TEST(Text, StrParaInt) {
   EXPECT_EQ(StrParaInt("-2147483648"), INT32_MIN);
   EXPECT_EQ(StrParaInt("+7"), 7);
   for (const char* bad : {"a", "1 ", "2147483648", "-", "1.5", "+-1", " "})
-    EXPECT_THROW(StrParaInt(bad, 3), EConvertError) << bad;
+    EXPECT_THAT([bad] { StrParaInt(bad, 3); }, Raises<EConvertError>()) << bad;
   EXPECT_EQ(StrParaInt64(""), 0);
   EXPECT_EQ(StrParaInt64("9223372036854775807"), INT64_MAX);
-  EXPECT_THROW(StrParaInt64("9223372036854775808"), EConvertError);
+  EXPECT_THAT([] { StrParaInt64("9223372036854775808"); }, Raises<EConvertError>());
 }
 
 TEST(Text, StrParaDateTime) {
@@ -138,9 +141,8 @@ TEST(Text, StrParaDateTime) {
   EXPECT_EQ(StrParaDateTime("2024/03/01T14-05-09"), EncodeDateTime(2024, 3, 1, 14, 5, 9));
   EXPECT_EQ(StrParaDateTime("2024-03-01 14"), EncodeDateTime(2024, 3, 1));
   EXPECT_TRUE(StrParaDateTime("   ").IsZero());
-  EXPECT_THROW(StrParaDateTime("2024"), EConvertError);
-  EXPECT_THROW(StrParaDateTime("2024-02-30"), EConvertError);
-  EXPECT_THROW(StrParaDateTime("20x4-03-01"), EConvertError);
+  for (const char* bad : {"2024", "2024-02-30", "20x4-03-01"})
+    EXPECT_THAT([bad] { StrParaDateTime(bad); }, Raises<EConvertError>()) << bad;
 }
 
 TEST(Text, SomenteAlfanumericos) {

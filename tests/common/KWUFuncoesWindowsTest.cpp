@@ -1,6 +1,7 @@
 #include "common/KWUFuncoesWindows.h"
 
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -17,6 +18,7 @@
 #include "platform/Process.h"
 #include "support/FakeClock.h"
 #include "support/LoopbackListener.h"
+#include "support/Raises.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "support/X11Session.h"
@@ -28,23 +30,13 @@ namespace fs = std::filesystem;
 using namespace std::chrono;
 using testing::FakeClock;
 using testing::FakeModule;
+using testing::Raises;
 using testing::ReadFile;
 using testing::ScopedEnv;
 using testing::TempDir;
 using testing::TestWindow;
 using testing::WriteFile;
 using testing::XvfbDisplay;
-
-// The message of the family exception `action` raises ("" when none).
-template <class Action>
-std::string ErroDe(Action action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return "";
-}
 
 std::string Maiusculas(std::string texto) {
   for (char& c : texto) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -178,8 +170,8 @@ TEST(PortaEmUsoTest, TheTextMustNameThePortAsTheSystemWritesIt) {
 
 TEST(PortaEmUsoTest, BlankPortIsRaisedByTheFirstFormAndAnsweredByTheSecond) {
   std::string dono = "x", nomeServico = "x";
-  EXPECT_EQ(ErroDe([&] { TFuncoesWindows::PortaEmUsoNoWindows(" ", dono, nomeServico, "", ""); }),
-            "Porta não informada!");
+  EXPECT_THAT([&] { TFuncoesWindows::PortaEmUsoNoWindows(" ", dono, nomeServico, "", ""); },
+              Raises<Exception>("Porta não informada!"));
   EXPECT_EQ(dono, "");
   EXPECT_EQ(nomeServico, "");
   EXPECT_EQ(TFuncoesWindows::PortaEmUsoNoWindows("", "a", "b"), "Porta não informada!");
@@ -235,8 +227,12 @@ TEST_F(ImpressoraTest, AnswersTheFirstTwentyCharactersOfThePrintersDevice) {
     SCOPED_TRACE(caso.saida);
     Responde(caso.saida, caso.status);
     std::string porta;
-    EXPECT_EQ(ErroDe([&] { porta = TFuncoesWindows::PortaUtilizadaImpressora(caso.nome); }),
-              caso.erro);
+    const auto chamada = [&] { porta = TFuncoesWindows::PortaUtilizadaImpressora(caso.nome); };
+    if (caso.erro.empty()) {
+      EXPECT_NO_THROW(chamada());
+    } else {
+      EXPECT_THAT(chamada, Raises<Exception>(caso.erro));
+    }
     EXPECT_EQ(porta, caso.porta);
     EXPECT_EQ(Argumentos(), "-v" + caso.nome + "\n");
   }
@@ -255,13 +251,13 @@ TEST_F(ImpressoraTest, ANameIsNeverRunAsACommand) {
 }
 
 TEST_F(ImpressoraTest, BlankNameOrNoLookUpProgramRaises) {
-  EXPECT_EQ(ErroDe([] { TFuncoesWindows::PortaUtilizadaImpressora("  "); }),
-            "Nome da Impressora não informado!");
+  EXPECT_THAT([] { TFuncoesWindows::PortaUtilizadaImpressora("  "); },
+              Raises<Exception>("Nome da Impressora não informado!"));
   EXPECT_FALSE(fs::exists(dir.path() / "args"));
 
   ScopedEnv noPrinting("PATH", (dir.path() / "tmp").string());
-  EXPECT_EQ(ErroDe([] { TFuncoesWindows::PortaUtilizadaImpressora("PDF"); }),
-            "Impressora \"PDF\" não localizada!");
+  EXPECT_THAT([] { TFuncoesWindows::PortaUtilizadaImpressora("PDF"); },
+              Raises<Exception>("Impressora \"PDF\" não localizada!"));
 }
 
 // Real windows on a private X server; these waits are real too, because the

@@ -2,6 +2,7 @@
 
 #include "common/KWUJSONUtil.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,11 +12,13 @@
 
 #include "platform/Exception.h"
 #include "support/JsonText.h"
+#include "support/Raises.h"
 
 namespace marvex {
 namespace {
 
 using testing::Json;
+using testing::Raises;
 
 // The error a reader must raise, by its message.
 struct Falha {
@@ -43,12 +46,8 @@ void Verifica(const std::vector<Caso<T>>& casos, Leitor ler) {
     if (std::holds_alternative<T>(caso.esperado)) {
       EXPECT_EQ(ler(&objeto, caso.chave), std::get<T>(caso.esperado));
     } else {
-      try {
-        ler(&objeto, caso.chave);
-        ADD_FAILURE() << "no error";
-      } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), std::get<Falha>(caso.esperado).mensagem);
-      }
+      EXPECT_THAT([&] { ler(&objeto, caso.chave); },
+                  Raises<Exception>(std::get<Falha>(caso.esperado).mensagem));
     }
   }
 }
@@ -146,12 +145,7 @@ TEST(TJSONUtilReaders, GetDoubAndGetCurrReadAnUnderflowAsZero) {
     TJSONUtil::Add(objeto, "Preco", JSONNumber(texto));
     for (const auto& ler : {+[](const TJSONObject* o) { TJSONUtil::GetDoub(o, "Preco", 9.0); },
                             +[](const TJSONObject* o) { TJSONUtil::GetCurr(o, "Preco", {}); }}) {
-      try {
-        ler(&objeto);
-        ADD_FAILURE() << texto << ": no error";
-      } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), Erro("Preco").mensagem) << texto;
-      }
+      EXPECT_THAT([&] { ler(&objeto); }, Raises<Exception>(Erro("Preco").mensagem)) << texto;
     }
   }
 }
@@ -200,12 +194,8 @@ TEST(TJSONUtilReaders, GetObjAndGetValueAnswerMembersOfTheObject) {
   EXPECT_EQ(TJSONUtil::GetValue(&o, "Dados"), &o["Dados"]);  // any kind, first form
   EXPECT_EQ(TJSONUtil::GetValue(&o, "N"), &o["n"]);
   EXPECT_EQ(TJSONUtil::GetValue(&o, "Outro"), nullptr);
-  try {
-    TJSONUtil::GetValue(nullptr, "Dados");
-    ADD_FAILURE();
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), Erro("Dados").mensagem);
-  }
+  EXPECT_THAT([] { TJSONUtil::GetValue(nullptr, "Dados"); },
+              Raises<Exception>(Erro("Dados").mensagem));
 }
 
 TEST(TJSONUtilReaders, GetStrListMakesANewListOrAnswersTheDefault) {

@@ -1,6 +1,7 @@
 // JSON text under the family's rules, the character filter, the object and
 // array helpers, record tables and the enciphered accessors.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -14,11 +15,13 @@
 #include "platform/Exception.h"
 #include "support/TempDir.h"
 #include "support/JsonText.h"
+#include "support/Raises.h"
 
 namespace marvex {
 namespace {
 
 using testing::Json;
+using testing::Raises;
 
 TEST(JSONText, TheFirstOfTwoEqualNamesCountsAndBothAreKept) {
   TJSONValue o = Json(R"({"Id":1,"b":{"x":1,"x":2},"Id":2})");
@@ -52,8 +55,8 @@ TEST(JSONText, NumbersKeepTheTextTheyWereWrittenWith) {
   EXPECT_EQ(TJSONUtil::GetInt(&nativo, "i", 0), 5);
   EXPECT_EQ(TJSONUtil::GetStr(&nativo, "d", "", false), "0.3");
 
-  EXPECT_THROW(JSONNumber(std::string("1.")), Exception);
-  EXPECT_THROW(JSONNumber(std::string("0x1F")), Exception);
+  EXPECT_THAT([] { JSONNumber(std::string("1.")); }, Raises<Exception>());
+  EXPECT_THAT([] { JSONNumber(std::string("0x1F")); }, Raises<Exception>());
   EXPECT_TRUE(JSONNumber(std::numeric_limits<double>::infinity()).is_null());
 }
 
@@ -183,7 +186,7 @@ TEST(JSONHelpers, RemovePairVazioAndArrays) {
   TJSONValue naoObjeto = TJSONUtil::NewJSONObjetList();
   TJSONUtil::AddArrayStr(naoObjeto, "Lista", {"x"});  // swallowed, nothing added
   EXPECT_EQ(ToJSONString(naoObjeto), "[]");
-  EXPECT_THROW(TJSONUtil::Add(naoObjeto, "a", 1), Exception);
+  EXPECT_THAT([&] { TJSONUtil::Add(naoObjeto, "a", 1); }, Raises<Exception>());
 }
 
 // A record that publishes its properties, as the family's records do.
@@ -219,7 +222,7 @@ TEST(JSONHelpers, ToJSONObjectWalksThePropertyTableByKind) {
             R"({"Codigo":7,"Grande":"9007199254740993","Taxa":1.2346,"Valor":12.5,)"
             R"("Data":45352.5,"Ativo":true,"Tipo":"tpNFe","Nome":"Ação"})");
   registro.Taxa = 1e300;  // outside the currency range
-  EXPECT_THROW(TJSONUtil::ToJSONObject(registro), EConvertError);
+  EXPECT_THAT([&] { TJSONUtil::ToJSONObject(registro); }, Raises<EConvertError>());
 }
 
 TEST(JSONHelpers, SetObjOfARecordWritesItsFieldsWithUtcDates) {
@@ -267,12 +270,9 @@ TEST_F(CifraTeste, SetCriptAndGetCriptRoundTripUnfiltered) {
   EXPECT_EQ(TJSONUtil::GetCript(&o, "Vazia", "padrao"), "");
   EXPECT_EQ(TJSONUtil::GetCript(&o, "Outra", "padrao\t"), "padrao\t");
   EXPECT_EQ(TJSONUtil::GetCript(nullptr, "Senha", "padrao"), "padrao");
-  try {
-    TJSONUtil::GetCript(&o, "Rasgada", "padrao");
-    ADD_FAILURE() << "a damaged cipher text was read as a value";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), "Erro ao acessar o valor do parametro \"Rasgada\"");
-  }
+  // A damaged cipher text is no value.
+  EXPECT_THAT([&] { TJSONUtil::GetCript(&o, "Rasgada", "padrao"); },
+              Raises<Exception>("Erro ao acessar o valor do parametro \"Rasgada\""));
 }
 
 }  // namespace

@@ -14,11 +14,10 @@
 namespace marvex {
 namespace {
 
-using testing::MensagemDe;
-
 using ::testing::EndsWith;
 using ::testing::MatchesRegex;
 using ::testing::StartsWith;
+using testing::Raises;
 using testing::ReadFile;
 using testing::WriteFile;
 
@@ -145,9 +144,12 @@ TEST_F(FileSigner, WithoutKeyFilesOnlyTheDigestWorks) {
   for (const char* vazio : {"", "   ", static_cast<const char*>(nullptr)}) {
     TEAD ead(vazio, vazio);
     EXPECT_EQ(ead.MD5FromString("abc"), "900150983CD24FB0D6963F7D28E17F72");
-    EXPECT_EQ(MensagemDe([&] { ead.AssinarArquivoComEAD(arquivo_); }), "Chave privada não informada.");
-    EXPECT_EQ(MensagemDe([&] { ead.CalcularEADArquivo(arquivo_); }), "Chave privada não informada.");
-    EXPECT_EQ(MensagemDe([&] { ead.VerificarEADArquivo(arquivo_); }), "Chave publica não informada.");
+    EXPECT_THAT([&] { ead.AssinarArquivoComEAD(arquivo_); },
+                Raises<Exception>("Chave privada não informada."));
+    EXPECT_THAT([&] { ead.CalcularEADArquivo(arquivo_); },
+                Raises<Exception>("Chave privada não informada."));
+    EXPECT_THAT([&] { ead.VerificarEADArquivo(arquivo_); },
+                Raises<Exception>("Chave publica não informada."));
   }
   // The digest is of the Windows-1252 bytes of the text.
   EXPECT_EQ(TEAD("", "").MD5FromString("é"), testing::Md5Hex("\xE9"));
@@ -155,16 +157,17 @@ TEST_F(FileSigner, WithoutKeyFilesOnlyTheDigestWorks) {
 
 TEST_F(FileSigner, CreationChecksTheKeyFilesPrivateFirst) {
   const std::string falta = (dir_.path() / "falta").string();
-  EXPECT_EQ(MensagemDe([&] { TEAD(falta.c_str(), falta.c_str()); }),
-            "Arquivo de chave privada não encontrado.");
-  EXPECT_EQ(MensagemDe([&] { TEAD(privada_.c_str(), falta.c_str()); }),
-            "Arquivo de chave publica não encontrado.");
-  EXPECT_EQ(MensagemDe([&] { TEAD("", falta.c_str()); }), "Arquivo de chave publica não encontrado.");
+  EXPECT_THAT([&] { TEAD(falta.c_str(), falta.c_str()); },
+              Raises<Exception>("Arquivo de chave privada não encontrado."));
+  EXPECT_THAT([&] { TEAD(privada_.c_str(), falta.c_str()); },
+              Raises<Exception>("Arquivo de chave publica não encontrado."));
+  EXPECT_THAT([&] { TEAD("", falta.c_str()); },
+              Raises<Exception>("Arquivo de chave publica não encontrado."));
 
   // A key file that deciphers to something other than a private key.
   testing::GravaArquivoDeChave(privada_, "-----BEGIN NOTHING-----\n", Chave(0));
-  EXPECT_THAT(MensagemDe([&] { TEAD(privada_.c_str(), publica_.c_str()); }),
-              StartsWith("Não foi possível ler a chave privada.error:"));
+  EXPECT_THAT([&] { TEAD(privada_.c_str(), publica_.c_str()); },
+              Raises<Exception>(StartsWith("Não foi possível ler a chave privada.error:")));
 }
 
 TEST_F(FileSigner, ThePublicKeyIsKeptAsLinesEndingInCrLf) {

@@ -11,19 +11,19 @@
 #include "KWUSEGURDLLFixture.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
-#include "support/TempDir.h"
 #include "support/Raises.h"
+#include "support/TempDir.h"
 
 namespace marvex {
 namespace {
 
-using testing::MensagemDe;
-
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 using testing::ChavesTest;
 using testing::Md5Hex;
+using testing::Raises;
 
 // AES-128-ECB of whole blocks under the first 16 bytes of SHA-256 of the pass
 // phrase, done with OpenSSL directly, then Base64.
@@ -61,19 +61,19 @@ TEST_F(KeyTable, MissingOrMalformedKeyNamesFileAndKeyButNeverAValue) {
                                "\xC3\xA9\n");
   EXPECT_EQ(ChaveEmpresa(0), Chave(0));
   for (Integer codigo : {1, 3, 4}) {
-    const std::string mensagem = MensagemDe([&] { ChaveEmpresa(codigo); });
-    EXPECT_THAT(mensagem, HasSubstr(ini_.string()));
-    EXPECT_THAT(mensagem, HasSubstr("\"" + std::to_string(codigo) + "\""));
-    EXPECT_THAT(mensagem, HasSubstr("[Chaves]"));
-    EXPECT_THAT(mensagem, Not(HasSubstr(ruim)));
-    EXPECT_THAT(mensagem, Not(HasSubstr(Chave(4).substr(0, 20))));
+    EXPECT_THAT(
+        [&] { ChaveEmpresa(codigo); },
+        Raises<Exception>(AllOf(
+            HasSubstr(ini_.string()), HasSubstr("\"" + std::to_string(codigo) + "\""),
+            HasSubstr("[Chaves]"), Not(HasSubstr(ruim)), Not(HasSubstr(Chave(4).substr(0, 20))))))
+        << codigo;
   }
   // Every routine that needs entry 0 fails the same clear way without it.
   testing::WriteFile(ini_, "[Outra]\n");
   for (const auto& acao : std::vector<std::function<void()>>{
            [] { GeraAssinatura("abc", 0); }, [] { HashConexao(1); },
            [] { CriptografaTexto("segredo"); }, [] { DescriptografaTexto("AAAAAAAAAAAAAAAAAAAAAA=="); }})
-    EXPECT_THAT(MensagemDe(acao), HasSubstr("\"0\""));
+    EXPECT_THAT(acao, Raises<Exception>(HasSubstr("\"0\"")));
 }
 
 // Companies 10 and 12 share one key: a table that gives them two different
@@ -85,13 +85,10 @@ TEST_F(KeyTable, EntriesTenAndTwelveThatDifferAreRefused) {
   for (const auto& acao : std::vector<std::function<void()>>{
            [] { ChaveEmpresa(10); }, [] { ChaveEmpresa(12); }, [] { TabelaChaves(12); },
            [] { GeraAssinatura("abc", 12); }}) {
-    const std::string mensagem = MensagemDe(acao);
-    EXPECT_THAT(mensagem, HasSubstr(ini_.string()));
-    EXPECT_THAT(mensagem, HasSubstr("\"10\""));
-    EXPECT_THAT(mensagem, HasSubstr("\"12\""));
-    EXPECT_THAT(mensagem, HasSubstr("[Chaves]"));
-    EXPECT_THAT(mensagem, Not(HasSubstr(Chave(10).substr(0, 20))));
-    EXPECT_THAT(mensagem, Not(HasSubstr(Chave(11).substr(0, 20))));
+    EXPECT_THAT(acao, Raises<Exception>(AllOf(HasSubstr(ini_.string()), HasSubstr("\"10\""),
+                                              HasSubstr("\"12\""), HasSubstr("[Chaves]"),
+                                              Not(HasSubstr(Chave(10).substr(0, 20))),
+                                              Not(HasSubstr(Chave(11).substr(0, 20))))));
   }
   // The other companies keep their keys.
   EXPECT_EQ(ChaveEmpresa(0), Chave(0));
@@ -101,7 +98,7 @@ TEST_F(KeyTable, EntriesTenAndTwelveThatDifferAreRefused) {
   // An entry 12 that is missing is reported as missing; entry 10 alone serves.
   testing::WriteFile(ini_, "[Chaves]\n10=" + Chave(10) + "\n");
   EXPECT_EQ(ChaveEmpresa(10), Chave(10));
-  EXPECT_THAT(MensagemDe([] { ChaveEmpresa(12); }), HasSubstr("falta"));
+  EXPECT_THAT([] { ChaveEmpresa(12); }, Raises<Exception>(HasSubstr("falta")));
 }
 
 TEST_F(KeyTable, DigestsAreUpperCaseMd5OfTheEightBitBytes) {
@@ -126,8 +123,8 @@ TEST_F(KeyTable, ConnectionHashMatchesOnlyExactly) {
   std::string minusculas = HashConexao(42);
   for (char& c : minusculas) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (const std::string& errado : {quase, minusculas, std::string(), HashConexao(43)})
-    EXPECT_EQ(MensagemDe([&] { ConfereHashConexao(42, errado.c_str(), 0); }),
-              "Hash de Conexão não Confere!");
+    EXPECT_THAT([&] { ConfereHashConexao(42, errado.c_str(), 0); },
+                Raises<Exception>("Hash de Conexão não Confere!"));
   // The company's own key makes its own hash.
   EXPECT_NO_THROW(ConfereHashConexao(9, Md5Hex("9" + Chave(3)).c_str(), 3));
 }
@@ -138,8 +135,8 @@ TEST(ConnectionRegistry, TextFormPadsTheCompanyToFiveDigits) {
   EXPECT_EQ(TIdConnToStr({123456, 1}), "1234561");
   EXPECT_EQ(StrToTIdConn("00007123"), (TIdConn{7, 123}));
   EXPECT_EQ(StrToTIdConn(TIdConnToStr({99999, 999999998})), (TIdConn{99999, 999999998}));
-  EXPECT_THROW(StrToTIdConn("00007"), EConvertError);
-  EXPECT_THROW(StrToTIdConn("0000x12"), EConvertError);
+  EXPECT_THAT([] { StrToTIdConn("00007"); }, Raises<EConvertError>());
+  EXPECT_THAT([] { StrToTIdConn("0000x12"); }, Raises<EConvertError>());
 }
 
 TEST(ConnectionRegistry, KeepsAtMostItsHundredNewestEntries) {
@@ -220,7 +217,8 @@ TEST_F(StringCipher, DamagedCipherTextIsAFailureNeverAPlainText) {
   const std::string contagemRuim = CifraDeReferencia(std::string(15, 'x') + '\x20', Chave(0));
   for (const std::string& ruim : {std::string("abc"), std::string("AAAA"), bom.substr(0, 20),
                                   std::string("****") + bom.substr(4), contagemRuim}) {
-    EXPECT_EQ(MensagemDe([&] { DescriptografaTexto(ruim); }), "Invalid file format") << ruim;
+    EXPECT_THAT([&] { DescriptografaTexto(ruim); }, Raises<Exception>("Invalid file format"))
+        << ruim;
     // The library interface keeps its contract: the message is its result.
     const Integer id = Conecta(0);
     EXPECT_STREQ(Descriptografa(id, HashConexao(id).c_str(), ruim.c_str()).get(), "Invalid file format");
@@ -282,15 +280,14 @@ TEST_F(PrivateKey, AKeyFileOfThirtyTwoBytesOrFewerIsDecipheredWhole) {
   testing::WriteFile(arquivo, TCifraRijndael(Chave(0)).CifraBytes("nada de chave aqui!!"));
   ASSERT_EQ(std::filesystem::file_size(arquivo), 32u);
   std::string destino;
-  const std::string mensagem =
-      MensagemDe([&] { DescriptografaChavePrivada(arquivo.c_str(), destino); });
+  EXPECT_THAT([&] { DescriptografaChavePrivada(arquivo.c_str(), destino); },
+              Raises<Exception>(StartsWith("Não foi possível ler a chave privada.error:")));
   EXPECT_EQ(destino, "nada de chave aqui!!");
-  EXPECT_THAT(mensagem, StartsWith("Não foi possível ler a chave privada.error:"));
 }
 
 TEST_F(PrivateKey, NotAKeyOrAnEncipheredPemFailsWithoutPrompting) {
-  EXPECT_THAT(MensagemDe([] { LeChavePrivada("isto não é uma chave"); }),
-              StartsWith("Não foi possível ler a chave privada.error:"));
+  EXPECT_THAT([] { LeChavePrivada("isto não é uma chave"); },
+              Raises<Exception>(StartsWith("Não foi possível ler a chave privada.error:")));
 
   // A PEM key under a pass phrase: OpenSSL would ask on the terminal; we refuse.
   std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> chave(EVP_RSA_gen(1024), &EVP_PKEY_free);
@@ -298,15 +295,14 @@ TEST_F(PrivateKey, NotAKeyOrAnEncipheredPemFailsWithoutPrompting) {
   static char frase[] = "frase secreta";
   PEM_write_bio_PrivateKey(bio.get(), chave.get(), EVP_aes_128_cbc(), nullptr, 0, nullptr, frase);
   const std::string cifrada = testing::TextoDoBio(bio.get());
-  const std::string mensagem = MensagemDe([&] { LeChavePrivada(cifrada); });
-  EXPECT_THAT(mensagem, StartsWith("Não foi possível ler a chave privada."));
-  EXPECT_THAT(mensagem, Not(HasSubstr("frase")));
+  EXPECT_THAT([&] { LeChavePrivada(cifrada); },
+              Raises<Exception>(AllOf(StartsWith("Não foi possível ler a chave privada."),
+                                      Not(HasSubstr("frase")))));
 
   std::string destino;
-  EXPECT_THAT(MensagemDe([&] {
-                DescriptografaChavePrivada((dir_.path() / "nao-existe.prv").c_str(), destino);
-              }),
-              HasSubstr("nao-existe.prv"));
+  EXPECT_THAT(
+      [&] { DescriptografaChavePrivada((dir_.path() / "nao-existe.prv").c_str(), destino); },
+      Raises<Exception>(HasSubstr("nao-existe.prv")));
 }
 
 TEST(KeyPaths, SitBesideTheExecutable) {

@@ -1,17 +1,12 @@
 #pragma once
 // What the factory's tests share: a program folder of their own on a fixed
-// afternoon, optionally a working folder as the current folder, and the
-// message of a refusal.
+// afternoon, and optionally a working folder as the current folder.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
-#include <string>
-#include <typeinfo>
 
 #include "platform/DateTime.h"
-#include "platform/Exception.h"
 #include "support/FakeClock.h"
 #include "support/TempDir.h"
 
@@ -40,20 +35,5 @@ class FabricaComPastaTest : public FabricaTest {
  private:
   std::filesystem::path anterior_;
 };
-
-// The message of the exception that `pChamada` raises; unless `pBase` is
-// false it must be the base class itself, as the factory's callers catch it.
-inline std::string Erro(const std::function<void()>& pChamada, bool pBase = true) {
-  try {
-    pChamada();
-  } catch (const Exception& e) {
-    if (pBase) {
-      EXPECT_EQ(typeid(e), typeid(Exception)) << e.what();
-    }
-    return e.what();
-  }
-  ADD_FAILURE() << "nothing was raised";
-  return {};
-}
 
 }  // namespace marvex::testing

@@ -5,14 +5,17 @@
 
 #include "fiscal/KWUConversoesACBr.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
+
+#include "support/Raises.h"
 
 namespace marvex {
 
@@ -27,20 +30,7 @@ using marvex::PrintTo;
 
 namespace {
 
-// The message of the exception that `pChamada` raises; it must be the base
-// class itself, as the factory's callers catch it.
-template <class F>
-std::string Erro(F pChamada) {
-  try {
-    pChamada();
-  } catch (const Exception& e) {
-    EXPECT_EQ(typeid(e), typeid(Exception)) << e.what();
-    return e.what();
-  } catch (...) {
-    return "<not an Exception>";
-  }
-  return "<nothing raised>";
-}
+using testing::Raises;
 
 template <class E>
 constexpr E Fora(int pOrdinal = 200) {
@@ -91,11 +81,11 @@ TEST(TConvACBr, TipoEmissaoGoesToThePackAndBack) {
     EXPECT_EQ(TConvACBr::ConverteTipoEmissao(p), f);
   }
   for (P p : {P::teContingencia, P::teSCAN, P::teDPEC, P::teFSDA, P::teSVCSP, Fora<P>()}) {
-    EXPECT_EQ(Erro([p] { TConvACBr::ConverteTipoEmissao(p); }),
-              NaoConverte("TpcnTipoEmissao", "TEnumTipoEmissao"));
+    EXPECT_THAT([p] { TConvACBr::ConverteTipoEmissao(p); },
+                Raises<Exception>(NaoConverte("TpcnTipoEmissao", "TEnumTipoEmissao")));
   }
-  EXPECT_EQ(Erro([] { TConvACBr::ConverteTipoEmissao(Fora<F>()); }),
-            NaoConverte("TEnumTipoEmissao", "TpcnTipoEmissao"));
+  EXPECT_THAT([] { TConvACBr::ConverteTipoEmissao(Fora<F>()); },
+              Raises<Exception>(NaoConverte("TEnumTipoEmissao", "TpcnTipoEmissao")));
 }
 
 TEST(TConvACBr, NFeIndicatorsMapOneForOneAndRefuseTheirEmptyValues) {
@@ -104,14 +94,15 @@ TEST(TConvACBr, NFeIndicatorsMapOneForOneAndRefuseTheirEmptyValues) {
   Confere(TConvACBr::ConverteFinalidadeNFe, std::vector<std::pair<FN, PF>>{
       {FN::fnNormal, PF::fnNormal}, {FN::fnComplementar, PF::fnComplementar},
       {FN::fnAjuste, PF::fnAjuste}, {FN::fnDevolucao, PF::fnDevolucao}});
-  EXPECT_EQ(Erro([] { TConvACBr::ConverteFinalidadeNFe(FN::fnNaoDefinido); }),
-            "Não foi possível converter TEnumFinalidadeNFe em TpcnFinalidadeNFe.");
+  EXPECT_THAT(
+      [] { TConvACBr::ConverteFinalidadeNFe(FN::fnNaoDefinido); },
+      Raises<Exception>("Não foi possível converter TEnumFinalidadeNFe em TpcnFinalidadeNFe."));
 
   using TD = TEnumTipoDocumentoFiscal;
   Confere(TConvACBr::ConverteTipoDocumentoFiscal, std::vector<std::pair<TD, TpcnTipoNFe>>{
       {TD::tpEntrada, TpcnTipoNFe::tnEntrada}, {TD::tpSaida, TpcnTipoNFe::tnSaida}});
-  EXPECT_EQ(Erro([] { TConvACBr::ConverteTipoDocumentoFiscal(TD::tpNaoInformado); }),
-            NaoConverte("TEnumTipoDocumentoFiscal", "TpcnTipoNFe"));
+  EXPECT_THAT([] { TConvACBr::ConverteTipoDocumentoFiscal(TD::tpNaoInformado); },
+              Raises<Exception>(NaoConverte("TEnumTipoDocumentoFiscal", "TpcnTipoNFe")));
 
   using ID = TEnumIdDestinoOperacao;
   using PD = TpcnDestinoOperacao;
@@ -119,8 +110,8 @@ TEST(TConvACBr, NFeIndicatorsMapOneForOneAndRefuseTheirEmptyValues) {
       {ID::doOperacaoInterna, PD::doInterna},
       {ID::doOperacaoInterestadual, PD::doInterestadual},
       {ID::doOperacaoComExterior, PD::doExterior}});
-  EXPECT_EQ(Erro([] { TConvACBr::ConverteIdDestinoOperacao(ID::doNaoInformado); }),
-            NaoConverte("TEnumIdDestinoOperacao", "TpcnDestinoOperacao"));
+  EXPECT_THAT([] { TConvACBr::ConverteIdDestinoOperacao(ID::doNaoInformado); },
+              Raises<Exception>(NaoConverte("TEnumIdDestinoOperacao", "TpcnDestinoOperacao")));
 
   using IP = TEnumIndicadorPresenca;
   using PC = TpcnPresencaComprador;
@@ -133,23 +124,23 @@ TEST(TConvACBr, NFeIndicatorsMapOneForOneAndRefuseTheirEmptyValues) {
       {IP::ipNFCeEmOperacaoEntregaADomicilio, PC::pcEntregaDomicilio},
       {IP::ipOperacaoPresForaEstab, PC::pcPresencialForaEstabelecimento},
       {IP::ipOperacaoNaoPresencial, PC::pcOutros}});
-  EXPECT_EQ(Erro([] { TConvACBr::ConverteIndicadorPresenca(Fora<IP>()); }),
-            NaoConverte("TEnumIndicadorPresenca", "TpcnPresencaComprador"));
+  EXPECT_THAT([] { TConvACBr::ConverteIndicadorPresenca(Fora<IP>()); },
+              Raises<Exception>(NaoConverte("TEnumIndicadorPresenca", "TpcnPresencaComprador")));
 }
 
 TEST(TConvACBr, ReferencedModelsMapAndRefuseOutsiders) {
   EXPECT_EQ(TConvACBr::ConverteModeloFiscalNFRef(TEnumModeloFiscalNFRef::NFRefModelo11A),
             TpcteModeloNF::moNF011AAvulsa);
-  EXPECT_EQ(Erro([] { TConvACBr::ConverteModeloFiscalNFRef(Fora<TEnumModeloFiscalNFRef>(1)); }),
-            NaoConverte("TEnumModeloFiscalNFRef", "TpcteModeloNF"));
+  EXPECT_THAT([] { TConvACBr::ConverteModeloFiscalNFRef(Fora<TEnumModeloFiscalNFRef>(1)); },
+              Raises<Exception>(NaoConverte("TEnumModeloFiscalNFRef", "TpcteModeloNF")));
 
   using CF = TEnumModeloFiscalCFRef;
   Confere(TConvACBr::ConverteModeloFiscalCFRef, std::vector<std::pair<CF, TpcnECFModRef>>{
       {CF::cfRefMaqReg, TpcnECFModRef::ECFModRef2B},
       {CF::cfRefPDV, TpcnECFModRef::ECFModRef2C},
       {CF::cfRefECF, TpcnECFModRef::ECFModRef2D}});
-  EXPECT_EQ(Erro([] { TConvACBr::ConverteModeloFiscalCFRef(Fora<CF>(3)); }),
-            NaoConverte("TEnumModeloFiscalCFRef", "TpcnECFModRef"));
+  EXPECT_THAT([] { TConvACBr::ConverteModeloFiscalCFRef(Fora<CF>(3)); },
+              Raises<Exception>(NaoConverte("TEnumModeloFiscalCFRef", "TpcnECFModRef")));
 }
 
 TEST(TConvACBr, ReceiptPositionsOfDanfeAndDacteNameTheirOwnConversionWhenRefused) {
@@ -163,10 +154,14 @@ TEST(TConvACBr, ReceiptPositionsOfDanfeAndDacteNameTheirOwnConversionWhenRefused
       {DC::TEnumPosicaoReciboDacte_Cabecalho, TPosRecibo::prCabecalho},
       {DC::TEnumPosicaoReciboDacte_Rodape, TPosRecibo::prRodape},
       {DC::TEnumPosicaoReciboDacte_Esquerda, TPosRecibo::prEsquerda}});
-  EXPECT_EQ(Erro([] { TConvACBr::ConvertePosicaoReciboDanfe(Fora<DN>(3)); }),
-            "Posição do Recibo não informado ou inválido [TConvACBr.ConvertePosicaoReciboDanfe].");
-  EXPECT_EQ(Erro([] { TConvACBr::ConvertePosicaoReciboDacte(Fora<DC>(3)); }),
-            "Posição do Recibo não informado ou inválido [TConvACBr.ConvertePosicaoReciboDacte].");
+  EXPECT_THAT(
+      [] { TConvACBr::ConvertePosicaoReciboDanfe(Fora<DN>(3)); },
+      Raises<Exception>(
+          "Posição do Recibo não informado ou inválido [TConvACBr.ConvertePosicaoReciboDanfe]."));
+  EXPECT_THAT(
+      [] { TConvACBr::ConvertePosicaoReciboDacte(Fora<DC>(3)); },
+      Raises<Exception>(
+          "Posição do Recibo não informado ou inválido [TConvACBr.ConvertePosicaoReciboDacte]."));
 }
 
 // --- Taxes --------------------------------------------------------------------
@@ -182,10 +177,13 @@ TEST(TConvACBr, TaxRegimesForNFeAndSATRefuseTheEmptyRegime) {
       {R::rtSimplesNacionalEx, TpcnRegTrib::RTSimplesNacional},
       {R::rtRegimeNormal, TpcnRegTrib::RTRegimeNormal}});
   for (R r : {R::rtVazio, Fora<R>()}) {
-    EXPECT_EQ(Erro([r] { TConvACBr::ConverteRegimeTributario(r); }),
-              "Regime Tributário não informado ou inválido [TConvACBr.ConverteRegimeTributario].");
-    EXPECT_EQ(Erro([r] { TConvACBr::ConverteRegimeTributarioSAT(r); }),
-              "Regime Tributário não informado ou inválido [TConvACBr.ConverteRegimeTributarioSAT].");
+    EXPECT_THAT(
+        [r] { TConvACBr::ConverteRegimeTributario(r); },
+        Raises<Exception>(
+            "Regime Tributário não informado ou inválido [TConvACBr.ConverteRegimeTributario]."));
+    EXPECT_THAT([r] { TConvACBr::ConverteRegimeTributarioSAT(r); },
+                Raises<Exception>("Regime Tributário não informado ou inválido "
+                                  "[TConvACBr.ConverteRegimeTributarioSAT]."));
   }
 }
 
@@ -195,8 +193,8 @@ TEST(TConvACBr, IcmsBasesMapPositionForPosition) {
   Confere(TConvACBr::ConverteModalidadeBC, std::vector<std::pair<BC, PB>>{
       {BC::mbMargemValorAgregado, PB::dbiMargemValorAgregado}, {BC::mbPauta, PB::dbiPauta},
       {BC::mbPrecoTabelado, PB::dbiPrecoTabelado}, {BC::mbValorOperacao, PB::dbiValorOperacao}});
-  EXPECT_EQ(Erro([] { TConvACBr::ConverteModalidadeBC(Fora<BC>(4)); }),
-            NaoConverte("TEnumModalidadeBC", "TpcnDeterminacaoBaseIcms"));
+  EXPECT_THAT([] { TConvACBr::ConverteModalidadeBC(Fora<BC>(4)); },
+              Raises<Exception>(NaoConverte("TEnumModalidadeBC", "TpcnDeterminacaoBaseIcms")));
 
   using ST = TEnumModalidadeBCST;
   using PS = TpcnDeterminacaoBaseIcmsST;
@@ -208,8 +206,8 @@ TEST(TConvACBr, IcmsBasesMapPositionForPosition) {
       {ST::bsMargemValorAgregado, PS::dbisMargemValorAgregado},
       {ST::bsPauta, PS::dbisPauta},
       {ST::bsValordaOperacao, PS::dbisValordaOperacao}});
-  EXPECT_EQ(Erro([] { TConvACBr::ConverteModalidadeBCST(Fora<ST>(7)); }),
-            NaoConverte("TEnumModalidadeBCST", "TpcnDeterminacaoBaseIcmsST"));
+  EXPECT_THAT([] { TConvACBr::ConverteModalidadeBCST(Fora<ST>(7)); },
+              Raises<Exception>(NaoConverte("TEnumModalidadeBCST", "TpcnDeterminacaoBaseIcmsST")));
 }
 
 TEST(TConvACBr, ReliefReasonsMapAndTheUndefinedReasonIsRefused) {
@@ -228,8 +226,9 @@ TEST(TConvACBr, ReliefReasonsMapAndTheUndefinedReasonIsRefused) {
       {M::TEnumMotivoDesoneracao_DEFICIENTE_CONDUTOR, P::mdiDeficienteCondutor},
       {M::TEnumMotivoDesoneracao_DEFICIENT_NAO_CONDUTOR, P::mdiDeficienteNaoCondutor},
       {M::TEnumMotivoDesoneracao_ORGAO_FOMENTO, P::mdiOrgaoFomento}});
-  EXPECT_EQ(Erro([] { TConvACBr::ConverteMotivoDesoneracao(M::TEnumMotivoDesoneracao_NaoDefinido); }),
-            NaoConverte("TEnumMotivoDesoneracao", "TpcnMotivoDesoneracaoICMS"));
+  EXPECT_THAT(
+      [] { TConvACBr::ConverteMotivoDesoneracao(M::TEnumMotivoDesoneracao_NaoDefinido); },
+      Raises<Exception>(NaoConverte("TEnumMotivoDesoneracao", "TpcnMotivoDesoneracaoICMS")));
 }
 
 TEST(TConvACBr, IcmsCstTextsMatchWholeAndExactlyElseEmpty) {
@@ -291,10 +290,12 @@ TEST(TConvACBr, PisAndCofinsCodesGiveTheValueEndingInTheCode) {
 
 TEST(TConvACBr, PisAndCofinsRefuseEveryOtherTextNamingIt) {
   for (const std::string texto : {"", "00", "1", " 01", "01 ", "10", "57", "68", "76", "97", "abc"}) {
-    EXPECT_EQ(Erro([&texto] { TConvACBr::ConverteCSTDePIS(texto); }),
-              "Não foi possível converter o CST \"" + texto + "\" em TpcnCstPis.");
-    EXPECT_EQ(Erro([&texto] { TConvACBr::ConverteCSTDeCOFINS(texto); }),
-              "Não foi possível converter o CST \"" + texto + "\" em TpcnCstCofins.");
+    EXPECT_THAT(
+        [&texto] { TConvACBr::ConverteCSTDePIS(texto); },
+        Raises<Exception>("Não foi possível converter o CST \"" + texto + "\" em TpcnCstPis."));
+    EXPECT_THAT(
+        [&texto] { TConvACBr::ConverteCSTDeCOFINS(texto); },
+        Raises<Exception>("Não foi possível converter o CST \"" + texto + "\" em TpcnCstCofins."));
   }
 }
 
@@ -308,9 +309,10 @@ TEST(TConvACBr, OrigemProdutoTakesZeroToEightAsOrdinals) {
   EXPECT_EQ(TConvACBr::ConverteOrigemProduto(8),
             TpcnOrigemMercadoria::oeNacionalConteudoImportacaoSuperior70);
   for (Integer i : {-1, 9, 100}) {
-    EXPECT_EQ(Erro([i] { TConvACBr::ConverteOrigemProduto(i); }),
-              "Erro ao definir a Origem da Mercadoria.\r\nNúmero da Origem é inválido: " +
-                  std::to_string(i));
+    EXPECT_THAT([i] { TConvACBr::ConverteOrigemProduto(i); },
+                Raises<Exception>(
+                    "Erro ao definir a Origem da Mercadoria.\r\nNúmero da Origem é inválido: " +
+                    std::to_string(i)));
   }
 }
 
@@ -319,9 +321,10 @@ TEST(TConvACBr, VehicleCodesInAndOutOfRange) {
   Confere(TConvACBr::ConverteCondicaoVeiculo, std::vector<std::pair<Integer, CV>>{
       {1, CV::cvAcabado}, {2, CV::cvInacabado}, {3, CV::cvSemiAcabado}});
   for (Integer i : {0, 4, -3}) {
-    EXPECT_EQ(Erro([i] { TConvACBr::ConverteCondicaoVeiculo(i); }),
-              "Erro ao definir a Condição do Veículo.\r\nNúmero da Condição é inválida: " +
-                  std::to_string(i));
+    EXPECT_THAT([i] { TConvACBr::ConverteCondicaoVeiculo(i); },
+                Raises<Exception>(
+                    "Erro ao definir a Condição do Veículo.\r\nNúmero da Condição é inválida: " +
+                    std::to_string(i)));
   }
 
   using TO = TpcnTipoOperacao;
@@ -335,11 +338,12 @@ TEST(TConvACBr, VehicleCodesInAndOutOfRange) {
   const std::string operacao =
       "Erro ao definir o Tipo de Operação do Veículo.\r\nNúmero da Operação é inválida: ";
   for (Integer i : {4, 0, -1, 5, 8, 10}) {
-    EXPECT_EQ(Erro([i] { TConvACBr::ConverteTipoOperacaoVeiculo(i); }), operacao + std::to_string(i));
+    EXPECT_THAT([i] { TConvACBr::ConverteTipoOperacaoVeiculo(i); },
+                Raises<Exception>(operacao + std::to_string(i)));
   }
   for (Integer i : {0, -1, 5, 8, 10}) {
-    EXPECT_EQ(Erro([i] { TConvACBr::ConverteTipoOperacaoVeiculoSPED(i); }),
-              operacao + std::to_string(i));
+    EXPECT_THAT([i] { TConvACBr::ConverteTipoOperacaoVeiculoSPED(i); },
+                Raises<Exception>(operacao + std::to_string(i)));
   }
 }
 
@@ -387,16 +391,16 @@ TEST(TConvACBr, CardBrandsAndIntegrationKinds) {
       {B::bcDinersClub, PB::bcDinersClub}, {B::bcElo, PB::bcElo},
       {B::bcHipercard, PB::bcHipercard}, {B::bcAura, PB::bcAura}, {B::bcCabal, PB::bcCabal},
       {B::bcOutros, PB::bcOutros}});
-  EXPECT_EQ(Erro([] { TConvACBr::ConverteBandeiraCartao(B::bcVazio); }),
-            NaoConverte("TEnumBandeiraCartao", "TpcnBandeiraCartao"));
+  EXPECT_THAT([] { TConvACBr::ConverteBandeiraCartao(B::bcVazio); },
+              Raises<Exception>(NaoConverte("TEnumBandeiraCartao", "TpcnBandeiraCartao")));
 
   using I = TEnumTipoIntegracaoPagamento;
   Confere(TConvACBr::ConverteTipoIntegracaoPagamento, std::vector<std::pair<I, TtpIntegra>>{
       {I::tiVazio, TtpIntegra::tiNaoInformado},
       {I::tiIntegradoTEF, TtpIntegra::tiPagIntegrado},
       {I::tiNaoIntegradoPOS, TtpIntegra::tiPagNaoIntegrado}});
-  EXPECT_EQ(Erro([] { TConvACBr::ConverteTipoIntegracaoPagamento(Fora<I>(3)); }),
-            NaoConverte("TEnumTipoIntegracaoPagamento", "TtpIntegra"));
+  EXPECT_THAT([] { TConvACBr::ConverteTipoIntegracaoPagamento(Fora<I>(3)); },
+              Raises<Exception>(NaoConverte("TEnumTipoIntegracaoPagamento", "TtpIntegra")));
 }
 
 // --- Boletos ----------------------------------------------------------------------
@@ -417,10 +421,11 @@ TEST(TConvACBr, BankNumbersGiveTheirCollectionType) {
 TEST(TConvACBr, UnknownBankNumbersAreRefusedWithTheNumber) {
   const std::string mensagem = "Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: ";
   for (Integer i : {0, 2, 100, 342, 1000, -341}) {
-    EXPECT_EQ(Erro([i] { TConvACBr::GetTipoCobrancaBancaria(i); }), mensagem + std::to_string(i));
+    EXPECT_THAT([i] { TConvACBr::GetTipoCobrancaBancaria(i); },
+                Raises<Exception>(mensagem + std::to_string(i)));
   }
-  EXPECT_EQ(Erro([] { TConvACBr::GetTipoCobrancaBancaria(0); }), mensagem + "0");
-  EXPECT_EQ(Erro([] { TConvACBr::GetTipoCobrancaBancaria(-7); }), mensagem + "-7");
+  EXPECT_THAT([] { TConvACBr::GetTipoCobrancaBancaria(0); }, Raises<Exception>(mensagem + "0"));
+  EXPECT_THAT([] { TConvACBr::GetTipoCobrancaBancaria(-7); }, Raises<Exception>(mensagem + "-7"));
 }
 
 TEST(TConvACBr, BoletoAccountSettingsMapEveryValue) {
@@ -539,8 +544,9 @@ TEST(TConvACBr, NFSeSendingModesAndNatures) {
       {N::TEnumNaturezaOuOperacaoDaNFSe_ImuneIsenta, O::toImuneIsenta},
       {N::TEnumNaturezaOuOperacaoDaNFSe_DevolucaoSimplesRemessa, O::toDevolucaoSimplesRemessa},
       {N::TEnumNaturezaOuOperacaoDaNFSe_Intermediacao, O::toIntermediacao}});
-  EXPECT_EQ(Erro([] { TConvACBr::ConverteNaturezaOuOperacaoDaNFSe(N::TEnumNaturezaOuOperacaoDaNFSe_Nulo); }),
-            NaoConverte("TEnumNaturezaOuOperacaoDaNFSe", "TOperacao"));
+  EXPECT_THAT(
+      [] { TConvACBr::ConverteNaturezaOuOperacaoDaNFSe(N::TEnumNaturezaOuOperacaoDaNFSe_Nulo); },
+      Raises<Exception>(NaoConverte("TEnumNaturezaOuOperacaoDaNFSe", "TOperacao")));
 }
 
 TEST(TConvACBr, ServiceTaxationAndItsRpsFormInsideAndOutsideTheMunicipality) {
@@ -570,11 +576,12 @@ TEST(TConvACBr, ServiceTaxationAndItsRpsFormInsideAndOutsideTheMunicipality) {
   }
   EXPECT_EQ(static_cast<int>(R::ttExpServicos), 8);
   for (S s : {S::TEnumTipoDeTributacaoServico_Nulo, Fora<S>()}) {
-    EXPECT_EQ(Erro([s] { TConvACBr::ConverteTipoDeTributacaoServico(s); }),
-              NaoConverte("TEnumTipoDeTributacaoServico", "TTributacao"));
+    EXPECT_THAT([s] { TConvACBr::ConverteTipoDeTributacaoServico(s); },
+                Raises<Exception>(NaoConverte("TEnumTipoDeTributacaoServico", "TTributacao")));
     for (bool noMunicipio : {true, false}) {
-      EXPECT_EQ(Erro([s, noMunicipio] { TConvACBr::ConverteTipoTributacaoRPS(s, noMunicipio); }),
-                NaoConverte("TEnumTipoDeTributacaoServico", "TTipoTributacaoRPS"));
+      EXPECT_THAT(
+          [=] { TConvACBr::ConverteTipoTributacaoRPS(s, noMunicipio); },
+          Raises<Exception>(NaoConverte("TEnumTipoDeTributacaoServico", "TTipoTributacaoRPS")));
     }
   }
 }
@@ -591,8 +598,8 @@ TEST(TConvACBr, IssLiabilityRegimesAndWithholding) {
       {E::TEnumExigibilidadeISS_SuspensaDecisaoJudicial, X::exiSuspensaDecisaoJudicial},
       {E::TEnumExigibilidadeISS_SuspensaProcessoAdministrativo, X::exiSuspensaProcessoAdministrativo},
       {E::TEnumExigibilidadeISS_ISSFixo, X::exiISSFixo}});
-  EXPECT_EQ(Erro([] { TConvACBr::ConverteExigibilidadeISS(E::TEnumExigibilidadeISS_Nulo); }),
-            NaoConverte("TEnumExigibilidadeISS", "TnfseExigibilidadeISS"));
+  EXPECT_THAT([] { TConvACBr::ConverteExigibilidadeISS(E::TEnumExigibilidadeISS_Nulo); },
+              Raises<Exception>(NaoConverte("TEnumExigibilidadeISS", "TnfseExigibilidadeISS")));
 
   using RE = TEnumRegTriEspNFSe;
   using RP = TnfseRegimeEspecialTributacao;
@@ -607,8 +614,9 @@ TEST(TConvACBr, IssLiabilityRegimesAndWithholding) {
       {RE::TEnumRegTriEspNFSe_LucroReal, RP::retLucroReal},
       {RE::TEnumRegTriEspNFSe_LucroPresumido, RP::retLucroPresumido},
       {RE::TEnumRegTriEspNFSe_SimplesNacional, RP::retSimplesNacional}});
-  EXPECT_EQ(Erro([] { TConvACBr::ConverteRegTriEspNFSe(Fora<RE>(10)); }),
-            NaoConverte("TEnumRegTriEspNFSe", "TnfseRegimeEspecialTributacao"));
+  EXPECT_THAT(
+      [] { TConvACBr::ConverteRegTriEspNFSe(Fora<RE>(10)); },
+      Raises<Exception>(NaoConverte("TEnumRegTriEspNFSe", "TnfseRegimeEspecialTributacao")));
 
   using RR = TEnumResponsavelRetencao;
   using NR = TnfseResponsavelRetencao;
@@ -672,16 +680,16 @@ TEST(TConvACBr, LabelPrinterSettings) {
       {U::TEnumUnidadeImpressora_Polegadas, EU::etqPolegadas},
       {U::TEnumUnidadeImpressora_Dots, EU::etqDots},
       {U::TEnumUnidadeImpressora_DecimoDeMilimetros, EU::etqDecimoDeMilimetros}});
-  EXPECT_EQ(Erro([] { TConvACBr::ConverteUnidadeImpressora(Fora<U>(4)); }),
-            NaoConverte("TEnumUnidadeImpressora", "TACBrETQUnidade"));
+  EXPECT_THAT([] { TConvACBr::ConverteUnidadeImpressora(Fora<U>(4)); },
+              Raises<Exception>(NaoConverte("TEnumUnidadeImpressora", "TACBrETQUnidade")));
 
   using O = TEnumOrientacaoEtiqueta;
   using EO = TACBrETQOrientacao;
   Confere(TConvACBr::ConverteOrientacaoEtiqueta, std::vector<std::pair<O, EO>>{
       {O::TEnumOrientacaoEtiqueta_Normal, EO::orNormal}, {O::TEnumOrientacaoEtiqueta_270, EO::or270},
       {O::TEnumOrientacaoEtiqueta_180, EO::or180}, {O::TEnumOrientacaoEtiqueta_90, EO::or90}});
-  EXPECT_EQ(Erro([] { TConvACBr::ConverteOrientacaoEtiqueta(O::TEnumOrientacaoEtiqueta_Nulo); }),
-            NaoConverte("TEnumOrientacaoEtiqueta", "TACBrETQOrientacao"));
+  EXPECT_THAT([] { TConvACBr::ConverteOrientacaoEtiqueta(O::TEnumOrientacaoEtiqueta_Nulo); },
+              Raises<Exception>(NaoConverte("TEnumOrientacaoEtiqueta", "TACBrETQOrientacao")));
 
   using B = TEnumTipoCodBarraImpressora;
   using TB = TACBrTipoCodBarra;
@@ -709,24 +717,24 @@ TEST(TConvACBr, LabelPrinterSettings) {
 // A value outside its family type (only a bad cast makes one) never yields an
 // invalid pack value: the conversions that map the whole type refuse it.
 TEST(TConvACBr, ValuesOutsideTheirTypeAreRefusedNotInvented) {
-  const std::vector<std::pair<std::string, std::string>> casos = {
-      {Erro([] { TConvACBr::ConverteTipoCarteira(Fora<TEnumTipoCarteiraTituloBancario>()); }),
+  const std::vector<std::pair<std::function<void()>, std::string>> casos = {
+      {[] { TConvACBr::ConverteTipoCarteira(Fora<TEnumTipoCarteiraTituloBancario>()); },
        NaoConverte("TEnumTipoCarteiraTituloBancario", "TACBrTipoCarteira")},
-      {Erro([] { TConvACBr::ConverteTipoDocumento(Fora<TEnumTipoDocumentoTituloBancario>()); }),
+      {[] { TConvACBr::ConverteTipoDocumento(Fora<TEnumTipoDocumentoTituloBancario>()); },
        NaoConverte("TEnumTipoDocumentoTituloBancario", "TACBrTipoDocumento")},
-      {Erro([] { TConvACBr::ConverteInstrucaoBaixa(Fora<TEnumInstrucaoBaixaTitulo>()); }),
+      {[] { TConvACBr::ConverteInstrucaoBaixa(Fora<TEnumInstrucaoBaixaTitulo>()); },
        NaoConverte("TEnumInstrucaoBaixaTitulo", "string")},
-      {Erro([] { TConvACBr::ConverteTipoParceiroCedente(Fora<TEnumTipoParceiro>()); }),
+      {[] { TConvACBr::ConverteTipoParceiroCedente(Fora<TEnumTipoParceiro>()); },
        NaoConverte("TEnumTipoParceiro", "TACBrPessoaCedente")},
-      {Erro([] { TConvACBr::ConverteResponsavelRetencao(Fora<TEnumResponsavelRetencao>()); }),
+      {[] { TConvACBr::ConverteResponsavelRetencao(Fora<TEnumResponsavelRetencao>()); },
        NaoConverte("TEnumResponsavelRetencao", "TnfseResponsavelRetencao")},
-      {Erro([] { TConvACBr::ConverteSerialStop(Fora<TEnumSerialStop>()); }),
+      {[] { TConvACBr::ConverteSerialStop(Fora<TEnumSerialStop>()); },
        NaoConverte("TEnumSerialStop", "TACBrSerialStop")},
-      {Erro([] { TConvACBr::ConverteDPIImpressora(Fora<TEnumDPIImpressora>()); }),
+      {[] { TConvACBr::ConverteDPIImpressora(Fora<TEnumDPIImpressora>()); },
        NaoConverte("TEnumDPIImpressora", "TACBrETQDPI")},
   };
-  for (const auto& [obtido, esperado] : casos) {
-    EXPECT_EQ(obtido, esperado);
+  for (const auto& [chamada, esperado] : casos) {
+    EXPECT_THAT(chamada, Raises<Exception>(esperado));
   }
 }
 

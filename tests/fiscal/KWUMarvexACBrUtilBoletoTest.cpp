@@ -3,13 +3,13 @@
 // the cedent half set, the FastReport printer, and the choice of its template
 // among real files of a program folder of its own.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "fiscal/KWUMarvexACBrUtil.h"
@@ -18,6 +18,7 @@
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
 #include "support/FakePrintSystem.h"
+#include "support/Raises.h"
 #include "support/TempDir.h"
 
 namespace marvex {
@@ -37,10 +38,10 @@ namespace {
 namespace fs = std::filesystem;
 using H = TMarvexACBrHelper;
 using Privado = TAcessoPrivado<BoletoTeste>;
-using testing::Erro;
 using testing::FakeClock;
 using testing::FakeModule;
 using testing::FakePrintSystem;
+using testing::Raises;
 using testing::TempDir;
 using testing::WriteFile;
 
@@ -223,9 +224,10 @@ TEST_F(BoletoTest, AnUnknownOrNonNumericBankCodeEndsTheConfigurationHalfWay) {
     const std::unique_ptr<TContaBancaria> conta = Conta();
     conta->CodigoBanco(caso.codigo);
     TACBrBoleto boleto;
-    EXPECT_EQ(Erro([&] { H::ConfiguracaoTACBrBoletoContaBancaria(&boleto, conta.get()); }),
-              "Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: " +
-                  caso.numero);
+    EXPECT_THAT(
+        [&] { H::ConfiguracaoTACBrBoletoContaBancaria(&boleto, conta.get()); },
+        Raises<Exception>("Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: " +
+                          caso.numero));
     EXPECT_EQ(boleto.LayoutRemessa, TACBrLayoutRemessa::c240);
     EXPECT_EQ(boleto.Cedente.Nome, "Ferragens São João Ltda");
     EXPECT_EQ(boleto.Cedente.Telefone, "(47) 3333-4444");
@@ -238,12 +240,8 @@ TEST_F(BoletoTest, AHolderWithoutAddressesEndsAfterItsNameDocumentAndKind) {
   const std::unique_ptr<TContaBancaria> conta = Conta();
   conta->Titular()->EnderecoList().Delete(0);
   TACBrBoleto boleto;
-  try {
-    H::ConfiguracaoTACBrBoletoContaBancaria(&boleto, conta.get());
-    ADD_FAILURE() << "nothing was raised";
-  } catch (const Exception& e) {
-    EXPECT_EQ(std::string(e.what()), "Índice de lista fora dos limites (0).");
-  }
+  EXPECT_THAT([&] { H::ConfiguracaoTACBrBoletoContaBancaria(&boleto, conta.get()); },
+              Raises<Exception>("Índice de lista fora dos limites (0)."));
   EXPECT_EQ(boleto.Cedente.Nome, "Ferragens São João Ltda");
   EXPECT_EQ(boleto.Cedente.CNPJCPF, "12345678000195");
   EXPECT_EQ(boleto.Cedente.Logradouro, "");
@@ -268,11 +266,12 @@ TEST_F(BoletoTest, RefusalsComeInOrderAndChangeNothing) {
     conta->Carteira = caso.carteira;
     if (caso.semTitular) conta->Titular(nullptr);
     TACBrBoleto boleto;
-    EXPECT_EQ(Erro([&] {
-                H::ConfiguracaoTACBrBoletoContaBancaria(caso.semBoleto ? nullptr : &boleto,
-                                                        caso.semConta ? nullptr : conta.get());
-              }),
-              caso.esperado);
+    EXPECT_THAT(
+        [&] {
+          H::ConfiguracaoTACBrBoletoContaBancaria(caso.semBoleto ? nullptr : &boleto,
+                                                  caso.semConta ? nullptr : conta.get());
+        },
+        Raises<Exception>(caso.esperado));
     EXPECT_EQ(boleto.LayoutRemessa, TACBrLayoutRemessa::c400);
     EXPECT_EQ(boleto.Cedente.Nome, "");
   }
@@ -282,8 +281,8 @@ TEST_F(BoletoTest, AFailingAccountGivesNoComponent) {
   const std::unique_ptr<TContaBancaria> conta = Conta();
   conta->Carteira = "";
   std::unique_ptr<TACBrBoleto> boleto;
-  EXPECT_EQ(Erro([&] { boleto = H::ACBrBoletoNew(conta.get()); }),
-            "Carteira da Conta Bancaria não informada!");
+  EXPECT_THAT([&] { boleto = H::ACBrBoletoNew(conta.get()); },
+              Raises<Exception>("Carteira da Conta Bancaria não informada!"));
   EXPECT_EQ(boleto, nullptr);
 }
 
@@ -292,12 +291,12 @@ TEST_F(BoletoTest, AFailingAccountGivesNoComponent) {
 TEST_F(BoletoTest, ThePrinterRefusesAMissingAccountFirstThenAMissingCompany) {
   const std::unique_ptr<TContaBancaria> conta = Conta();
   TCfgEmpresa empresa;
-  EXPECT_EQ(Erro([&] { H::ACBrBoletoFCFRNew(nullptr, nullptr, ""); }),
-            "Conta Bancaria não informado!");
-  EXPECT_EQ(Erro([&] { H::ACBrBoletoFCFRNew(nullptr, &empresa, ""); }),
-            "Conta Bancaria não informado!");
-  EXPECT_EQ(Erro([&] { H::ACBrBoletoFCFRNew(conta.get(), nullptr, ""); }),
-            "Configurações da empresa não definidas!");
+  EXPECT_THAT([&] { H::ACBrBoletoFCFRNew(nullptr, nullptr, ""); },
+              Raises<Exception>("Conta Bancaria não informado!"));
+  EXPECT_THAT([&] { H::ACBrBoletoFCFRNew(nullptr, &empresa, ""); },
+              Raises<Exception>("Conta Bancaria não informado!"));
+  EXPECT_THAT([&] { H::ACBrBoletoFCFRNew(conta.get(), nullptr, ""); },
+              Raises<Exception>("Configurações da empresa não definidas!"));
   EXPECT_FALSE(fs::exists(exe.path() / "Boleto"));  // nothing was created
 }
 

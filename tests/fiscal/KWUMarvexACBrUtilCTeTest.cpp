@@ -2,12 +2,12 @@
 // their base and company settings, their schema folders in a program folder
 // of their own, and the DACTE and DAMDFE printers with their refusals.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "fiscal/KWUMarvexACBrUtil.h"
@@ -16,6 +16,7 @@
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
 #include "support/FakePrintSystem.h"
+#include "support/Raises.h"
 #include "support/TempDir.h"
 
 namespace marvex {
@@ -41,10 +42,10 @@ namespace {
 namespace fs = std::filesystem;
 using H = TMarvexACBrHelper;
 using Privado = TAcessoPrivado<CTeTeste>;
-using testing::Erro;
 using testing::FakeClock;
 using testing::FakeModule;
 using testing::FakePrintSystem;
+using testing::Raises;
 using testing::TempDir;
 
 constexpr auto mdCTe = TEnumModeloDocumento::mdCTe;
@@ -270,10 +271,12 @@ TEST_F(CTeTest, AnEnvironmentOtherThanZeroOrOneIsRefused) {
   TCfgEmpresa empresa;
   empresa.WebServiceCTe().Ambiente = 2;
   TACBrCTe cte;
-  EXPECT_THROW(H::ConfiguracaoTACBrCTeCfgEmpresa(&cte, mdCTe, &empresa, 0, ""), Exception);
+  EXPECT_THAT([&] { H::ConfiguracaoTACBrCTeCfgEmpresa(&cte, mdCTe, &empresa, 0, ""); },
+              Raises<EEnumeradorInvalido>("Opção inválida para TEnumAmbienteSEFAZ."));
   empresa.WebServiceMDFe().Ambiente = -1;
   TACBrMDFe mdfe;
-  EXPECT_THROW(H::ConfiguracaoTACBrMDFeCfgEmpresa(&mdfe, mdMDFe, &empresa, 0, ""), Exception);
+  EXPECT_THAT([&] { H::ConfiguracaoTACBrMDFeCfgEmpresa(&mdfe, mdMDFe, &empresa, 0, ""); },
+              Raises<EEnumeradorInvalido>("Opção inválida para TEnumAmbienteSEFAZ."));
 }
 
 // --- Schema folders ---------------------------------------------------------
@@ -357,17 +360,19 @@ TEST_F(CTeTest, EachMissingObjectIsNamedAndTheFirstMissingWins) {
       {[&] { H::ACBrCTeDACTEFRNew(&cte, nullptr, "", false, false); }, semEmpresa},
       {[&] { H::ACBrMDFeDAMDFEFRNew(&mdfe, nullptr, "", false, false); }, semEmpresa},
   };
-  for (const Caso& caso : casos) EXPECT_EQ(Erro(caso.chamada), caso.mensagem);
+  for (const Caso& caso : casos) EXPECT_THAT(caso.chamada, Raises<Exception>(caso.mensagem));
 }
 
 TEST_F(CTeTest, APrinterWhoseConfigurationFailsLeavesTheDocumentWithItsFormerPrinter) {
   TACBrCTe cte;
   TACBrCTeDACTEFR anterior;
   cte.DACTE = &anterior;
-  EXPECT_THROW(H::ACBrCTeDACTEFRNew(&cte, nullptr, "", false, false), Exception);
+  EXPECT_THAT([&] { H::ACBrCTeDACTEFRNew(&cte, nullptr, "", false, false); },
+              Raises<Exception>("Configurações da empresa não definidas!"));
   EXPECT_EQ(cte.DACTE, &anterior);
   TACBrMDFe mdfe;
-  EXPECT_THROW(H::ACBrMDFeDAMDFEFRNew(&mdfe, nullptr, "", false, false), Exception);
+  EXPECT_THAT([&] { H::ACBrMDFeDAMDFEFRNew(&mdfe, nullptr, "", false, false); },
+              Raises<Exception>("Configurações da empresa não definidas!"));
   EXPECT_EQ(mdfe.DAMDFE, nullptr);
 }
 

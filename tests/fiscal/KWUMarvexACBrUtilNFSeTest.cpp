@@ -3,12 +3,12 @@
 // schema folder, the three creators, the proxy and log hook of the component,
 // and the DANFSe printer. Each test runs in a program folder of its own.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "fiscal/KWUMarvexACBrUtil.h"
@@ -16,6 +16,7 @@
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
 #include "support/FakePrintSystem.h"
+#include "support/Raises.h"
 #include "support/TempDir.h"
 
 namespace marvex {
@@ -33,10 +34,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using H = TMarvexACBrHelper;
-using testing::Erro;
 using testing::FakeClock;
 using testing::FakeModule;
 using testing::FakePrintSystem;
+using testing::Raises;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
@@ -182,14 +183,13 @@ TEST_F(NFSeTest, RefusalsComeInOrderBeforeTheComponentIsTouched) {
     TCfgEmpresa e;
     Preenche(e);
     caso.ajuste(e);
-    EXPECT_EQ(Erro([&] {
-                H::ConfiguracaoTACBrNFSeXCfgEmpresa(caso.semComponente ? nullptr : &nfse, &e);
-              }),
-              caso.mensagem);
+    EXPECT_THAT(
+        [&] { H::ConfiguracaoTACBrNFSeXCfgEmpresa(caso.semComponente ? nullptr : &nfse, &e); },
+        Raises<Exception>(caso.mensagem));
   }
   // A missing company is named first, even without a component.
-  EXPECT_EQ(Erro([] { H::ConfiguracaoTACBrNFSeXCfgEmpresa(nullptr, nullptr); }),
-            "Configurações da empresa não definidas!");
+  EXPECT_THAT([] { H::ConfiguracaoTACBrNFSeXCfgEmpresa(nullptr, nullptr); },
+              Raises<Exception>("Configurações da empresa não definidas!"));
   EXPECT_EQ(nfse.Configuracoes.Geral.SSLLib, TSSLLib::libNone);
   EXPECT_EQ(nfse.Configuracoes.Certificados.ArquivoPFX, "");
 }
@@ -232,14 +232,16 @@ TEST_F(NFSeTest, AMunicipalityCodeThatIsNoNumberOrNoStateStopsHalfway) {
   Preenche(empresa);
   empresa.WebServiceNFSe().CodigoMunicipioIbge = "42O5407";  // a letter O
   TACBrNFSeX nfse;
-  EXPECT_THROW(H::ConfiguracaoTACBrNFSeXCfgEmpresa(&nfse, &empresa), EConvertError);
+  EXPECT_THAT([&] { H::ConfiguracaoTACBrNFSeXCfgEmpresa(&nfse, &empresa); },
+              Raises<EConvertError>());
   // The certificate was applied before the conversion failed; nothing after it.
   EXPECT_EQ(nfse.Configuracoes.Certificados.ArquivoPFX, "/certs/empresa.pfx");
   EXPECT_FALSE(nfse.Configuracoes.Certificados.VerificarValidade);
 
   empresa.WebServiceNFSe().CodigoMunicipioIbge = "9905407";  // 99 is no state
   TACBrNFSeX outra;
-  EXPECT_THROW(H::ConfiguracaoTACBrNFSeXCfgEmpresa(&outra, &empresa), EEnumeradorInvalido);
+  EXPECT_THAT([&] { H::ConfiguracaoTACBrNFSeXCfgEmpresa(&outra, &empresa); },
+              Raises<EEnumeradorInvalido>("Valor de enumerador \"99\" inválido para TEnumUF."));
   EXPECT_TRUE(outra.Configuracoes.Certificados.VerificarValidade);
   EXPECT_EQ(outra.Configuracoes.WebServices.UF, "SP");  // the pack's default, untouched
 }
@@ -337,8 +339,9 @@ TEST_F(NFSeTest, NewComponentWithItsOwnPrinter) {
 TEST_F(NFSeTest, NewComponentRefusingTheCompanyReturnsNothing) {
   Preenche(empresa);
   empresa.Nome = "";
-  EXPECT_EQ(Erro([&] { H::ACBrNFSeXNew(nullptr, &empresa, nullptr, true); }),
-            "Razão Social (Nome) não informado no VUDezozedeve para o CNPJ 12345678000190.");
+  EXPECT_THAT([&] { H::ACBrNFSeXNew(nullptr, &empresa, nullptr, true); },
+              Raises<Exception>(
+                  "Razão Social (Nome) não informado no VUDezozedeve para o CNPJ 12345678000190."));
 }
 
 TEST_F(NFSeTest, FromACompanyTheComponentGoesDirectWithAOneMinuteTimeOut) {
@@ -354,17 +357,17 @@ TEST_F(NFSeTest, FromACompanyTheComponentGoesDirectWithAOneMinuteTimeOut) {
   EXPECT_EQ(nfse->DANFSE, nullptr);
   EXPECT_TRUE(nfse->OnGerarLog);
 
-  EXPECT_EQ(
-      Erro([] { H::CreateTACBrNFSeXCfgEmpresa(TEnumModeloDocumento::mdNFSe, nullptr, 0, ""); }),
-      "Configurações da empresa não definidas!");
+  EXPECT_THAT([] { H::CreateTACBrNFSeXCfgEmpresa(TEnumModeloDocumento::mdNFSe, nullptr, 0, ""); },
+              Raises<Exception>("Configurações da empresa não definidas!"));
 }
 
 TEST_F(NFSeTest, FromLooseParametersTheMunicipalRegistrationIsAlwaysMissing) {
-  EXPECT_EQ(Erro([] {
-              H::CreateTACBrNFSeXParans(TEnumModeloDocumento::mdNFSe, "/certs/a.pfx", "senha",
-                                        "ABC123", "CSC", "000001", 1, "CSRT");
-            }),
-            "Inscrição Municipal não informada no VUDezozedeve para o CNPJ .");
+  EXPECT_THAT(
+      [] {
+        H::CreateTACBrNFSeXParans(TEnumModeloDocumento::mdNFSe, "/certs/a.pfx", "senha", "ABC123",
+                                  "CSC", "000001", 1, "CSRT");
+      },
+      Raises<Exception>("Inscrição Municipal não informada no VUDezozedeve para o CNPJ ."));
 }
 
 // --- The DANFSe printer ------------------------------------------------------
@@ -450,10 +453,10 @@ TEST_F(NFSeTest, PrinterNameOnlyWhenAskedAndOnlyOneThatPrints) {
 }
 
 TEST_F(NFSeTest, PrinterRefusals) {
-  EXPECT_EQ(Erro([] { H::ACBrNFSeXDANFSeFRNew(nullptr, nullptr, "", false); }),
-            "ACBrNFSeX não informado!");
-  EXPECT_EQ(Erro([] { H::ConfiguracaoTACBrNFSeXDANFSeFR(nullptr, nullptr, "", false); }),
-            "ACBrNFSeXDANFSeFR não informado!");
+  EXPECT_THAT([] { H::ACBrNFSeXDANFSeFRNew(nullptr, nullptr, "", false); },
+              Raises<Exception>("ACBrNFSeX não informado!"));
+  EXPECT_THAT([] { H::ConfiguracaoTACBrNFSeXDANFSeFR(nullptr, nullptr, "", false); },
+              Raises<Exception>("ACBrNFSeXDANFSeFR não informado!"));
 }
 
 }  // namespace

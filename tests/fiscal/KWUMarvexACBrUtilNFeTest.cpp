@@ -4,12 +4,12 @@
 // printers with their templates, margins, printer choice and links; every
 // refusal and what a refusal leaves behind.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "fiscal/KWUMarvexACBrUtil.h"
@@ -17,6 +17,7 @@
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
 #include "support/FakePrintSystem.h"
+#include "support/Raises.h"
 #include "support/TempDir.h"
 
 namespace marvex {
@@ -51,10 +52,10 @@ namespace {
 namespace fs = std::filesystem;
 using H = TMarvexACBrHelper;
 using NFe = TAcessoPrivado<NFeTeste>;
-using testing::Erro;
 using testing::FakeClock;
 using testing::FakeModule;
 using testing::FakePrintSystem;
+using testing::Raises;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
@@ -354,15 +355,15 @@ TEST_F(NFeTest, EachMissingObjectIsNamedAndTheFirstMissingWins) {
       {"Configurações da empresa não definidas!",
        [&] { H::ACBrNFeDANFCEFRNew(&nfe, nullptr, "", false, false, false); }},
   };
-  for (const Caso& caso : casos) EXPECT_EQ(Erro(caso.chamada), caso.mensagem);
+  for (const Caso& caso : casos) EXPECT_THAT(caso.chamada, Raises<Exception>(caso.mensagem));
   EXPECT_EQ(nfe.DANFE, nullptr);  // no refused printer is left linked
   EXPECT_EQ(danfe.Sistema, "");
 }
 
 TEST_F(NFeTest, AMissingComponentStopsAPrinterFactoryBeforeItMakesFolders) {
   TCfgEmpresa empresa;
-  EXPECT_EQ(Erro([&] { H::ACBrNFeDANFEFRNew(nullptr, &empresa, "", false, false); }),
-            "ACBrNFe não informado!");
+  EXPECT_THAT([&] { H::ACBrNFeDANFEFRNew(nullptr, &empresa, "", false, false); },
+              Raises<Exception>("ACBrNFe não informado!"));
   EXPECT_FALSE(fs::exists(exe.path() / "Arquivos"));
 }
 
@@ -372,18 +373,17 @@ TEST_F(NFeTest, AFailedPrinterLeavesTheComponentWithThePrinterItHad) {
   const auto anterior = H::ACBrNFeDANFEFRNew(&nfe, &empresa, "", false, false);
   ASSERT_EQ(nfe.DANFE, anterior.get());
   empresa.ImpressaoNFe().PosicaoReciboDanfe = static_cast<TEnumPosicaoReciboDanfe>(9);
-  EXPECT_EQ(Erro([&] { H::ACBrNFeDANFEFRNew(&nfe, &empresa, "", false, false); }),
-            "Posição do Recibo não informado ou inválido "
-            "[TConvACBr.ConvertePosicaoReciboDanfe].");
+  EXPECT_THAT([&] { H::ACBrNFeDANFEFRNew(&nfe, &empresa, "", false, false); },
+              Raises<Exception>("Posição do Recibo não informado ou inválido "
+                                "[TConvACBr.ConvertePosicaoReciboDanfe]."));
   EXPECT_EQ(nfe.DANFE, anterior.get());
 }
 
 TEST_F(NFeTest, AnEnvironmentOtherThanZeroAndOneRaisesTheEnumerationsError) {
   TCfgEmpresa empresa;
   empresa.WebService().Ambiente = 2;
-  const std::string erro =
-      Erro([&] { H::CreateTACBrNFeCfgEmpresa(MD::mdNFe, &empresa, 0, ""); }, false);
-  EXPECT_NE(erro.find("TEnumAmbienteSEFAZ"), std::string::npos) << erro;
+  EXPECT_THAT([&] { H::CreateTACBrNFeCfgEmpresa(MD::mdNFe, &empresa, 0, ""); },
+              Raises<EEnumeradorInvalido>("Opção inválida para TEnumAmbienteSEFAZ."));
 }
 
 // --- DANFE ------------------------------------------------------------------

@@ -3,24 +3,25 @@
 // identification checks in their order, the Bloco X settings taken from a
 // company, and the look-ups' settings.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "fiscal/KWUMarvexACBrUtil.h"
 #include "fiscal/FabricaFixture.h"
 #include "platform/Exception.h"
+#include "support/Raises.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace marvex {
 namespace {
 
-using testing::Erro;
+using testing::Raises;
 
 const std::string kSemCNPJ = "CNPJ da empresa desenvolvedora do PAF-ECF não informado.";
 const std::string kSemRazaoSocial =
@@ -101,8 +102,8 @@ TEST_F(ACBrPAFNew, WithoutSettingsNoDeveloperIsMadeUpAndTheChecksFire) {
   RemoveArquivo();
   for (bool nfce : {false, true}) {
     SCOPED_TRACE(nfce);
-    EXPECT_EQ(Erro([&] { PAF(nfce); }), kSemCNPJ);
-    EXPECT_EQ(Erro([&] { PAF(nfce, "11222333000181"); }), kSemRazaoSocial);
+    EXPECT_THAT([&] { PAF(nfce); }, Raises<Exception>(kSemCNPJ));
+    EXPECT_THAT([&] { PAF(nfce, "11222333000181"); }, Raises<Exception>(kSemRazaoSocial));
     // The registrations and the state have no check: they stay empty.
     EXPECT_EQ(DoZ2(*PAF(nfce, "11222333000181", "Outra Ltda")),
               (Campos{"11222333000181", "Outra Ltda", "", "", ""}));
@@ -112,10 +113,10 @@ TEST_F(ACBrPAFNew, WithoutSettingsNoDeveloperIsMadeUpAndTheChecksFire) {
   Configura("[DesenvolvedorPAF]\r\ncnpj=11222333000181\r\nrazao_social=Exemplo\r\n"
             "cnpj_nfce=\r\n");
   EXPECT_EQ(PAF(false)->PAF_Z.RegistroZ2.RAZAOSOCIAL, "Exemplo");
-  EXPECT_EQ(Erro([] { PAF(true); }), kSemCNPJ);
+  EXPECT_THAT([] { PAF(true); }, Raises<Exception>(kSemCNPJ));
   Configura("[DesenvolvedorPAF]\r\ncnpj_nfce=11222333000262\r\n");
-  EXPECT_EQ(Erro([] { PAF(true); }), kSemRazaoSocial);
-  EXPECT_EQ(Erro([] { PAF(false); }), kSemCNPJ);
+  EXPECT_THAT([] { PAF(true); }, Raises<Exception>(kSemRazaoSocial));
+  EXPECT_THAT([] { PAF(false); }, Raises<Exception>(kSemCNPJ));
 }
 
 TEST_F(ACBrPAFNew, DeveloperArgumentsAreTakenUnchangedUnlessBlank) {
@@ -150,11 +151,16 @@ TEST_F(ACBrPAFNew, SoftwareChecksInTheirOrder) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.mensagem);
     for (bool nfce : {false, true})
-      EXPECT_EQ(Erro([&] { PAF(nfce, "", "", "", "", "", caso.software); }), caso.mensagem);
+      EXPECT_THAT([&] { PAF(nfce, "", "", "", "", "", caso.software); },
+                  Raises<Exception>(caso.mensagem));
   }
   // The developer is checked first.
   RemoveArquivo();
-  EXPECT_EQ(Erro([] { PAF(false, "", "", "", "", "", Software{"", "", ""}); }), kSemCNPJ);
+  EXPECT_THAT(
+      [] {
+        PAF(false, "", "", "", "", "", Software{"", "", ""});
+      },
+      Raises<Exception>(kSemCNPJ));
 }
 
 // Every setting a PAF component holds, as text.
@@ -215,10 +221,11 @@ TEST_F(ACBrBlocoXNew, DeveloperDefaultsToThePAFECFSettingsAndSoftwareIsTakenAsGi
 
 TEST_F(ACBrBlocoXNew, WithoutSettingsTheDeveloperIsCheckedOnlyWhenAsked) {
   RemoveArquivo();
-  EXPECT_EQ(Erro([] { BlocoX({}); }), kSemCNPJ);
-  EXPECT_EQ(Erro([] { BlocoX({.cnpj = "11222333000181"}); }),
-            "Nome Empresarial (Razão Social) da empresa desenvolvedora do PAF-ECF não "
-            "informado.");
+  EXPECT_THAT([] { BlocoX({}); }, Raises<Exception>(kSemCNPJ));
+  EXPECT_THAT(
+      [] { BlocoX({.cnpj = "11222333000181"}); },
+      Raises<Exception>("Nome Empresarial (Razão Social) da empresa desenvolvedora do PAF-ECF não "
+                        "informado."));
   const auto semCheck = BlocoX({.validaDesenvolvedor = false});
   EXPECT_EQ(semCheck->PafECF.CnpjDesenvolvedor + semCheck->PafECF.NomeEmpresarialDesenvolvedor,
             "");
@@ -241,7 +248,7 @@ TEST_F(ACBrBlocoXNew, SoftwareChecksOnlyWhenAskedAndInTheirOrder) {
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.mensagem);
-    EXPECT_EQ(Erro([&] { BlocoX(caso.args); }), caso.mensagem);
+    EXPECT_THAT([&] { BlocoX(caso.args); }, Raises<Exception>(caso.mensagem));
     BlocoXArgs semCheck = caso.args;
     semCheck.validaPAFECF = false;
     EXPECT_NE(BlocoX(semCheck), nullptr);
@@ -353,12 +360,12 @@ TEST_F(BlocoXEmpresa, PathSalvarIsTrimmedAndEndsInASeparator) {
 
 TEST_F(BlocoXEmpresa, ConfiguracaoRefusesMissingObjectsCompanyFirst) {
   TACBrBlocoX bx;
-  EXPECT_EQ(Erro([] { TMarvexACBrHelper::ConfiguracaoTACBrBlocoXCfgEmpresa(nullptr, nullptr); }),
-            "Configurações da empresa não definidas!");
-  EXPECT_EQ(Erro([&] { TMarvexACBrHelper::ConfiguracaoTACBrBlocoXCfgEmpresa(&bx, nullptr); }),
-            "Configurações da empresa não definidas!");
-  EXPECT_EQ(Erro([&] { TMarvexACBrHelper::ConfiguracaoTACBrBlocoXCfgEmpresa(nullptr, &empresa); }),
-            "ACBrBlocoX não informado!");
+  EXPECT_THAT([] { TMarvexACBrHelper::ConfiguracaoTACBrBlocoXCfgEmpresa(nullptr, nullptr); },
+              Raises<Exception>("Configurações da empresa não definidas!"));
+  EXPECT_THAT([&] { TMarvexACBrHelper::ConfiguracaoTACBrBlocoXCfgEmpresa(&bx, nullptr); },
+              Raises<Exception>("Configurações da empresa não definidas!"));
+  EXPECT_THAT([&] { TMarvexACBrHelper::ConfiguracaoTACBrBlocoXCfgEmpresa(nullptr, &empresa); },
+              Raises<Exception>("ACBrBlocoX não informado!"));
   EXPECT_EQ(bx.Configuracoes.Arquivos.PathSalvar, "");
 }
 
@@ -370,7 +377,8 @@ TEST_F(BlocoXEmpresa, NewWithACompanyIsConfiguredFromIt) {
   EXPECT_EQ(bx->Configuracoes.WebServices.TimeOut, 45000);
   EXPECT_EQ(bx->Configuracoes.Arquivos.PathSalvar, "/dados/blocox/");
   // A refused identification raises before the company is read.
-  EXPECT_EQ(Erro([&] { BlocoX({.versao = ""}, &empresa); }), "Versão do PAF-ECF não informado.");
+  EXPECT_THAT([&] { BlocoX({.versao = ""}, &empresa); },
+              Raises<Exception>("Versão do PAF-ECF não informado."));
 }
 
 // --- CNPJ and CPF look-ups ------------------------------------------------------
@@ -402,10 +410,10 @@ TEST(ConsultaCNPJCPF, ConfiguracaoClearsAProxyAndRefusesAMissingComponent) {
   for (const TACBrHTTP* http : {static_cast<TACBrHTTP*>(&cnpj), static_cast<TACBrHTTP*>(&cpf)})
     EXPECT_EQ(http->ProxyHost + http->ProxyPort + http->ProxyUser + http->ProxyPass, "");
 
-  EXPECT_EQ(Erro([] { TMarvexACBrHelper::ConfiguracaoTACBrConsultaCNPJCfgEmpresa(nullptr); }),
-            "ACBrConsultaCNPJ não informado!");
-  EXPECT_EQ(Erro([] { TMarvexACBrHelper::ConfiguracaoTACBrConsultaCPFCfgEmpresa(nullptr); }),
-            "ACBrConsultaCPF não informado!");
+  EXPECT_THAT([] { TMarvexACBrHelper::ConfiguracaoTACBrConsultaCNPJCfgEmpresa(nullptr); },
+              Raises<Exception>("ACBrConsultaCNPJ não informado!"));
+  EXPECT_THAT([] { TMarvexACBrHelper::ConfiguracaoTACBrConsultaCPFCfgEmpresa(nullptr); },
+              Raises<Exception>("ACBrConsultaCPF não informado!"));
 }
 
 }  // namespace

@@ -3,17 +3,18 @@
 // the dated log files in a program folder of its own, the SAT driver's
 // defaults and records, and the busy return codes of a SAT device.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <typeinfo>
 
 #include "fiscal/KWUMarvexACBrUtil.h"
 #include "fiscal/FabricaFixture.h"
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
+#include "support/Raises.h"
 #include "support/TempDir.h"
 
 namespace marvex {
@@ -33,9 +34,9 @@ namespace {
 namespace fs = std::filesystem;
 using H = TMarvexACBrHelper;
 using Privado = TAcessoPrivado<DispositivoTeste>;
-using testing::Erro;
 using testing::FakeClock;
 using testing::FakeModule;
+using testing::Raises;
 using testing::TempDir;
 using testing::WriteFile;
 
@@ -63,15 +64,16 @@ TEST_F(DispositivosTest, DeviceRefusalsComeInTheirOrderBeforeAnythingChanges) {
   TCfgDevice semPorta;
   semPorta.Porta = " \t ";
   semPorta.Baud = 19200;
-  EXPECT_EQ(Erro([&] { Privado::ConfiguracaoTACBrDeviceCfgDevice(nullptr, nullptr); }),
-            "Configurações do Device não definidas!");
-  EXPECT_EQ(Erro([&] { Privado::ConfiguracaoTACBrDeviceCfgDevice(nullptr, &semPorta); }),
-            "ACBrDevice não informado!");
-  EXPECT_EQ(Erro([&] { Privado::ConfiguracaoTACBrDeviceCfgDevice(&acbr, &semPorta); }),
-            "Porta não informado!");
+  EXPECT_THAT([&] { Privado::ConfiguracaoTACBrDeviceCfgDevice(nullptr, nullptr); },
+              Raises<Exception>("Configurações do Device não definidas!"));
+  EXPECT_THAT([&] { Privado::ConfiguracaoTACBrDeviceCfgDevice(nullptr, &semPorta); },
+              Raises<Exception>("ACBrDevice não informado!"));
+  EXPECT_THAT([&] { Privado::ConfiguracaoTACBrDeviceCfgDevice(&acbr, &semPorta); },
+              Raises<Exception>("Porta não informado!"));
   EXPECT_EQ(acbr.Porta, "");
   EXPECT_EQ(acbr.Baud, 9600);
-  EXPECT_EQ(Erro([&] { H::ACBrDeviceNew(nullptr); }), "Configurações do Device não definidas!");
+  EXPECT_THAT([&] { H::ACBrDeviceNew(nullptr); },
+              Raises<Exception>("Configurações do Device não definidas!"));
 }
 
 TEST_F(DispositivosTest, DeviceTakesTheRecordsSettings) {
@@ -158,19 +160,18 @@ TEST_F(DispositivosTest, DeviceLogFileIsTheRecordsOrTheDatedOne) {
 
 TEST_F(DispositivosTest, ScaleRefusalsInTheirOrder) {
   TACBrBAL bal;
-  EXPECT_EQ(Erro([&] { H::ConfiguracaoTACBrBALCfgDevice(nullptr, TACBrBALModelo::balNenhum,
-                                                        nullptr); }),
-            "Configurações do Device não definidas!");
-  EXPECT_EQ(Erro([&] { H::ConfiguracaoTACBrBALCfgDevice(nullptr, TACBrBALModelo::balNenhum,
-                                                        &device); }),
-            "ACBrBAL não informado!");
-  EXPECT_EQ(Erro([&] { H::ACBrBALNew(TACBrBALModelo::balNenhum, &device); }),
-            "Modelo não informado!");
+  EXPECT_THAT(
+      [&] { H::ConfiguracaoTACBrBALCfgDevice(nullptr, TACBrBALModelo::balNenhum, nullptr); },
+      Raises<Exception>("Configurações do Device não definidas!"));
+  EXPECT_THAT(
+      [&] { H::ConfiguracaoTACBrBALCfgDevice(nullptr, TACBrBALModelo::balNenhum, &device); },
+      Raises<Exception>("ACBrBAL não informado!"));
+  EXPECT_THAT([&] { H::ACBrBALNew(TACBrBALModelo::balNenhum, &device); },
+              Raises<Exception>("Modelo não informado!"));
   // The instrument's own model and port are set before its device checks the port.
   device.Porta = " ";
-  EXPECT_EQ(Erro([&] { H::ConfiguracaoTACBrBALCfgDevice(&bal, TACBrBALModelo::balToledo,
-                                                        &device); }),
-            "Porta não informado!");
+  EXPECT_THAT([&] { H::ConfiguracaoTACBrBALCfgDevice(&bal, TACBrBALModelo::balToledo, &device); },
+              Raises<Exception>("Porta não informado!"));
   EXPECT_EQ(bal.Modelo, TACBrBALModelo::balToledo);
   EXPECT_EQ(bal.Porta, " ");
 }
@@ -188,17 +189,20 @@ TEST_F(DispositivosTest, ScaleAndItsDevice) {
 
 TEST_F(DispositivosTest, ChequePrinterRefusalsInTheirOrder) {
   TACBrCHQ chq;
-  EXPECT_EQ(Erro([&] { H::ACBrCHQNew(TACBrCHQModelo::chqNenhuma, nullptr, ""); }),
-            "Configurações do Device não definidas!");
-  EXPECT_EQ(Erro([&] { H::ConfiguracaoTACBrCHQCfgDevice(nullptr, TACBrCHQModelo::chqNenhuma,
-                                                        &device, ""); }),
-            "ACBrCHQ não informado!");
-  EXPECT_EQ(Erro([&] { H::ACBrCHQNew(TACBrCHQModelo::chqNenhuma, &device, ""); }),
-            "Modelo não informado!");
-  EXPECT_EQ(Erro([&] { H::ConfiguracaoTACBrCHQCfgDevice(&chq, TACBrCHQModelo::chqImpressoraECF,
-                                                        &device, "BemaFI32.ini"); }),
-            "Para Impressão de Cheque em Impressora Fiscal utilize o método "
-            "\"TMarvexECFWS.ECF_ImprimeCheque\".");
+  EXPECT_THAT([&] { H::ACBrCHQNew(TACBrCHQModelo::chqNenhuma, nullptr, ""); },
+              Raises<Exception>("Configurações do Device não definidas!"));
+  EXPECT_THAT(
+      [&] { H::ConfiguracaoTACBrCHQCfgDevice(nullptr, TACBrCHQModelo::chqNenhuma, &device, ""); },
+      Raises<Exception>("ACBrCHQ não informado!"));
+  EXPECT_THAT([&] { H::ACBrCHQNew(TACBrCHQModelo::chqNenhuma, &device, ""); },
+              Raises<Exception>("Modelo não informado!"));
+  EXPECT_THAT(
+      [&] {
+        H::ConfiguracaoTACBrCHQCfgDevice(&chq, TACBrCHQModelo::chqImpressoraECF, &device,
+                                         "BemaFI32.ini");
+      },
+      Raises<Exception>("Para Impressão de Cheque em Impressora Fiscal utilize o método "
+                        "\"TMarvexECFWS.ECF_ImprimeCheque\"."));
   EXPECT_EQ(chq.Modelo, TACBrCHQModelo::chqNenhuma);
   EXPECT_EQ(chq.Porta, "");
   EXPECT_EQ(chq.Device.Porta, "");
@@ -221,12 +225,13 @@ TEST_F(DispositivosTest, ChequePrinterTakesTheDriverFileUnlessItIsEmpty) {
 
 TEST_F(DispositivosTest, ReaderRefusesBeforeItSetsAnything) {
   TACBrLCB lcb;
-  EXPECT_EQ(Erro([&] { H::ACBrLCBNew(nullptr, "\r"); }), "Configurações do Device não definidas!");
-  EXPECT_EQ(Erro([&] { H::ConfiguracaoTACBrLCBCfgDevice(nullptr, &device, "\r"); }),
-            "ACBrLCB não informado!");
+  EXPECT_THAT([&] { H::ACBrLCBNew(nullptr, "\r"); },
+              Raises<Exception>("Configurações do Device não definidas!"));
+  EXPECT_THAT([&] { H::ConfiguracaoTACBrLCBCfgDevice(nullptr, &device, "\r"); },
+              Raises<Exception>("ACBrLCB não informado!"));
   device.Porta = "";
-  EXPECT_EQ(Erro([&] { H::ConfiguracaoTACBrLCBCfgDevice(&lcb, &device, "\r"); }),
-            "Porta não informado!");
+  EXPECT_THAT([&] { H::ConfiguracaoTACBrLCBCfgDevice(&lcb, &device, "\r"); },
+              Raises<Exception>("Porta não informado!"));
   EXPECT_EQ(lcb.Sufixo, "");
   EXPECT_EQ(device.ArqLOG, "");
 }
@@ -270,11 +275,12 @@ TEST_F(DispositivosTest, ReaderWritesItsLogFileIntoTheRecordAndKeepsItLater) {
 TEST_F(DispositivosTest, LabelPrinter) {
   TACBrETQ etq;
   TImpressora impressora;
-  EXPECT_EQ(Erro([&] { H::ConfiguracaoACBrETQImpressora(nullptr, nullptr); }),
-            "Configurações da impressora não definidas!");
-  EXPECT_EQ(Erro([&] { H::ConfiguracaoACBrETQImpressora(nullptr, &impressora); }),
-            "ACBrETQ não informado!");
-  EXPECT_EQ(Erro([&] { H::ACBrETQNew(nullptr); }), "Configurações da impressora não definidas!");
+  EXPECT_THAT([&] { H::ConfiguracaoACBrETQImpressora(nullptr, nullptr); },
+              Raises<Exception>("Configurações da impressora não definidas!"));
+  EXPECT_THAT([&] { H::ConfiguracaoACBrETQImpressora(nullptr, &impressora); },
+              Raises<Exception>("ACBrETQ não informado!"));
+  EXPECT_THAT([&] { H::ACBrETQNew(nullptr); },
+              Raises<Exception>("Configurações da impressora não definidas!"));
 
   impressora.Tipo = TEnumTipoComunicacaoImpressora::TEnumTipoComunicacaoImpressora_ZPLII;
   impressora.Porta = "LPT1";
@@ -369,8 +375,8 @@ class SATTest : public DispositivosTest {
 
 TEST_F(SATTest, SATRecordSettings) {
   TACBrSAT acbr;
-  EXPECT_EQ(Erro([&] { H::ConfiguracaoTACBrSATCfgSAT(&acbr, nullptr); }),
-            "Configurações do SAT não definidas!");
+  EXPECT_THAT([&] { H::ConfiguracaoTACBrSATCfgSAT(&acbr, nullptr); },
+              Raises<Exception>("Configurações do SAT não definidas!"));
   H::ConfiguracaoTACBrSATCfgSAT(&acbr, &sat);
   EXPECT_EQ(acbr.Modelo, TACBrSATModelo::satDinamico_stdcall);
   EXPECT_EQ(acbr.NomeDLL, "C:/SAT/SAT.dll");
@@ -404,8 +410,8 @@ TEST_F(SATTest, LayoutVersionIsAtLeast007) {
 
 TEST_F(SATTest, CompanyRecordTurnsSavingOnInItsFolder) {
   TACBrSAT acbr;
-  EXPECT_EQ(Erro([&] { H::ConfiguracaoTACBrSATCfgEmpresa(&acbr, nullptr); }),
-            "Configurações da empresa não definidas!");
+  EXPECT_THAT([&] { H::ConfiguracaoTACBrSATCfgEmpresa(&acbr, nullptr); },
+              Raises<Exception>("Configurações da empresa não definidas!"));
   const struct {
     const char* pathSalvar;
     const char* esperado;
@@ -430,10 +436,10 @@ TEST_F(SATTest, CompanyRecordTurnsSavingOnInItsFolder) {
 
 TEST_F(SATTest, BothRecordsAreCheckedSATFirst) {
   TACBrSAT acbr;
-  EXPECT_EQ(Erro([&] { H::ConfiguracaoTACBrSATCfgSATCfgEmpresa(&acbr, nullptr, nullptr); }),
-            "Configurações do SAT não definidas!");
-  EXPECT_EQ(Erro([&] { H::ConfiguracaoTACBrSATCfgSATCfgEmpresa(&acbr, &sat, nullptr); }),
-            "Configurações da empresa não definidas!");
+  EXPECT_THAT([&] { H::ConfiguracaoTACBrSATCfgSATCfgEmpresa(&acbr, nullptr, nullptr); },
+              Raises<Exception>("Configurações do SAT não definidas!"));
+  EXPECT_THAT([&] { H::ConfiguracaoTACBrSATCfgSATCfgEmpresa(&acbr, &sat, nullptr); },
+              Raises<Exception>("Configurações da empresa não definidas!"));
   EXPECT_EQ(acbr.NomeDLL, "");  // nothing applied
   H::ConfiguracaoTACBrSATCfgSATCfgEmpresa(&acbr, &sat, &empresa);
   EXPECT_EQ(acbr.NomeDLL, "C:/SAT/SAT.dll");
@@ -498,8 +504,8 @@ TEST_F(SATTest, ReceiptOnAPosPrinter) {
 
 TEST_F(SATTest, QueryService) {
   TACBrSATWS ws;
-  EXPECT_EQ(Erro([&] { H::ConfiguracaoTACBrSATWSCfgEmpresa(&ws, nullptr); }),
-            "Configurações da empresa não definidas!");
+  EXPECT_THAT([&] { H::ConfiguracaoTACBrSATWSCfgEmpresa(&ws, nullptr); },
+              Raises<Exception>("Configurações da empresa não definidas!"));
 
   empresa.WebServiceSAT().ChaveDeSeguranca = "chave-de-teste";
   empresa.WebServiceSAT().UF = "CE";
@@ -548,7 +554,7 @@ TEST_F(SATTest, AMissingComponentIsRefusedAfterTheRecords) {
       {[&] { H::ConfiguracaoTACBrSATWSCfgEmpresa(nullptr, &empresa); },
        "ACBrSATWS não informado!"},
   };
-  for (const auto& caso : casos) EXPECT_EQ(Erro(caso.chamada), caso.mensagem);
+  for (const auto& caso : casos) EXPECT_THAT(caso.chamada, Raises<Exception>(caso.mensagem));
 }
 
 // --- SAT return codes -------------------------------------------------------

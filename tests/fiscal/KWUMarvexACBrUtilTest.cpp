@@ -6,6 +6,7 @@
 
 #include "fiscal/KWUMarvexACBrUtil.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -15,13 +16,13 @@
 #include <functional>
 #include <string>
 #include <thread>
-#include <typeinfo>
 
 #include "fiscal/FabricaFixture.h"
 #include "platform/Abandon.h"
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
 #include "support/LoopbackListener.h"
+#include "support/Raises.h"
 #include "support/TempDir.h"
 
 namespace marvex {
@@ -62,9 +63,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using Frame = TAcessoPrivado<FrameTeste>;
-using testing::Erro;
+using ::testing::AllOf;
+using ::testing::StartsWith;
+using ::testing::Truly;
 using testing::FakeClock;
 using testing::FakeModule;
+using testing::Raises;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
@@ -234,7 +238,7 @@ TEST(TMarvexACBrHelperRecusas, EachMissingObjectIsNamedAndTheFirstMissingWins) {
       {"Objeto pCfgProxy não instanciado.",
        [&] { TMarvexACBrHelper::MarvexACBrHTTPNew(&empresa, nullptr); }},
   };
-  for (const Caso& caso : casos) EXPECT_EQ(Erro(caso.chamada), caso.mensagem);
+  for (const Caso& caso : casos) EXPECT_THAT(caso.chamada, Raises<Exception>(caso.mensagem));
   // Nothing was touched on the way.
   EXPECT_EQ(certificados.ArquivoPFX, "");
   EXPECT_EQ(geral.SSLLib, TSSLLib::libNone);
@@ -324,8 +328,8 @@ TEST(TMarvexACBrHelperConfiguracao, WebServicesTakeStateEnvironmentAndTheFixedCh
   EXPECT_EQ(ws.Ambiente, TpcnTipoAmbiente::taProducao);
 
   empresa.WebService().Ambiente = 2;
-  EXPECT_THROW(Frame::ConfiguracaoWebServices(&ws, &empresa, TEnumModeloDocumento::mdNFe),
-               EEnumeradorInvalido);
+  EXPECT_THAT([&] { Frame::ConfiguracaoWebServices(&ws, &empresa, TEnumModeloDocumento::mdNFe); },
+              Raises<EEnumeradorInvalido>("Opção inválida para TEnumAmbienteSEFAZ."));
 }
 
 TEST(TMarvexACBrHelperConfiguracao, SslComponentWithAndWithoutCompany) {
@@ -446,7 +450,7 @@ TEST_F(HTTPTest, FailedPostIsLoggedWithUrlAndRequestThenRaisedPlain) {
   auto http = NovoHTTP();
   http->HTTPSend()->Document = "<pedido>ação</pedido>";
   const std::string url = servidor.URL("/falha");
-  EXPECT_EQ(Erro([&] { http->HTTPPost(url); }), "Erro HTTP: 500");
+  EXPECT_THAT([&] { http->HTTPPost(url); }, Raises<Exception>("Erro HTTP: 500"));
   EXPECT_EQ(http->RespHTTP(), "falhou");
   EXPECT_EQ(ReadFile(Log()), "\r\n11/12/2026 14:05:09\r\nTMarvexACBrHTTP.HTTPPost:\r\nURL: " + url +
                                  "\r\nRequisição: <pedido>ação</pedido>\r\nErro: Erro HTTP: 500\r\n");
@@ -455,8 +459,13 @@ TEST_F(HTTPTest, FailedPostIsLoggedWithUrlAndRequestThenRaisedPlain) {
 TEST_F(HTTPTest, FailedGetIsLoggedWithTheMessageAndRequest) {
   auto http = NovoHTTP();
   http->HTTPSend()->Document = "a\xE7\xE3o";  // 8-bit bytes are logged as text
-  const std::string mensagem = Erro([&] { http->HTTPGet(EnderecoFechado()); });
-  EXPECT_EQ(mensagem.rfind("Erro HTTP: ", 0), 0u) << mensagem;
+  std::string mensagem;  // the reason varies; the log must hold what was raised
+  const auto guarda = [&mensagem](const std::string& pTexto) {
+    mensagem = pTexto;
+    return true;
+  };
+  EXPECT_THAT([&] { http->HTTPGet(EnderecoFechado()); },
+              Raises<Exception>(AllOf(StartsWith("Erro HTTP: "), Truly(guarda))));
   EXPECT_EQ(ReadFile(Log()), "\r\n11/12/2026 14:05:09\r\nTMarvexACBrHTTP.HTTPGet:" + mensagem +
                                  "\r\nRequisição: ação\r\n");
 }
@@ -469,29 +478,24 @@ TEST_F(HTTPTest, ARedirectIsAnswerNotFollowed) {
 
 TEST_F(HTTPTest, ThePacksOwnComponentRaisesItsOwnClassAndLogsNothing) {
   TACBrHTTP http;
-  EXPECT_THROW(http.HTTPPost(servidor.URL("/falha"), "x"), EACBrHTTPError);
+  EXPECT_THAT([&] { http.HTTPPost(servidor.URL("/falha"), "x"); }, Raises<EACBrHTTPError>());
   EXPECT_FALSE(fs::exists(Log()));
 }
 
 TEST_F(HTTPTest, AnAbandonedThreadsTransferEndsWithinAboutASecond) {
-  std::string mensagem;
   std::chrono::steady_clock::duration duracao{};
   const platform::AbandonFlag abandono = platform::NewAbandonFlag();
   std::thread t([&] {
     platform::SetThreadAbandonFlag(abandono);
     TACBrHTTP http;
     const auto inicio = std::chrono::steady_clock::now();
-    try {
-      http.HTTPGet(servidor.URL("/lento"));
-    } catch (const EACBrHTTPError& e) {
-      mensagem = e.what();
-    }
+    EXPECT_THAT([&] { http.HTTPGet(servidor.URL("/lento")); },
+                Raises<EACBrHTTPError>("Erro HTTP: transferência abandonada."));
     duracao = std::chrono::steady_clock::now() - inicio;
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   abandono->Raise();
   t.join();
-  EXPECT_EQ(mensagem, "Erro HTTP: transferência abandonada.");
   EXPECT_LT(duracao, std::chrono::seconds(5));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Printers.h"
 #include "support/FakeClock.h"
 #include "support/FakePrintSystem.h"
+#include "support/Raises.h"
 #include "support/TempDir.h"
 
 namespace marvex {
@@ -24,6 +25,7 @@ using ::testing::IsEmpty;
 using testing::FakeClock;
 using testing::FakeModule;
 using testing::FakePrintSystem;
+using testing::Raises;
 using testing::ReadFile;
 
 using Argumentos = std::vector<std::string>;
@@ -107,9 +109,9 @@ TEST(ConsultaImpressoraTest, OneDefaultRecordPerPrinterInTheListsOrder) {
 TEST(ConsultaImpressoraTest, AListThatCannotBeReadReachesTheCallerUnlogged) {
   Maquina maquina;
   maquina.impressao.Lista("lpstat: Scheduler is not running.\n", 1);
-  EXPECT_THROW(TServicoSO::ConsultaImpressora(), Exception);
+  EXPECT_THAT([] { TServicoSO::ConsultaImpressora(); }, Raises<Exception>());
   maquina.impressao.Remove("lpstat");
-  EXPECT_THROW(TServicoSO::ConsultaImpressora(), Exception);
+  EXPECT_THAT([] { TServicoSO::ConsultaImpressora(); }, Raises<Exception>());
   EXPECT_THAT(maquina.Log(), IsEmpty());
 }
 

@@ -5,13 +5,18 @@
 
 #include "fiscalpack/PackValidador.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "support/Raises.h"
+
 namespace marvex {
 namespace {
+
+using testing::Raises;
 
 std::unique_ptr<TACBrValidador> Validador(const std::string& pIE, const std::string& pUF) {
   auto v = std::make_unique<TACBrValidador>();
@@ -334,12 +339,9 @@ TEST(TACBrValidadorInscEst, AdjustingFillsZerosUpToTheStatesLength) {
 TEST(TACBrValidadorInscEst, RaiseExceptRaisesTheMessage) {
   auto v = Validador("251040853", "SC");
   v->RaiseExcept = true;
-  try {
-    v->Validar();
-    ADD_FAILURE() << "nothing was raised";
-  } catch (const EACBrValidadorException& e) {
-    EXPECT_STREQ(e.what(), "Dígito verificador inválido na Inscrição Estadual de SC.");
-  }
+  EXPECT_THAT(
+      [&] { v->Validar(); },
+      Raises<EACBrValidadorException>("Dígito verificador inválido na Inscrição Estadual de SC."));
   EXPECT_EQ(v->MsgErro(), "Dígito verificador inválido na Inscrição Estadual de SC.");
 }
 

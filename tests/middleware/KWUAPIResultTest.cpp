@@ -1,12 +1,15 @@
 #include "middleware/KWUAPIResult.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/Exception.h"
+#include "support/Raises.h"
 
 namespace marvex {
 namespace {
 
+using testing::Raises;
 using Cod = TEnumAPIResultCod;
 
 struct CasoResposta {
@@ -72,7 +75,8 @@ TEST(APIResultTest, MembersThatMustBeObjectsButAreNotRaise) {
   for (const char* resposta : {R"({"result":[1]})", R"({"result":{"controle":"x"}})",
                                R"({"controle":{},"conteudo":5})", "[1]"}) {
     SCOPED_TRACE(resposta);
-    EXPECT_THROW(TAPIResultHelper::fromJSON(*ParseJSON(resposta), true), EInvalidCast);
+    EXPECT_THAT([&] { TAPIResultHelper::fromJSON(*ParseJSON(resposta), true); },
+                Raises<EInvalidCast>());
   }
 }
 
@@ -132,7 +136,7 @@ TEST(APIResultTest, FreeFormValueFromReplyText) {
     SCOPED_TRACE(resposta);
     EXPECT_FALSE(TAPIResultHelper::getConteudoLivreFromString(resposta).has_value());
   }
-  EXPECT_THROW(TAPIResultHelper::getConteudoLivreFromString("[1]"), EInvalidCast);
+  EXPECT_THAT([] { TAPIResultHelper::getConteudoLivreFromString("[1]"); }, Raises<EInvalidCast>());
 }
 
 }  // namespace

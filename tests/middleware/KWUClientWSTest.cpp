@@ -19,6 +19,7 @@
 #include "support/EmptyReplyServer.h"
 #include "support/FakeClock.h"
 #include "support/LoopbackListener.h"
+#include "support/Raises.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -38,11 +39,14 @@ struct TClientWSTestes {
 
 namespace {
 
+using ::testing::AllOf;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 using testing::FakeMiddleware;
 using testing::PedidoRecebido;
+using testing::Raises;
 using testing::RespostaFalsa;
 using Clock = std::chrono::steady_clock;
 
@@ -87,18 +91,6 @@ class ClientWSTest : public testing::ChavesTest {
 
   std::string LogDoDia() const {
     return testing::ReadFile(dir_.path() / "Logs" / "2026" / "12" / "11" / "srKelvorServiceMonitor.log");
-  }
-
-  // The message of the exception `pChamada` raises.
-  template <class F>
-  static std::string Erro(F pChamada) {
-    try {
-      pChamada();
-    } catch (const Exception& e) {
-      return e.what();
-    }
-    ADD_FAILURE() << "no exception";
-    return "";
   }
 
   testing::FakeClock clock_{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
@@ -254,9 +246,10 @@ TEST_F(ClientWSTest, ConnectionErrorNamesTheFailureTheBodyTheCallAndTheAddress) 
        [&] { TClientWS::Conecta(base, false, nullptr, 30, nullptr); }},
   };
   for (const Caso& caso : casos)
-    EXPECT_EQ(Erro(caso.chamada), "Erro ao realizar conexão com o Middleware: Empty reply from "
-                                  "server - JSON: " + caso.corpo + " [" + caso.origem +
-                                      "]. Endereço WS: " + base);
+    EXPECT_THAT(caso.chamada,
+                Raises<Exception>("Erro ao realizar conexão com o Middleware: Empty reply from "
+                                  "server - JSON: " +
+                                  caso.corpo + " [" + caso.origem + "]. Endereço WS: " + base));
 }
 
 TEST_F(ClientWSTest, NoContentAndRedirectsAreRepliesAndNoRedirectIsFollowed) {
@@ -293,11 +286,11 @@ TEST_F(ClientWSTest, RefusedConnectionGivesConnectionErrorWithoutCredentials) {
   const std::string base = "http://127.0.0.1:" + std::to_string(fechado.port()) + "/datasnap/rest/";
   fechado.Close();
   Configura("[Middleware]\r\nusuario=outro\r\nsenha=s3gr3d0\r\n");
-  const std::string erro = Erro([&] { TClientWS::Sobre(base, 30, nullptr); });
-  EXPECT_THAT(erro, StartsWith("Erro ao realizar conexão com o Middleware: "));
-  EXPECT_THAT(erro, ::testing::EndsWith(" - JSON: {} [TClientWS.SobreMiddleware]. Endereço WS: " + base));
-  EXPECT_THAT(erro, Not(HasSubstr("s3gr3d0")));
-  EXPECT_THAT(erro, Not(HasSubstr("outro")));
+  EXPECT_THAT([&] { TClientWS::Sobre(base, 30, nullptr); },
+              Raises<Exception>(
+                  AllOf(StartsWith("Erro ao realizar conexão com o Middleware: "),
+                        EndsWith(" - JSON: {} [TClientWS.SobreMiddleware]. Endereço WS: " + base),
+                        Not(HasSubstr("s3gr3d0")), Not(HasSubstr("outro")))));
 }
 
 TEST_F(ClientWSTest, StalledReplyFailsAfterTheReadTimeOut) {
@@ -322,9 +315,8 @@ TEST_F(ClientWSTest, StalledReplyFailsAfterTheReadTimeOut) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.erro);
     const auto inicio = Clock::now();
-    const std::string erro = Erro(caso.chamada);
+    EXPECT_THAT(caso.chamada, Raises<Exception>(StartsWith(caso.erro)));
     const auto decorrido = Clock::now() - inicio;
-    EXPECT_THAT(erro, StartsWith(caso.erro));
     EXPECT_GE(decorrido, std::chrono::milliseconds(900));
     // One second after the request went out, give or take the machine's load;
     // well before the server would answer (20 s).
@@ -341,22 +333,17 @@ TEST_F(ClientWSTest, AbandonedThreadEndsItsTransferPromptly) {
     return RespostaFalsa{200, "{}"};
   });
   const platform::AbandonFlag abandono = platform::NewAbandonFlag();
-  std::atomic<bool> falhou{false};
   Clock::time_point fim;
   std::thread vigia([&] {
     platform::SetThreadAbandonFlag(abandono);
-    try {
-      TClientWS::Sobre(middleware_.Base(), 0, nullptr);  // 600 s read time-out
-    } catch (const Exception&) {
-      falhou = true;
-    }
+    EXPECT_THAT([&] { TClientWS::Sobre(middleware_.Base(), 0, nullptr); },  // 600 s read time-out
+                Raises<Exception>(StartsWith("Erro ao realizar conexão com o Middleware: ")));
     fim = Clock::now();
   });
   ASSERT_TRUE(middleware_.AguardaPedidos(1));
   const auto abandonado = Clock::now();
   abandono->Raise();
   vigia.join();
-  EXPECT_TRUE(falhou);
   EXPECT_LT(fim - abandonado, std::chrono::milliseconds(2500));
 }
 
@@ -433,8 +420,8 @@ TEST_F(ClientWSTest, ConectaReadsTheSimpleReplyByItsFixedText) {
     EXPECT_EQ(TClientWS::Conecta(middleware_.Base(), false, nullptr, 30, nullptr), id) << caso.corpo;
   }
   resposta = {200, R"({"result":{"Sessao":1}})"};
-  EXPECT_THAT(Erro([&] { TClientWS::Conecta(middleware_.Base(), true, nullptr, 30, nullptr); }),
-              HasSubstr("is not a valid integer value"));
+  EXPECT_THAT([&] { TClientWS::Conecta(middleware_.Base(), true, nullptr, 30, nullptr); },
+              Raises<Exception>(HasSubstr("is not a valid integer value")));
 }
 
 // ---- Service calls ---------------------------------------------------------
@@ -548,12 +535,15 @@ TEST_F(ServicoTest, ExpiredSessionIsRepeatedWithANewSession) {
 TEST_F(ServicoTest, ExpiredSessionRepetitionIsBounded) {
   Responde(200, kExpirada, 1000);
   Int64 id = 5;
-  const std::string erro = Erro([&] {
-    TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false, nullptr);
-  });
   const std::string prefixo = std::string("Erro ao executar serviço [") + kServico + "] : ";
-  EXPECT_EQ(erro, prefixo + prefixo +
-                      "O Middleware recusou o ID de acesso de 3 novas sessões seguidas (sessão expirada).");
+  EXPECT_THAT(
+      [&] {
+        TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false,
+                                  nullptr);
+      },
+      Raises<Exception>(
+          prefixo + prefixo +
+          "O Middleware recusou o ID de acesso de 3 novas sessões seguidas (sessão expirada)."));
   EXPECT_EQ(Chamadas(), 4u);
   EXPECT_EQ(Sessoes(), 3u);
 }
@@ -588,11 +578,12 @@ TEST_F(ServicoTest, ReplyThatIsJsonButNotAnObjectFails) {
   Responde(200, "[1]");
   Int64 id = 1;
   const std::string prefixo = std::string("Erro ao executar serviço [") + kServico + "] : ";
-  EXPECT_EQ(Erro([&] {
-              TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(),
-                                        false, nullptr);
-            }),
-            prefixo + "Invalid class typecast [TClientWS.TrataRetorno]");
+  EXPECT_THAT(
+      [&] {
+        TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false,
+                                  nullptr);
+      },
+      Raises<Exception>(prefixo + "Invalid class typecast [TClientWS.TrataRetorno]"));
 }
 
 TEST_F(ServicoTest, FailureOfTheRawCallArrivesWrappedTwiceAndLoggedWithoutCredentials) {
@@ -601,14 +592,14 @@ TEST_F(ServicoTest, FailureOfTheRawCallArrivesWrappedTwiceAndLoggedWithoutCreden
   testing::EmptyReplyServer mudo;
   const std::string base = "http://127.0.0.1:" + std::to_string(mudo.port()) + "/datasnap/rest/";
   Int64 id = 0;
-  const std::string erro = Erro([&] {
-    TClientWS::ExecutaServico(base, kServico, id, TJSONValue::object(), false, nullptr);
-  });
   const std::string prefixo = std::string("Erro ao executar serviço [") + kServico + "] : ";
   const std::string sessao = "Erro ao realizar conexão com o Middleware: Empty reply from server - "
                              "JSON: " + SessaoEnviada() +
                              " [TClientWS.ConectaMiddleware]. Endereço WS: " + base;
-  EXPECT_EQ(erro, prefixo + prefixo + sessao);
+  const std::string erro = prefixo + prefixo + sessao;
+  EXPECT_THAT(
+      [&] { TClientWS::ExecutaServico(base, kServico, id, TJSONValue::object(), false, nullptr); },
+      Raises<Exception>(erro));
   // Each wrapper logs what it caught.
   const std::string log = LogDoDia();
   EXPECT_THAT(log, HasSubstr("\r\n" + sessao + "\r\n"));
@@ -628,8 +619,8 @@ TEST_F(ClientWSTest, TrataRetornoReadsContentOnlyWhenAsked) {
   EXPECT_EQ(result->Controle().Msg(), "Falha ");
   EXPECT_EQ(result->Conteudo().Str(), "");
   EXPECT_EQ(TClientWS::TrataRetorno(resposta, true)->Conteudo().Str(), "s");
-  EXPECT_EQ(Erro([] { TClientWS::TrataRetorno(R"({"result":5})", true); }),
-            "Invalid class typecast [TClientWS.TrataRetorno]");
+  EXPECT_THAT([] { TClientWS::TrataRetorno(R"({"result":5})", true); },
+              Raises<Exception>("Invalid class typecast [TClientWS.TrataRetorno]"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // name of a member of the error record.
 #undef STATUS
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,10 +14,13 @@
 #include "common/KWUJSONUtil.h"
 #include "middleware/KWUServerUtils.h"
 #include "platform/Exception.h"
+#include "support/Raises.h"
 #include "support/TempDir.h"
 
 namespace marvex {
 namespace {
+
+using testing::Raises;
 
 // A server on 127.0.0.1, on a port the system picks, stopped with the object.
 class ServidorLocal {
@@ -55,7 +59,6 @@ TEST(TServerUtilsHttp, SetResponseInfoFillsARealResponse) {
   testing::WriteFile(arquivo, conteudo);
 
   ServidorLocal local;
-  std::string falha;
   local.servidor.Get("/texto", [](const httplib::Request& req, httplib::Response& res) {
     THttplibResposta resposta(res);
     THttplibContexto contexto(req);
@@ -70,11 +73,8 @@ TEST(TServerUtilsHttp, SetResponseInfoFillsARealResponse) {
   });
   local.servidor.Get("/semcontexto", [&](const httplib::Request&, httplib::Response& res) {
     THttplibResposta resposta(res);
-    try {
-      TServerUtils::SetResponseInfo(resposta, arquivo, "", 503, true, nullptr);
-    } catch (const Exception& e) {
-      falha = e.what();
-    }
+    EXPECT_THAT([&] { TServerUtils::SetResponseInfo(resposta, arquivo, "", 503, true, nullptr); },
+                Raises<Exception>("Context não informado para utilização da resposta de arquivo!"));
   });
   local.servidor.Get("/mantem", [](const httplib::Request& req, httplib::Response& res) {
     THttplibResposta resposta(res);
@@ -101,7 +101,6 @@ TEST(TServerUtilsHttp, SetResponseInfoFillsARealResponse) {
 
   const httplib::Result semContexto = cliente.Get("/semcontexto");
   ASSERT_TRUE(semContexto) << httplib::to_string(semContexto.error());
-  EXPECT_EQ(falha, "Context não informado para utilização da resposta de arquivo!");
   EXPECT_EQ(semContexto->status, 503);  // set before the failure
   EXPECT_EQ(semContexto->body, "");     // nothing written
 
@@ -119,10 +118,12 @@ TEST(TServerUtilsHttp, AdapterRefusesWhatCannotBeSent) {
   THttplibResposta resposta(res);
   THttplibContexto contexto(pedido);
   EXPECT_EQ(resposta.ResponseNo(), 200);
-  EXPECT_THROW(resposta.ServeFile(contexto, "/nao/existe/arquivo.pdf"), Exception);
-  EXPECT_THROW(resposta.SetAuthRealm("Marvex\r\nSet-Cookie: x=1"), Exception);
+  EXPECT_THAT([&] { resposta.ServeFile(contexto, "/nao/existe/arquivo.pdf"); },
+              Raises<Exception>());
+  EXPECT_THAT([&] { resposta.SetAuthRealm("Marvex\r\nSet-Cookie: x=1"); }, Raises<Exception>());
   testing::TempDir dir;
-  EXPECT_THROW(resposta.ServeFile(contexto, dir.str()), Exception);  // a folder is no file
+  EXPECT_THAT([&] { resposta.ServeFile(contexto, dir.str()); },  // a folder is no file
+              Raises<Exception>());
 }
 
 }  // namespace

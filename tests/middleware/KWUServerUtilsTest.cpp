@@ -11,6 +11,7 @@
 #include "platform/DateTime.h"
 #include "platform/Exception.h"
 #include "platform/IniFile.h"
+#include "support/Raises.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using testing::Raises;
 
 // --- Replies ---
 
@@ -185,12 +187,7 @@ TEST(TServerUtilsSetResponseInfo, SetsStatusBodyRealmThenWrites) {
     if (caso.erro == nullptr) {
       EXPECT_NO_THROW(chama());
     } else {
-      try {
-        chama();
-        ADD_FAILURE() << "no exception";
-      } catch (const Exception& e) {
-        EXPECT_STREQ(e.what(), caso.erro);
-      }
+      EXPECT_THAT(chama, Raises<Exception>(caso.erro));
     }
     EXPECT_THAT(resposta.chamadas, ElementsAreArray(caso.chamadas));
   }
@@ -212,8 +209,9 @@ TEST(TServerUtilsSetResponseInfo2ErrorJSON, SendsTheErrorAsBodyEvenWhenAFileWasA
                                                "realm Marvex", "escreve"));
   }
   RespostaGravada resposta;
-  EXPECT_THROW(TServerUtils::SetResponseInfo2ErrorJSON(resposta, "x", "", 0, false, nullptr),
-               Exception);
+  EXPECT_THAT(
+      [&] { TServerUtils::SetResponseInfo2ErrorJSON(resposta, "x", "", 0, false, nullptr); },
+      Raises<Exception>("Código de status HTTP inválido: 0!"));
   EXPECT_TRUE(resposta.chamadas.empty());
 }
 
@@ -363,7 +361,7 @@ TEST_F(TServerUtilsGetGerarTrace, AFileThatCannotBeWrittenReachesTheCaller) {
   // writing it fails even for an all-powerful account.
   std::filesystem::create_symlink(dir.path() / "nao-existe" / "MiddlewareLocal.ini",
                                   Arquivo("MiddlewareLocal.ini"));
-  EXPECT_THROW(TServerUtils::GetGerarTrace(), Exception);
+  EXPECT_THAT([] { TServerUtils::GetGerarTrace(); }, Raises<Exception>());
 }
 
 // --- Paths and forms ---

@@ -1,5 +1,6 @@
 #include "middleware/KWUSobreMercalo.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,9 +9,12 @@
 #include <vector>
 
 #include "platform/Exception.h"
+#include "support/Raises.h"
 
 namespace marvex {
 namespace {
+
+using testing::Raises;
 
 TSobreMercaloValores LidoDe(const char* pTexto) {
   TSobreMercaloHelper::fromJSON(*ParseJSON(pTexto));
@@ -66,12 +70,8 @@ TEST(SobreMercaloTest, NumberThatIsNoIntegerFailsNamingTheKeyAndLeavesBuildValue
                                R"({"SistemaRelease":1e3})", R"({"SistemaRelease":4294967296})"}) {
     SCOPED_TRACE(resposta);
     TSobreMercalo::Valores({"9", 1, 2, 3, 4, 5, "x"});
-    try {
-      TSobreMercaloHelper::fromJSON(*ParseJSON(resposta));
-      ADD_FAILURE() << "no error";
-    } catch (const Exception& e) {
-      EXPECT_STREQ(e.what(), "Erro ao acessar o valor do parametro \"SistemaRelease\"");
-    }
+    EXPECT_THAT([&] { TSobreMercaloHelper::fromJSON(*ParseJSON(resposta)); },
+                Raises<Exception>("Erro ao acessar o valor do parametro \"SistemaRelease\""));
     EXPECT_EQ(TSobreMercalo::Valores(), TSobreMercaloValores::Padrao());
   }
 }
@@ -96,7 +96,7 @@ TEST(SobreMercaloTest, SomaVersaoReleaseJoinsSharedDigits) {
   EXPECT_EQ(TSobreMercaloHelper::SomaVersaoRelease(sobre), 2521234);
   sobre.BancoVersao(2147483);
   sobre.SistemaRelease(648);
-  EXPECT_THROW(TSobreMercaloHelper::SomaVersaoRelease(sobre), EConvertError);
+  EXPECT_THAT([&] { TSobreMercaloHelper::SomaVersaoRelease(sobre); }, Raises<EConvertError>());
 }
 
 // Readers on other threads while answers are being read see this build's

@@ -16,8 +16,10 @@ namespace marvex::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+using testing::Raises;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
@@ -89,8 +91,9 @@ TEST_F(ReplaceFile, PassesOverALinkPlantedAtTheTemporaryName) {
 TEST_F(ReplaceFile, GivesUpWhenEveryNameIsTakenLeavingTheFileWhole) {
   fs::create_symlink(alvo_, dir_.path() / "ocupado");
   NomesOferecidos nomes(std::vector<std::string>(1000, "ocupado"));
-  EXPECT_THAT(testing::MensagemDe([&] { ReplaceFileContents(arquivo_.string(), "novo"); }),
-              StartsWith("Não foi possível gravar o arquivo \"" + arquivo_.string() + "\": "));
+  EXPECT_THAT([&] { ReplaceFileContents(arquivo_.string(), "novo"); },
+              Raises<Exception>(
+                  StartsWith("Não foi possível gravar o arquivo \"" + arquivo_.string() + "\": ")));
   EXPECT_EQ(ReadFile(arquivo_), "antigo");
   EXPECT_EQ(ReadFile(alvo_), "intocado");
 }
@@ -107,15 +110,15 @@ TEST_F(ReplaceFile, ALinkAtTheFileItselfIsReplacedNotWrittenThrough) {
 TEST_F(ReplaceFile, AFailureSaysWhyAndRemovesTheTemporaryFile) {
   const fs::path pasta = dir_.path() / "pasta";
   fs::create_directory(pasta);
-  const std::string mensagem =
-      testing::MensagemDe([&] { ReplaceFileContents(pasta.string(), "novo"); });
-  EXPECT_THAT(mensagem, StartsWith("Não foi possível gravar o arquivo \"" + pasta.string() + "\": "));
-  EXPECT_THAT(mensagem, HasSubstr("directory"));
+  EXPECT_THAT([&] { ReplaceFileContents(pasta.string(), "novo"); },
+              Raises<Exception>(AllOf(
+                  StartsWith("Não foi possível gravar o arquivo \"" + pasta.string() + "\": "),
+                  HasSubstr("directory"))));
   EXPECT_EQ(Entradas(dir_.path()), 3u);
 
   const fs::path semPasta = dir_.path() / "falta" / "nota.txt";
-  EXPECT_THAT(testing::MensagemDe([&] { ReplaceFileContents(semPasta.string(), "novo"); }),
-              HasSubstr("No such file or directory"));
+  EXPECT_THAT([&] { ReplaceFileContents(semPasta.string(), "novo"); },
+              Raises<Exception>(HasSubstr("No such file or directory")));
 }
 
 TEST(AppendFile, AddsAtTheEndAndCreatesAMissingFileForItsOwnerToWrite) {

@@ -1,14 +1,18 @@
 #include "platform/Currency.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "platform/Exception.h"
+#include "support/Raises.h"
 
 namespace marvex {
 namespace {
+
+using testing::Raises;
 
 TEST(Currency, RoundsToTheNearestFourthDecimal) {
   const struct {
@@ -26,7 +30,7 @@ TEST(Currency, RoundsToTheNearestFourthDecimal) {
 
 TEST(Currency, ValuesOutsideTheRangeAreRefused) {
   for (const double valor : {1e15, -1e15, std::nan(""), std::numeric_limits<double>::infinity()})
-    EXPECT_THROW(Currency::FromDouble(valor), EConvertError) << valor;
+    EXPECT_THAT([valor] { Currency::FromDouble(valor); }, Raises<EConvertError>()) << valor;
 }
 
 }  // namespace

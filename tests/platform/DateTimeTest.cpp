@@ -1,12 +1,16 @@
 #include "platform/DateTime.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
+#include "support/Raises.h"
 
 namespace marvex {
 namespace {
+
+using testing::Raises;
 
 TEST(DateTime, DayCountMatchesThePlatform) {
   EXPECT_EQ(EncodeDateTime(1899, 12, 30).Value, 0.0);
@@ -25,9 +29,9 @@ TEST(DateTime, DecodeInvertsEncode) {
 }
 
 TEST(DateTime, InvalidPartsRaise) {
-  EXPECT_THROW(EncodeDateTime(2023, 2, 29), EConvertError);
-  EXPECT_THROW(EncodeDateTime(0, 0, 0), EConvertError);
-  EXPECT_THROW(EncodeDateTime(2024, 1, 1, 24), EConvertError);
+  EXPECT_THAT([] { EncodeDateTime(2023, 2, 29); }, Raises<EConvertError>());
+  EXPECT_THAT([] { EncodeDateTime(0, 0, 0); }, Raises<EConvertError>());
+  EXPECT_THAT([] { EncodeDateTime(2024, 1, 1, 24); }, Raises<EConvertError>());
   EXPECT_NO_THROW(EncodeDateTime(2024, 2, 29, 23, 59, 59, 999));
 }
 

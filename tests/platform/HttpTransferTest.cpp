@@ -1,16 +1,20 @@
 #include "platform/HttpTransfer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <future>
 
 #include "platform/Abandon.h"
 #include "support/LoopbackListener.h"
+#include "support/Raises.h"
 
 namespace marvex::platform {
 namespace {
 
 using namespace std::chrono;
+using ::testing::Field;
+using testing::RaisesWhere;
 
 TEST(HttpTransferTest, AbandonEndsATransferThatNothingAnswersAtOnce) {
   testing::LoopbackListener silent;  // takes the connection, never answers
@@ -24,19 +28,16 @@ TEST(HttpTransferTest, AbandonEndsATransferThatNothingAnswersAtOnce) {
   auto transfer = std::async(std::launch::async, [&] {
     SetThreadAbandonFlag(flag);
     std::string resposta;
-    try {
-      TransfereHttp(pedido, resposta);
-    } catch (const EHttpTransfer& e) {
-      return e.Falha;
-    }
-    return EHttpTransfer::TFalha::Transferencia;
+    EXPECT_THAT([&] { TransfereHttp(pedido, resposta); },
+                RaisesWhere<EHttpTransfer>(
+                    Field(&EHttpTransfer::Falha, EHttpTransfer::TFalha::Abandonada)));
   });
   ASSERT_TRUE(silent.AwaitConnection(seconds(10)));
   const auto raised = steady_clock::now();
   flag->Raise();
   ASSERT_EQ(transfer.wait_for(seconds(5)), std::future_status::ready);
   EXPECT_LT(steady_clock::now() - raised, seconds(1));
-  EXPECT_EQ(transfer.get(), EHttpTransfer::TFalha::Abandonada);
+  transfer.get();
 }
 
 }  // namespace

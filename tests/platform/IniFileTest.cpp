@@ -1,13 +1,16 @@
 #include "platform/IniFile.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/Exception.h"
+#include "support/Raises.h"
 #include "support/TempDir.h"
 
 namespace marvex::platform {
 namespace {
 
+using testing::Raises;
 using testing::TempDir;
 
 TEST(IniFile, ReadsWithTheProfileRules) {
@@ -62,7 +65,7 @@ TEST(IniFile, MissingFileReadsEmptyAndWritesCreateIt) {
 TEST(IniFile, UnwritableFileRaises) {
   TempDir dir;
   IniFile ini((dir.path() / "no" / "such" / "folder.ini").string());
-  EXPECT_THROW(ini.WriteString("a", "b", "c"), Exception);
+  EXPECT_THAT([&] { ini.WriteString("a", "b", "c"); }, Raises<Exception>());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/Exception.h"
 #include "support/FakePrintSystem.h"
+#include "support/Raises.h"
 
 namespace marvex::platform {
 namespace {
@@ -16,18 +17,9 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Status = AddPrinterResult::Status;
 using marvex::testing::FakePrintSystem;
+using marvex::testing::Raises;
 
 using Argumentos = std::vector<std::string>;
-
-// The message PrinterNames raises ("" when it raises nothing).
-std::string ErroDaLista() {
-  try {
-    PrinterNames();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return "";
-}
 
 TEST(PrinterNamesTest, ListsEveryDestinationInTheOrderGiven) {
   FakePrintSystem impressao;
@@ -47,11 +39,13 @@ TEST(PrinterNamesTest, ListsEveryDestinationInTheOrderGiven) {
 TEST(PrinterNamesTest, AListThatCannotBeReadRaises) {
   FakePrintSystem impressao;
   impressao.Lista("lpstat: Scheduler is not running.\n", 1);
-  EXPECT_EQ(ErroDaLista(),
-            "Erro ao listar as impressoras (lpstat, código 1): lpstat: Scheduler is not running.");
+  EXPECT_THAT(
+      [] { PrinterNames(); },
+      Raises<Exception>(
+          "Erro ao listar as impressoras (lpstat, código 1): lpstat: Scheduler is not running."));
 
   impressao.Remove("lpstat");
-  EXPECT_EQ(ErroDaLista(), "Programa \"lpstat\" não localizado!");
+  EXPECT_THAT([] { PrinterNames(); }, Raises<Exception>("Programa \"lpstat\" não localizado!"));
 }
 
 TEST(PrinterQueueNameTest, AcceptsOnlyWhatAQueueCanBeNamed) {

@@ -1,5 +1,6 @@
 #include "platform/Service.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include "platform/Exception.h"
 #include "platform/Registry.h"
+#include "support/Raises.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -15,6 +17,7 @@ namespace marvex::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Raises;
 
 class ServiceTest : public ::testing::Test {
  protected:
@@ -73,13 +76,13 @@ TEST_F(ServiceTest, RegistryKeyOfAServiceOpensOnlyWhenInstalled) {
   EXPECT_EQ(Unit(),
             "[Unit]\nDescription=Monitor de Serviços Kelvor\nAfter=network.target\n\n"
             "[Service]\nType=simple\n");
-  EXPECT_THROW(reg.WriteString("ImagePath", "x"), Exception);
+  EXPECT_THAT([&] { reg.WriteString("ImagePath", "x"); }, Raises<Exception>());
   reg.CloseKey();
-  EXPECT_THROW(reg.WriteString("Description", "x"), Exception);
+  EXPECT_THAT([&] { reg.WriteString("Description", "x"); }, Raises<Exception>());
 
   Registry readOnly(0x20019);
   ASSERT_TRUE(readOnly.OpenKey(key, false));
-  EXPECT_THROW(readOnly.WriteString("Description", "x"), Exception);
+  EXPECT_THAT([&] { readOnly.WriteString("Description", "x"); }, Raises<Exception>());
 }
 
 // What systemd reads back from such lines was checked with systemd-analyze:

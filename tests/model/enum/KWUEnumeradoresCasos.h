@@ -3,6 +3,8 @@
 // shown as text, so one table can hold texts, integers, values and raised
 // messages side by side.
 
+#include <gmock/gmock.h>
+
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "model/enum/KWUEnumeradoresComum.h"
+#include "support/Raises.h"
 
 namespace marvex::testing {
 
@@ -34,17 +37,23 @@ struct Caso {
   std::string esperado;
 };
 
+// A case whose call gives `pEsperado`; for a Levanta, whose call raises it,
+// shown as expected when Raises accepts the call and as Raises explains it
+// when not.
 template <class F, class R>
 Caso C(std::string pNome, F pChamada, const R& pEsperado) {
-  return {std::move(pNome),
-          [pChamada]() -> std::string {
-            try {
-              return Mostra(pChamada());
-            } catch (const EEnumeradorInvalido& e) {
-              return Mostra(Levanta{e.what()});
-            }
-          },
-          Mostra(pEsperado)};
+  if constexpr (std::is_same_v<R, Levanta>) {
+    return {std::move(pNome),
+            [pChamada, pEsperado]() -> std::string {
+              ::testing::StringMatchResultListener porque;
+              const bool levanta = ::testing::ExplainMatchResult(
+                  Raises<EEnumeradorInvalido>(pEsperado.mensagem), [&] { pChamada(); }, &porque);
+              return levanta ? Mostra(pEsperado) : porque.str();
+            },
+            Mostra(pEsperado)};
+  } else {
+    return {std::move(pNome), [pChamada] { return Mostra(pChamada()); }, Mostra(pEsperado)};
+  }
 }
 
 // A value outside its type, as only a bad cast makes one.

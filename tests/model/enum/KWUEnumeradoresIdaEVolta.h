@@ -21,7 +21,7 @@
 //
 // Each value's test writes what every function gives for it in the file's
 // cell notation and compares it with its row: a text in double quotes, an
-// integer, raises (EEnumeradorInvalido), `name` (a value of another type),
+// integer, raises (exactly EEnumeradorInvalido), `name` (a value of another type),
 // true or false, a decimal with four places; a cell the row leaves open ("not
 // fixed") is not compared. Then the value's own texts and integer read back
 // as the value, except a cell that is no text or integer, the empty text of a
@@ -29,6 +29,7 @@
 // A type with no rows in the file, a function for a column the type lacks,
 // and a column that no function checks each fail as a value of their own.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <compare>
@@ -46,6 +47,7 @@
 
 #include "model/enum/KWUEnumeradoresComum.h"
 #include "platform/Currency.h"
+#include "support/Raises.h"
 
 namespace marvex::testing {
 
@@ -79,14 +81,10 @@ inline std::string Celula(Integer pInteiro) { return std::to_string(pInteiro); }
 inline std::string Celula(bool pValor) { return pValor ? "true" : "false"; }
 std::string Celula(Currency pValor);
 
-// The cell of a call: its result, or raises.
+// The cell of a call's result.
 template <class F>
 std::string CelulaDaChamada(F pChamada) {
-  try {
-    return Celula(pChamada());
-  } catch (const EEnumeradorInvalido&) {
-    return "raises";
-  }
+  return Celula(pChamada());
 }
 
 // ---------------------------------------------------------------------------
@@ -203,7 +201,10 @@ class ValoresEnum {
       valores_.push_back({pTipo + "_" + linha.valor, [=] {
                             for (const auto& c : *colunas) {
                               const std::string esperada(CelulaDe(linha, c.nome));
-                              if (!CelulaEmAberto(esperada)) {
+                              if (esperada == "raises") {
+                                EXPECT_THAT([&] { c.celula(v); }, Raises<EEnumeradorInvalido>())
+                                    << c.nome;
+                              } else if (!CelulaEmAberto(esperada)) {
                                 EXPECT_EQ(c.celula(v), esperada) << c.nome;
                               }
                             }

@@ -1,18 +1,23 @@
 // The conversion framework: every value of every type reads back from its own
 // codes, the pick-list pair, the lists, and the engine's rules as data.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <type_traits>
 
 #include "model/enum/KWUEnumeradores.h"
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresEngine.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
+#include "support/Raises.h"
 
 namespace marvex {
 namespace {
 
 using namespace enumeracao;
 using testing::NomeDoValor;
+using testing::Raises;
 using testing::TodoValorEnum;
 using testing::ValorEnum;
 using testing::ValoresEnum;
@@ -172,12 +177,10 @@ TEST(GetList, CadaChamadaDevolveUmaListaNovaComUmParPorValor) {
 }
 
 TEST(EEnumeradorInvalido, EhUmaExcecaoDaFamilia) {
-  try {
-    TEnum::TipoConexaoFromInt(99);
-    FAIL();
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), "Valor de enumerador \"99\" inválido para TEnumTipoConexao.");
-  }
+  static_assert(std::is_base_of_v<Exception, EEnumeradorInvalido>);
+  EXPECT_THAT(
+      [] { TEnum::TipoConexaoFromInt(99); },
+      Raises<EEnumeradorInvalido>("Valor de enumerador \"99\" inválido para TEnumTipoConexao."));
 }
 
 // The engine's rules that the types above do not all use, on a type of this

@@ -2,20 +2,22 @@
 // with their fixed answers for a text that is no state and the base exception
 // for a model a known state does not serve.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "model/enum/KWUEnumeradores.h"
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
+#include "support/Raises.h"
 
 namespace marvex {
 namespace {
 
 using MD = TEnumModeloDocumento;
 using TE = TEnumTipoEmissao;
+using testing::Raises;
 
 // The emission type a contingency cell names by its suffix (SVCAN is
 // TEnumTipoEmissao_SVCAN), found among the expected values of that type.
@@ -71,18 +73,6 @@ TEST(EnumeradoresUF, SiglasECodigosIbge) {
   for (const auto& c : casos) EXPECT_EQ(c.chamada(), c.esperado) << c.nome;
 }
 
-// The message of the base exception a call raises, or "" when it raises none.
-std::string MensagemDe(const std::function<void()>& pChamada) {
-  try {
-    pChamada();
-  } catch (const EEnumeradorInvalido& e) {
-    return std::string("EEnumeradorInvalido: ") + e.what();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return "";
-}
-
 TEST(EnumeradoresUF, PrazoDeCancelamento) {
   struct Caso {
     MD modelo;
@@ -106,7 +96,8 @@ TEST(EnumeradoresUF, PrazoDeCancelamento) {
   const std::string kMensagem = "Prazo não definido para Modelo informado.";
   for (MD m : {MD::mdCTe, MD::mdMDFe, MD::mdCupomFiscal, MD::mdCFeSAT, MD::mdNFSe, MD::mdInvalido,
                MD::mdVazio})
-    EXPECT_EQ(MensagemDe([m] { TEnum::PrazoCancelamentoFromModeloUF(m, "SP"); }), kMensagem)
+    EXPECT_THAT([m] { TEnum::PrazoCancelamentoFromModeloUF(m, "SP"); },
+                Raises<Exception>(kMensagem))
         << static_cast<int>(m);
 }
 
@@ -135,7 +126,8 @@ TEST(EnumeradoresUF, TipoDeEmissaoEmContingencia) {
 
   const std::string kMensagem = "Tipo de Emissão não encontrar para Modelo informado.";
   for (MD m : {MD::mdNFSe, MD::mdCTe, MD::mdCupomFiscal, MD::mdCFeSAT, MD::mdInvalido, MD::mdVazio})
-    EXPECT_EQ(MensagemDe([m] { TEnum::TipoEmissaoContingenciaFromModeloUF(m, "SP"); }), kMensagem)
+    EXPECT_THAT([m] { TEnum::TipoEmissaoContingenciaFromModeloUF(m, "SP"); },
+                Raises<Exception>(kMensagem))
         << static_cast<int>(m);
 }
 

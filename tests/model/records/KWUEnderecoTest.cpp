@@ -1,6 +1,7 @@
 // Addresses: keys, write rules, computed documents, the partner's checkout
 // key and the JSON form the middleware exchanges.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,7 +20,7 @@ namespace {
 
 using enum TEnumTipoParceiro;
 using testing::Json;
-using testing::MensagemDe;
+using testing::Raises;
 
 std::unique_ptr<TEndereco> Le(const std::string& pTexto) {
   const TJSONValue json = Json(pTexto);
@@ -314,7 +315,7 @@ TEST(TEnderecoHelper, ReadsTheMunicipalityCodeFromTextOrNumber) {
   EXPECT_EQ(Le(R"({"CodIbg":"-1"})")->CodIbg, -1);
   for (const char* json : {R"({"CodIbg":"35A"})", R"({"CodIbg":"9999999999"})"}) {
     SCOPED_TRACE(json);
-    EXPECT_THROW(Le(json), EConvertError);
+    EXPECT_THAT([&] { Le(json); }, Raises<EConvertError>());
   }
 }
 
@@ -329,7 +330,7 @@ TEST(TEnderecoHelper, ReadsNothingFromNothingAndRefusesOtherKinds) {
   EXPECT_EQ(TEnderecoHelper::fromJSON(nullptr), nullptr);
   EXPECT_EQ(TEnderecoHelper::fromJSON(&nulo), nullptr);
   const TJSONValue lista = Json("[]");
-  EXPECT_THROW(TEnderecoHelper::fromJSON(&lista), Exception);
+  EXPECT_THAT([&] { TEnderecoHelper::fromJSON(&lista); }, Raises<Exception>());
   // A checkout key or user of another kind reads as none.
   const std::unique_ptr<TEndereco> endereco =
       Le(R"({"ChaveAlternativaParceiro":"x","Usuario":null})");
@@ -342,8 +343,8 @@ TEST(TParceiroChaveCheckout, IsMadeOnlyEmpty) {
   EXPECT_EQ(chave.Filial, "");
   EXPECT_EQ(chave.NumeroECF, "");
   EXPECT_EQ(chave.Chave, 0);
-  EXPECT_EQ(MensagemDe([] { TParceiroChaveCheckout("1"); }),
-            "Não implementado TParceiroChaveCheckout.Create");
+  EXPECT_THAT([] { TParceiroChaveCheckout("1"); },
+              Raises<Exception>("Não implementado TParceiroChaveCheckout.Create"));
 }
 
 TEST(TParceiroChaveCheckoutHelper, ReadsAndWritesItsThreePairs) {
@@ -367,7 +368,8 @@ TEST(TParceiroChaveCheckoutHelper, ReadsAndWritesItsThreePairs) {
   EXPECT_EQ(TParceiroChaveCheckoutHelper::fromJSON(&nulo), nullptr);
   EXPECT_FALSE(TParceiroChaveCheckoutHelper::toJSON(nullptr).has_value());
   const TJSONValue fracao = Json(R"({"Chave":1.5})");
-  EXPECT_THROW(TParceiroChaveCheckoutHelper::fromJSON(&fracao), Exception);
+  EXPECT_THAT([&] { TParceiroChaveCheckoutHelper::fromJSON(&fracao); },
+              Raises<Exception>("Erro ao acessar o valor do parametro \"Chave\""));
 }
 
 TEST(TEndereco, PublishesItsPropertiesThenItsKey) {

@@ -1,6 +1,7 @@
 // Keyed records and lists: the key rule, look-up by key, ownership of the
 // list's items, branch-and-code keys and validation messages with their text.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,9 +15,12 @@
 #include "model/records/KWUMensagemValidacaoList.h"
 #include "model/records/KWURetorno.h"
 #include "support/FakeClock.h"
+#include "support/Raises.h"
 
 namespace marvex {
 namespace {
+
+using testing::Raises;
 
 struct CasoChave {
   std::string dada;
@@ -84,11 +88,11 @@ TEST(TMarvexList, OwnsItsItemsAndNeverHoldsNothing) {
   lista.Delete(0);
   ASSERT_EQ(lista.Count(), 1);
   EXPECT_EQ(lista.First().Chave(), "D");
-  EXPECT_THROW(lista.Items(1), Exception);
-  EXPECT_THROW(lista.Delete(-1), Exception);
+  EXPECT_THAT([&] { lista.Items(1); }, Raises<Exception>());
+  EXPECT_THAT([&] { lista.Delete(-1); }, Raises<Exception>());
   lista.Clear();
   EXPECT_EQ(lista.Count(), 0);
-  EXPECT_THROW(lista.First(), Exception);
+  EXPECT_THAT([&] { lista.First(); }, Raises<Exception>());
 }
 
 TEST(TFilialCodigo, SplitsTheKeyByCharacters) {

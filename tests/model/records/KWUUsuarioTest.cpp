@@ -1,5 +1,6 @@
 // Users: state, Clone, keys and the JSON form the middleware exchanges.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,11 +10,15 @@
 #include "model/records/KWUUsuario.h"
 #include "platform/Exception.h"
 #include "support/JsonText.h"
+#include "support/Raises.h"
 
 namespace marvex {
 namespace {
 
+using ::testing::HasSubstr;
+using ::testing::Not;
 using testing::Json;
+using testing::Raises;
 
 TUsuario UsuarioCompleto() {
   TUsuario usuario("001ANA");
@@ -120,12 +125,9 @@ TEST(TUsuarioHelper, ReadsNothingFromNothingAndRefusesOtherKinds) {
   EXPECT_EQ(TUsuarioHelper::fromJSON(nullptr), nullptr);
   EXPECT_EQ(TUsuarioHelper::fromJSON(&nulo), nullptr);
   const TJSONValue texto = Json(R"("segredo")");
-  try {
-    TUsuarioHelper::fromJSON(&texto);
-    FAIL() << "a string is no user";
-  } catch (const Exception& e) {
-    EXPECT_EQ(std::string(e.what()).find("segredo"), std::string::npos);
-  }
+  // A string is no user, and the refusal does not quote it.
+  EXPECT_THAT([&] { TUsuarioHelper::fromJSON(&texto); },
+              Raises<Exception>(Not(HasSubstr("segredo"))));
 }
 
 TEST(TUsuarioHelper, ReadsArraysOfUsers) {
@@ -146,9 +148,9 @@ TEST(TUsuarioHelper, ReadsArraysOfUsers) {
   EXPECT_EQ((*lista)[2]->Chave(), "");
 
   const TJSONValue comNumero = Json(R"([{"Chave":"001A"},5])");
-  EXPECT_THROW(TUsuarioHelper::fromJSONArray(&comNumero), Exception);
+  EXPECT_THAT([&] { TUsuarioHelper::fromJSONArray(&comNumero); }, Raises<Exception>());
   const TJSONValue objeto = Json(R"({"Chave":"001A"})");
-  EXPECT_THROW(TUsuarioHelper::fromJSONArray(&objeto), Exception);
+  EXPECT_THAT([&] { TUsuarioHelper::fromJSONArray(&objeto); }, Raises<Exception>());
 }
 
 TEST(TUsuarioHelper, WritesArraysOfUsers) {
