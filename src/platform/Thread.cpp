@@ -1,8 +1,10 @@
 #include "platform/Thread.h"
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace marvex::platform {
 namespace {
@@ -10,10 +12,28 @@ namespace {
 // Live bodies of the process, so that the program can let abandoned threads
 // unwind before it exits. Never destroyed: a thread that ends while the
 // program exits still reaches them.
+//
+// Threads are joined, never detached: a body that has ended still runs its
+// thread-local destructors (OpenSSL frees its per-thread state there), and a
+// program that exits meanwhile would find that memory neither freed nor
+// reachable. A thread whose body ended leaves its handle in `ended` for the
+// next Start or WaitForAllThreads to join.
 struct LiveThreads {
   std::mutex mutex;
   std::condition_variable ended;
   int count = 0;
+  std::map<std::thread::id, std::thread> running;
+  std::vector<std::thread> finished;
+
+  // Joins the threads whose bodies have ended; call without the mutex.
+  void JoinFinished() {
+    std::vector<std::thread> joining;
+    {
+      std::lock_guard lock(mutex);
+      joining.swap(finished);
+    }
+    for (std::thread& thread : joining) thread.join();
+  }
 };
 
 LiveThreads& Live() {
@@ -33,11 +53,14 @@ Thread::~Thread() {
 void Thread::Start() {
   if (started_) return;
   started_ = true;
-  {
-    std::lock_guard lock(Live().mutex);
-    ++Live().count;
-  }
-  std::thread([this] { Run(); }).detach();
+  Live().JoinFinished();
+  // Registered under the mutex, which the body's end also takes, so that the
+  // handle is there before the body can hand it over.
+  std::lock_guard lock(Live().mutex);
+  ++Live().count;
+  std::thread thread([this] { Run(); });
+  const std::thread::id id = thread.get_id();
+  Live().running.emplace(id, std::move(thread));
 }
 
 void Thread::Run() {
@@ -57,6 +80,9 @@ void Thread::Run() {
   // Notified with the mutex held, so that nobody waiting for this thread's
   // end can go on while the notification is still under way.
   std::lock_guard lock(Live().mutex);
+  const auto self = Live().running.find(std::this_thread::get_id());
+  Live().finished.push_back(std::move(self->second));
+  Live().running.erase(self);
   --Live().count;
   Live().ended.notify_all();
 }
@@ -74,8 +100,15 @@ void Thread::WaitFor() {
 }
 
 bool WaitForAllThreads(std::chrono::milliseconds limit) {
-  std::unique_lock lock(Live().mutex);
-  return Live().ended.wait_for(lock, limit, [] { return Live().count == 0; });
+  bool all;
+  {
+    std::unique_lock lock(Live().mutex);
+    all = Live().ended.wait_for(lock, limit, [] { return Live().count == 0; });
+  }
+  // The bodies have ended; their threads are only running their last
+  // destructors, which take no lock of ours.
+  Live().JoinFinished();
+  return all;
 }
 
 }  // namespace marvex::platform
