@@ -1,6 +1,7 @@
 #include "platform/Thread.h"
 
 #include <condition_variable>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -37,7 +38,13 @@ struct LiveThreads {
 };
 
 LiveThreads& Live() {
-  static LiveThreads& live = *new LiveThreads;
+  static LiveThreads& live = []() -> LiveThreads& {
+    // A program that simply returns from main also waits for the threads
+    // whose bodies have ended, so that none is still in its last destructors
+    // while the program's own are run.
+    std::atexit([] { Live().JoinFinished(); });
+    return *new LiveThreads;
+  }();
   return live;
 }
 
