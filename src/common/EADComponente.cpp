@@ -40,13 +40,15 @@ int RecusaFrase(char*, int, int, void*) { return 0; }
 
 Chave LeChave(const std::string& pTexto, bool pPrivada) {
   ERR_clear_error();
-  std::unique_ptr<BIO, BioFree> bio(BIO_new_mem_buf(pTexto.data(), static_cast<int>(pTexto.size())));
+  std::unique_ptr<BIO, BioFree> bio(
+      BIO_new_mem_buf(pTexto.data(), static_cast<int>(pTexto.size())));
   Chave chave(bio ? (pPrivada ? PEM_read_bio_PrivateKey(bio.get(), nullptr, RecusaFrase, nullptr)
                               : PEM_read_bio_PUBKEY(bio.get(), nullptr, RecusaFrase, nullptr))
                   : nullptr);
   if (!chave)
-    throw Exception(std::string(pPrivada ? "Chave privada inválida: " : "Chave pública inválida: ") +
-                    TextoErroOpenSSL());
+    throw Exception(
+        std::string(pPrivada ? "Chave privada inválida: " : "Chave pública inválida: ") +
+        TextoErroOpenSSL());
   return chave;
 }
 
@@ -107,16 +109,19 @@ std::string Assina(const std::string& pConteudo, const std::string& pChavePrivad
   ERR_clear_error();
   if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, EVP_md5(), nullptr, chave.get()) != 1 ||
       EVP_DigestSign(ctx.get(), nullptr, &tamanho,
-                     reinterpret_cast<const unsigned char*>(pConteudo.data()), pConteudo.size()) != 1)
+                     reinterpret_cast<const unsigned char*>(pConteudo.data()),
+                     pConteudo.size()) != 1)
     throw Exception("Não foi possível gerar o EAD: " + TextoErroOpenSSL());
   std::string assinatura(tamanho, '\0');
   if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(assinatura.data()), &tamanho,
-                     reinterpret_cast<const unsigned char*>(pConteudo.data()), pConteudo.size()) != 1)
+                     reinterpret_cast<const unsigned char*>(pConteudo.data()),
+                     pConteudo.size()) != 1)
     throw Exception("Não foi possível gerar o EAD: " + TextoErroOpenSSL());
   return Hexadecimal(reinterpret_cast<const unsigned char*>(assinatura.data()), tamanho);
 }
 
-bool Confere(const std::string& pConteudo, const std::string& pEAD, const std::string& pChavePublica) {
+bool Confere(const std::string& pConteudo, const std::string& pEAD,
+             const std::string& pChavePublica) {
   const Chave chave = LeChave(pChavePublica, false);
   const std::string assinatura = Bytes(pEAD);
   std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());

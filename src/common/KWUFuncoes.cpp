@@ -102,9 +102,7 @@ std::string MontaDiretorioData(const std::string& pDiretorio) {
          PreencheEsquerda(std::to_string(hoje.Day), '0', 2) + "/";
 }
 
-std::string GetNomeExecutavel() {
-  return fs::path(platform::ModuleFileName()).filename().string();
-}
+std::string GetNomeExecutavel() { return fs::path(platform::ModuleFileName()).filename().string(); }
 
 std::string NomeExecutavel() { return GetNomeExecutavel(); }
 

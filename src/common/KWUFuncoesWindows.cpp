@@ -80,8 +80,7 @@ std::string DispositivoDaLinha(std::string_view linha, std::string_view nome) {
 std::string TFuncoesWindows::GetSaidaComandoDOS(const std::string& pComando,
                                                 const std::string& pDiretorioTrabalho) {
   if (Trim(pComando).empty()) return "";
-  const platform::CommandResult resultado =
-      platform::RunCommandLine(pComando, pDiretorioTrabalho);
+  const platform::CommandResult resultado = platform::RunCommandLine(pComando, pDiretorioTrabalho);
   if (!resultado.started) return "";
   return TextoDaSaida(resultado.output);
 }

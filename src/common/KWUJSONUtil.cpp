@@ -127,8 +127,9 @@ bool MenorQueUm(std::string_view texto) {
   if (primeiro == std::string_view::npos) return true;  // zero
   // 123.4 is 0.1234E3 and 0.0012 is 0.12E-2: the digits before the point,
   // less the zeros after it.
-  Int64 ordem = primeiro < ponto ? static_cast<Int64>(std::min<size_t>(ponto - primeiro, kTeto))
-                                 : -static_cast<Int64>(std::min<size_t>(primeiro - ponto - 1, kTeto));
+  Int64 ordem = primeiro < ponto
+                    ? static_cast<Int64>(std::min<size_t>(ponto - primeiro, kTeto))
+                    : -static_cast<Int64>(std::min<size_t>(primeiro - ponto - 1, kTeto));
   if (fimMantissa < texto.size()) {
     std::string_view expoente = texto.substr(fimMantissa + 1);
     const bool negativo = expoente.starts_with('-');
@@ -323,8 +324,7 @@ TDateTime TJSONUtil::GetDateTime(const TJSONObject* pJSONObject, const std::stri
     if (!result.IsZero()) return result;
     // A "yyyy-mm-dd" text, which the regional settings do not read, still
     // gives its date when the caller's default is no date.
-    if (texto.find('/') != std::string::npos || texto.find('-') == std::string::npos)
-      return result;
+    if (texto.find('/') != std::string::npos || texto.find('-') == std::string::npos) return result;
     try {
       return StrParaDateTime(texto);
     } catch (const Exception&) {

@@ -22,12 +22,12 @@
 // member of an object (GetObj, GetValue) answers a pointer into that object,
 // valid while the object is unchanged. A missing object is a null pointer.
 
-#include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "common/KWUPropriedades.h"
 #include "platform/Currency.h"
@@ -136,8 +136,7 @@ class TJSONUtil {
   static double GetDoub(const TJSONObject* pJSONObject, const std::string& pParametro,
                         double pDefault);
   // True under any of the three forms wins over false under any.
-  static bool GetBool(const TJSONObject* pJSONObject, const std::string& pParametro,
-                      bool pDefault);
+  static bool GetBool(const TJSONObject* pJSONObject, const std::string& pParametro, bool pDefault);
   // A date text read by the regional settings ("dd/mm/yyyy hh:nn:ss"). When
   // that gives 0 and the text has "-" but no "/", it is read by its fixed
   // positions as "yyyy-mm-dd hh:nn:ss"; a text that is no date gives `pDefault`.

@@ -36,8 +36,10 @@ bool IsJSONNumberGrammar(std::string_view t) {
     return i > start;
   };
   if (i < t.size() && t[i] == '-') ++i;
-  if (i < t.size() && t[i] == '0') ++i;
-  else if (!digits()) return false;
+  if (i < t.size() && t[i] == '0')
+    ++i;
+  else if (!digits())
+    return false;
   if (i < t.size() && t[i] == '.' && (++i, !digits())) return false;
   if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
     ++i;
@@ -111,9 +113,7 @@ class Construtor {
     pendente_ = &pares.back().second;
     return true;
   }
-  bool parse_error(std::size_t, const std::string&, const TJSONValue::exception&) {
-    return false;
-  }
+  bool parse_error(std::size_t, const std::string&, const TJSONValue::exception&) { return false; }
 
   TJSONValue Resultado() { return std::move(raiz_); }
 
@@ -242,8 +242,7 @@ TJSONValue JSONNumber(double pValor) {
 }
 
 bool IsJSONNumber(const TJSONValue& pValor) {
-  return IsNumberText(pValor) ||
-         pValor.is_number_integer() ||
+  return IsNumberText(pValor) || pValor.is_number_integer() ||
          (pValor.is_number_float() && std::isfinite(pValor.get<double>()));
 }
 

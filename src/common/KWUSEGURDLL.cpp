@@ -134,8 +134,8 @@ std::string CaminhoAoLadoDoExecutavel(const std::string& pNome) {
 std::string TabelaChaves(Integer pIndice) {
   const std::string nome = std::to_string(pIndice);
   const auto local = [&] {
-    return "a chave \"" + nome + "\" da seção [" + kSecaoChaves + "] do arquivo de configurações \"" +
-           MarvexSettingsFileName() + "\"";
+    return "a chave \"" + nome + "\" da seção [" + kSecaoChaves +
+           "] do arquivo de configurações \"" + MarvexSettingsFileName() + "\"";
   };
   if (pIndice < 0 || pIndice >= QuantidadeChaves)
     throw Exception("Tabela de chaves: não existe " + local() + ".");
@@ -255,8 +255,9 @@ bool RemoveIDConexao(Integer pID, Integer pCodemp) {
   // first, even when it is the one sought.
   if (gListaID->size() >= kLimiteListaID) gListaID->erase(gListaID->begin());
   const TIdConn procurado{pCodemp, pID};
-  const auto item = std::find_if(gListaID->begin(), gListaID->end(),
-                                 [&](const std::string& texto) { return LeIdConn(texto) == procurado; });
+  const auto item = std::find_if(gListaID->begin(), gListaID->end(), [&](const std::string& texto) {
+    return LeIdConn(texto) == procurado;
+  });
   if (item == gListaID->end()) return false;
   gListaID->erase(item);
   return true;

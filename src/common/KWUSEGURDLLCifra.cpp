@@ -74,8 +74,9 @@ TCifraRijndael::~TCifraRijndael() { OPENSSL_cleanse(FChave.data(), FChave.size()
 std::string TCifraRijndael::Executa(std::string_view pEntrada, bool pCifrar) const {
   std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
   ERR_clear_error();
-  if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, FChave.data(), nullptr,
-                                pCifrar ? 1 : 0) != 1 ||
+  if (!ctx ||
+      EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, FChave.data(), nullptr,
+                        pCifrar ? 1 : 0) != 1 ||
       EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1)
     FalhaOpenSSL("AES-128");
   std::string saida(pEntrada.size() + kBloco, '\0');

@@ -200,7 +200,8 @@ TTributacao TConvACBr::ConverteTipoDeTributacaoServico(TEnumTipoDeTributacaoServ
   return Converte(conversao::kTipoDeTributacaoServico, pValor);
 }
 
-TTipoTributacaoRPS TConvACBr::ConverteTipoTributacaoRPS(TEnumTipoDeTributacaoServico pValor, bool pNoMunicipio) {
+TTipoTributacaoRPS TConvACBr::ConverteTipoTributacaoRPS(TEnumTipoDeTributacaoServico pValor,
+                                                        bool pNoMunicipio) {
   return pNoMunicipio ? Converte(conversao::kTipoTributacaoRPSNoMunicipio, pValor)
                       : Converte(conversao::kTipoTributacaoRPSForaDoMunicipio, pValor);
 }
@@ -253,7 +254,8 @@ TACBrTipoCodBarra TConvACBr::ConverteTipoCodBarraImpressora(TEnumTipoCodBarraImp
   return Converte(conversao::kTipoCodBarraImpressora, pValor);
 }
 
-TACBrETQBarraExibeCodigo TConvACBr::ConverteExibeCodigoBarraEtiqueta(TEnumExibeCodigoBarraEtiqueta pValor) {
+TACBrETQBarraExibeCodigo TConvACBr::ConverteExibeCodigoBarraEtiqueta(
+    TEnumExibeCodigoBarraEtiqueta pValor) {
   return Converte(conversao::kExibeCodigoBarraEtiqueta, pValor);
 }
 

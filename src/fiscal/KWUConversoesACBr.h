@@ -171,7 +171,8 @@ class TConvACBr final {
   // The four rotations; TEnumOrientacaoEtiqueta_Nulo raises the message.
   static TACBrETQOrientacao ConverteOrientacaoEtiqueta(TEnumOrientacaoEtiqueta pValor);
   static TACBrTipoCodBarra ConverteTipoCodBarraImpressora(TEnumTipoCodBarraImpressora pValor);
-  static TACBrETQBarraExibeCodigo ConverteExibeCodigoBarraEtiqueta(TEnumExibeCodigoBarraEtiqueta pValor);
+  static TACBrETQBarraExibeCodigo ConverteExibeCodigoBarraEtiqueta(
+      TEnumExibeCodigoBarraEtiqueta pValor);
 };
 
 }  // namespace marvex

@@ -33,9 +33,9 @@ struct Par {
 // What a key that no row names gives.
 struct Senao {
   enum class Tipo : uint8_t {
-    Padrao,             // the table's `padrao` value
-    Erro,               // Exception with `mensagem`
-    ErroComArgumento,   // Exception with `mensagem`, the key as text, then `fim`
+    Padrao,            // the table's `padrao` value
+    Erro,              // Exception with `mensagem`
+    ErroComArgumento,  // Exception with `mensagem`, the key as text, then `fim`
   };
   Tipo tipo = Tipo::Erro;
   std::string_view mensagem = {};
@@ -87,12 +87,9 @@ Para Converte(const Tabela<De, Para, N>& pTabela, const Chave& pChave) {
     }
   }
   switch (pTabela.senao.tipo) {
-    case Senao::Tipo::Padrao:
-      return pTabela.padrao;
-    case Senao::Tipo::Erro:
-      throw Exception(std::string(pTabela.senao.mensagem));
-    case Senao::Tipo::ErroComArgumento:
-      break;
+    case Senao::Tipo::Padrao: return pTabela.padrao;
+    case Senao::Tipo::Erro: throw Exception(std::string(pTabela.senao.mensagem));
+    case Senao::Tipo::ErroComArgumento: break;
   }
   throw Exception(std::string(pTabela.senao.mensagem) + detalhe::ComoTexto(pChave) +
                   std::string(pTabela.senao.fim));

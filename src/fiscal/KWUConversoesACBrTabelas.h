@@ -20,6 +20,9 @@
 #include "fiscalpack/PackTiposSPED.h"
 #include "model/enum/KWUEnumeradores.h"
 
+// Tables below keep one row per line.
+// clang-format off
+
 namespace marvex::conversao {
 
 // ConverteAmbienteSEFAZ
@@ -962,3 +965,4 @@ static_assert(Crescente(kExibeCodigoBarraEtiqueta));
 static_assert(CobreTodos(kExibeCodigoBarraEtiqueta, TEnumExibeCodigoBarraEtiqueta::TEnumExibeCodigoBarraEtiqueta_Nao));
 
 }  // namespace marvex::conversao
+// clang-format on

@@ -95,9 +95,9 @@ void TMarvexACBrHTTP::HTTPPost(const std::string& AURL) {
   } catch (const Exception& E) {
     const THTTPSend* envio = HTTPSend();
     const std::string requisicao = envio ? "Requisição: " + TextoRequisicao(envio) + "\r\n" : "";
-    RegistraLog("TMarvexACBrHTTP.HTTPPost:\r\nURL: " + AURL + "\r\n" + requisicao + "Erro: " +
-                    E.Message(),
-                true);
+    RegistraLog(
+        "TMarvexACBrHTTP.HTTPPost:\r\nURL: " + AURL + "\r\n" + requisicao + "Erro: " + E.Message(),
+        true);
     throw Exception(E.Message());
   }
 }
@@ -125,7 +125,8 @@ std::string TMarvexACBrHelper::GetDirArquivos() { return DiretorioExecutavel() +
 std::string TMarvexACBrHelper::GetDirBoletoPDF() {
   const std::string arquivos = GetDirArquivos();
   const std::string result = MontaDiretorioData(arquivos + "Boleto/PDF");
-  for (const std::string& pasta : {arquivos, arquivos + "Boleto/", arquivos + "Boleto/PDF/", result})
+  for (const std::string& pasta :
+       {arquivos, arquivos + "Boleto/", arquivos + "Boleto/PDF/", result})
     CriaPasta(pasta);
   return result;
 }

@@ -42,8 +42,8 @@
 #include "model/cfg/KWUCfgDevice.h"
 #include "model/cfg/KWUCfgEmpresa.h"
 #include "model/cfg/KWUCfgSAT.h"
-#include "model/records/KWUContaBancaria.h"
 #include "model/enum/KWUEnumeradores.h"
+#include "model/records/KWUContaBancaria.h"
 #include "model/records/KWUImpressora.h"
 #include "model/records/KWURetorno.h"
 
@@ -141,11 +141,13 @@ class TMarvexACBrHelper final {
   static std::unique_ptr<TACBrNFe> CreateTACBrNFePadrao(TEnumModeloDocumento pModelo);
   // CreateTACBrNFeCfgEmpresa for a company of state "AM" with this
   // certificate and CSC, saving under the default document folder.
-  static std::unique_ptr<TACBrNFe> CreateTACBrNFeParans(
-      TEnumModeloDocumento pModelo, const std::string& pPathCertificado,
-      const std::string& pSenhaCertificado, const std::string& pNumeroSerieCertificado,
-      const std::string& pCSC, const std::string& pIdCSC, Integer pIdCSRT,
-      const std::string& pCSRT);
+  static std::unique_ptr<TACBrNFe> CreateTACBrNFeParans(TEnumModeloDocumento pModelo,
+                                                        const std::string& pPathCertificado,
+                                                        const std::string& pSenhaCertificado,
+                                                        const std::string& pNumeroSerieCertificado,
+                                                        const std::string& pCSC,
+                                                        const std::string& pIdCSC, Integer pIdCSRT,
+                                                        const std::string& pCSRT);
   // A new component with the base settings (working folders created), then
   // the company's settings over them. A missing company raises
   // "Configurações da empresa não definidas!".
@@ -184,9 +186,11 @@ class TMarvexACBrHelper final {
                                                                   const std::string& pImpressora,
                                                                   bool pSetImpressora);
   // A DANFCe configured by ConfiguracaoTACBrNFeDANFCEFR (working folders created).
-  static std::unique_ptr<TACBrNFeDANFCEFR> ACBrNFeDANFCEFRNew(
-      TACBrNFe* ACBrNFe, const TCfgEmpresa* pCfgEmpresa, const std::string& pImpressora,
-      bool pSetImpressora, bool pEhPrevia, bool pEhNotaManual);
+  static std::unique_ptr<TACBrNFeDANFCEFR> ACBrNFeDANFCEFRNew(TACBrNFe* ACBrNFe,
+                                                              const TCfgEmpresa* pCfgEmpresa,
+                                                              const std::string& pImpressora,
+                                                              bool pSetImpressora, bool pEhPrevia,
+                                                              bool pEhNotaManual);
   // ACBrNFeDANFCEFRNew for a company whose printing settings are the
   // defaults: PDF files in "<exe folder>/PDF/", one copy, net total printed.
   static std::unique_ptr<TACBrNFeDANFCEFR> ACBrNFeDANFCEFRNewParans(TACBrNFe* ACBrNFe,
@@ -239,11 +243,13 @@ class TMarvexACBrHelper final {
   // The company creator on a temporary company in "AM" with this
   // certificate and the default document folder; the CT-e's record also
   // keeps the CSC and its id as its token, which nothing reads.
-  static std::unique_ptr<TACBrCTe> CreateTACBrCTeParans(
-      TEnumModeloDocumento pModelo, const std::string& pPathCertificado,
-      const std::string& pSenhaCertificado, const std::string& pNumeroSerieCertificado,
-      const std::string& pCSC, const std::string& pIdCSC, Integer pIdCSRT,
-      const std::string& pCSRT);
+  static std::unique_ptr<TACBrCTe> CreateTACBrCTeParans(TEnumModeloDocumento pModelo,
+                                                        const std::string& pPathCertificado,
+                                                        const std::string& pSenhaCertificado,
+                                                        const std::string& pNumeroSerieCertificado,
+                                                        const std::string& pCSC,
+                                                        const std::string& pIdCSC, Integer pIdCSRT,
+                                                        const std::string& pCSRT);
   static std::unique_ptr<TACBrMDFe> CreateTACBrMDFeParans(
       TEnumModeloDocumento pModelo, const std::string& pPathCertificado,
       const std::string& pSenhaCertificado, const std::string& pNumeroSerieCertificado,
@@ -279,8 +285,7 @@ class TMarvexACBrHelper final {
   // of Schemas/<CTe|MDFe>/ve<digits> and Schemas/ve<digits> that exists, else
   // Schemas/<CTe|MDFe>; in homologation its "_homologacao" twin when that exists.
   static std::string PathSchemasTACBrCTeVersaoDF(TpcnTipoAmbiente pAmbiente, TVersaoCTe pVersao);
-  static std::string PathSchemasTACBrMDFeVersaoDF(TpcnTipoAmbiente pAmbiente,
-                                                  TVersaoMDFe pVersao);
+  static std::string PathSchemasTACBrMDFeVersaoDF(TpcnTipoAmbiente pAmbiente, TVersaoMDFe pVersao);
 
   // A new printer, made the component's DACTE or DAMDFE, then configured as
   // below. The caller owns it. A missing component raises "ACBrCTe não
@@ -347,9 +352,9 @@ class TMarvexACBrHelper final {
   // ConfiguracaoTACBrNFSeXDANFSeFR; it is not attached to the component. A
   // missing component raises "ACBrNFSeX não informado!".
   static std::unique_ptr<TACBrNFSeXDANFSeFR> ACBrNFSeXDANFSeFRNew(TACBrNFSeX* ACBrNFSeX,
-                                                                   const TCfgEmpresa* pCfgEmpresa,
-                                                                   const std::string& pImpressora,
-                                                                   bool pSetImpressora);
+                                                                  const TCfgEmpresa* pCfgEmpresa,
+                                                                  const std::string& pImpressora,
+                                                                  bool pSetImpressora);
   // Logos, credit text, site, PDF folder (the company's, else
   // Arquivos/PDF/NFSe/), the printer (only with `pSetImpressora`, and only
   // one that really prints), no dialogs, the portrait template, copies and
@@ -357,8 +362,7 @@ class TMarvexACBrHelper final {
   // printer raises "ACBrNFSeXDANFSeFR não informado!".
   static void ConfiguracaoTACBrNFSeXDANFSeFR(TACBrNFSeXDANFSeFR* ACBrNFSeXDANFSeFR,
                                              const TCfgEmpresa* pCfgEmpresa,
-                                             const std::string& pImpressora,
-                                             bool pSetImpressora);
+                                             const std::string& pImpressora, bool pSetImpressora);
   // ACBrNFSeXNew with the company and an empty proxy, then a one-minute
   // time-out and the company applied once more. A missing record raises
   // "Configurações da empresa não definidas!". `pModelo`, `pIdCSRT` and
@@ -570,13 +574,13 @@ class TMarvexACBrHelper final {
   // ======== Common frame: what the families share ========
 
   // The fixed settings every component of the factory gets.
-  static TSSLLib GetSSLLib();                          // libWinCrypt
-  static TSSLCryptLib GetSSLCryptLib();                // cryWinCrypt
-  static TSSLHttpLib GetSSLHttpLib();                  // httpWinHttp
-  static TSSLXmlSignLib GetSSLXmlSignLib();            // xsMsXml
-  static TSSLType GetSSLType();                         // LT_all
+  static TSSLLib GetSSLLib();                              // libWinCrypt
+  static TSSLCryptLib GetSSLCryptLib();                    // cryWinCrypt
+  static TSSLHttpLib GetSSLHttpLib();                      // httpWinHttp
+  static TSSLXmlSignLib GetSSLXmlSignLib();                // xsMsXml
+  static TSSLType GetSSLType();                            // LT_all
   static TTimeZoneModoDeteccao GetTimeZoneModoDeteccao();  // tzPCN
-  static std::string GetNomeEmpresaResponsavel();      // "marvex"
+  static std::string GetNomeEmpresaResponsavel();          // "marvex"
 
   // Creates the twelve working folders under the exe folder (Arquivos,
   // Boleto, Boleto/Remessa, Boleto/Retorno, today's boleto PDF folder, Logs,
@@ -601,15 +605,16 @@ class TMarvexACBrHelper final {
                               const std::string& pIdCSC);
   // CSRT and its id; a missing object raises "Objeto de Configurações do
   // Responsável Técnico não informado!".
-  static void ConfiguracaoRespTec(TRespTecConf* pRespTec, Integer pIdCSRT, const std::string& pCSRT);
+  static void ConfiguracaoRespTec(TRespTecConf* pRespTec, Integer pIdCSRT,
+                                  const std::string& pCSRT);
   // The company's state and environment, no preview, the model's time-out in
   // milliseconds (NFC-e and NF-e their own, zero included; the others the
   // general one, 60000 when 0 or less), the fixed time zone, an empty proxy
   // and the fixed TLS versions. Missing objects raise "WebServices não
   // informado!", then "Configurações da empresa não definidas!"; an
   // environment other than 0 and 1 raises the enumeration's error.
-  static void ConfiguracaoWebServices(TWebServicesConf* pWebServices, const TCfgEmpresa* pCfgEmpresa,
-                                      TEnumModeloDocumento pModelo);
+  static void ConfiguracaoWebServices(TWebServicesConf* pWebServices,
+                                      const TCfgEmpresa* pCfgEmpresa, TEnumModeloDocumento pModelo);
 
   // Fills a new company record as the loose-parameter creators stand it in:
   // state `pUF`, this certificate (path, password, serial), CSC and its id,
@@ -679,8 +684,8 @@ class TMarvexACBrHelper final {
                                                         const std::string& pSenhaCertificado,
                                                         const std::string& pNumeroSerieCertificado,
                                                         const std::string& pCSC,
-                                                        const std::string& pIdCSC,
-                                                        Integer pIdCSRT, const std::string& pCSRT);
+                                                        const std::string& pIdCSC, Integer pIdCSRT,
+                                                        const std::string& pCSRT);
 
   // ======== NFS-e: private members ========
 

@@ -42,14 +42,10 @@ bool ExisteNoRelatorio(const std::string& pPastaRelatorio, const std::string& pN
 
 const char* NomeRelatorio(TEnumLayoutBoleto pLayoutBoleto) {
   switch (pLayoutBoleto) {
-    case TEnumLayoutBoleto::TEnumLayoutBoleto_Carne:
-      return "BoletoCarne.fr3";
-    case TEnumLayoutBoleto::TEnumLayoutBoleto_Fatura:
-      return "BoletoFatura.fr3";
-    case TEnumLayoutBoleto::TEnumLayoutBoleto_PadraoEntrega:
-      return "BoletoEntrega.fr3";
-    default:
-      return kRelatorioPadrao;
+    case TEnumLayoutBoleto::TEnumLayoutBoleto_Carne: return "BoletoCarne.fr3";
+    case TEnumLayoutBoleto::TEnumLayoutBoleto_Fatura: return "BoletoFatura.fr3";
+    case TEnumLayoutBoleto::TEnumLayoutBoleto_PadraoEntrega: return "BoletoEntrega.fr3";
+    default: return kRelatorioPadrao;
   }
 }
 
@@ -97,9 +93,8 @@ void TMarvexACBrHelper::ConfiguracaoTACBrBoletoContaBancaria(TACBrBoleto* ACBrBo
   cedente.Cidade = endereco.Cidade;
   cedente.UF = endereco.SiglaUF;
   cedente.CEP = endereco.CEP;
-  cedente.Telefone = endereco.DDD().empty()
-                         ? endereco.Telefone()
-                         : "(" + endereco.DDD() + ") " + endereco.Telefone();
+  cedente.Telefone = endereco.DDD().empty() ? endereco.Telefone()
+                                            : "(" + endereco.DDD() + ") " + endereco.Telefone();
 
   ACBrBoleto->Banco.TipoCobranca =
       TConvACBr::GetTipoCobrancaBancaria(NumeroBanco(conta.CodigoBanco()));
@@ -136,15 +131,14 @@ std::unique_ptr<TACBrBoletoFCFR> TMarvexACBrHelper::ACBrBoletoFCFRNew(
   result->MostrarProgresso = false;
   // The credit line names the company responsible for this build, as the
   // other printed forms do.
-  result->SoftwareHouse = std::string(GetEmpresaResponsavel() == TEnumEmpresaResponsavel::TEnumER_Vrk2
-                                          ? Creditos.NomeEmpresaIrma
-                                          : Creditos.NomeFabricante);
+  result->SoftwareHouse = std::string(
+      GetEmpresaResponsavel() == TEnumEmpresaResponsavel::TEnumER_Vrk2 ? Creditos.NomeEmpresaIrma
+                                                                       : Creditos.NomeFabricante);
   result->Impressora = TServicoSO::GetNomeImpressoraValida(pNomeImpressora, cfgBoleto.Impressora);
   result->LayOut = TConvACBr::ConverteBolLayOut(pContaBancaria->LayoutBoleto);
-  result->FastReportFile =
-      GetArquivoRelatorioBoleto(pContaBancaria->LayoutBoleto,
-                                pContaBancaria->NomeArquivoPersonalizado,
-                                pContaBancaria->CodigoBanco());
+  result->FastReportFile = GetArquivoRelatorioBoleto(pContaBancaria->LayoutBoleto,
+                                                     pContaBancaria->NomeArquivoPersonalizado,
+                                                     pContaBancaria->CodigoBanco());
   result->ModoThread = true;
   result->Report.EngineOptions.SilentMode = true;
   return result;
@@ -167,8 +161,8 @@ std::string TMarvexACBrHelper::GetArquivoRelatorioBoleto(
   // The standard layouts prefer the bank's own variant of their template,
   // even when that template fell back to the plain boleto.
   if (!personalizado) {
-    const std::string candidato = fs::path(nome).stem().string() + "_" +
-                                  PreencheEsquerda(pCodigoBanco, '0', 3) + ".fr3";
+    const std::string candidato =
+        fs::path(nome).stem().string() + "_" + PreencheEsquerda(pCodigoBanco, '0', 3) + ".fr3";
     if (ExisteNoRelatorio(pasta, candidato)) nome = candidato;
   }
   return pasta + nome;

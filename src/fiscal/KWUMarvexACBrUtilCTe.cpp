@@ -1,8 +1,6 @@
 // TMarvexACBrHelper: the transport documents, CT-e and MDF-e, and their
 // report-engine printers, the DACTE and the DAMDFE.
 
-#include "fiscal/KWUMarvexACBrUtil.h"
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -13,6 +11,7 @@
 
 #include "common/KWUFuncoes.h"
 #include "fiscal/KWUConversoesACBr.h"
+#include "fiscal/KWUMarvexACBrUtil.h"
 #include "fiscal/KWUServicoSO.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
@@ -156,8 +155,7 @@ void ImpressaoInicio(TACBrTransporteReportFR& pImpressora, TTipoImpressaoTranspo
 // factory's `pLeMargem`), a silent engine.
 template <class TRegistro>
 void ImpressaoFim(TACBrTransporteReportFR& pImpressora, const TRegistro& pRegistro,
-                  const TFormulario& pFormulario,
-                  void (*pLeMargem)(const std::string&, double&)) {
+                  const TFormulario& pFormulario, void (*pLeMargem)(const std::string&, double&)) {
   pImpressora.FastFileEvento = Modelo(pFormulario.Eventos);
   pImpressora.NumCopias = pRegistro.NumeroVias;
   pLeMargem(pRegistro.MargemInferior, pImpressora.MargemInferior);
@@ -200,8 +198,8 @@ std::unique_ptr<TACBrCTe> TMarvexACBrHelper::CreateTACBrCTeParans(
     const std::string& pSenhaCertificado, const std::string& pNumeroSerieCertificado,
     const std::string& pCSC, const std::string& pIdCSC, Integer pIdCSRT, const std::string& pCSRT) {
   TCfgEmpresa empresa;
-  EmpresaParans(empresa, kUFParans, pPathCertificado, pSenhaCertificado,
-                pNumeroSerieCertificado, pCSC, pIdCSC);
+  EmpresaParans(empresa, kUFParans, pPathCertificado, pSenhaCertificado, pNumeroSerieCertificado,
+                pCSC, pIdCSC);
   return CreateTACBrCTeCfgEmpresa(pModelo, &empresa, pIdCSRT, pCSRT);
 }
 
@@ -212,8 +210,8 @@ std::unique_ptr<TACBrMDFe> TMarvexACBrHelper::CreateTACBrMDFeParans(
     const std::string& pCSRT) {
   // The manifest takes no CSC: the company gets none.
   TCfgEmpresa empresa;
-  EmpresaParans(empresa, kUFParans, pPathCertificado, pSenhaCertificado,
-                pNumeroSerieCertificado, "", "");
+  EmpresaParans(empresa, kUFParans, pPathCertificado, pSenhaCertificado, pNumeroSerieCertificado,
+                "", "");
   return CreateTACBrMDFeCfgEmpresa(pModelo, &empresa, pIdCSRT, pCSRT);
 }
 

@@ -166,8 +166,8 @@ std::unique_ptr<TACBrNFSeX> TMarvexACBrHelper::CreateTACBrNFSeXParans(
   // them is refused by the NFS-e checks; the shape is kept for callers that
   // choose a creator by its parameters.
   TCfgEmpresa empresa;
-  EmpresaParans(empresa, "AM", pPathCertificado, pSenhaCertificado,
-                pNumeroSerieCertificado, pCSC, pIdCSC);
+  EmpresaParans(empresa, "AM", pPathCertificado, pSenhaCertificado, pNumeroSerieCertificado, pCSC,
+                pIdCSC);
   return CreateTACBrNFSeXCfgEmpresa(pModelo, &empresa, pIdCSRT, pCSRT);
 }
 

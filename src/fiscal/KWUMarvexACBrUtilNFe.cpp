@@ -133,8 +133,8 @@ std::unique_ptr<TACBrNFe> TMarvexACBrHelper::CreateTACBrNFeParans(
     const std::string& pSenhaCertificado, const std::string& pNumeroSerieCertificado,
     const std::string& pCSC, const std::string& pIdCSC, Integer pIdCSRT, const std::string& pCSRT) {
   TCfgEmpresa empresa;
-  EmpresaParans(empresa, kUFPadrao, pPathCertificado, pSenhaCertificado,
-                pNumeroSerieCertificado, pCSC, pIdCSC);
+  EmpresaParans(empresa, kUFPadrao, pPathCertificado, pSenhaCertificado, pNumeroSerieCertificado,
+                pCSC, pIdCSC);
   return CreateTACBrNFeCfgEmpresa(pModelo, &empresa, pIdCSRT, pCSRT);
 }
 
@@ -249,9 +249,7 @@ std::string TMarvexACBrHelper::PathSchemasTACBrNFeVersaoDF(TpcnTipoAmbiente pAmb
     case TEnumModeloDocumento::mdVazio:
       modelo = TEnum::ModeloDocumentoToDFe(TEnumModeloDocumento::mdNFe);
       break;
-    default:
-      modelo = TEnum::ModeloDocumentoToDFe(pModeloDF);
-      break;
+    default: modelo = TEnum::ModeloDocumentoToDFe(pModeloDF); break;
   }
 
   const std::string geral = "Schemas\\ve" + versao;
@@ -420,8 +418,7 @@ void TMarvexACBrHelper::ConfiguracaoTACBrNFeDANFEFR(TACBrNFeDANFEFR* ACBrNFeDANF
       {&impressao.MargemEsquerda, &danfe.MargemEsquerda},
       {&impressao.MargemDireita, &danfe.MargemDireita},
   };
-  for (const auto& [texto, margem] : margens)
-    LeMargem(*texto, *margem);
+  for (const auto& [texto, margem] : margens) LeMargem(*texto, *margem);
 
   danfe.dmDanfe()->frxReport.EngineOptions.SilentMode = true;
   danfe.ImprimeTotalLiquido = impressao.ImprimeTotalLiquido;

@@ -84,8 +84,7 @@ std::unique_ptr<TACBrBlocoX> TMarvexACBrHelper::ACBrBlocoXNew(
 
   TPafECFBlocoX& paf = result->PafECF;
   paf.CnpjDesenvolvedor = ComPadrao(pDesenvCnpj, TACBrPAFLayout::lpPAFECF, kCNPJ);
-  paf.NomeEmpresarialDesenvolvedor =
-      ComPadrao(pDesenvNome, TACBrPAFLayout::lpPAFECF, kRazaoSocial);
+  paf.NomeEmpresarialDesenvolvedor = ComPadrao(pDesenvNome, TACBrPAFLayout::lpPAFECF, kRazaoSocial);
   if (pValidaDesenvolvedor) {
     Exige(paf.CnpjDesenvolvedor, "CNPJ da empresa desenvolvedora do PAF-ECF não informado.");
     Exige(paf.NomeEmpresarialDesenvolvedor,

@@ -43,11 +43,13 @@ struct TModeloPosPrinter {
 constexpr std::array kModelosPosPrinter{
     TModeloPosPrinter{TEnumModeloImpressora::miNenhuma, TACBrPosPrinterModelo::ppTexto, 4, false},
     TModeloPosPrinter{TEnumModeloImpressora::miDaruma, TACBrPosPrinterModelo::ppEscDaruma, 3, true},
-    TModeloPosPrinter{TEnumModeloImpressora::miEpson, TACBrPosPrinterModelo::ppEscPosEpson, 4, false},
+    TModeloPosPrinter{TEnumModeloImpressora::miEpson, TACBrPosPrinterModelo::ppEscPosEpson, 4,
+                      false},
     TModeloPosPrinter{TEnumModeloImpressora::miBematech, TACBrPosPrinterModelo::ppEscBematech, 4,
                       false},
     // Sweda printers speak Epson's ESC/POS.
-    TModeloPosPrinter{TEnumModeloImpressora::miSweda, TACBrPosPrinterModelo::ppEscPosEpson, 4, false},
+    TModeloPosPrinter{TEnumModeloImpressora::miSweda, TACBrPosPrinterModelo::ppEscPosEpson, 4,
+                      false},
     TModeloPosPrinter{TEnumModeloImpressora::miEscVox, TACBrPosPrinterModelo::ppEscVox, 4, false},
     TModeloPosPrinter{TEnumModeloImpressora::miDiebold, TACBrPosPrinterModelo::ppEscDiebold, 4,
                       false},
@@ -57,10 +59,12 @@ constexpr std::array kModelosPosPrinter{
                       false},
     TModeloPosPrinter{TEnumModeloImpressora::miPosStar, TACBrPosPrinterModelo::ppEscPosStar, 4,
                       false},
-    TModeloPosPrinter{TEnumModeloImpressora::miZJiang, TACBrPosPrinterModelo::ppEscZJiang, 4, false},
+    TModeloPosPrinter{TEnumModeloImpressora::miZJiang, TACBrPosPrinterModelo::ppEscZJiang, 4,
+                      false},
     TModeloPosPrinter{TEnumModeloImpressora::miGPrinter, TACBrPosPrinterModelo::ppEscGPrinter, 4,
                       false},
-    TModeloPosPrinter{TEnumModeloImpressora::miDatecs, TACBrPosPrinterModelo::ppEscDatecs, 4, false},
+    TModeloPosPrinter{TEnumModeloImpressora::miDatecs, TACBrPosPrinterModelo::ppEscDatecs, 4,
+                      false},
     TModeloPosPrinter{TEnumModeloImpressora::miEscSunmi, TACBrPosPrinterModelo::ppEscSunmi, 4,
                       false},
     TModeloPosPrinter{TEnumModeloImpressora::miExterno, TACBrPosPrinterModelo::ppExterno, 4, false},
@@ -250,7 +254,7 @@ void TMarvexACBrHelper::ConfiguracaoTACBrSATCfgSAT(TACBrSAT* ACBrSAT, const TCfg
   // Only the offline emulator is a test device; every other SAT is real.
   ACBrSAT->Config.ide_tpAmb = TConvACBr::ConverteAmbienteSEFAZ(
       pCfgSAT->TipoSAT == TEnumTipoSAT::tsEmuladorOffline ? TEnumAmbienteSEFAZ::amHomologacao
-                                                           : TEnumAmbienteSEFAZ::amProducao);
+                                                          : TEnumAmbienteSEFAZ::amProducao);
   ACBrSAT->Config.PaginaDeCodigo = static_cast<uint16_t>(pCfgSAT->PaginaCodigoUTF8);
   ACBrSAT->Config.EhUTF8 = pCfgSAT->UsaUTF8;
   ACBrSAT->Config.infCFe_versaoDadosEnt = pCfgSAT->VersaoLayout.Scaled() < kVersaoLayoutMinima

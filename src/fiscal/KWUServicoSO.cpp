@@ -62,8 +62,7 @@ void AdicionaConexao(const std::string& pNomeImpressora) {
     case Status::kProgramMissing:
       throw Exception(std::string("Arquivo \"") + platform::kPrinterAddProgram +
                       "\" não localizado!");
-    case Status::kFinished:
-      break;
+    case Status::kFinished: break;
   }
   // Unlike the shell's start of a program, the add program's end tells
   // whether the printer was added, so a failure is reported at once, with

@@ -17,17 +17,13 @@ long PortaProxy(const std::string& pPorta) {
 std::string Mensagem(const platform::EHttpTransfer& pErro) {
   using TFalha = platform::EHttpTransfer::TFalha;
   switch (pErro.Falha) {
-    case TFalha::Cliente:
-      return "Erro HTTP: não foi possível criar o cliente.";
-    case TFalha::Memoria:
-      return "Erro HTTP: sem memória para o cabeçalho.";
+    case TFalha::Cliente: return "Erro HTTP: não foi possível criar o cliente.";
+    case TFalha::Memoria: return "Erro HTTP: sem memória para o cabeçalho.";
     case TFalha::Cabecalho:
       return "Erro HTTP: cabeçalho \"" + pErro.Detalhe + "\" com quebra de linha.";
-    case TFalha::Abandonada:
-      return "Erro HTTP: transferência abandonada.";
+    case TFalha::Abandonada: return "Erro HTTP: transferência abandonada.";
     case TFalha::Opcao:
-    case TFalha::Transferencia:
-      break;
+    case TFalha::Transferencia: break;
   }
   return "Erro HTTP: " + pErro.Detalhe;
 }

@@ -40,7 +40,8 @@ enum class TACBrTipoCobranca : uint8_t {
 // A person's kind: natural person or legal entity.
 enum class TACBrPessoa : uint8_t { pFisica, pJuridica };
 
-// The cedent's kind, the range pFisica..pJuridica of TACBrPessoa; each value keeps its TACBrPessoa ordinal.
+// The cedent's kind, the range pFisica..pJuridica of TACBrPessoa; each value keeps its TACBrPessoa
+// ordinal.
 enum class TACBrPessoaCedente : uint8_t {
   pFisica = static_cast<uint8_t>(TACBrPessoa::pFisica),
   pJuridica = static_cast<uint8_t>(TACBrPessoa::pJuridica),
@@ -90,7 +91,8 @@ enum class TACBrBolLayOut : uint8_t { lPadrao, lCarne, lFatura, lPadraoEntrega }
 // How a title's fine is given: a percentage, a fixed value, or none.
 enum class TACBrCodigoMulta : uint8_t { cmPercentual, cmValorFixo, cmIsento };
 
-// How a title's late interest is given: value per day, monthly rate, exempt, monthly value, daily rate.
+// How a title's late interest is given: value per day, monthly rate, exempt, monthly value, daily
+// rate.
 enum class TACBrCodigoJuros : uint8_t {
   cjValorDia,
   cjTaxaMensal,

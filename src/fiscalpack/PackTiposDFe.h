@@ -14,7 +14,8 @@ namespace marvex {
 // The web-service environment of a document: production or homologation.
 enum class TpcnTipoAmbiente : uint8_t { taProducao, taHomologacao };
 
-// How a document is issued: normally or through one of the contingency routes, in the order of their official codes 1 to 9.
+// How a document is issued: normally or through one of the contingency routes, in the order of
+// their official codes 1 to 9.
 enum class TpcnTipoEmissao : uint8_t {
   teNormal,
   teContingencia,

@@ -19,7 +19,8 @@ enum class TACBrSerialStop : uint8_t { s1, s1eMeio, s2 };
 // The model of a scale; balNenhum means none chosen.
 enum class TACBrBALModelo : uint8_t { balNenhum, balToledo };
 
-// The model of a cheque printer; chqNenhuma means none chosen, chqImpressoraECF prints through a fiscal printer.
+// The model of a cheque printer; chqNenhuma means none chosen, chqImpressoraECF prints through a
+// fiscal printer.
 enum class TACBrCHQModelo : uint8_t { chqNenhuma, chqImpressoraECF, chqBematech };
 
 }  // namespace marvex

@@ -7,7 +7,8 @@
 
 namespace marvex {
 
-// How RPS are sent to the municipality; the two batch modes lie in the opposite order of the family's.
+// How RPS are sent to the municipality; the two batch modes lie in the opposite order of the
+// family's.
 enum class TmodoEnvio : uint8_t {
   meAutomatico,
   meLoteAssincrono,
@@ -43,7 +44,8 @@ enum class TTributacao : uint8_t {
   ttMEI,
 };
 
-// The RPS taxation: the service's taxation inside or outside the issuer's municipality; ttExpServicos is ordinal 8.
+// The RPS taxation: the service's taxation inside or outside the issuer's municipality;
+// ttExpServicos is ordinal 8.
 enum class TTipoTributacaoRPS : uint8_t {
   ttTribnoMunIsento,
   ttTribforaMunIsento,
@@ -58,7 +60,8 @@ enum class TTipoTributacaoRPS : uint8_t {
   ttRetidonoMun,
 };
 
-// Whether and why the ISS of a service is due (due, not levied, exempt, export, immune, suspended, fixed).
+// Whether and why the ISS of a service is due (due, not levied, exempt, export, immune, suspended,
+// fixed).
 enum class TnfseExigibilidadeISS : uint8_t {
   exiExigivel,
   exiNaoIncidencia,

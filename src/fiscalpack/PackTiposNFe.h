@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+// Tables below keep one row per line.
+// clang-format off
+
 namespace marvex {
 
 // The model of an electronic invoice: NF-e (55) or NFC-e (65).
@@ -212,3 +215,4 @@ enum class TpcnBandeiraCartao : uint8_t {
 enum class TtpIntegra : uint8_t { tiNaoInformado, tiPagIntegrado, tiPagNaoIntegrado };
 
 }  // namespace marvex
+// clang-format on

@@ -5,7 +5,8 @@
 
 namespace marvex {
 
-// The kind of a new-vehicle sale in the SPED files (dealer, direct invoicing, direct sale, sale by dealer, other).
+// The kind of a new-vehicle sale in the SPED files (dealer, direct invoicing, direct sale, sale by
+// dealer, other).
 enum class TACBrIndVeicOper : uint8_t {
   tovVendaPConcess,
   tovFaturaDireta,

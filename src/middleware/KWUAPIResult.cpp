@@ -53,7 +53,8 @@ std::unique_ptr<TControle> TControleHelper::fromJSON(const TJSONObject& pJsonObj
 TJSONObject TControleHelper::toJSON(const TControle& pObject) {
   TJSONObject result = TJSONUtil::NewJSONObjet();
   TJSONUtil::Add(result, "err", TJSONUtil::SetBool(pObject.Err()));
-  TJSONUtil::Add(result, "cod", TJSONUtil::SetStr(TEnum::APIResultCodToStr(pObject.Cod()), false, false));
+  TJSONUtil::Add(result, "cod",
+                 TJSONUtil::SetStr(TEnum::APIResultCodToStr(pObject.Cod()), false, false));
   TJSONUtil::Add(result, "msg", TJSONUtil::SetStr(pObject.Msg(), false, false));
   return result;
 }
@@ -117,7 +118,8 @@ TJSONObject TAPIResultHelper::toJSON(const TAPIResult& pObject, bool pConverteCo
   return result;
 }
 
-std::optional<TJSONValue> TAPIResultHelper::getConteudoLivreFromString(const std::string& pJsonObj) {
+std::optional<TJSONValue> TAPIResultHelper::getConteudoLivreFromString(
+    const std::string& pJsonObj) {
   const std::optional<TJSONValue> resposta = ParseJSON(pJsonObj);
   if (!resposta) return std::nullopt;
   if (!resposta->is_object()) throw EInvalidCast();

@@ -64,7 +64,7 @@ std::string TextoDoErro(const TJSONValue& pValor) {
 }  // namespace
 
 std::unique_ptr<THttpCliente> TClientWS::CriaIdHTTP(bool pBasico, const std::string& pToken,
-                                                   Int64 pTimeOut, const TCfgProxy* pCfgProxy) {
+                                                    Int64 pTimeOut, const TCfgProxy* pCfgProxy) {
   THttpConfig config;
   config.ContentType = kContentType;
   if (pBasico) {
@@ -72,10 +72,10 @@ std::unique_ptr<THttpCliente> TClientWS::CriaIdHTTP(bool pBasico, const std::str
     config.Usuario = ReadMarvexSetting(kSecaoCredenciais, "usuario", kUsuarioBasico);
     config.Senha = ReadMarvexSetting(kSecaoCredenciais, "senha", kSenhaBasica);
   } else {
-    config.Cabecalhos.emplace_back("usuario",
-                                   ReadMarvexSetting(kSecaoCredenciais, "usuario_token", kUsuarioToken));
-    config.Cabecalhos.emplace_back("senha",
-                                   ReadMarvexSetting(kSecaoCredenciais, "senha_token", kSenhaToken));
+    config.Cabecalhos.emplace_back(
+        "usuario", ReadMarvexSetting(kSecaoCredenciais, "usuario_token", kUsuarioToken));
+    config.Cabecalhos.emplace_back(
+        "senha", ReadMarvexSetting(kSecaoCredenciais, "senha_token", kSenhaToken));
     if (!platform::Trim(pToken).empty())
       config.Cabecalhos.emplace_back("Authorization", "Bearer " + pToken);
   }
@@ -125,9 +125,11 @@ TJSONObject TClientWS::GetJSONSessao(const std::string& pTipoRetorno) {
   TJSONObject json = TJSONUtil::NewJSONObjet();
   TJSONUtil::Add(json, "VersaoLayout", TJSONUtil::SetInt(2, false));
   TJSONUtil::Add(json, "CodigoEmpresa", TJSONUtil::SetInt(CodigoEmpresaMarvex(), false));
-  TJSONUtil::Add(json, "UserOS", TJSONUtil::SetStr(TFuncoesWindows::UsuarioWindows(), false, false));
+  TJSONUtil::Add(json, "UserOS",
+                 TJSONUtil::SetStr(TFuncoesWindows::UsuarioWindows(), false, false));
   TJSONUtil::Add(json, "DataSolicitacao", TJSONUtil::SetDateTime(Now(), kFormatoData, false));
-  TJSONUtil::Add(json, "NomeMaquina", TJSONUtil::SetStr(TFuncoesWindows::NomeMaquina(), false, false));
+  TJSONUtil::Add(json, "NomeMaquina",
+                 TJSONUtil::SetStr(TFuncoesWindows::NomeMaquina(), false, false));
   TJSONUtil::Add(json, "VersaoBase", TJSONUtil::SetInt(sobre.BancoVersao, false));
   TJSONUtil::Add(json, "NomeSistema", TJSONUtil::SetStr(kNomeSistema, false, false));
   TJSONUtil::Add(json, "VersaoSistema", TJSONUtil::SetStr(sobre.SistemaVersao, false, false));
@@ -186,8 +188,8 @@ std::unique_ptr<TSobreMercalo> TClientWS::Sobre(const std::string& pEnderecoWS, 
 std::string TClientWS::ConectaMiddleware(const std::string& pEnderecoWS,
                                          const std::string& pTipoRetorno, Int64 pTimeOut,
                                          const TCfgProxy* pCfgProxy) {
-  return PostaConexao(pEnderecoWS, kPathSessao, ToJSONString(GetJSONSessao(pTipoRetorno)),
-                      pTimeOut, pCfgProxy, "TClientWS.ConectaMiddleware");
+  return PostaConexao(pEnderecoWS, kPathSessao, ToJSONString(GetJSONSessao(pTipoRetorno)), pTimeOut,
+                      pCfgProxy, "TClientWS.ConectaMiddleware");
 }
 
 Int64 TClientWS::Conecta(const std::string& pEnderecoWS, bool, TSessaoMiddleware*, Int64 pTimeOut,
@@ -232,16 +234,15 @@ std::string TClientWS::_ExecutaServico(const std::string& pEnderecoWS, const std
 }
 
 std::unique_ptr<TAPIResult> TClientWS::ExecutaServico(const std::string& pEnderecoWS,
-                                                      const std::string& pMetodo,
-                                                      Int64& pIdConexao, const TJSONValue& pDados,
-                                                      bool pForcaConexao,
+                                                      const std::string& pMetodo, Int64& pIdConexao,
+                                                      const TJSONValue& pDados, bool pForcaConexao,
                                                       const TCfgProxy* pCfgProxy) {
   try {
     for (int repeticao = 0;; ++repeticao) {
-      std::unique_ptr<TAPIResult> result = TrataRetorno(
-          _ExecutaServico(pEnderecoWS, pMetodo, pIdConexao, pDados, pForcaConexao, nullptr, 0,
-                          pCfgProxy),
-          true);
+      std::unique_ptr<TAPIResult> result =
+          TrataRetorno(_ExecutaServico(pEnderecoWS, pMetodo, pIdConexao, pDados, pForcaConexao,
+                                       nullptr, 0, pCfgProxy),
+                       true);
       if (!TemSessaoExpirada(result->Controle().Msg())) return result;
       if (repeticao == kRepeticoesSessao) throw Exception(kErroSessaoRepetida);
       pForcaConexao = true;

@@ -59,8 +59,8 @@ class TClientWS {
   // "Erro ao executar serviço [<pMetodo>] : <message>".
   static std::string _ExecutaServico(const std::string& pEnderecoWS, const std::string& pMetodo,
                                      Int64& pIdConexao, const TJSONValue& pDados,
-                                     bool pForcaConexao, TSessaoMiddleware* pSessao,
-                                     Int64 pTimeOut, const TCfgProxy* pCfgProxy);
+                                     bool pForcaConexao, TSessaoMiddleware* pSessao, Int64 pTimeOut,
+                                     const TCfgProxy* pCfgProxy);
   // The same with the read time-out of 600 seconds, the reply turned into an
   // answer by TrataRetorno; an answer whose message says the session expired
   // is repeated with a new session, at most 3 times. Failures are logged and

@@ -12,17 +12,12 @@ namespace {
 std::string Mensagem(const platform::EHttpTransfer& pErro) {
   using TFalha = platform::EHttpTransfer::TFalha;
   switch (pErro.Falha) {
-    case TFalha::Cliente:
-      return "Não foi possível criar o cliente HTTP.";
-    case TFalha::Memoria:
-      return "Sem memória para o cabeçalho HTTP.";
-    case TFalha::Cabecalho:
-      return "Cabeçalho HTTP \"" + pErro.Detalhe + "\" com quebra de linha.";
-    case TFalha::Abandonada:
-      return "Transferência HTTP abandonada.";
+    case TFalha::Cliente: return "Não foi possível criar o cliente HTTP.";
+    case TFalha::Memoria: return "Sem memória para o cabeçalho HTTP.";
+    case TFalha::Cabecalho: return "Cabeçalho HTTP \"" + pErro.Detalhe + "\" com quebra de linha.";
+    case TFalha::Abandonada: return "Transferência HTTP abandonada.";
     case TFalha::Opcao:
-    case TFalha::Transferencia:
-      break;
+    case TFalha::Transferencia: break;
   }
   return pErro.Detalhe;
 }

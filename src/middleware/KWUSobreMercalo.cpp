@@ -63,7 +63,9 @@ void TSobreMercalo::Valores(const TSobreMercaloValores& pValores) {
   c.valores = pValores;
 }
 
-std::string TSobreMercalo::SistemaVersao() const { return Le(&TSobreMercaloValores::SistemaVersao); }
+std::string TSobreMercalo::SistemaVersao() const {
+  return Le(&TSobreMercaloValores::SistemaVersao);
+}
 void TSobreMercalo::SistemaVersao(const std::string& value) {
   Grava(&TSobreMercaloValores::SistemaVersao, value);
 }
@@ -72,11 +74,15 @@ void TSobreMercalo::SistemaRelease(Integer value) {
   Grava(&TSobreMercaloValores::SistemaRelease, value);
 }
 Integer TSobreMercalo::SistemaBuild() const { return Le(&TSobreMercaloValores::SistemaBuild); }
-void TSobreMercalo::SistemaBuild(Integer value) { Grava(&TSobreMercaloValores::SistemaBuild, value); }
+void TSobreMercalo::SistemaBuild(Integer value) {
+  Grava(&TSobreMercaloValores::SistemaBuild, value);
+}
 Integer TSobreMercalo::BancoVersao() const { return Le(&TSobreMercaloValores::BancoVersao); }
 void TSobreMercalo::BancoVersao(Integer value) { Grava(&TSobreMercaloValores::BancoVersao, value); }
 Integer TSobreMercalo::BancoRelease() const { return Le(&TSobreMercaloValores::BancoRelease); }
-void TSobreMercalo::BancoRelease(Integer value) { Grava(&TSobreMercaloValores::BancoRelease, value); }
+void TSobreMercalo::BancoRelease(Integer value) {
+  Grava(&TSobreMercaloValores::BancoRelease, value);
+}
 Integer TSobreMercalo::PreparacaoMinima() const {
   return Le(&TSobreMercaloValores::PreparacaoMinima);
 }

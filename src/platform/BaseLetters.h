@@ -3,12 +3,15 @@
 // Produced once from the Unicode character database by a throwaway script;
 // those decompositions are stable, so the table is not regenerated.
 #pragma once
-#include <cstdint>
 #include <array>
+#include <cstdint>
 
 namespace marvex::platform::detail {
 
-struct BaseLetter { char32_t code; char base; };
+struct BaseLetter {
+  char32_t code;
+  char base;
+};
 
 inline constexpr std::array<BaseLetter, 488> kBaseLetters{{
     {0x00C0, 'A'}, {0x00C1, 'A'}, {0x00C2, 'A'}, {0x00C3, 'A'}, {0x00C4, 'A'}, {0x00C5, 'A'},

@@ -19,9 +19,7 @@ Milliseconds Clamped(Milliseconds timeout) {
 
 class RealClock final : public Clock {
  public:
-  std::chrono::system_clock::time_point Now() override {
-    return std::chrono::system_clock::now();
-  }
+  std::chrono::system_clock::time_point Now() override { return std::chrono::system_clock::now(); }
 
   bool WaitFor(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
                Milliseconds timeout, const std::function<bool()>& done) override {

@@ -14,18 +14,18 @@ constexpr char32_t kReplacement = 0xFFFD;
 // Windows-1252 bytes 0x80..0x9F. The five bytes the code page leaves
 // undefined map to the C1 control of the same value, as Windows does.
 constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 static_assert(std::is_sorted(detail::kBaseLetters.begin(), detail::kBaseLetters.end(),
                              [](auto a, auto b) { return a.code < b.code; }));
 
 // The unaccented ASCII letter of an accented Latin letter, or 0.
 char BaseLetter(char32_t code) {
-  auto it = std::lower_bound(detail::kBaseLetters.begin(), detail::kBaseLetters.end(), code,
-                             [](const detail::BaseLetter& row, char32_t c) { return row.code < c; });
+  auto it =
+      std::lower_bound(detail::kBaseLetters.begin(), detail::kBaseLetters.end(), code,
+                       [](const detail::BaseLetter& row, char32_t c) { return row.code < c; });
   return it != detail::kBaseLetters.end() && it->code == code ? it->base : 0;
 }
 
@@ -87,9 +87,10 @@ char32_t NextCode(std::string_view s, size_t& i) {
 // The labels of the WHATWG Encoding Standard's windows-1252 encoding: the
 // names under which servers send that code page, ISO-8859-1 above all.
 constexpr std::array<std::string_view, 17> kWindows1252Labels = {
-    "ansi_x3.4-1968", "ascii",      "cp1252",    "cp819",      "csisolatin1", "ibm819",
-    "iso-8859-1",     "iso-ir-100", "iso8859-1", "iso88591",   "iso_8859-1",  "iso_8859-1:1987",
-    "l1",             "latin1",     "us-ascii",  "windows-1252", "x-cp1252"};
+    "ansi_x3.4-1968", "ascii",           "cp1252",     "cp819",     "csisolatin1",
+    "ibm819",         "iso-8859-1",      "iso-ir-100", "iso8859-1", "iso88591",
+    "iso_8859-1",     "iso_8859-1:1987", "l1",         "latin1",    "us-ascii",
+    "windows-1252",   "x-cp1252"};
 
 constexpr char AsciiLower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;

@@ -50,8 +50,8 @@ bool TryEncodeDateTime(const DateTimeParts& p, TDateTime& result) {
   if (p.Year < 1 || p.Year > 9999 || p.Month < 1 || p.Month > 12 || p.Day < 1 ||
       p.Day > DaysInMonth(p.Year, p.Month))
     return false;
-  if (p.Hour < 0 || p.Hour > 23 || p.Minute < 0 || p.Minute > 59 || p.Second < 0 ||
-      p.Second > 59 || p.Millisecond < 0 || p.Millisecond > 999)
+  if (p.Hour < 0 || p.Hour > 23 || p.Minute < 0 || p.Minute > 59 || p.Second < 0 || p.Second > 59 ||
+      p.Millisecond < 0 || p.Millisecond > 999)
     return false;
   const double days = static_cast<double>(DaysFromCivil(p.Year, p.Month, p.Day) - kEpochOffset);
   const double time =
@@ -109,8 +109,7 @@ std::chrono::system_clock::time_point ToTimePoint(TDateTime localValue) {
   local.tm_sec = p.Second;
   local.tm_isdst = -1;
   const std::time_t seconds = mktime(&local);
-  return std::chrono::system_clock::from_time_t(seconds) +
-         std::chrono::milliseconds(p.Millisecond);
+  return std::chrono::system_clock::from_time_t(seconds) + std::chrono::milliseconds(p.Millisecond);
 }
 
 DateTimeParts UtcDateTimeParts(std::chrono::system_clock::time_point moment) {
@@ -132,8 +131,8 @@ TDateTime Now() { return LocalDateTime(platform::CurrentClock().Now()); }
 std::string FormatDataHora(TDateTime value) {
   const DateTimeParts p = DecodeDateTime(value);
   char text[32];
-  std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", p.Day, p.Month, p.Year,
-                p.Hour, p.Minute, p.Second);
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", p.Day, p.Month, p.Year, p.Hour,
+                p.Minute, p.Second);
   return text;
 }
 

@@ -25,8 +25,8 @@ struct DateTimeParts {
 
 // The date-time of the parts; parts that form no valid date and time raise
 // EConvertError.
-TDateTime EncodeDateTime(int year, int month, int day, int hour = 0, int minute = 0,
-                         int second = 0, int millisecond = 0);
+TDateTime EncodeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                         int millisecond = 0);
 // True and the value when the parts form a valid date and time.
 bool TryEncodeDateTime(const DateTimeParts& parts, TDateTime& result);
 DateTimeParts DecodeDateTime(TDateTime value);

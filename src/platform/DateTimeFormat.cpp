@@ -15,11 +15,10 @@ constexpr std::array<const char*, 12> kLongMonths = {
     "janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
     "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
 // Sunday first.
-constexpr std::array<const char*, 7> kShortDays = {"dom", "seg", "ter", "qua",
-                                                   "qui", "sex", "sáb"};
-constexpr std::array<const char*, 7> kLongDays = {
-    "domingo",      "segunda-feira", "terça-feira", "quarta-feira",
-    "quinta-feira", "sexta-feira",   "sábado"};
+constexpr std::array<const char*, 7> kShortDays = {"dom", "seg", "ter", "qua", "qui", "sex", "sáb"};
+constexpr std::array<const char*, 7> kLongDays = {"domingo",      "segunda-feira", "terça-feira",
+                                                  "quarta-feira", "quinta-feira",  "sexta-feira",
+                                                  "sábado"};
 
 std::string Digits(int value, int width) {
   char text[16];
@@ -59,13 +58,18 @@ std::string FormatDateTime(std::string_view format, TDateTime value) {
     const int n = static_cast<int>(count);
     switch (letter) {
       case 'd':
-        if (n <= 2) out += Digits(p.Day, n);
-        else out += (n == 3 ? kShortDays : kLongDays)[WeekDay(p)];
+        if (n <= 2)
+          out += Digits(p.Day, n);
+        else
+          out += (n == 3 ? kShortDays : kLongDays)[WeekDay(p)];
         break;
       case 'm':
-        if (afterHour && n <= 2) out += Digits(p.Minute, n);
-        else if (n <= 2) out += Digits(p.Month, n);
-        else out += (n == 3 ? kShortMonths : kLongMonths)[p.Month - 1];
+        if (afterHour && n <= 2)
+          out += Digits(p.Minute, n);
+        else if (n <= 2)
+          out += Digits(p.Month, n);
+        else
+          out += (n == 3 ? kShortMonths : kLongMonths)[p.Month - 1];
         break;
       case 'y': out += n <= 2 ? Digits(p.Year % 100, 2) : Digits(p.Year, 4); break;
       case 'h': out += Digits(p.Hour, n >= 2 ? 2 : 1); break;
@@ -74,8 +78,10 @@ std::string FormatDateTime(std::string_view format, TDateTime value) {
       case 'z': out += Digits(p.Millisecond, n >= 3 ? 3 : 1); break;
       default: out.append(count, c); break;
     }
-    if (letter == 'h') afterHour = true;
-    else if (std::isalpha(static_cast<unsigned char>(letter))) afterHour = false;
+    if (letter == 'h')
+      afterHour = true;
+    else if (std::isalpha(static_cast<unsigned char>(letter)))
+      afterHour = false;
   }
   return out;
 }
@@ -151,7 +157,7 @@ bool ScanTime(Scanner& s, DateTimeParts& p) {
     return false;
   }
   const bool complete = !s.Char(':') || (s.Number(p.Second, digits) &&
-                                          (!s.Char('.') || s.Number(p.Millisecond, digits)));
+                                         (!s.Char('.') || s.Number(p.Millisecond, digits)));
   if (!complete) s.pos = start;
   return complete;
 }

@@ -121,12 +121,11 @@ CURLcode Conduz(CURLM* pMulti, CURL* pEasy, Int64 pLimiteParadoMs) {
         movidos = agoraMovidos;
         ultimoMovimento = agora;
       }
-      const auto resta = std::chrono::ceil<std::chrono::milliseconds>(
-          ultimoMovimento + limite - agora);
+      const auto resta =
+          std::chrono::ceil<std::chrono::milliseconds>(ultimoMovimento + limite - agora);
       if (resta.count() <= 0)
-        throw EHttpTransfer(TFalha::Transferencia,
-                            "Tempo de leitura esgotado: nada recebido em " +
-                                std::to_string(pLimiteParadoMs) + " ms");
+        throw EHttpTransfer(TFalha::Transferencia, "Tempo de leitura esgotado: nada recebido em " +
+                                                       std::to_string(pLimiteParadoMs) + " ms");
       esperaMs = std::min<Int64>(resta.count(), kEsperaMaximaMs);
     }
     Verifica(curl_multi_poll(pMulti, nullptr, 0, static_cast<int>(esperaMs), nullptr));
@@ -171,7 +170,8 @@ THttpResultado TransfereHttp(const THttpPedido& pPedido, std::string& pResposta)
   Opcao(e, CURLOPT_WRITEFUNCTION, &Recebe);
   Opcao(e, CURLOPT_WRITEDATA, &pResposta);
 
-  Opcao(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max<Int64>(pPedido.ConnectTimeoutMs, 1)));
+  Opcao(e, CURLOPT_CONNECTTIMEOUT_MS,
+        static_cast<long>(std::max<Int64>(pPedido.ConnectTimeoutMs, 1)));
 
   if (pPedido.BasicAuth) {
     Opcao(e, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));

@@ -9,9 +9,9 @@
 namespace marvex::platform {
 
 // Button sets and icons, with the platform's values.
-inline constexpr unsigned kMbOk = 0x00, kMbOkCancel = 0x01, kMbYesNoCancel = 0x03,
-                          kMbYesNo = 0x04, kMbIconError = 0x10, kMbIconQuestion = 0x20,
-                          kMbIconWarning = 0x30, kMbIconInformation = 0x40;
+inline constexpr unsigned kMbOk = 0x00, kMbOkCancel = 0x01, kMbYesNoCancel = 0x03, kMbYesNo = 0x04,
+                          kMbIconError = 0x10, kMbIconQuestion = 0x20, kMbIconWarning = 0x30,
+                          kMbIconInformation = 0x40;
 // The buttons a box answers; 0 means the box could not be shown.
 inline constexpr int kIdFailed = 0, kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7;
 

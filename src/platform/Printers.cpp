@@ -61,8 +61,8 @@ std::vector<std::string> PrinterNames() {
     throw Exception(std::string("Programa \"") + kPrinterListProgram + "\" não localizado!");
   if (lista.exitCode != 0)
     throw Exception(std::string("Erro ao listar as impressoras (") + kPrinterListProgram +
-                    ", código " + std::to_string(lista.exitCode) + "): " +
-                    Trim(Texto(lista.output)));
+                    ", código " + std::to_string(lista.exitCode) +
+                    "): " + Trim(Texto(lista.output)));
   return Nomes(Texto(lista.output));
 }
 
@@ -71,10 +71,14 @@ bool IsPrinterQueueName(std::string_view name) {
   for (const unsigned char c : name) {
     if (c <= ' ' || c == 127) return false;
     switch (c) {
-      case '/': case '\\': case '?': case '\'': case '"': case '#': case '@':
-        return false;
-      default:
-        break;
+      case '/':
+      case '\\':
+      case '?':
+      case '\'':
+      case '"':
+      case '#':
+      case '@': return false;
+      default: break;
     }
   }
   return true;
@@ -115,9 +119,9 @@ AddPrinterResult AddNetworkPrinter(const std::string& name) {
   // makes it accept jobs (before "-p" it would mean encryption instead);
   // "-m everywhere" builds the queue's driver from what the printer itself
   // says it can do, as Windows takes the driver from the print server.
-  const CommandResult execucao = RunProgram({kPrinterAddProgram, "-p" + name, "-E", "-v",
-                                             NetworkPrinterUri(name), "-m", "everywhere"},
-                                            "");
+  const CommandResult execucao = RunProgram(
+      {kPrinterAddProgram, "-p" + name, "-E", "-v", NetworkPrinterUri(name), "-m", "everywhere"},
+      "");
   if (!execucao.started) {
     resultado.status = AddPrinterResult::Status::kProgramMissing;
     return resultado;

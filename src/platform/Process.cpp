@@ -61,7 +61,8 @@ std::string ProcessServiceName(ProcessId pid) {
     const size_t first = line.find(':');
     const size_t second = first == std::string::npos ? first : line.find(':', first + 1);
     if (second == std::string::npos) continue;
-    const std::string_view controllers = std::string_view(line).substr(first + 1, second - first - 1);
+    const std::string_view controllers =
+        std::string_view(line).substr(first + 1, second - first - 1);
     if (controllers.empty() || controllers == "name=systemd") {
       const std::string service = SystemServiceOf(std::string_view(line).substr(second + 1));
       if (!service.empty()) return service;

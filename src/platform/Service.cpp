@@ -47,11 +47,16 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
   bool help = false;
   for (const auto& arg : args) {
-    if (IsSwitch(arg, "INSTALL")) line.mode = Mode::Install;
-    else if (IsSwitch(arg, "UNINSTALL")) line.mode = Mode::Uninstall;
-    else if (IsSwitch(arg, "SILENT")) line.silent = true;
-    else if (IsHelp(arg)) help = true;
-    else if (LooksLikeSwitch(arg) && line.unknown.empty()) line.unknown = arg;
+    if (IsSwitch(arg, "INSTALL"))
+      line.mode = Mode::Install;
+    else if (IsSwitch(arg, "UNINSTALL"))
+      line.mode = Mode::Uninstall;
+    else if (IsSwitch(arg, "SILENT"))
+      line.silent = true;
+    else if (IsHelp(arg))
+      help = true;
+    else if (LooksLikeSwitch(arg) && line.unknown.empty())
+      line.unknown = arg;
   }
   if (help) line.mode = Mode::Help;
   return line;
@@ -63,7 +68,9 @@ std::string Usage(const Service& service) {
       " [/INSTALL | /UNINSTALL] [/SILENT]\n\n"
       "Sem opção, roda o serviço em primeiro plano até receber SIGTERM ou SIGINT (Ctrl+C).\n\n"
       "Opções (\"-\" vale por \"/\", em maiúsculas ou minúsculas):\n"
-      "  /INSTALL    grava a unidade systemd " + ServiceUnitFile(service.Name) + "\n"
+      "  /INSTALL    grava a unidade systemd " +
+      ServiceUnitFile(service.Name) +
+      "\n"
       "              e a habilita quando o systemd está ativo\n";
   if (service.Interactive)
     text +=
@@ -145,7 +152,8 @@ std::string DisplayEnvironment(const Service& service) {
 std::string UnitText(const Service& service, const std::string& executable) {
   return "[Unit]\nDescription=" + UnitLiteral(service.DisplayName) +
          "\nAfter=network-online.target\nWants=network-online.target\n\n"
-         "[Service]\nType=simple\nExecStart=" + UnitQuoted(executable) +
+         "[Service]\nType=simple\nExecStart=" +
+         UnitQuoted(executable) +
          "\nWorkingDirectory=" + UnitLiteral(fs::path(executable).parent_path().string()) +
          "\nRestart=on-failure\n" + DisplayEnvironment(service) +
          "\n[Install]\nWantedBy=multi-user.target\n";
@@ -256,7 +264,7 @@ int RunServiceApplication(Service& service, const std::vector<std::string>& args
     return 0;
   } catch (const std::exception& e) {
     Say(line.silent, std::string(line.mode == Mode::Install ? "Falha ao instalar o serviço: "
-                                                       : "Falha ao desinstalar o serviço: ") +
+                                                            : "Falha ao desinstalar o serviço: ") +
                          e.what());
     return 1;
   }

@@ -76,7 +76,8 @@ const XlibCalls* LoadXlib() {
         Bind(library, "XGetWMProtocols", x.GetWMProtocols) &&
         Bind(library, "XGetWMClientMachine", x.GetWMClientMachine) &&
         Bind(library, "XInternAtom", x.InternAtom) && Bind(library, "XSendEvent", x.SendEvent) &&
-        Bind(library, "XSync", x.Sync) && Bind(library, "XGetWindowProperty", x.GetWindowProperty) &&
+        Bind(library, "XSync", x.Sync) &&
+        Bind(library, "XGetWindowProperty", x.GetWindowProperty) &&
         Bind(library, "XSelectInput", x.SelectInput) && Bind(library, "XPending", x.Pending) &&
         Bind(library, "XNextEvent", x.NextEvent) &&
         Bind(library, "XConnectionNumber", x.ConnectionFd);

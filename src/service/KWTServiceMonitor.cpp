@@ -6,12 +6,12 @@
 
 #include "common/KWUFuncoes.h"
 #include "common/KWUFuncoesWindows.h"
-#include "platform/Window.h"
 #include "common/KWUSEGURDLL.h"
 #include "middleware/KWUClientWS.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
+#include "platform/Window.h"
 
 namespace marvex {
 namespace {

@@ -97,8 +97,8 @@ TEST(Paths, NamesAndFoldersOfTheRunningExecutable) {
 }
 
 TEST(Paths, RealModulePathIsTheWholeExecutablePath) {
-  EXPECT_TRUE(fs::equivalent(GetDiretorioExecutavel() + "/" + GetNomeExecutavel(),
-                             "/proc/self/exe"));
+  EXPECT_TRUE(
+      fs::equivalent(GetDiretorioExecutavel() + "/" + GetNomeExecutavel(), "/proc/self/exe"));
 }
 
 TEST(Paths, LogFolderWithSubFolderAndDate) {
@@ -114,7 +114,12 @@ TEST(Paths, LogFolderWithSubFolderAndDate) {
 }
 
 TEST(Text, PreencheEsquerda) {
-  struct Case { const char* text; char fill; Integer width; const char* expected; };
+  struct Case {
+    const char* text;
+    char fill;
+    Integer width;
+    const char* expected;
+  };
   const Case cases[] = {
       {"7", '0', 3, "007"}, {"12345", '0', 3, "12345"}, {" 5 ", '0', 2, "05"},
       {"", ' ', 2, "  "},   {"ção", '*', 4, "*ção"},    {"abc", '0', 0, "abc"},

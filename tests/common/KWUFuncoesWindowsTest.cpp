@@ -57,8 +57,7 @@ class ComandoTest : public ::testing::Test {
 };
 
 TEST_F(ComandoTest, OutputHoldsBothStreamsAsText) {
-  EXPECT_EQ(TFuncoesWindows::GetSaidaComandoDOS("echo saída; echo erro >&2", ""),
-            "saída\nerro\n");
+  EXPECT_EQ(TFuncoesWindows::GetSaidaComandoDOS("echo saída; echo erro >&2", ""), "saída\nerro\n");
   // Bytes that are no UTF-8 are read in the 8-bit code page; zero bytes go.
   EXPECT_EQ(TFuncoesWindows::GetSaidaComandoDOS("printf 'a\\000b\\351'", ""), "abé");
 }
@@ -100,8 +99,7 @@ TEST_F(ComandoTest, TempPathIsTheAccountsFolderWithASeparator) {
 }
 
 TEST_F(ComandoTest, MachineAndUserNamesAreTheSystemsOwn) {
-  EXPECT_EQ(TFuncoesWindows::NomeMaquina(),
-            platform::Trim(ReadFile("/proc/sys/kernel/hostname")));
+  EXPECT_EQ(TFuncoesWindows::NomeMaquina(), platform::Trim(ReadFile("/proc/sys/kernel/hostname")));
   EXPECT_EQ(TFuncoesWindows::UsuarioWindows(),
             platform::Trim(TFuncoesWindows::GetSaidaComandoDOS("id -un", "")));
   EXPECT_FALSE(TFuncoesWindows::UsuarioWindows().empty());
@@ -122,7 +120,8 @@ TEST(PortaEmUsoTest, APortWeHoldIsInUseByUsUnlessWeAreTheOnesAsking) {
   EXPECT_EQ(nomeServico, servico);
   const std::string esperada =
       servico.empty()
-          ? "A porta \"" + porta + "\" informada está em uso pelo aplicativo \"" + executavel + "\"!"
+          ? "A porta \"" + porta + "\" informada está em uso pelo aplicativo \"" + executavel +
+                "\"!"
           : "A porta \"" + porta + "\" informada está em uso pelo serviço \"" + servico + "\"!";
   EXPECT_EQ(TFuncoesWindows::PortaEmUsoNoWindows(porta, "outro", "outro"), esperada);
 
@@ -163,8 +162,8 @@ TEST(PortaEmUsoTest, TheTextMustNameThePortAsTheSystemWritesIt) {
   testing::LoopbackListener listener;
   ASSERT_TRUE(listener.ok());
   std::string dono, nomeServico;
-  for (const std::string& porta : {"0" + std::to_string(listener.port()), std::string("http"),
-                                  std::string("99999")})
+  for (const std::string& porta :
+       {"0" + std::to_string(listener.port()), std::string("http"), std::string("99999")})
     EXPECT_FALSE(TFuncoesWindows::PortaEmUsoNoWindows(porta, dono, nomeServico, "", "")) << porta;
 }
 

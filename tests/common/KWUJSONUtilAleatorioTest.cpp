@@ -49,9 +49,31 @@ class Gerador {
 
   // The same characters with one to three edits.
   std::vector<std::string> Altera(std::vector<std::string> s) {
-    static const std::string kInseridos[] = {"{", "}", "[", "]", ",", ":", "\"", "\\", "-", "+",
-                                             ".", "e", "0", "1", "9", "t", "n", "u", " ", "\t",
-                                             "\n", "\x01", std::string(1, '\0'), "x", "é",
+    static const std::string kInseridos[] = {"{",
+                                             "}",
+                                             "[",
+                                             "]",
+                                             ",",
+                                             ":",
+                                             "\"",
+                                             "\\",
+                                             "-",
+                                             "+",
+                                             ".",
+                                             "e",
+                                             "0",
+                                             "1",
+                                             "9",
+                                             "t",
+                                             "n",
+                                             "u",
+                                             " ",
+                                             "\t",
+                                             "\n",
+                                             "\x01",
+                                             std::string(1, '\0'),
+                                             "x",
+                                             "é",
                                              "\xE2\x82\xAC"};
     for (uint32_t n = 1 + Ate(3); n > 0 && !s.empty(); --n) {
       const std::size_t i = Ate(static_cast<uint32_t>(s.size()));
@@ -86,19 +108,28 @@ class Gerador {
   }
 
   void Valor(std::vector<std::string>& s, int pNivel) {
-    static const char* const kNumeros[] = {
-        "0",       "-0",    "7",     "-12",    "1.50",
-        "0.001",   "1e3",   "1E+2",  "2.5e-3", "-1.5E10",
-        "123456789012345678901234567890", "9223372036854775808", "1e308"};
+    static const char* const kNumeros[] = {"0",
+                                           "-0",
+                                           "7",
+                                           "-12",
+                                           "1.50",
+                                           "0.001",
+                                           "1e3",
+                                           "1E+2",
+                                           "2.5e-3",
+                                           "-1.5E10",
+                                           "123456789012345678901234567890",
+                                           "9223372036854775808",
+                                           "1e308"};
     static const char* const kTextos[] = {
-        R"("")",          R"("a")",          R"("Ação")",           R"("中文")",
+        R"("")",           R"("a")",      R"("Ação")",         R"("中文")",
         R"("\u00e9\n\t")", R"("\"\\\/")", R"("\ud83d\ude00")", R"("😀 x")",
-        R"("\b\f\r")",    R"("Id")"};
+        R"("\b\f\r")",     R"("Id")"};
     static const char* const kLiterais[] = {"true", "false", "null"};
     // Tokens that look like values and are none: a number beyond a double, a
     // lone surrogate, a leading zero, a bare fraction point, an unknown escape.
-    static const char* const kQuaseValores[] = {"1e999", R"("\ud800")", "01", "1.", "+1",
-                                                R"("\x")", "tru", "nul", "'a'", "0x1F"};
+    static const char* const kQuaseValores[] = {"1e999",   R"("\ud800")", "01",  "1.",  "+1",
+                                                R"("\x")", "tru",         "nul", "'a'", "0x1F"};
     Brancos(s);
     if (Chance(2)) return Poe(s, Um(kQuaseValores));
     const uint32_t tipo = pNivel >= 10 ? 3 + Ate(3) : Ate(6);

@@ -58,19 +58,19 @@ TEST(TJSONUtilReaders, GetIntTriesThreeKeyFormsAndOnlyNumbers) {
           {R"({"Valor":5})", "Valor", 5},
           {R"({"valor":5})", "Valor", 5},
           {R"({"VALOR":5})", "Valor", 5},
-          {R"({"vaLor":5})", "Valor", 7},                 // only the three forms
-          {R"({"Valor":"5"})", "Valor", 7},               // a string is not a number
-          {R"({"Valor":"5","valor":6})", "Valor", 6},     // wrong kind: next form
+          {R"({"vaLor":5})", "Valor", 7},              // only the three forms
+          {R"({"Valor":"5"})", "Valor", 7},            // a string is not a number
+          {R"({"Valor":"5","valor":6})", "Valor", 6},  // wrong kind: next form
           {R"({"Valor":true,"VALOR":-3})", "Valor", -3},
           {R"({"Valor":null})", "Valor", 7},
           {R"({})", "Valor", 7},
-          {R"({"Valor":5,"Valor":6})", "Valor", 5},       // the first pair counts
+          {R"({"Valor":5,"Valor":6})", "Valor", 5},  // the first pair counts
           {R"({"Valor":-2147483648})", "Valor", INT32_MIN},
           {R"({"Valor":1.5})", "Valor", Erro("Valor")},
           {R"({"Valor":1e3})", "Valor", Erro("Valor")},
-          {R"({"Valor":2.0})", "Valor", Erro("Valor")},   // the text is not an integer
+          {R"({"Valor":2.0})", "Valor", Erro("Valor")},  // the text is not an integer
           {R"({"Valor":2147483648})", "Valor", Erro("Valor")},
-          {R"({"valor":1.5})", "Valor", Erro("Valor")},   // the message names the key as passed
+          {R"({"valor":1.5})", "Valor", Erro("Valor")},  // the message names the key as passed
       },
       [](const TJSONObject* o, const std::string& k) { return TJSONUtil::GetInt(o, k, 7); });
   EXPECT_EQ(TJSONUtil::GetInt(nullptr, "Valor", 7), 7);
@@ -106,7 +106,7 @@ TEST(TJSONUtilReaders, GetDoubAndGetCurrReadNumbers) {
           {R"({"curr":-0.00004})", "Curr", Currency::FromScaled(0)},
           {R"({"CURR":100})", "Curr", Currency::FromScaled(1000000)},
           {R"({"Curr":"1"})", "Curr", Currency::FromScaled(5)},
-          {R"({"Curr":1e300})", "Curr", Erro("Curr")},                    // outside the range
+          {R"({"Curr":1e300})", "Curr", Erro("Curr")},  // outside the range
       },
       [](const TJSONObject* o, const std::string& k) {
         return TJSONUtil::GetCurr(o, k, Currency::FromScaled(5));
@@ -156,7 +156,7 @@ TEST(TJSONUtilReaders, GetBoolPrefersTrueUnderAnyForm) {
           {R"({"Ativo":false,"ATIVO":true})", "Ativo", true},
           {R"({"ativo":false})", "Ativo", false},
           {R"({"Ativo":false})", "Ativo", false},
-          {R"({"Ativo":"true"})", "Ativo", true},   // a string is not a Boolean: default
+          {R"({"Ativo":"true"})", "Ativo", true},  // a string is not a Boolean: default
           {R"({"Ativo":1})", "Ativo", true},
           {R"({"aTivo":false})", "Ativo", true},
       },
@@ -167,14 +167,14 @@ TEST(TJSONUtilReaders, GetBoolPrefersTrueUnderAnyForm) {
 TEST(TJSONUtilReaders, GetStrTakesStringsAndNumberTextsThroughTheFilter) {
   Verifica<std::string>(
       {
-          {R"({"Id":12})", "Id", "12"},                       // numbers are strings here
-          {R"({"Id":1.50})", "Id", "1.50"},                   // with their text as written
+          {R"({"Id":12})", "Id", "12"},      // numbers are strings here
+          {R"({"Id":1.50})", "Id", "1.50"},  // with their text as written
           {R"({"id":-1E+2})", "Id", "-1E+2"},
           {R"({"ID":"ab"})", "Id", "ab"},
           {R"({"Id":true,"id":"x"})", "Id", "x"},
-          {R"({"Id":null})", "Id", "padrão"},                 // the default, filtered too
+          {R"({"Id":null})", "Id", "padrão"},  // the default, filtered too
           {R"({"Nome":"Jo\u00e3o\t°€ \u4e2d"})", "Nome", "João ?"},
-          {R"({"Nome":"a\\nb"})", "Nome", "a\\nb"},           // no line-break handling
+          {R"({"Nome":"a\\nb"})", "Nome", "a\\nb"},  // no line-break handling
       },
       [](const TJSONObject* o, const std::string& k) {
         return TJSONUtil::GetStr(o, k, "pa\tdrão", false);
@@ -217,14 +217,14 @@ TEST(TJSONUtilReaders, GetDateTimeReadsRegionalTextsThenDashedOnes) {
           {R"({"Data":"01/03/2024 14:05:09"})", "Data", marco},
           {R"({"data":" 1/3/2024 14:05:09 "})", "Data", marco},
           {R"({"DATA":"01/03/2024"})", "Data", EncodeDateTime(2024, 3, 1)},
-          {R"({"Data":"2024-03-01 14:05:09"})", "Data", marco},       // fixed positions
+          {R"({"Data":"2024-03-01 14:05:09"})", "Data", marco},  // fixed positions
           {R"({"Data":"2024-03-01"})", "Data", EncodeDateTime(2024, 3, 1)},
-          {R"({"Data":"2024-13-01"})", "Data", TDateTime()},          // the default
+          {R"({"Data":"2024-13-01"})", "Data", TDateTime()},  // the default
           {R"({"Data":"31/02/2024"})", "Data", TDateTime()},
-          {R"({"Data":"2024/03-01"})", "Data", TDateTime()},          // "/" and "-": no second try
+          {R"({"Data":"2024/03-01"})", "Data", TDateTime()},  // "/" and "-": no second try
           {R"({"Data":"00:00:00"})", "Data", TDateTime()},
           {R"({"Data":""})", "Data", TDateTime()},
-          {R"({"Data":45352})", "Data", TDateTime()},                 // a number is no date text
+          {R"({"Data":45352})", "Data", TDateTime()},  // a number is no date text
           {R"({})", "Data", TDateTime()},
       },
       [](const TJSONObject* o, const std::string& k) {
@@ -277,7 +277,7 @@ TEST(TJSONUtilWriters, NumbersAreWrittenAsThePeersWriteThem) {
       {TJSONUtil::SetDoub(0, false), "0"},
       {TJSONUtil::SetDoub(12.5, false), "12.5"},
       {TJSONUtil::SetDoub(2.0, false), "2"},
-      {TJSONUtil::SetDoub(0.1 + 0.2, false), "0.3"},           // 15 significant digits
+      {TJSONUtil::SetDoub(0.1 + 0.2, false), "0.3"},  // 15 significant digits
       {TJSONUtil::SetDoub(1.0 / 3, false), "0.333333333333333"},
       {TJSONUtil::SetDoub(-123456789012345.6, false), "-123456789012346"},
       {TJSONUtil::SetDoub(1e15, false), "1E15"},
@@ -311,8 +311,7 @@ TEST(TJSONUtilWriters, SetObjCopiesAValueOrAnswersNull) {
   const TJSONValue livre = Json(R"({"a":[1,2.50]})");
   EXPECT_EQ(ToJSONString(TJSONUtil::SetObj(&livre, true)), R"({"a":[1,2.50]})");
   EXPECT_TRUE(TJSONUtil::SetObj(static_cast<const TJSONValue*>(nullptr), true).is_null());
-  EXPECT_EQ(ToJSONString(TJSONUtil::SetObj(static_cast<const TJSONValue*>(nullptr), false)),
-            "{}");
+  EXPECT_EQ(ToJSONString(TJSONUtil::SetObj(static_cast<const TJSONValue*>(nullptr), false)), "{}");
 }
 
 }  // namespace

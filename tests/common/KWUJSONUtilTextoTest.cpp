@@ -13,9 +13,9 @@
 #include "common/KWUJSONUtil.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
-#include "support/TempDir.h"
 #include "support/JsonText.h"
 #include "support/Raises.h"
+#include "support/TempDir.h"
 
 namespace marvex {
 namespace {
@@ -39,9 +39,9 @@ TEST(JSONText, TheFirstOfTwoEqualNamesCountsAndBothAreKept) {
 }
 
 TEST(JSONText, NumbersKeepTheTextTheyWereWrittenWith) {
-  for (const std::string& texto :
-       std::vector<std::string>{"1.50", "-0.0", "1e3", "1.5E+2", "2.0", "12345678901234567890123", "0.10000000000000000555",
-        "-9223372036854775808", "18446744073709551615"}) {
+  for (const std::string& texto : std::vector<std::string>{
+           "1.50", "-0.0", "1e3", "1.5E+2", "2.0", "12345678901234567890123",
+           "0.10000000000000000555", "-9223372036854775808", "18446744073709551615"}) {
     const TJSONValue v = Json("[" + texto + "]");
     EXPECT_TRUE(IsJSONNumber(v[0])) << texto;
     EXPECT_EQ(JSONText(v[0]), texto);
@@ -61,8 +61,9 @@ TEST(JSONText, NumbersKeepTheTextTheyWereWrittenWith) {
 }
 
 TEST(JSONText, WhatIsNotJsonGivesNothing) {
-  for (const std::string& texto : std::vector<std::string>{"", "   ", "{", R"({"a":1} x)", "{'a':1}", "[1,]", "1e999",
-                                  std::string(513, '[') + std::string(513, ']')})
+  for (const std::string& texto :
+       std::vector<std::string>{"", "   ", "{", R"({"a":1} x)", "{'a':1}", "[1,]", "1e999",
+                                std::string(513, '[') + std::string(513, ']')})
     EXPECT_FALSE(ParseJSON(texto).has_value()) << texto.substr(0, 20);
   EXPECT_TRUE(ParseJSON(std::string(512, '[') + std::string(512, ']')).has_value());
   EXPECT_EQ(ToJSONString(Json(" \r\n{ \"a\" : [ true , null ] }\t")), R"({"a":[true,null]})");
@@ -96,8 +97,14 @@ constexpr const char* kGruposValidos[] = {
     "ABCDEFGHIJKLMNOPQRSTUVXWYZ",
     "abcdefghijklmnopqrstuvxwyz",
     "1234567890",
-    "-=´~[],.;/" "\\" "\"" "!@#$%¨&*()_+" "`" "^{}<>:?|¹²³£¢¬§ªº",
-    "\\\\" "fim",
+    "-=´~[],.;/"
+    "\\"
+    "\""
+    "!@#$%¨&*()_+"
+    "`"
+    "^{}<>:?|¹²³£¢¬§ªº",
+    "\\\\"
+    "fim",
 };
 
 std::string ListaValida() {
@@ -146,7 +153,11 @@ TEST(CharacterFilter, KeepsExactlyTheBytesOfTheListedCharacters) {
 }
 
 TEST(CharacterFilter, DropsWhatIsNotListedWhateverTheLocale) {
-  const std::string entrada = "A\tB\xB0""C\x80""D\xFF\xE6\xF8""E\x01\x7F?\xE7\xB4";  // 8-bit text
+  const std::string entrada =
+      "A\tB\xB0"
+      "C\x80"
+      "D\xFF\xE6\xF8"
+      "E\x01\x7F?\xE7\xB4";  // 8-bit text
   const std::string esperado = "ABCDE?\xE7\xB4";
   EXPECT_EQ(TJSONUtil::LimpaString(entrada), esperado);
   EXPECT_EQ(TJSONUtil::LimpaString(""), "");

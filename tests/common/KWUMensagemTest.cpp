@@ -13,7 +13,10 @@ namespace {
 
 using namespace platform;
 
-struct Shown { std::string text, title; unsigned flags = 0; };
+struct Shown {
+  std::string text, title;
+  unsigned flags = 0;
+};
 
 class MensagemTest : public ::testing::Test {
  protected:
@@ -57,7 +60,7 @@ TEST_F(MensagemTest, TitlesAndStyles) {
   TMensagem::PerguntaSimOuNaoOuCancela("q2");
   TMensagem::PerguntaOKOuCancela("q3");
   const std::vector<std::pair<std::string, unsigned>> expected = {
-      {"Erro", 0x10}, {"Aviso", 0x30},    {"Informação", 0x40}, {"", 0x10},
+      {"Erro", 0x10},     {"Aviso", 0x30},    {"Informação", 0x40}, {"", 0x10},
       {"Pergunta", 0x24}, {"Pergunta", 0x23}, {"Pergunta", 0x21}};
   ASSERT_EQ(shown.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -67,7 +70,10 @@ TEST_F(MensagemTest, TitlesAndStyles) {
 }
 
 TEST_F(MensagemTest, AnswersOfTheQuestions) {
-  struct Case { int button; TEnumResposta simNao, simNaoCancela, okCancela; };
+  struct Case {
+    int button;
+    TEnumResposta simNao, simNaoCancela, okCancela;
+  };
   using R = TEnumResposta;
   const Case cases[] = {
       {kIdYes, R::erSim, R::erSim, R::erCancela},

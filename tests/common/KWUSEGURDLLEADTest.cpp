@@ -79,9 +79,8 @@ TEST_F(FileSigner, TamperingWithTheEadLineOrAroundItFailsTheCheck) {
     std::string texto;
   } casos[] = {
       {"a digit of the EAD changed", conteudo + "EAD" + digitoTrocado + "\r\n"},
-      {"its last digit changed",
-       conteudo + "EAD" + assinatura.substr(0, 255) + (assinatura[255] == '0' ? "1" : "0") +
-           "\r\n"},
+      {"its last digit changed", conteudo + "EAD" + assinatura.substr(0, 255) +
+                                     (assinatura[255] == '0' ? "1" : "0") + "\r\n"},
       {"a line added before the EAD line", conteudo + "X0003|inserida\r\n" + linhaEad},
       {"a line added after the EAD line", conteudo + linhaEad + "X0003|depois\r\n"},
       {"a line added at the start", "X0000|antes\r\n" + conteudo + linhaEad},

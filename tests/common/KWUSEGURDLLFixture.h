@@ -23,7 +23,8 @@ class ChavesTest : public ::testing::Test {
     if (pIndice == 12) pIndice = 10;
     static const std::string kAlfabeto = "abcXYZ0123456789!@$%&*()_+-=[]{}<>?/|~.,:^";
     std::string chave = "K" + std::to_string(100 + pIndice) + "-";
-    for (size_t i = 0; chave.size() < 64; ++i) chave += kAlfabeto[(i * 7 + pIndice) % kAlfabeto.size()];
+    for (size_t i = 0; chave.size() < 64; ++i)
+      chave += kAlfabeto[(i * 7 + pIndice) % kAlfabeto.size()];
     return chave;
   }
 

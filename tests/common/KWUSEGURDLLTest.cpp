@@ -32,7 +32,7 @@ std::string CifraDeReferencia(const std::string& pBlocos, const std::string& pFr
   unsigned int n = 0;
   EVP_Digest(pFrase.data(), pFrase.size(), digest, &n, EVP_sha256(), nullptr);
   std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
-                                                                       &EVP_CIPHER_CTX_free);
+                                                                      &EVP_CIPHER_CTX_free);
   EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, digest, nullptr);
   EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
   std::string saida(pBlocos.size(), '\0');
@@ -41,9 +41,9 @@ std::string CifraDeReferencia(const std::string& pBlocos, const std::string& pFr
                     reinterpret_cast<const unsigned char*>(pBlocos.data()),
                     static_cast<int>(pBlocos.size()));
   std::string base64(4 * ((saida.size() + 2) / 3) + 1, '\0');
-  base64.resize(static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()),
-                                                    reinterpret_cast<const unsigned char*>(saida.data()),
-                                                    static_cast<int>(saida.size()))));
+  base64.resize(static_cast<size_t>(EVP_EncodeBlock(
+      reinterpret_cast<unsigned char*>(base64.data()),
+      reinterpret_cast<const unsigned char*>(saida.data()), static_cast<int>(saida.size()))));
   return base64;
 }
 
@@ -57,8 +57,8 @@ TEST_F(KeyTable, CompaniesOutsideOneToThirteenUseEntryZero) {
 
 TEST_F(KeyTable, MissingOrMalformedKeyNamesFileAndKeyButNeverAValue) {
   const std::string ruim = std::string(63, 'x');
-  testing::WriteFile(ini_, "[Chaves]\n0=" + Chave(0) + "\n3=" + ruim + "\n4=" + Chave(4) +
-                               "\xC3\xA9\n");
+  testing::WriteFile(ini_,
+                     "[Chaves]\n0=" + Chave(0) + "\n3=" + ruim + "\n4=" + Chave(4) + "\xC3\xA9\n");
   EXPECT_EQ(ChaveEmpresa(0), Chave(0));
   for (Integer codigo : {1, 3, 4}) {
     EXPECT_THAT(
@@ -70,9 +70,10 @@ TEST_F(KeyTable, MissingOrMalformedKeyNamesFileAndKeyButNeverAValue) {
   }
   // Every routine that needs entry 0 fails the same clear way without it.
   testing::WriteFile(ini_, "[Outra]\n");
-  for (const auto& acao : std::vector<std::function<void()>>{
-           [] { GeraAssinatura("abc", 0); }, [] { HashConexao(1); },
-           [] { CriptografaTexto("segredo"); }, [] { DescriptografaTexto("AAAAAAAAAAAAAAAAAAAAAA=="); }})
+  for (const auto& acao :
+       std::vector<std::function<void()>>{[] { GeraAssinatura("abc", 0); }, [] { HashConexao(1); },
+                                          [] { CriptografaTexto("segredo"); },
+                                          [] { DescriptografaTexto("AAAAAAAAAAAAAAAAAAAAAA=="); }})
     EXPECT_THAT(acao, Raises<Exception>(HasSubstr("\"0\"")));
 }
 
@@ -80,7 +81,8 @@ TEST_F(KeyTable, MissingOrMalformedKeyNamesFileAndKeyButNeverAValue) {
 // keys is refused wherever either is used, and says so without a value.
 TEST_F(KeyTable, EntriesTenAndTwelveThatDifferAreRefused) {
   std::string texto = "[Chaves]\n";
-  for (int i = 0; i < 14; ++i) texto += std::to_string(i) + "=" + (i == 12 ? Chave(11) : Chave(i)) + "\n";
+  for (int i = 0; i < 14; ++i)
+    texto += std::to_string(i) + "=" + (i == 12 ? Chave(11) : Chave(i)) + "\n";
   testing::WriteFile(ini_, texto);
   for (const auto& acao : std::vector<std::function<void()>>{
            [] { ChaveEmpresa(10); }, [] { ChaveEmpresa(12); }, [] { TabelaChaves(12); },
@@ -221,7 +223,8 @@ TEST_F(StringCipher, DamagedCipherTextIsAFailureNeverAPlainText) {
         << ruim;
     // The library interface keeps its contract: the message is its result.
     const Integer id = Conecta(0);
-    EXPECT_STREQ(Descriptografa(id, HashConexao(id).c_str(), ruim.c_str()).get(), "Invalid file format");
+    EXPECT_STREQ(Descriptografa(id, HashConexao(id).c_str(), ruim.c_str()).get(),
+                 "Invalid file format");
   }
   // Bytes after the last whole block are ignored.
   EXPECT_EQ(DescriptografaTexto(bom + "QUJD"), "segredo");

@@ -17,6 +17,9 @@
 
 #include "support/Raises.h"
 
+// Tables below keep one row per line.
+// clang-format off
+
 namespace marvex {
 
 // A failed comparison shows a value by its ordinal rather than as raw bytes.
@@ -740,3 +743,4 @@ TEST(TConvACBr, ValuesOutsideTheirTypeAreRefusedNotInvented) {
 
 }  // namespace
 }  // namespace marvex
+// clang-format on

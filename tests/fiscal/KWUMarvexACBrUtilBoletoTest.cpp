@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "fiscal/KWUMarvexACBrUtil.h"
 #include "fiscal/FabricaFixture.h"
+#include "fiscal/KWUMarvexACBrUtil.h"
 #include "platform/DateTime.h"
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
@@ -77,11 +77,11 @@ std::unique_ptr<TContaBancaria> Conta() {
   conta->CodigoCedente = "778899";
   conta->CodigoTransmissao = "TX01";
   conta->Carteira = "109";
-  conta->CaracteristicaCarteira = TEnumCaracteristicaCarteira::TEnumCaracteristicaCarteira_Vinculada;
+  conta->CaracteristicaCarteira =
+      TEnumCaracteristicaCarteira::TEnumCaracteristicaCarteira_Vinculada;
   conta->TipoDocumento =
       TEnumTipoDocumentoTituloBancario::TEnumTipoDocumentoTituloBancario_Escritural;
-  conta->TipoCarteira =
-      TEnumTipoCarteiraTituloBancario::TEnumTipoCarteiraTituloBancario_Eletronica;
+  conta->TipoCarteira = TEnumTipoCarteiraTituloBancario::TEnumTipoCarteiraTituloBancario_Eletronica;
   conta->ResponEmissao =
       TEnumResponEmissaoTituloBancario::TEnumResponEmissaoTituloBancario_BancoReemite;
   conta->LayoutRemessa = TEnumLayoutRemessa::TEnumLayoutRemessa_240;
@@ -198,10 +198,8 @@ TEST_F(BoletoTest, TheBankCodeChoosesTheCollectionType) {
     std::string codigo;
     TACBrTipoCobranca esperado;
   } casos[] = {
-      {"341", TACBrTipoCobranca::cobItau},
-      {"0341", TACBrTipoCobranca::cobItau},
-      {" 1 ", TACBrTipoCobranca::cobBancoDoBrasil},
-      {"353", TACBrTipoCobranca::cobSantander},
+      {"341", TACBrTipoCobranca::cobItau},          {"0341", TACBrTipoCobranca::cobItau},
+      {" 1 ", TACBrTipoCobranca::cobBancoDoBrasil}, {"353", TACBrTipoCobranca::cobSantander},
       {"756", TACBrTipoCobranca::cobBancoob},
   };
   for (const auto& caso : casos) {
@@ -363,30 +361,74 @@ TEST_F(BoletoTest, TheTemplateIsTheLayoutsFileOrTheBanksVariantOrThePlainBoleto)
   } casos[] = {
       {"no template at all", L::TEnumLayoutBoleto_Padrao, "", "1", {}, "Boleto.fr3"},
       {"standard", L::TEnumLayoutBoleto_Padrao, "", "1", {"Boleto.fr3"}, "Boleto.fr3"},
-      {"booklet and its bank variant", L::TEnumLayoutBoleto_Carne, "", "1",
-       {"BoletoCarne.fr3", "BoletoCarne_001.fr3"}, "BoletoCarne_001.fr3"},
-      {"booklet missing: the plain boleto's variant", L::TEnumLayoutBoleto_Carne, "", "1",
-       {"Boleto_001.fr3", "BoletoCarne_001.fr3"}, "Boleto_001.fr3"},
-      {"booklet without variant", L::TEnumLayoutBoleto_Carne, "", "1",
-       {"BoletoCarne.fr3", "BoletoCarne_341.fr3"}, "BoletoCarne.fr3"},
-      {"invoice", L::TEnumLayoutBoleto_Fatura, "", "341",
-       {"BoletoFatura.fr3", "BoletoFatura_341.fr3"}, "BoletoFatura_341.fr3"},
-      {"delivery receipt", L::TEnumLayoutBoleto_PadraoEntrega, "", "341", {"BoletoEntrega.fr3"},
+      {"booklet and its bank variant",
+       L::TEnumLayoutBoleto_Carne,
+       "",
+       "1",
+       {"BoletoCarne.fr3", "BoletoCarne_001.fr3"},
+       "BoletoCarne_001.fr3"},
+      {"booklet missing: the plain boleto's variant",
+       L::TEnumLayoutBoleto_Carne,
+       "",
+       "1",
+       {"Boleto_001.fr3", "BoletoCarne_001.fr3"},
+       "Boleto_001.fr3"},
+      {"booklet without variant",
+       L::TEnumLayoutBoleto_Carne,
+       "",
+       "1",
+       {"BoletoCarne.fr3", "BoletoCarne_341.fr3"},
+       "BoletoCarne.fr3"},
+      {"invoice",
+       L::TEnumLayoutBoleto_Fatura,
+       "",
+       "341",
+       {"BoletoFatura.fr3", "BoletoFatura_341.fr3"},
+       "BoletoFatura_341.fr3"},
+      {"delivery receipt",
+       L::TEnumLayoutBoleto_PadraoEntrega,
+       "",
+       "341",
+       {"BoletoEntrega.fr3"},
        "BoletoEntrega.fr3"},
-      {"a folder is no template", L::TEnumLayoutBoleto_Fatura, "", "1",
-       {"BoletoFatura.fr3/x", "Boleto_001.fr3/x"}, "Boleto.fr3"},
+      {"a folder is no template",
+       L::TEnumLayoutBoleto_Fatura,
+       "",
+       "1",
+       {"BoletoFatura.fr3/x", "Boleto_001.fr3/x"},
+       "Boleto.fr3"},
       {"unknown layout", static_cast<L>(9), "", "33", {"Boleto_033.fr3"}, "Boleto_033.fr3"},
-      {"custom, no variant tried", L::TEnumLayoutBoleto_Outro, "Meu.fr3", "1",
-       {"Meu.fr3", "Meu_001.fr3"}, "Meu.fr3"},
-      {"custom missing", L::TEnumLayoutBoleto_Outro, "Falta.fr3", "1", {"Boleto_001.fr3"},
+      {"custom, no variant tried",
+       L::TEnumLayoutBoleto_Outro,
+       "Meu.fr3",
+       "1",
+       {"Meu.fr3", "Meu_001.fr3"},
+       "Meu.fr3"},
+      {"custom missing",
+       L::TEnumLayoutBoleto_Outro,
+       "Falta.fr3",
+       "1",
+       {"Boleto_001.fr3"},
        "Boleto.fr3"},
       {"custom empty", L::TEnumLayoutBoleto_Outro, "", "1", {"Boleto.fr3"}, "Boleto.fr3"},
-      {"custom in a sub-folder", L::TEnumLayoutBoleto_Outro, "Bancos\\Meu.fr3", "1",
-       {"Bancos/Meu.fr3"}, "Bancos/Meu.fr3"},
-      {"custom outside the folder", L::TEnumLayoutBoleto_Outro, "../Fora.fr3", "1",
-       {"Fora.fr3"}, "Boleto.fr3"},
-      {"custom climbing back", L::TEnumLayoutBoleto_Outro, "Bancos/../../Report/Meu.fr3", "1",
-       {"Meu.fr3", "Bancos/x"}, "Boleto.fr3"},
+      {"custom in a sub-folder",
+       L::TEnumLayoutBoleto_Outro,
+       "Bancos\\Meu.fr3",
+       "1",
+       {"Bancos/Meu.fr3"},
+       "Bancos/Meu.fr3"},
+      {"custom outside the folder",
+       L::TEnumLayoutBoleto_Outro,
+       "../Fora.fr3",
+       "1",
+       {"Fora.fr3"},
+       "Boleto.fr3"},
+      {"custom climbing back",
+       L::TEnumLayoutBoleto_Outro,
+       "Bancos/../../Report/Meu.fr3",
+       "1",
+       {"Meu.fr3", "Bancos/x"},
+       "Boleto.fr3"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.descricao);

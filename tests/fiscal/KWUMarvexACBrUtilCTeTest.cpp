@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "fiscal/KWUMarvexACBrUtil.h"
 #include "fiscal/FabricaFixture.h"
+#include "fiscal/KWUMarvexACBrUtil.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
 #include "support/FakeClock.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "fiscal/KWUMarvexACBrUtil.h"
 #include "fiscal/FabricaFixture.h"
+#include "fiscal/KWUMarvexACBrUtil.h"
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
 #include "support/FakePrintSystem.h"

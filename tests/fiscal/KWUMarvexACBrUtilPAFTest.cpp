@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "fiscal/KWUMarvexACBrUtil.h"
 #include "fiscal/FabricaFixture.h"
+#include "fiscal/KWUMarvexACBrUtil.h"
 #include "platform/Exception.h"
 #include "support/Raises.h"
 #include "support/ScopedEnv.h"
@@ -110,8 +110,9 @@ TEST_F(ACBrPAFNew, WithoutSettingsNoDeveloperIsMadeUpAndTheChecksFire) {
   }
 
   // Each layout reads its own keys only; an empty value counts as absent.
-  Configura("[DesenvolvedorPAF]\r\ncnpj=11222333000181\r\nrazao_social=Exemplo\r\n"
-            "cnpj_nfce=\r\n");
+  Configura(
+      "[DesenvolvedorPAF]\r\ncnpj=11222333000181\r\nrazao_social=Exemplo\r\n"
+      "cnpj_nfce=\r\n");
   EXPECT_EQ(PAF(false)->PAF_Z.RegistroZ2.RAZAOSOCIAL, "Exemplo");
   EXPECT_THAT([] { PAF(true); }, Raises<Exception>(kSemCNPJ));
   Configura("[DesenvolvedorPAF]\r\ncnpj_nfce=11222333000262\r\n");
@@ -169,7 +170,14 @@ std::vector<std::string> Ajustes(const TACBrPAF& p) {
   const TRegistroZ3& z3 = p.PAF_Z.RegistroZ3;
   return {p.AssinarArquivo ? "assina" : "nao assina",
           std::to_string(static_cast<int>(p.Layout)),
-          z2.CNPJ, z2.RAZAOSOCIAL, z2.IE, z2.UF, z2.IM, z3.NOME, z3.VERSAO, z3.LAUDO};
+          z2.CNPJ,
+          z2.RAZAOSOCIAL,
+          z2.IE,
+          z2.UF,
+          z2.IM,
+          z3.NOME,
+          z3.VERSAO,
+          z3.LAUDO};
 }
 
 // The factory sets nothing: the component is as the pack itself creates one,
@@ -227,8 +235,7 @@ TEST_F(ACBrBlocoXNew, WithoutSettingsTheDeveloperIsCheckedOnlyWhenAsked) {
       Raises<Exception>("Nome Empresarial (Razão Social) da empresa desenvolvedora do PAF-ECF não "
                         "informado."));
   const auto semCheck = BlocoX({.validaDesenvolvedor = false});
-  EXPECT_EQ(semCheck->PafECF.CnpjDesenvolvedor + semCheck->PafECF.NomeEmpresarialDesenvolvedor,
-            "");
+  EXPECT_EQ(semCheck->PafECF.CnpjDesenvolvedor + semCheck->PafECF.NomeEmpresarialDesenvolvedor, "");
 }
 
 TEST_F(ACBrBlocoXNew, SoftwareChecksOnlyWhenAskedAndInTheirOrder) {

@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "fiscal/KWUMarvexACBrUtil.h"
 #include "fiscal/FabricaFixture.h"
+#include "fiscal/KWUMarvexACBrUtil.h"
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
 #include "support/Raises.h"
@@ -111,7 +111,7 @@ TEST_F(DispositivosTest, DeviceTakesTheRecordsSettings) {
 TEST_F(DispositivosTest, DeviceSpeedOutsideItsRangeFallsBackTo9600) {
   const struct {
     Integer baud, esperado;
-  } casos[] = {{49, 9600}, {0, 9600}, {-1200, 9600}, {4000001, 9600},
+  } casos[] = {{49, 9600}, {0, 9600},          {-1200, 9600}, {4000001, 9600},
                {50, 50},   {4000000, 4000000}, {2400, 2400}};
   for (const auto& caso : casos) {
     device.Baud = caso.baud;
@@ -308,13 +308,13 @@ TEST(TMarvexACBrHelperPosPrinter, ModelTable) {
     P esperado;
     Integer largura;
   } casos[] = {
-      {M::miNenhuma, P::ppTexto, 4},        {M::miDaruma, P::ppEscDaruma, 3},
-      {M::miEpson, P::ppEscPosEpson, 4},    {M::miBematech, P::ppEscBematech, 4},
-      {M::miSweda, P::ppEscPosEpson, 4},    {M::miEscVox, P::ppEscVox, 4},
-      {M::miDiebold, P::ppEscDiebold, 4},   {M::miEpsonP2, P::ppEscEpsonP2, 4},
-      {M::miCustomPos, P::ppCustomPos, 4},  {M::miPosStar, P::ppEscPosStar, 4},
-      {M::miZJiang, P::ppEscZJiang, 4},     {M::miGPrinter, P::ppEscGPrinter, 4},
-      {M::miDatecs, P::ppEscDatecs, 4},     {M::miEscSunmi, P::ppEscSunmi, 4},
+      {M::miNenhuma, P::ppTexto, 4},       {M::miDaruma, P::ppEscDaruma, 3},
+      {M::miEpson, P::ppEscPosEpson, 4},   {M::miBematech, P::ppEscBematech, 4},
+      {M::miSweda, P::ppEscPosEpson, 4},   {M::miEscVox, P::ppEscVox, 4},
+      {M::miDiebold, P::ppEscDiebold, 4},  {M::miEpsonP2, P::ppEscEpsonP2, 4},
+      {M::miCustomPos, P::ppCustomPos, 4}, {M::miPosStar, P::ppEscPosStar, 4},
+      {M::miZJiang, P::ppEscZJiang, 4},    {M::miGPrinter, P::ppEscGPrinter, 4},
+      {M::miDatecs, P::ppEscDatecs, 4},    {M::miEscSunmi, P::ppEscSunmi, 4},
       {M::miExterno, P::ppExterno, 4},
   };
   for (const auto& caso : casos) {
@@ -327,7 +327,7 @@ TEST(TMarvexACBrHelperPosPrinter, ModelTable) {
     EXPECT_EQ(printer.Modelo, caso.esperado);
     EXPECT_EQ(printer.ConfigQRCode.LarguraModulo, caso.largura);
     EXPECT_EQ(printer.PaginaDeCodigo, caso.modelo == M::miDaruma ? TACBrPosPaginaCodigo::pc1252
-                                                                  : TACBrPosPaginaCodigo::pc860);
+                                                                 : TACBrPosPaginaCodigo::pc860);
   }
 
   TACBrPosPrinter printer;
@@ -342,8 +342,8 @@ TEST_F(DispositivosTest, PosPrinterNew) {
   for (const auto modelo : {TEnumModeloImpressora::miDaruma, TEnumModeloImpressora::miEpson}) {
     const bool daruma = modelo == TEnumModeloImpressora::miDaruma;
     const auto printer = H::ACBrPosPrinterNew(modelo);
-    EXPECT_EQ(printer->Modelo, daruma ? TACBrPosPrinterModelo::ppEscDaruma
-                                      : TACBrPosPrinterModelo::ppEscPosEpson);
+    EXPECT_EQ(printer->Modelo,
+              daruma ? TACBrPosPrinterModelo::ppEscDaruma : TACBrPosPrinterModelo::ppEscPosEpson);
     EXPECT_EQ(printer->Device.Baud, 115200);
     EXPECT_TRUE(printer->ConfigBarras.MostrarCodigo);
     EXPECT_EQ(printer->ConfigBarras.LarguraLinha, 2);
@@ -551,8 +551,7 @@ TEST_F(SATTest, AMissingComponentIsRefusedAfterTheRecords) {
        "ACBrSAT não informado!"},
       {[&] { H::ConfiguracaoTACBrSATWSCfgEmpresa(nullptr, nullptr); },
        "Configurações da empresa não definidas!"},
-      {[&] { H::ConfiguracaoTACBrSATWSCfgEmpresa(nullptr, &empresa); },
-       "ACBrSATWS não informado!"},
+      {[&] { H::ConfiguracaoTACBrSATWSCfgEmpresa(nullptr, &empresa); }, "ACBrSATWS não informado!"},
   };
   for (const auto& caso : casos) EXPECT_THAT(caso.chamada, Raises<Exception>(caso.mensagem));
 }
@@ -560,8 +559,8 @@ TEST_F(SATTest, AMissingComponentIsRefusedAfterTheRecords) {
 // --- SAT return codes -------------------------------------------------------
 
 TEST(TMarvexACBrHelperSAT, BusyReturnCodes) {
-  for (const Integer codigo : {5098, 6098, 7098, 8098, 10098, 11098, 12098, 13098, 14098, 15098,
-                               16098, 17098, 18098})
+  for (const Integer codigo :
+       {5098, 6098, 7098, 8098, 10098, 11098, 12098, 13098, 14098, 15098, 16098, 17098, 18098})
     EXPECT_TRUE(H::SATEmProcessamento(codigo)) << codigo;
   for (const Integer codigo : {9098, 5099, 4098, 19098, 0, -5098, 98, 6000})
     EXPECT_FALSE(H::SATEmProcessamento(codigo)) << codigo;

@@ -255,8 +255,8 @@ TEST(TMarvexACBrHelperConfiguracao, CertificateGetsTheLibrariesPathAndPasswordTh
   EXPECT_EQ(geral.SSLHttpLib, TSSLHttpLib::httpWinHttp);
   EXPECT_EQ(geral.SSLXmlSignLib, TSSLXmlSignLib::xsMsXml);
   EXPECT_EQ(certificados.ArquivoPFX, "/certs/ação r.pfx");  // ř is not in the code page
-  EXPECT_EQ(certificados.Senha, "se\xF1ha\x80");          // Windows-1252 bytes
-  EXPECT_EQ(certificados.NumeroSerie, "");                // accepted, not applied
+  EXPECT_EQ(certificados.Senha, "se\xF1ha\x80");            // Windows-1252 bytes
+  EXPECT_EQ(certificados.NumeroSerie, "");                  // accepted, not applied
 }
 
 TEST(TMarvexACBrHelperConfiguracao, CscAndTechnicalResponsible) {
@@ -343,7 +343,9 @@ TEST(TMarvexACBrHelperConfiguracao, SslComponentWithAndWithoutCompany) {
   EXPECT_EQ(ssl->SSLHttpLib, TSSLHttpLib::httpWinHttp);
   EXPECT_EQ(ssl->SSLXmlSignLib, TSSLXmlSignLib::xsMsXml);
   EXPECT_EQ(ssl->ArquivoPFX, "/certs/empresa.pfx");
-  EXPECT_EQ(ssl->Senha, "\xE7" "enha");
+  EXPECT_EQ(ssl->Senha,
+            "\xE7"
+            "enha");
 
   ssl->NameSpaceURI = "urn:x";
   ssl->ProxyHost = "proxy";
@@ -452,8 +454,9 @@ TEST_F(HTTPTest, FailedPostIsLoggedWithUrlAndRequestThenRaisedPlain) {
   const std::string url = servidor.URL("/falha");
   EXPECT_THAT([&] { http->HTTPPost(url); }, Raises<Exception>("Erro HTTP: 500"));
   EXPECT_EQ(http->RespHTTP(), "falhou");
-  EXPECT_EQ(ReadFile(Log()), "\r\n11/12/2026 14:05:09\r\nTMarvexACBrHTTP.HTTPPost:\r\nURL: " + url +
-                                 "\r\nRequisição: <pedido>ação</pedido>\r\nErro: Erro HTTP: 500\r\n");
+  EXPECT_EQ(ReadFile(Log()),
+            "\r\n11/12/2026 14:05:09\r\nTMarvexACBrHTTP.HTTPPost:\r\nURL: " + url +
+                "\r\nRequisição: <pedido>ação</pedido>\r\nErro: Erro HTTP: 500\r\n");
 }
 
 TEST_F(HTTPTest, FailedGetIsLoggedWithTheMessageAndRequest) {
@@ -528,9 +531,9 @@ TEST(TMarvexACBrHelperInscEst, AnswersInTheResultAndNeverRaises) {
 }
 
 TEST(TMarvexACBrHelperInscEst, ZeroIsNoRegistrationInAnyState) {
-  for (const char* uf : {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS",
-                         "MT", "PA", "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC",
-                         "SE", "SP", "TO"}) {
+  for (const char* uf :
+       {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
+        "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"}) {
     SCOPED_TRACE(uf);
     const TRetorno r = TMarvexACBrHelper::ValidarInscEst("0", uf);
     EXPECT_EQ(r.Tipo, TEnumRetorno::tfErro);

@@ -35,8 +35,8 @@ const std::string kNaoLocalizada = "Impressora: \"Nova\" não localizada!";
 const Argumentos kLista = {"lpstat", "-e"};
 
 Argumentos Instalacao(const std::string& nome) {
-  return {"lpadmin", "-p" + nome, "-E", "-v", platform::NetworkPrinterUri(nome), "-m",
-          "everywhere"};
+  return {"lpadmin", "-p" + nome, "-E", "-v", platform::NetworkPrinterUri(nome),
+          "-m",      "everywhere"};
 }
 
 // One machine: its print system, the log of this executable and a clock that
@@ -131,7 +131,10 @@ TEST(ImpressoraValidaTest, FindsTheNameWithoutCaseAndLogsWhatIsMissing) {
       {"EPSON\n", "EPSO", 0, false, {"Impressora: \"EPSO\" não localizada!"}},
       {"", "Zebra", 0, false, {"Impressora: \"Zebra\" não localizada!"}},
       {"EPSON\n", " \t ", 0, false, {}},
-      {"lpstat: Scheduler is not running.\n", "EPSON", 1, false,
+      {"lpstat: Scheduler is not running.\n",
+       "EPSON",
+       1,
+       false,
        {"Erro ao validar impressora: EPSON\r\n" + kErroLista}},
   };
   for (const Caso& caso : casos) {
@@ -147,8 +150,9 @@ TEST(ImpressoraValidaTest, NoListProgramIsFalseWithOneEntry) {
   Maquina maquina;
   maquina.impressao.Remove("lpstat");
   EXPECT_FALSE(TServicoSO::ImpressoraValida("EPSON"));
-  EXPECT_THAT(maquina.Log(),
-              ElementsAre("Erro ao validar impressora: EPSON\r\nPrograma \"lpstat\" não localizado!"));
+  EXPECT_THAT(
+      maquina.Log(),
+      ElementsAre("Erro ao validar impressora: EPSON\r\nPrograma \"lpstat\" não localizado!"));
 }
 
 TEST(ImpressoraComPortaVirtualTest, AListedVirtualPortOrASoftwarePrintersDeviceCounts) {
@@ -158,21 +162,26 @@ TEST(ImpressoraComPortaVirtualTest, AListedVirtualPortOrASoftwarePrintersDeviceC
     Mensagens log;
   };
   const Caso casos[] = {
-      {"XPSPort:", true,
+      {"XPSPort:",
+       true,
        {"Impressora \"Fila\" está definida na porta Virtual \"XPSPort: - Microsoft XPS Document "
         "Writer\"."}},
-      {"nul:", true,
+      {"nul:",
+       true,
        {"Impressora \"Fila\" está definida na porta Virtual \"nul: - Send to Microsoft OneNote "
         "16\"."}},
       {"NUL:", false, {}},
       {"xpsport:", false, {}},
-      {"cups-pdf:/", true,
+      {"cups-pdf:/",
+       true,
        {"Impressora \"Fila\" está definida na porta Virtual \"cups-pdf:/ - CUPS-PDF\"."}},
       // The port is read as its first 20 characters.
-      {"file:///home/caixa/saida.prn", true,
+      {"file:///home/caixa/saida.prn",
+       true,
        {"Impressora \"Fila\" está definida na porta Virtual \"file:///home/caixa/s - "
         "Impressão em arquivo\"."}},
-      {"/dev/null", true,
+      {"/dev/null",
+       true,
        {"Impressora \"Fila\" está definida na porta Virtual \"/dev/null - Descarte\"."}},
       {"usb://EPSON/TM-T20", false, {}},
       {"socket://10.0.0.9", false, {}},
@@ -240,8 +249,12 @@ TEST(InstalarImpressoraTest, EachFailureIsFalseWithOneFailureEntryAndNoWait) {
       {"Nova", 0, "", true, "Arquivo \"lpadmin\" não localizado!", false},
       {"Nova", 33, "", false,
        "Erro desconhecido ao executar processo de instalação, código do erro:33.", true},
-      {"Nova", 1, "lpadmin: Unable to connect to printer.\n", false,
-       "Erro desconhecido ao executar processo de instalação, código do erro:1.", true,
+      {"Nova",
+       1,
+       "lpadmin: Unable to connect to printer.\n",
+       false,
+       "Erro desconhecido ao executar processo de instalação, código do erro:1.",
+       true,
        {"Saída de \"lpadmin\" ao instalar impressora: Nova\r\n"
         "lpadmin: Unable to connect to printer."}},
   };
@@ -285,11 +298,11 @@ TEST(GetNomeImpressoraValidaTest, ChoosesTheAskedPrinterElseTheFallback) {
     if (!caso.naSegundaConsulta.empty())
       maquina.impressao.ApareceNaConsulta(2, caso.naSegundaConsulta);
     maquina.impressao.Instalador(caso.statusInstalador, "");
-    maquina.impressao.Portas("device for EPSON: usb://EPSON/TM-T20\n"
-                             "device for Zebra: socket://10.0.0.9\n");
-    EXPECT_EQ(maquina.ComTempo([&] {
-      return TServicoSO::GetNomeImpressoraValida(caso.nome, caso.padrao);
-    }),
+    maquina.impressao.Portas(
+        "device for EPSON: usb://EPSON/TM-T20\n"
+        "device for Zebra: socket://10.0.0.9\n");
+    EXPECT_EQ(maquina.ComTempo(
+                  [&] { return TServicoSO::GetNomeImpressoraValida(caso.nome, caso.padrao); }),
               caso.esperado);
     EXPECT_EQ(maquina.pausas, Pausas(caso.pausas));
   }
@@ -333,8 +346,8 @@ TEST(GetNomeImpressoraValidaTest, TwoBlankNamesRunNothingAndLogNothing) {
 }
 
 TEST(GetNomeImpressoraValidaTest, ANameRunsOnlyThePrintProgramsAndAlwaysAsOneArgument) {
-  for (const std::string nome : {"$(echo>INVADIDO)", ";echo>INVADIDO;", "`echo>INVADIDO`",
-                                 "|echo>INVADIDO", "-hservidor"}) {
+  for (const std::string nome :
+       {"$(echo>INVADIDO)", ";echo>INVADIDO;", "`echo>INVADIDO`", "|echo>INVADIDO", "-hservidor"}) {
     SCOPED_TRACE(nome);
     Maquina maquina;
     maquina.impressao.ApareceNaConsulta(2, nome + "\n");

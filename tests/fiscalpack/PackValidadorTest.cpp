@@ -13,6 +13,9 @@
 
 #include "support/Raises.h"
 
+// Tables below keep one row per line.
+// clang-format off
+
 namespace marvex {
 namespace {
 
@@ -347,3 +350,4 @@ TEST(TACBrValidadorInscEst, RaiseExceptRaisesTheMessage) {
 
 }  // namespace
 }  // namespace marvex
+// clang-format on

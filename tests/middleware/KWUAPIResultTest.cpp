@@ -29,7 +29,8 @@ TEST(APIResultTest, ReadsControlPartOfReplies) {
        Cod::TEnumAPIResultCodGuardaNaoLocalizada, "ok"},
       {R"({"result":{"controle":{"cod":"5","MSG":"a**ABORTE**b**ABORTE**"}}})", true, false,
        Cod::TEnumAPIResultCodNFeRejeicaoCadastral, "ab"},
-      {R"({"result":{"controle":{"cod":"77"}}})", true, false, Cod::TEnumAPIResultCodNaoDefinido, ""},
+      {R"({"result":{"controle":{"cod":"77"}}})", true, false, Cod::TEnumAPIResultCodNaoDefinido,
+       ""},
       // No control part: the answer's text is the message.
       {R"({"result":{"x":1}})", true, false, Cod::TEnumAPIResultCodNaoDefinido, R"({"x":1})"},
       {R"({"result":{"conteudo":{"str":"x**ABORTE**"}}})", false, true,
@@ -48,10 +49,10 @@ TEST(APIResultTest, ReadsControlPartOfReplies) {
 TEST(APIResultTest, ReadsContentPartAndKeepsItsOwnFreeFormCopy) {
   std::unique_ptr<TAPIResult> result;
   {
-    const std::optional<TJSONValue> json = ParseJSON(
-        R"({"result":{"controle":{"err":false,"cod":"","msg":""},)"
-        R"("conteudo":{"int":9007199254740993,"str":"abc","curr":12.34567,"bool":true,)"
-        R"("date":"01/03/2024 17:05:09","livre":{"a":[1,2.50],"b":"é"}}}})");
+    const std::optional<TJSONValue> json =
+        ParseJSON(R"({"result":{"controle":{"err":false,"cod":"","msg":""},)"
+                  R"("conteudo":{"int":9007199254740993,"str":"abc","curr":12.34567,"bool":true,)"
+                  R"("date":"01/03/2024 17:05:09","livre":{"a":[1,2.50],"b":"é"}}}})");
     result = TAPIResultHelper::fromJSON(*json, true);
   }
   const TConteudo& c = result->Conteudo();
@@ -101,10 +102,9 @@ TEST(APIResultTest, WritesFilledAnswerAndReadsItBack) {
   answer.Conteudo().Date(EncodeDateTime(2026, 12, 11, 14, 5, 9));
   answer.Conteudo().Livre(*ParseJSON(R"({"k":[1,"dois"]})"));
   const TJSONObject json = TAPIResultHelper::toJSON(answer, true);
-  EXPECT_EQ(ToJSONString(json),
-            R"({"controle":{"err":true,"cod":"-2","msg":"Não achou"},)"
-            R"("conteudo":{"int":-7,"str":"texto","curr":12.5,"bool":true,)"
-            R"("date":"11/12/2026 14:05:09","livre":{"k":[1,"dois"]}}})");
+  EXPECT_EQ(ToJSONString(json), R"({"controle":{"err":true,"cod":"-2","msg":"Não achou"},)"
+                                R"("conteudo":{"int":-7,"str":"texto","curr":12.5,"bool":true,)"
+                                R"("date":"11/12/2026 14:05:09","livre":{"k":[1,"dois"]}}})");
 
   TJSONObject embrulhado = TJSONUtil::NewJSONObjet();
   TJSONUtil::Add(embrulhado, "result", json);

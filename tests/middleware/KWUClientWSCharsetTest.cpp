@@ -29,8 +29,8 @@ class ClientWSCharsetTest : public testing::ChavesTest {
 
 TEST_F(ClientWSCharsetTest, AboutReplyInLatin1ReadsAsTheSameReplyInUtf8) {
   middleware_.Responde("TConexaoAPI/Sobre", [](const testing::PedidoRecebido&) {
-    return RespostaFalsa{200, "{\"DescricaoVersao\":\"Vers\xE3o\"}", {},
-                         "application/json; charset=ISO-8859-1"};
+    return RespostaFalsa{
+        200, "{\"DescricaoVersao\":\"Vers\xE3o\"}", {}, "application/json; charset=ISO-8859-1"};
   });
   ASSERT_NE(TClientWS::Sobre(middleware_.Base(), 30, nullptr), nullptr);
   // The about record keeps 7-bit ASCII, as it does for a UTF-8 reply.

@@ -13,7 +13,6 @@
 
 #include "common/KWUFuncoesWindows.h"
 #include "common/KWUSEGURDLLFixture.h"
-#include "support/net/FakeMiddleware.h"
 #include "platform/Abandon.h"
 #include "platform/Exception.h"
 #include "support/EmptyReplyServer.h"
@@ -22,6 +21,7 @@
 #include "support/Raises.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
+#include "support/net/FakeMiddleware.h"
 
 namespace marvex {
 
@@ -90,7 +90,8 @@ class ClientWSTest : public testing::ChavesTest {
   }
 
   std::string LogDoDia() const {
-    return testing::ReadFile(dir_.path() / "Logs" / "2026" / "12" / "11" / "srKelvorServiceMonitor.log");
+    return testing::ReadFile(dir_.path() / "Logs" / "2026" / "12" / "11" /
+                             "srKelvorServiceMonitor.log");
   }
 
   testing::FakeClock clock_{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
@@ -104,8 +105,10 @@ TEST(ClientWSHelpersTest, MontaURLJoinsWithOneSlash) {
   struct Caso {
     const char *base, *path, *parametro, *url;
   } casos[] = {
-      {"http://h:8080/datasnap/rest/", "TConexaoAPI/Sobre", "", "http://h:8080/datasnap/rest/TConexaoAPI/Sobre"},
-      {"http://h:8080/datasnap/rest", "TConexaoAPI/Sobre", "", "http://h:8080/datasnap/rest/TConexaoAPI/Sobre"},
+      {"http://h:8080/datasnap/rest/", "TConexaoAPI/Sobre", "",
+       "http://h:8080/datasnap/rest/TConexaoAPI/Sobre"},
+      {"http://h:8080/datasnap/rest", "TConexaoAPI/Sobre", "",
+       "http://h:8080/datasnap/rest/TConexaoAPI/Sobre"},
       {" http://h/rest/ ", "TConexaoAPI/Sobre", "", "http://h/rest//TConexaoAPI/Sobre"},
       {"http://h/rest/", "A/b", "  ", "http://h/rest/A/b"},
       {"http://h/rest/", "A/b", " p1", "http://h/rest/A/b/ p1"},
@@ -117,12 +120,8 @@ TEST(ClientWSHelpersTest, MontaURLJoinsWithOneSlash) {
 
 TEST(ClientWSHelpersTest, ReadTimeOutInSecondsFitsThirtyTwoBitsOfMilliseconds) {
   const std::pair<Int64, Int64> casos[] = {
-      {30, 30000},
-      {0, 600000},
-      {-5, 600000},
-      {2147483, 2147483000},
-      {2147484, 2147483647},
-      {std::numeric_limits<Int64>::max(), 2147483647},
+      {30, 30000},           {0, 600000},           {-5, 600000},
+      {2147483, 2147483000}, {2147484, 2147483647}, {std::numeric_limits<Int64>::max(), 2147483647},
   };
   for (const auto& [segundos, ms] : casos) {
     const THttpConfig config = TClientWSTestes::Config(true, "", segundos, nullptr);
@@ -142,10 +141,11 @@ TEST_F(ClientWSTest, CredentialsComeFromSettingsWithBuiltInDefaults) {
   using Cabecalhos = std::vector<std::pair<std::string, std::string>>;
   THttpConfig token = TClientWSTestes::Config(false, " ", 0, nullptr);
   EXPECT_FALSE(token.BasicAuth);
-  EXPECT_EQ(token.Cabecalhos, (Cabecalhos{{"usuario", "kelvor"},
-                                          {"senha", "9e4a17f2b06d38c5a1e7d490f2b683ac"}}));
+  EXPECT_EQ(token.Cabecalhos,
+            (Cabecalhos{{"usuario", "kelvor"}, {"senha", "9e4a17f2b06d38c5a1e7d490f2b683ac"}}));
 
-  Configura("[Middleware]\r\nusuario=outro\r\nsenha=s3gr3d0\r\nusuario_token=ut\r\nsenha_token=st\r\n");
+  Configura(
+      "[Middleware]\r\nusuario=outro\r\nsenha=s3gr3d0\r\nusuario_token=ut\r\nsenha_token=st\r\n");
   basico = TClientWSTestes::Config(true, "", 0, nullptr);
   EXPECT_EQ(basico.Usuario, "outro");
   EXPECT_EQ(basico.Senha, "s3gr3d0");
@@ -171,8 +171,7 @@ TEST_F(ClientWSTest, SobrePostsEmptyObjectWithContentTypeAndBasicAuth) {
   middleware_.Responde("TConexaoAPI/Sobre", 200, kSobreCompleto);
   const auto sobre = TClientWS::Sobre(middleware_.Base(), 30, nullptr);
   ASSERT_NE(sobre, nullptr);
-  EXPECT_EQ(TSobreMercalo::Valores(),
-            (TSobreMercaloValores{"7.1", 4, 12, 230, 2, 229001, "Nova"}));
+  EXPECT_EQ(TSobreMercalo::Valores(), (TSobreMercaloValores{"7.1", 4, 12, 230, 2, 229001, "Nova"}));
 
   const auto pedidos = middleware_.Pedidos();
   ASSERT_EQ(pedidos.size(), 1u);
@@ -303,8 +302,7 @@ TEST_F(ClientWSTest, StalledReplyFailsAfterTheReadTimeOut) {
     std::string erro;  // how the failure begins
     std::function<void()> chamada;
   } casos[] = {
-      {"Erro ao realizar conexão com o Middleware: ",
-       [&] { TClientWS::Sobre(base, 1, nullptr); }},
+      {"Erro ao realizar conexão com o Middleware: ", [&] { TClientWS::Sobre(base, 1, nullptr); }},
       {std::string("Erro ao executar serviço [") + kServico + "] : ",
        [&] {
          Int64 id = 7;  // an open session: the service call alone goes out
@@ -407,7 +405,8 @@ TEST_F(ClientWSTest, ConectaSendsSessionJsonAndReadsTheId) {
 
 TEST_F(ClientWSTest, ConectaReadsTheSimpleReplyByItsFixedText) {
   RespostaFalsa resposta;
-  middleware_.Responde("TConexaoAPI/ConectaMiddleware", [&](const PedidoRecebido&) { return resposta; });
+  middleware_.Responde("TConexaoAPI/ConectaMiddleware",
+                       [&](const PedidoRecebido&) { return resposta; });
   const std::pair<RespostaFalsa, Int64> casos[] = {
       {{200, R"({"result":{"SessaoID":123}})"}, 123},
       {{200, R"({"result":{"SessaoID": 9007199254740993}})"}, 9007199254740993},
@@ -417,7 +416,8 @@ TEST_F(ClientWSTest, ConectaReadsTheSimpleReplyByItsFixedText) {
   };
   for (const auto& [caso, id] : casos) {
     resposta = caso;
-    EXPECT_EQ(TClientWS::Conecta(middleware_.Base(), false, nullptr, 30, nullptr), id) << caso.corpo;
+    EXPECT_EQ(TClientWS::Conecta(middleware_.Base(), false, nullptr, 30, nullptr), id)
+        << caso.corpo;
   }
   resposta = {200, R"({"result":{"Sessao":1}})"};
   EXPECT_THAT([&] { TClientWS::Conecta(middleware_.Base(), true, nullptr, 30, nullptr); },
@@ -465,7 +465,8 @@ TEST_F(ServicoTest, EnvelopeCarriesIdDataAndSignatureOverTheParametersSent) {
                 R"("conteudo":{"int":7,"livre":{"x":[1,2]}}}})");
   const TJSONValue dados = *ParseJSON(R"({"Nome":"Ação-1","Valor":1.50,"Lista":[1,"b c"]})");
   Int64 id = 0;
-  const auto result = TClientWS::ExecutaServico(middleware_.Base(), kServico, id, dados, false, nullptr);
+  const auto result =
+      TClientWS::ExecutaServico(middleware_.Base(), kServico, id, dados, false, nullptr);
   EXPECT_EQ(id, 41);
   EXPECT_EQ(result->Controle().Msg(), "ok");
   EXPECT_EQ(result->Conteudo().Int(), 7);
@@ -505,8 +506,8 @@ TEST_F(ServicoTest, SessionIsOpenedOnlyWhenForcedOrMissing) {
   TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), true, nullptr);
   EXPECT_EQ(id, 41);
   id = -1;
-  TClientWS::_ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false,
-                             nullptr, 5, nullptr);
+  TClientWS::_ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false, nullptr,
+                             5, nullptr);
   EXPECT_EQ(id, 42);
   EXPECT_EQ(Sessoes(), 2u);
   EXPECT_EQ(Texto(ParseJSON(middleware_.Pedidos(kServico).back().corpo)->at("Parametros")["Id"]),
@@ -518,14 +519,15 @@ TEST_F(ServicoTest, EmptySessionReplyStillCallsWithIdZero) {
   Int64 id = 0;
   TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false, nullptr);
   EXPECT_EQ(id, 0);
-  EXPECT_EQ(Texto(ParseJSON(middleware_.Pedidos(kServico).at(0).corpo)->at("Parametros")["Id"]), "0");
+  EXPECT_EQ(Texto(ParseJSON(middleware_.Pedidos(kServico).at(0).corpo)->at("Parametros")["Id"]),
+            "0");
 }
 
 TEST_F(ServicoTest, ExpiredSessionIsRepeatedWithANewSession) {
   Responde(200, R"({"result":{"controle":{"msg":"feito"}}})", 2);
   Int64 id = 5;
-  const auto result =
-      TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false, nullptr);
+  const auto result = TClientWS::ExecutaServico(middleware_.Base(), kServico, id,
+                                                TJSONValue::object(), false, nullptr);
   EXPECT_EQ(result->Controle().Msg(), "feito");
   EXPECT_EQ(Chamadas(), 3u);
   EXPECT_EQ(Sessoes(), 2u);
@@ -566,8 +568,8 @@ TEST_F(ServicoTest, RepliesBecomeAnswers) {
     SCOPED_TRACE(caso.corpo);
     Responde(caso.status, caso.corpo);
     Int64 id = 1;
-    const auto result =
-        TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false, nullptr);
+    const auto result = TClientWS::ExecutaServico(middleware_.Base(), kServico, id,
+                                                  TJSONValue::object(), false, nullptr);
     EXPECT_EQ(result->Controle().Err(), caso.err);
     EXPECT_EQ(result->Controle().Cod(), TEnumAPIResultCod::TEnumAPIResultCodNaoDefinido);
     EXPECT_EQ(result->Controle().Msg(), caso.msg);
@@ -593,9 +595,10 @@ TEST_F(ServicoTest, FailureOfTheRawCallArrivesWrappedTwiceAndLoggedWithoutCreden
   const std::string base = "http://127.0.0.1:" + std::to_string(mudo.port()) + "/datasnap/rest/";
   Int64 id = 0;
   const std::string prefixo = std::string("Erro ao executar serviço [") + kServico + "] : ";
-  const std::string sessao = "Erro ao realizar conexão com o Middleware: Empty reply from server - "
-                             "JSON: " + SessaoEnviada() +
-                             " [TClientWS.ConectaMiddleware]. Endereço WS: " + base;
+  const std::string sessao =
+      "Erro ao realizar conexão com o Middleware: Empty reply from server - "
+      "JSON: " +
+      SessaoEnviada() + " [TClientWS.ConectaMiddleware]. Endereço WS: " + base;
   const std::string erro = prefixo + prefixo + sessao;
   EXPECT_THAT(
       [&] { TClientWS::ExecutaServico(base, kServico, id, TJSONValue::object(), false, nullptr); },

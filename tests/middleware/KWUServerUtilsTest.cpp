@@ -1,3 +1,5 @@
+#include "middleware/KWUServerUtils.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "middleware/KWUServerUtils.h"
 #include "platform/DateTime.h"
 #include "platform/Exception.h"
 #include "platform/IniFile.h"

@@ -52,7 +52,8 @@ TEST(SobreMercaloTest, ReadsAnswersAsTheReadersDo) {
        R"("BancoRelease":2,"PreparacaoMinima":229001,"DescricaoVersao":"Nova versão"})",
        {"7.1", 4, 12, 230, 2, 229001, "Nova versão"}},
       // Lower- and upper-case keys are found; other spellings are not.
-      {R"({"sistemaversao":"7.2","BANCOVERSAO":231,"bancoRelease":9})", {"7.2", 0, 0, 231, 0, 0, ""}},
+      {R"({"sistemaversao":"7.2","BANCOVERSAO":231,"bancoRelease":9})",
+       {"7.2", 0, 0, 231, 0, 0, ""}},
       // A digit string is no number; a number is a text to the string reader.
       {R"({"SistemaRelease":"5","SistemaVersao":7.1})", {"7.1", 0, 0, 0, 0, 0, ""}},
       // No descent into a wrapping member.
@@ -79,7 +80,8 @@ TEST(SobreMercaloTest, NumberThatIsNoIntegerFailsNamingTheKeyAndLeavesBuildValue
 TEST(SobreMercaloTest, ToStringMsgShowsThisBuildWhateverTheAnswer) {
   auto sobre = TSobreMercaloHelper::fromJSON(
       *ParseJSON(R"({"SistemaVersao":"7.1","SistemaRelease":3,"SistemaBuild":8})"));
-  EXPECT_EQ(TSobreMercaloHelper::toStringMsg(*sobre), "Versão: 6.5 (252)\r\nRelease: 0\r\nBuild: 0");
+  EXPECT_EQ(TSobreMercaloHelper::toStringMsg(*sobre),
+            "Versão: 6.5 (252)\r\nRelease: 0\r\nBuild: 0");
 }
 
 TEST(SobreMercaloTest, SomaVersaoReleaseJoinsSharedDigits) {

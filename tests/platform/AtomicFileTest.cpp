@@ -34,7 +34,8 @@ size_t Entradas(const fs::path& pPasta) {
 class NomesOferecidos {
  public:
   explicit NomesOferecidos(std::vector<std::string> pNomes) : nomes_(std::move(pNomes)) {
-    OverrideTemporaryNames([this] { return proximo_ < nomes_.size() ? nomes_[proximo_++] : "livre"; });
+    OverrideTemporaryNames(
+        [this] { return proximo_ < nomes_.size() ? nomes_[proximo_++] : "livre"; });
   }
   ~NomesOferecidos() { OverrideTemporaryNames({}); }
 

@@ -37,7 +37,11 @@ struct Wait {
   std::function<void(Pipe&)> run;
 };
 const Wait kWaits[] = {
-    {"event wait", [](Pipe&) { Event event; EXPECT_FALSE(event.WaitFor(hours(1))); }},
+    {"event wait",
+     [](Pipe&) {
+       Event event;
+       EXPECT_FALSE(event.WaitFor(hours(1)));
+     }},
     {"sleep", [](Pipe&) { Sleep(hours(1)); }},
     {"readable wait",
      [](Pipe& pipe) { EXPECT_FALSE(CurrentClock().WaitReadable(pipe.ReadEnd(), hours(1))); }},
@@ -88,7 +92,11 @@ TEST(Clock, AWaitWakesOnlyWhenItEnds) {
   SetThreadAbandonFlag(NewAbandonFlag());
   Pipe pipe;
   const Wait timed[] = {
-      {"event wait", [](Pipe&) { Event event; event.WaitFor(milliseconds(400)); }},
+      {"event wait",
+       [](Pipe&) {
+         Event event;
+         event.WaitFor(milliseconds(400));
+       }},
       {"sleep", [](Pipe&) { Sleep(milliseconds(400)); }},
       {"readable wait",
        [](Pipe& p) { CurrentClock().WaitReadable(p.ReadEnd(), milliseconds(400)); }},
@@ -129,18 +137,16 @@ TEST(Clock, EventWaitEndsWhenSetOrWhenFakeTimePasses) {
 TEST(Clock, ReadableWaitEndsWhenDataComesOrWhenFakeTimePasses) {
   testing::FakeClock clock;
   Pipe pipe;
-  auto timedOut = std::async(std::launch::async, [&] {
-    return CurrentClock().WaitReadable(pipe.ReadEnd(), seconds(30));
-  });
+  auto timedOut = std::async(
+      std::launch::async, [&] { return CurrentClock().WaitReadable(pipe.ReadEnd(), seconds(30)); });
   ASSERT_TRUE(clock.AwaitWaiters(1));
   clock.Advance(seconds(29));
   EXPECT_EQ(timedOut.wait_for(milliseconds(50)), std::future_status::timeout);
   clock.Advance(seconds(1));
   EXPECT_FALSE(timedOut.get());
 
-  auto readable = std::async(std::launch::async, [&] {
-    return CurrentClock().WaitReadable(pipe.ReadEnd(), hours(1));
-  });
+  auto readable = std::async(std::launch::async,
+                             [&] { return CurrentClock().WaitReadable(pipe.ReadEnd(), hours(1)); });
   ASSERT_TRUE(clock.AwaitWaiters(1));
   pipe.Write();
   EXPECT_TRUE(readable.get());

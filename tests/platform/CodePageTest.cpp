@@ -6,7 +6,10 @@ namespace marvex::platform {
 namespace {
 
 TEST(CodePage, AnsiKeepsWhatTheCodePageHasAndFoldsTheRest) {
-  struct Case { const char* utf8; std::string ansi; };
+  struct Case {
+    const char* utf8;
+    std::string ansi;
+  };
   const Case cases[] = {
       {"abc", "abc"},
       {"ação", "a\xE7\xE3o"},
@@ -14,8 +17,8 @@ TEST(CodePage, AnsiKeepsWhatTheCodePageHasAndFoldsTheRest) {
       {"Œuvre Š", "\x8Cuvre \x8A"},
       {"ő ą ł", "o a ?"},  // no Windows-1252 letter: base letter, else "?"
       {"日本", "??"},
-      {"\xFF", "?"},        // malformed UTF-8
-      {"a\xC3", "a?"},      // truncated sequence
+      {"\xFF", "?"},    // malformed UTF-8
+      {"a\xC3", "a?"},  // truncated sequence
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8ToAnsi(c.utf8), c.ansi) << c.utf8;
 }
@@ -28,7 +31,11 @@ TEST(CodePage, AnsiRoundTripsEveryByte) {
 }
 
 TEST(CodePage, TextInADeclaredCharsetBecomesUtf8) {
-  struct Case { const char* charset; const char* text; const char* utf8; };
+  struct Case {
+    const char* charset;
+    const char* text;
+    const char* utf8;
+  };
   const Case cases[] = {
       // Names the web reads as Windows-1252, in any letter case.
       {"ISO-8859-1", "N\xE3o \x80", "Não €"},
@@ -48,7 +55,11 @@ TEST(CodePage, TextInADeclaredCharsetBecomesUtf8) {
 }
 
 TEST(CodePage, CaseIsIgnoredForAsciiLettersOnlyWhateverTheLocale) {
-  struct Case { const char* a; const char* b; bool same; };
+  struct Case {
+    const char* a;
+    const char* b;
+    bool same;
+  };
   const Case cases[] = {
       {"Description", "dEsCrIpTiOn", true},
       {"", "", true},
@@ -85,9 +96,15 @@ TEST(CodePage, LeftViewCutsInPlaceCountingAsTheDecoderDoes) {
       {"ação", 2, "aç"},
       {"4.00 e mais", 4, "4.00"},
       {"日本語", 2, "日本"},
-      {"\xF0\x9F\x98\x80" "x", 1, "\xF0\x9F\x98\x80"},
-      {"\xFF\xFE" "ab", 3, "\xFF\xFE" "a"},  // a malformed byte is one character
-      {"a\xC3", 5, "a\xC3"},                 // a cut sequence at the end too
+      {"\xF0\x9F\x98\x80"
+       "x",
+       1, "\xF0\x9F\x98\x80"},
+      {"\xFF\xFE"
+       "ab",
+       3,
+       "\xFF\xFE"
+       "a"},                  // a malformed byte is one character
+      {"a\xC3", 5, "a\xC3"},  // a cut sequence at the end too
       {"ab", 0, ""},
       {"", 4, ""},
   };
@@ -96,9 +113,8 @@ TEST(CodePage, LeftViewCutsInPlaceCountingAsTheDecoderDoes) {
     const std::string_view left = Utf8LeftView(c.utf8, c.count);
     EXPECT_EQ(left, c.left);
     EXPECT_EQ(left.data(), c.utf8.data());
-    EXPECT_EQ(Utf8Left(c.utf8, c.count), left.size() == c.utf8.size()
-                                             ? c.utf8
-                                             : EncodeUtf8(DecodeUtf8(left)));
+    EXPECT_EQ(Utf8Left(c.utf8, c.count),
+              left.size() == c.utf8.size() ? c.utf8 : EncodeUtf8(DecodeUtf8(left)));
   }
 }
 

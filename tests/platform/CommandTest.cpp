@@ -67,8 +67,8 @@ TEST(CommandTest, WhatCannotStartSaysSoAndWhy) {
     const char* reason;  // the system's text for the error
   };
   const Case cases[] = {
-      {"a folder that does not exist",
-       RunCommandLine("echo x", (dir.path() / "nenhuma").string()), "No such file or directory"},
+      {"a folder that does not exist", RunCommandLine("echo x", (dir.path() / "nenhuma").string()),
+       "No such file or directory"},
       {"a file for a folder", RunCommandLine("echo x", file), "Not a directory"},
       // Longer than the most the system passes in one argument (128 KiB).
       {"a command line too long", RunCommandLine("echo " + std::string(140000, 'x'), ""),

@@ -41,7 +41,10 @@ TEST(DateTime, FormatsInTheBrazilianFormWhateverTheLocale) {
 
 TEST(DateTime, UtcPartsOfAMoment) {
   using std::chrono::milliseconds;
-  struct Case { long long sinceEpochMs; DateTimeParts utc; };
+  struct Case {
+    long long sinceEpochMs;
+    DateTimeParts utc;
+  };
   const Case cases[] = {
       {0, {1970, 1, 1, 0, 0, 0, 0}},
       {-1, {1969, 12, 31, 23, 59, 59, 999}},

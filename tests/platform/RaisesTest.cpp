@@ -37,7 +37,8 @@ std::pair<bool, std::string> Confere(const M& pMatcher, const Chamada& pChamada)
 }
 
 TEST(Raises, PassesOnTheExactTypeAndTheWholeExactText) {
-  EXPECT_THAT([] { throw EConvertError("Valor inválido"); }, Raises<EConvertError>("Valor inválido"));
+  EXPECT_THAT([] { throw EConvertError("Valor inválido"); },
+              Raises<EConvertError>("Valor inválido"));
   EXPECT_THAT([] { throw Exception("Valor inválido"); }, Raises<Exception>("Valor inválido"));
   // The whole message counts, past a zero byte that what() stops at.
   EXPECT_THAT([] { throw Exception("a\0b"s); }, Raises<Exception>("a\0b"s));

@@ -1,10 +1,10 @@
 // Character-counted cuts of UTF-8 texts.
 
+#include "platform/Utf8Copy.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "platform/Utf8Copy.h"
 
 namespace marvex::platform {
 namespace {
@@ -23,7 +23,11 @@ TEST(Utf8Copy, CountsCharactersNotBytes) {
       {"ABC", 9, 1, ""},
       {"ABC", 2, 0, ""},
       {"", 1, 3, ""},
-      {"A\xFF" "B", 1, 10, "A\xFF" "B"},  // taken whole: unchanged, bad byte included
+      {"A\xFF"
+       "B",
+       1, 10,
+       "A\xFF"
+       "B"},  // taken whole: unchanged, bad byte included
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto + " " + std::to_string(caso.indice));

@@ -77,8 +77,8 @@ class WatchdogTest : public ::testing::Test {
     const std::string log = Log();
     std::vector<std::string> entries;
     size_t start = 0;  // of the message being read
-    for (auto it = std::sregex_iterator(log.begin(), log.end(), kHeader); it != std::sregex_iterator();
-         ++it) {
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), kHeader);
+         it != std::sregex_iterator(); ++it) {
       const auto at = static_cast<size_t>(it->position());
       if (at > 0) entries.push_back(log.substr(start, at - start - 2));
       start = at + static_cast<size_t>(it->length());
@@ -109,15 +109,22 @@ TEST_F(WatchdogTest, WithoutSettingsFileItIdlesAndCallsNothing) {
   Stop(thread);
   const std::string log = Log();
   EXPECT_EQ(Count(log, "\r\n11/12/2026 "), 2u);
-  EXPECT_EQ(log.find("\r\n11/12/2026 08:00:00\r\nIniciando Thread de Monitoramento do Serviço.\r\n"),
-            0u);
+  EXPECT_EQ(
+      log.find("\r\n11/12/2026 08:00:00\r\nIniciando Thread de Monitoramento do Serviço.\r\n"), 0u);
   EXPECT_NE(log.find("\r\nFinalizando Thread de Monitoramento do Serviço.\r\n"), std::string::npos);
 }
 
 TEST_F(WatchdogTest, IntervalFromSettings) {
-  struct Case { const char* value; int64_t ms; };
-  const Case cases[] = {{"60", 60000},        {"0", 30000},      {"-5", 30000},
-                        {"abc", 30000},       {"0x10", 16000},   {"2147484", 2147483647},
+  struct Case {
+    const char* value;
+    int64_t ms;
+  };
+  const Case cases[] = {{"60", 60000},
+                        {"0", 30000},
+                        {"-5", 30000},
+                        {"abc", 30000},
+                        {"0x10", 16000},
+                        {"2147484", 2147483647},
                         {"2147483647", 2147483647}};
   for (const auto& c : cases) {
     WriteIni(std::string("[Geral]\ntimeout=") + c.value + "\n");
@@ -153,7 +160,8 @@ TEST_F(WatchdogTest, TraceLogsTheStatusOfEveryCheckAndAWordReadsAsOff) {
   EXPECT_NE(Log().find("\r\nExecuta verificação de situação do Serviço.\r\n"
                        "Número de execuções sem Falhas: 1\r\n"
                        "Número de execuções com Falhas: 0\r\n"
-                       "Servidor: Host: 127.0.0.1 Porta: " + port + "\r\n"),
+                       "Servidor: Host: 127.0.0.1 Porta: " +
+                       port + "\r\n"),
             std::string::npos);
   EXPECT_EQ(middleware.Calls(), 2);
 
@@ -196,17 +204,19 @@ TEST_F(WatchdogTest, SixthFailureRestartsOnceLoggedWithoutTrace) {
 TEST_F(WatchdogTest, AnswersResetTheCountsOnlyAfterTwiceTheLimit) {
   // Five failures spread over ten answers never restart; a sixth before the
   // eleventh answer does.
-  struct Case { std::string script; bool restarts; };
+  struct Case {
+    std::string script;
+    bool restarts;
+  };
   const Case cases[] = {
       {"FSFSFSFSFSSSSSSSFFFFF", false},  // 5 F, 10 S, then the 11th S resets
       {"FSFSFSFSFSF", true},
-      {"SSSSSSSSSSSFFFFF", false},        // reset after 11 S, then 5 F
+      {"SSSSSSSSSSSFFFFF", false},  // reset after 11 S, then 5 F
   };
   for (const auto& c : cases) {
     fs::remove(dir.path() / "marks");
-    testing::AboutScript middleware([&](int n) {
-      return n > static_cast<int>(c.script.size()) || c.script[n - 1] == 'S';
-    });
+    testing::AboutScript middleware(
+        [&](int n) { return n > static_cast<int>(c.script.size()) || c.script[n - 1] == 'S'; });
     WriteIni(Ini(middleware.Port(), 5));
     const int before = clock.WaitsStarted();
     auto thread = StartThread();
@@ -236,9 +246,9 @@ TEST_F(WatchdogTest, RestartLogsWhyAStopCommandCouldNotStartThenStillStarts) {
   // Longer than the most the system passes to the interpreter in one argument.
   const std::string kill = "echo " + std::string(140000, 'x');
   const std::string start = "echo start >> " + (dir.path() / "marks").string();
-  WriteIni("[Geral]\ntimeout=5\n[Server]\nhost=127.0.0.1\nporta=" +
-           std::to_string(middleware.Port()) + "\n[App]\nfalhasaceitas=0\nkill=" + kill +
-           "\nstart=" + start + "\n");
+  WriteIni(
+      "[Geral]\ntimeout=5\n[Server]\nhost=127.0.0.1\nporta=" + std::to_string(middleware.Port()) +
+      "\n[App]\nfalhasaceitas=0\nkill=" + kill + "\nstart=" + start + "\n");
   auto thread = StartThread();
   ASSERT_TRUE(clock.AwaitWaitsStarted(1));  // the restart's pause
   clock.Advance(10000ms);
@@ -304,13 +314,13 @@ struct Entry {
 
 struct Scripted {
   const char* name;
-  const char* app;     // the lines of [App]; no such section when empty
+  const char* app;  // the lines of [App]; no such section when empty
   bool trace;
   const char* checks;  // S answered, F failed, in order
   const char* kill;    // the commands as the log names them
   const char* start;
   std::vector<Entry> entries;
-  const char* ran;     // what the commands recorded
+  const char* ran;  // what the commands recorded
 };
 
 TEST_F(WatchdogTest, CountsEntriesAndRestartsFollowTheChecks) {
@@ -323,25 +333,51 @@ TEST_F(WatchdogTest, CountsEntriesAndRestartsFollowTheChecks) {
     fs::permissions(bin / name, fs::perms::owner_all);
   }
   const char* path = std::getenv("PATH");
-  const testing::ScopedEnv withStandIns("PATH", bin.string() + ":" + (path ? path : "/usr/bin:/bin"));
+  const testing::ScopedEnv withStandIns("PATH",
+                                        bin.string() + ":" + (path ? path : "/usr/bin:/bin"));
 
   using E = Entry;
   const Scripted runs[] = {
       {"with tracing every failure is written once, and a restart clears the answers",
-       "falhasaceitas=2\nkill=marca kill\nstart=marca start\n", true, "SFSFFS", "marca kill",
+       "falhasaceitas=2\nkill=marca kill\nstart=marca start\n",
+       true,
+       "SFSFFS",
+       "marca kill",
        "marca start",
-       {{E::Status, 0, 0}, {E::Status, 1, 0}, {E::Failure, 1, 1}, {E::Status, 1, 1},
-        {E::Status, 2, 1}, {E::Failure, 2, 2}, {E::Status, 2, 2}, {E::Failure, 2, 3}, {E::Kill},
-        {E::Start}, {E::Status, 0, 0}},
+       {{E::Status, 0, 0},
+        {E::Status, 1, 0},
+        {E::Failure, 1, 1},
+        {E::Status, 1, 1},
+        {E::Status, 2, 1},
+        {E::Failure, 2, 2},
+        {E::Status, 2, 2},
+        {E::Failure, 2, 3},
+        {E::Kill},
+        {E::Start},
+        {E::Status, 0, 0}},
        "marca kill\nmarca start\n"},
       {"a limit of 0 restarts on every failure and clears the counts after every answer",
-       "falhasaceitas=0\nkill=marca kill\nstart=marca start\n", true, "SSFF", "marca kill",
+       "falhasaceitas=0\nkill=marca kill\nstart=marca start\n",
+       true,
+       "SSFF",
+       "marca kill",
        "marca start",
-       {{E::Status, 0, 0}, {E::Status, 0, 0}, {E::Status, 0, 0}, {E::Failure, 0, 1}, {E::Kill},
-        {E::Start}, {E::Status, 0, 0}, {E::Failure, 0, 1}, {E::Kill}, {E::Start}},
+       {{E::Status, 0, 0},
+        {E::Status, 0, 0},
+        {E::Status, 0, 0},
+        {E::Failure, 0, 1},
+        {E::Kill},
+        {E::Start},
+        {E::Status, 0, 0},
+        {E::Failure, 0, 1},
+        {E::Kill},
+        {E::Start}},
        "marca kill\nmarca start\nmarca kill\nmarca start\n"},
-      {"without [App] the sixth failure restarts through the service manager", "", false,
-       "FFFFFF", "systemctl stop srMarvexMiddlewareService",
+      {"without [App] the sixth failure restarts through the service manager",
+       "",
+       false,
+       "FFFFFF",
+       "systemctl stop srMarvexMiddlewareService",
        "systemctl start srMarvexMiddlewareService",
        {{E::Failure, 0, 6}, {E::Kill}, {E::Start}},
        "systemctl stop srMarvexMiddlewareService\nsystemctl start srMarvexMiddlewareService\n"},
@@ -423,11 +459,14 @@ TEST_F(WatchdogTest, ChecksGoThroughTheProxyWithItsUserAndDecipheredPassword) {
   const testing::ScopedEnv config("MARVEX_CONFIG", (dir.path() / "marvex.ini").string());
   const testing::ScopedEnv noProxy("no_proxy", "*");
 
-  testing::FakeMiddleware proxy(
-      {{"", [](const testing::PedidoRecebido&) { return testing::RespostaFalsa{200, "{}"}; }}});
-  WriteIni("[Geral]\ngerar_trace=1\n[Server]\nhost=middleware.invalid\nporta=8080\n"
-           "[Proxy]\nhost=127.0.0.1\nporta=" + std::to_string(proxy.Porta()) +
-           "\nusuario=pu\nsenha=" + CriptografaTexto("s3nh@ do proxy") + "\n");
+  testing::FakeMiddleware proxy({{"", [](const testing::PedidoRecebido&) {
+                                    return testing::RespostaFalsa{200, "{}"};
+                                  }}});
+  WriteIni(
+      "[Geral]\ngerar_trace=1\n[Server]\nhost=middleware.invalid\nporta=8080\n"
+      "[Proxy]\nhost=127.0.0.1\nporta=" +
+      std::to_string(proxy.Porta()) + "\nusuario=pu\nsenha=" + CriptografaTexto("s3nh@ do proxy") +
+      "\n");
   auto thread = StartThread();
   FinishWait(1);
   ASSERT_TRUE(clock.AwaitWaitsStarted(2));

@@ -35,7 +35,8 @@ void ReadRequest(int fd) {
     if (expected != std::string::npos || head == std::string::npos) continue;
     const std::string lower = Lower(received.substr(0, head));
     const size_t at = lower.find("\r\ncontent-length:");
-    const size_t body = at == std::string::npos ? 0 : std::strtoul(lower.c_str() + at + 17, nullptr, 10);
+    const size_t body =
+        at == std::string::npos ? 0 : std::strtoul(lower.c_str() + at + 17, nullptr, 10);
     expected = head + 4 + body;
   }
 }

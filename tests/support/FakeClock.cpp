@@ -50,16 +50,18 @@ bool FakeClock::WaitFor(std::unique_lock<std::mutex>& lock, std::condition_varia
   std::mutex* mutex = lock.mutex();
   lock.unlock();
   {
-    const Registration registration(*this, [mutex, &cv] {
-      std::lock_guard held(*mutex);
-      cv.notify_all();
-    }, timeout);
+    const Registration registration(
+        *this,
+        [mutex, &cv] {
+          std::lock_guard held(*mutex);
+          cv.notify_all();
+        },
+        timeout);
     lock.lock();
     {
       const platform::AbandonWakesCondition abandon(lock, cv);
-      cv.wait(lock, [&] {
-        return done() || platform::ThreadAbandoned() || nowMs_.load() >= deadline;
-      });
+      cv.wait(lock,
+              [&] { return done() || platform::ThreadAbandoned() || nowMs_.load() >= deadline; });
     }
     lock.unlock();
   }
@@ -73,10 +75,13 @@ bool FakeClock::WaitReadable(int fd, platform::Milliseconds timeout) {
   if (moved < 0) return false;
   bool ready = false;
   {
-    const Registration registration(*this, [moved] {
-      const std::uint64_t one = 1;
-      [[maybe_unused]] const ssize_t n = ::write(moved, &one, sizeof one);
-    }, timeout);
+    const Registration registration(
+        *this,
+        [moved] {
+          const std::uint64_t one = 1;
+          [[maybe_unused]] const ssize_t n = ::write(moved, &one, sizeof one);
+        },
+        timeout);
     for (;;) {
       const bool over = nowMs_.load() >= deadline || platform::ThreadAbandoned();
       pollfd watched[] = {{fd, POLLIN, 0}, {moved, POLLIN, 0}};

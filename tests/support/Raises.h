@@ -140,7 +140,7 @@ class RaisesMatcher {
 
 // Raises exactly E with exactly this message.
 template <typename E>
-  requires std::derived_from<E, std::exception>
+requires std::derived_from<E, std::exception>
 auto Raises(std::string pMensagem) {
   ::testing::Matcher<const std::string&> igual = ::testing::Eq(pMensagem);
   return ::testing::MakePolymorphicMatcher(raises_detail::RaisesMatcher<E>(
@@ -150,24 +150,21 @@ auto Raises(std::string pMensagem) {
 // Raises exactly E with a message that `pMensagem` (a gmock string matcher)
 // accepts; only for a message that quotes something varying.
 template <typename E, typename M>
-  requires std::derived_from<E, std::exception> &&
-           (!std::convertible_to<M, std::string_view>)
-auto Raises(M pMensagem) {
+requires std::derived_from<E, std::exception> &&
+    (!std::convertible_to<M, std::string_view>)auto Raises(M pMensagem) {
   return ::testing::MakePolymorphicMatcher(raises_detail::RaisesMatcher<E>(
       {.mensagem = ::testing::Matcher<const std::string&>(std::move(pMensagem))}));
 }
 
 // Raises exactly E, whatever its message; only where no text is fixed.
 template <typename E>
-  requires std::derived_from<E, std::exception>
-auto Raises() {
-  return ::testing::MakePolymorphicMatcher(raises_detail::RaisesMatcher<E>({}));
-}
+requires std::derived_from<E, std::exception>
+auto Raises() { return ::testing::MakePolymorphicMatcher(raises_detail::RaisesMatcher<E>({})); }
 
 // Raises exactly E, which `pExcecao` (a gmock matcher of const E&, such as
 // Field(&E::Falha, ...)) accepts; for errors that carry more than a text.
 template <typename E, typename M>
-  requires std::derived_from<E, std::exception>
+requires std::derived_from<E, std::exception>
 auto RaisesWhere(M pExcecao) {
   return ::testing::MakePolymorphicMatcher(raises_detail::RaisesMatcher<E>(
       {.excecao = ::testing::Matcher<const E&>(std::move(pExcecao))}));

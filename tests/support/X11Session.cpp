@@ -63,8 +63,8 @@ void ReapKilled(pid_t pid) {
                             const std::string& clientMachine, int ready) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) _exit(3);
-  const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 100, 80,
-                                            0, 0, 0);
+  const Window window =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 100, 80, 0, 0, 0);
   XClassHint hint{};
   std::string name = className, klass = className;
   hint.res_name = name.data();
@@ -98,8 +98,8 @@ void ReapKilled(pid_t pid) {
   for (;;) {
     XEvent event;
     XNextEvent(display, &event);
-    const bool closeRequest = event.type == ClientMessage &&
-                              static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow;
+    const bool closeRequest =
+        event.type == ClientMessage && static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow;
     if (closeRequest && behaviour == TestWindow::Behaviour::kCloses) {
       XDestroyWindow(display, window);
       XCloseDisplay(display);

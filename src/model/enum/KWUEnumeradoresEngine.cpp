@@ -10,14 +10,10 @@ std::string Texto(const Mensagem& pMensagem, std::string_view pNomeTipo,
   switch (pMensagem.forma) {
     case Forma::ValorInvalido:
       return "Valor de enumerador \"" + std::string(pEntrada) + "\" inválido para " + nome + ".";
-    case Forma::NaoImplementada:
-      return "Opção de enumerador não implementada para " + nome + ".";
-    case Forma::EnumeradorInvalido:
-      return "Enumerador inválido para " + nome + ".";
-    case Forma::OpcaoInvalida:
-      return "Opção inválida para " + nome + ".";
-    case Forma::Livre:
-      break;
+    case Forma::NaoImplementada: return "Opção de enumerador não implementada para " + nome + ".";
+    case Forma::EnumeradorInvalido: return "Enumerador inválido para " + nome + ".";
+    case Forma::OpcaoInvalida: return "Opção inválida para " + nome + ".";
+    case Forma::Livre: break;
   }
   // A free text names the input at its "%s", if it has one.
   std::string texto(pMensagem.texto);

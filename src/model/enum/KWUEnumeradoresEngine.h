@@ -451,11 +451,8 @@ std::string Texto(std::string_view pNome, const std::array<Row, N>& pLinhas, con
   const Row* l = Procura(pLinhas, pOrdinal);
   if (l == nullptr) {
     switch (pRegra.foraDaFaixa.tipo) {
-      case Falha::Tipo::Nenhuma:
-        return {};
-      case Falha::Tipo::Padrao:
-        l = Procura(pLinhas, pRegra.foraDaFaixa.padrao);
-        break;
+      case Falha::Tipo::Nenhuma: return {};
+      case Falha::Tipo::Padrao: l = Procura(pLinhas, pRegra.foraDaFaixa.padrao); break;
       case Falha::Tipo::Levanta:
         LevantaMensagem(pRegra.foraDaFaixa.mensagem, pNome, Integer{pOrdinal});
     }
@@ -496,8 +493,7 @@ Integer Inteiro(EnumDe<T> pEnum) {
   const auto* l = detalhe::Procura(T.linhas, Ord(pEnum));
   if (l == nullptr) {
     switch (regra.foraDaFaixa.tipo) {
-      case Falha::Tipo::Nenhuma:
-        return -1;
+      case Falha::Tipo::Nenhuma: return -1;
       case Falha::Tipo::Padrao:
         return detalhe::Procura(T.linhas, regra.foraDaFaixa.padrao)->inteiro;
       case Falha::Tipo::Levanta:

@@ -20,6 +20,9 @@
 #include "model/enum/KWUEnumeradoresUF.h"
 #include "model/enum/KWUEnumeradoresVendas.h"
 
+// Tables below keep one row per line.
+// clang-format off
+
 namespace marvex::enumeracao {
 
 template <class E>
@@ -3303,3 +3306,4 @@ struct Nomes<TEnumStatusReservaFidelidade> {
 #undef MARVEX_NOME
 
 }  // namespace marvex::enumeracao
+// clang-format on

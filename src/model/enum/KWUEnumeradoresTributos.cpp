@@ -22,15 +22,11 @@ std::string TEnumConversoesTributos::TipoTributacaoPAFECFToStr(TEnumRegraTipoTri
   switch (pEnum) {
     case E::TEnumRegraTipoTributacao_Tributado:
       return pTipFps == TEnumTipoItem::tiServicos ? "S" : "T";
-    case E::TEnumRegraTipoTributacao_NaoTributado:
-      return "N";
+    case E::TEnumRegraTipoTributacao_NaoTributado: return "N";
     case E::TEnumRegraTipoTributacao_Isento:
-    case E::TEnumRegraTipoTributacao_IsentoEstado:
-      return "I";
-    case E::TEnumRegraTipoTributacao_Substituido:
-      return "F";
-    case E::TEnumRegraTipoTributacao_NaoInformado:
-      break;
+    case E::TEnumRegraTipoTributacao_IsentoEstado: return "I";
+    case E::TEnumRegraTipoTributacao_Substituido: return "F";
+    case E::TEnumRegraTipoTributacao_NaoInformado: break;
   }
   return {};
 }

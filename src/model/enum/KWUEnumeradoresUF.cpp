@@ -32,12 +32,9 @@ double TEnumConversoesUF::PrazoCancelamentoFromModeloUF(TEnumModeloDocumento pMo
   // An unknown state keeps the common deadline and is no reason to refuse the model.
   if (uf == nullptr) return 24.0;
   switch (pModelo) {
-    case TEnumModeloDocumento::mdNFCe:
-      return uf->horasNFCe;
-    case TEnumModeloDocumento::mdNFe:
-      return uf->horasNFe;
-    default:
-      throw Exception("Prazo não definido para Modelo informado.");
+    case TEnumModeloDocumento::mdNFCe: return uf->horasNFCe;
+    case TEnumModeloDocumento::mdNFe: return uf->horasNFe;
+    default: throw Exception("Prazo não definido para Modelo informado.");
   }
 }
 

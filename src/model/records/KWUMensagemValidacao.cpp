@@ -4,14 +4,10 @@ namespace marvex {
 
 std::string TMensagemValidacao::TipoToString() const {
   switch (Tipo) {
-    case TEnumTipMsg::tpErro:
-      return "Erro";
-    case TEnumTipMsg::tpAviso:
-      return "Aviso";
-    case TEnumTipMsg::tpInfo:
-      return "Informativo";
-    case TEnumTipMsg::tpDebug:
-      return "Debug";
+    case TEnumTipMsg::tpErro: return "Erro";
+    case TEnumTipMsg::tpAviso: return "Aviso";
+    case TEnumTipMsg::tpInfo: return "Informativo";
+    case TEnumTipMsg::tpDebug: return "Debug";
   }
   return {};
 }

@@ -11,9 +11,8 @@ constexpr const char* kQuebra = "\r\n";
 
 }  // namespace
 
-std::unique_ptr<TMensagemValidacao> TMensagemValidacaoList::New(TEnumTipMsg pTipo,
-                                                                const std::string& pIdentificacao,
-                                                                const std::string& pMensagem) const {
+std::unique_ptr<TMensagemValidacao> TMensagemValidacaoList::New(
+    TEnumTipMsg pTipo, const std::string& pIdentificacao, const std::string& pMensagem) const {
   auto mensagem = std::make_unique<TMensagemValidacao>(std::to_string(GetProximoCodigo()));
   mensagem->Tipo = pTipo;
   mensagem->Identificacao = pIdentificacao;
@@ -66,8 +65,8 @@ std::string TMensagemValidacaoList::GetAllMessages(Integer pLimiteMensagens,
     if (!grupo.empty()) resultado += kQuebra + grupo;
   }
   if (Count() > limite)
-    resultado += std::string(kQuebra) + "Mais (" + std::to_string(Count() - limite) +
-                 ") mensagens...";
+    resultado +=
+        std::string(kQuebra) + "Mais (" + std::to_string(Count() - limite) + ") mensagens...";
   return resultado;
 }
 

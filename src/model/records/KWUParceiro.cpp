@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "common/KWUFuncoes.h"
-#include "model/records/KWUIdentificacoes.h"
 #include "model/enum/KWUPropriedadeEnumerador.h"
+#include "model/records/KWUIdentificacoes.h"
 #include "platform/CodePage.h"
 #include "platform/Utf8Copy.h"
 

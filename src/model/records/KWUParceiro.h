@@ -9,10 +9,10 @@
 #include <string>
 
 #include "common/KWUPropriedades.h"
-#include "model/records/KWUCategoria.h"
-#include "model/records/KWUEndereco.h"
 #include "model/enum/KWUEnumeradoresParceiro.h"
 #include "model/enum/KWUEnumeradoresTributos.h"
+#include "model/records/KWUCategoria.h"
+#include "model/records/KWUEndereco.h"
 #include "model/records/KWUMarvexList.h"
 #include "model/records/KWUMarvexObject.h"
 #include "model/records/KWUMensagemValidacaoList.h"

@@ -89,7 +89,8 @@ std::optional<TUsuarioList> TUsuarioHelper::fromJSONArray(const TJSONArray* pJso
     if (!elemento.is_null() && !elemento.is_object())
       throw Exception("O elemento " + std::to_string(posicao) +
                       " da lista de usuários não é um objeto JSON.");
-    if (std::unique_ptr<TUsuario> usuario = fromJSON(&elemento)) lista.push_back(std::move(usuario));
+    if (std::unique_ptr<TUsuario> usuario = fromJSON(&elemento))
+      lista.push_back(std::move(usuario));
     ++posicao;
   }
   return lista;

@@ -3,6 +3,8 @@
 // (NFS-e issuing, the certificate's texts, the contingency windows, the
 // e-mail authentication pause and the serial device's time-out).
 
+#include "model/cfg/KWUCfgEmpresa.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,7 +16,6 @@
 
 #include "common/KWUJSONUtil.h"
 #include "model/cfg/KWUCfgDevice.h"
-#include "model/cfg/KWUCfgEmpresa.h"
 #include "model/cfg/KWUCfgSAT.h"
 #include "support/FakeClock.h"
 

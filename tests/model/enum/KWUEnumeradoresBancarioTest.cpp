@@ -8,6 +8,9 @@
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
 
+// Tables below keep one row per line.
+// clang-format off
+
 namespace marvex {
 namespace {
 
@@ -167,3 +170,4 @@ TEST(EnumeradoresBancario, CasosDasRegrasDeCadaTipo) {
 
 }  // namespace
 }  // namespace marvex
+// clang-format on

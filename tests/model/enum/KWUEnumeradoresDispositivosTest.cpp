@@ -8,6 +8,9 @@
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
 
+// Tables below keep one row per line.
+// clang-format off
+
 namespace marvex {
 namespace {
 
@@ -218,3 +221,4 @@ TEST(EnumeradoresDispositivos, PortasVirtuaisSaoUmaListaNovaACadaChamada) {
 
 }  // namespace
 }  // namespace marvex
+// clang-format on

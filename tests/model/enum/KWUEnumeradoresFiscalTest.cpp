@@ -9,6 +9,9 @@
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
 
+// Tables below keep one row per line.
+// clang-format off
+
 namespace marvex {
 namespace {
 
@@ -493,3 +496,4 @@ TEST(EnumeradoresFiscal, ListasDePares) {
 
 }  // namespace
 }  // namespace marvex
+// clang-format on

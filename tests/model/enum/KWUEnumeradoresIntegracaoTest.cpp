@@ -8,6 +8,9 @@
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
 
+// Tables below keep one row per line.
+// clang-format off
+
 namespace marvex {
 namespace {
 
@@ -209,3 +212,4 @@ TEST(EnumeradoresIntegracao, CasosDasRegrasDeCadaTipo) {
 
 }  // namespace
 }  // namespace marvex
+// clang-format on

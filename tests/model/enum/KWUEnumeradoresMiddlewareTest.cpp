@@ -7,6 +7,9 @@
 #include "model/enum/KWUEnumeradores.h"
 #include "model/enum/KWUEnumeradoresCasos.h"
 
+// Tables below keep one row per line.
+// clang-format off
+
 namespace marvex {
 namespace {
 
@@ -96,3 +99,4 @@ TEST(EnumeradoresMiddleware, CasosDasRegrasDeCadaTipo) {
 
 }  // namespace
 }  // namespace marvex
+// clang-format on

@@ -1,11 +1,12 @@
 // The identifier of an enumeration value as text.
 
+#include "model/enum/KWUEnumeradoresNomes.h"
+
 #include <gtest/gtest.h>
 
 #include <string_view>
 
 #include "model/enum/KWUEnumeradoresCasos.h"
-#include "model/enum/KWUEnumeradoresNomes.h"
 
 namespace marvex {
 namespace {

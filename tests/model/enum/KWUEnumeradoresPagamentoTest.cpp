@@ -12,6 +12,9 @@
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
 
+// Tables below keep one row per line.
+// clang-format off
+
 namespace marvex {
 namespace {
 
@@ -281,3 +284,4 @@ TEST(EnumeradoresPagamento, PalavrasDasBandeirasNaOrdemDeBusca) {
 
 }  // namespace
 }  // namespace marvex
+// clang-format on

@@ -6,6 +6,9 @@
 #include "model/enum/KWUEnumeradores.h"
 #include "model/enum/KWUEnumeradoresCasos.h"
 
+// Tables below keep one row per line.
+// clang-format off
+
 namespace marvex {
 namespace {
 
@@ -165,3 +168,4 @@ TEST(EnumeradoresSistema, ListasDePares) {
 
 }  // namespace
 }  // namespace marvex
+// clang-format on

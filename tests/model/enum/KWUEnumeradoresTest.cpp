@@ -1,12 +1,13 @@
 // The conversion framework: every value of every type reads back from its own
 // codes, the pick-list pair, the lists, and the engine's rules as data.
 
+#include "model/enum/KWUEnumeradores.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <type_traits>
 
-#include "model/enum/KWUEnumeradores.h"
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresEngine.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"

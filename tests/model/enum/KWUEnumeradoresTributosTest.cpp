@@ -8,6 +8,9 @@
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
 
+// Tables below keep one row per line.
+// clang-format off
+
 namespace marvex {
 namespace {
 
@@ -338,3 +341,4 @@ TEST(EnumeradoresTributos, ListaDosRegimesEspeciaisDaNFSe) {
 
 }  // namespace
 }  // namespace marvex
+// clang-format on

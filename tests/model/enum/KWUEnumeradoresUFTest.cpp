@@ -44,7 +44,8 @@ TEST(EnumeradoresUF, CadaEstadoTemOsDadosDaSuaLinha) {
     ASSERT_TRUE(testing::TextoDaCelula(c.at("QR-code version"), versao));
     EXPECT_EQ(TEnum::UFToSigla(uf), sigla);
     EXPECT_EQ(TEnum::UFFromCodigoIbge(ibge), uf);
-    EXPECT_EQ(TEnum::PrazoCancelamentoFromModeloUF(MD::mdNFe, sigla), std::stod(c.at("NF-e hours")));
+    EXPECT_EQ(TEnum::PrazoCancelamentoFromModeloUF(MD::mdNFe, sigla),
+              std::stod(c.at("NF-e hours")));
     EXPECT_EQ(TEnum::PrazoCancelamentoFromModeloUF(MD::mdNFCe, sigla),
               std::stod(c.at("NFC-e hours")));
     EXPECT_EQ(TEnum::TipoEmissaoContingenciaFromModeloUF(MD::mdNFe, sigla),
@@ -61,14 +62,27 @@ TEST(EnumeradoresUF, SiglasECodigosIbge) {
   using testing::C;
   using testing::Levanta;
   const std::vector<testing::Caso> casos = {
-      C("UFToSigla ufSaoPaulo", [] { return TEnum::UFToSigla(TEnumUF::ufSaoPaulo); }, "SP"),
-      C("UFToSigla ufAcre", [] { return TEnum::UFToSigla(TEnumUF::ufAcre); }, "AC"),
-      C("UFToSigla outside", [] { return TEnum::UFToSigla(static_cast<TEnumUF>(27)); }, Levanta{"Enumerador inválido para TEnumUF."}),
-      C("UFFromCodigoIbge 53", [] { return TEnum::UFFromCodigoIbge(53); }, TEnumUF::ufDistritoFederal),
-      C("UFFromCodigoIbge 35", [] { return TEnum::UFFromCodigoIbge(35); }, TEnumUF::ufSaoPaulo),
-      C("UFFromCodigoIbge 30", [] { return TEnum::UFFromCodigoIbge(30); }, Levanta{"Valor de enumerador \"30\" inválido para TEnumUF."}),
-      C("UFFromCodigoIbge 0", [] { return TEnum::UFFromCodigoIbge(0); }, Levanta{"Valor de enumerador \"0\" inválido para TEnumUF."}),
-      C("UFFromCodigoIbge -12", [] { return TEnum::UFFromCodigoIbge(-12); }, Levanta{"Valor de enumerador \"-12\" inválido para TEnumUF."}),
+      C(
+          "UFToSigla ufSaoPaulo", [] { return TEnum::UFToSigla(TEnumUF::ufSaoPaulo); }, "SP"),
+      C(
+          "UFToSigla ufAcre", [] { return TEnum::UFToSigla(TEnumUF::ufAcre); }, "AC"),
+      C(
+          "UFToSigla outside", [] { return TEnum::UFToSigla(static_cast<TEnumUF>(27)); },
+          Levanta{"Enumerador inválido para TEnumUF."}),
+      C(
+          "UFFromCodigoIbge 53", [] { return TEnum::UFFromCodigoIbge(53); },
+          TEnumUF::ufDistritoFederal),
+      C(
+          "UFFromCodigoIbge 35", [] { return TEnum::UFFromCodigoIbge(35); }, TEnumUF::ufSaoPaulo),
+      C(
+          "UFFromCodigoIbge 30", [] { return TEnum::UFFromCodigoIbge(30); },
+          Levanta{"Valor de enumerador \"30\" inválido para TEnumUF."}),
+      C(
+          "UFFromCodigoIbge 0", [] { return TEnum::UFFromCodigoIbge(0); },
+          Levanta{"Valor de enumerador \"0\" inválido para TEnumUF."}),
+      C(
+          "UFFromCodigoIbge -12", [] { return TEnum::UFFromCodigoIbge(-12); },
+          Levanta{"Valor de enumerador \"-12\" inválido para TEnumUF."}),
   };
   for (const auto& c : casos) EXPECT_EQ(c.chamada(), c.esperado) << c.nome;
 }
@@ -86,8 +100,8 @@ TEST(EnumeradoresUF, PrazoDeCancelamento) {
            {MD::mdNFCe, "MT", 24},
            {MD::mdNFe, "PR", 168},
            {MD::mdNFe, "SP", 24},
-           {MD::mdNFe, "rs", 24},   // no state: the common deadline
-           {MD::mdCTe, "rs", 24},   // whatever the model
+           {MD::mdNFe, "rs", 24},  // no state: the common deadline
+           {MD::mdCTe, "rs", 24},  // whatever the model
            {MD::mdNFe, "RS ", 24},
            {MD::mdNFSe, "", 24},
        })

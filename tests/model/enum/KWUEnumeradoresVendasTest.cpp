@@ -9,6 +9,9 @@
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
 
+// Tables below keep one row per line.
+// clang-format off
+
 namespace marvex {
 namespace {
 
@@ -426,3 +429,4 @@ TEST(EnumeradoresVendas, RecebimentoFromSkyhub) {
 
 }  // namespace
 }  // namespace marvex
+// clang-format on

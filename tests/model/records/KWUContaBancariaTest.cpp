@@ -1,13 +1,14 @@
 // Bank accounts: defaults, the bank number and check digit rules, and the
 // holder the account owns.
 
+#include "model/records/KWUContaBancaria.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "common/KWUJSONUtil.h"
-#include "model/records/KWUContaBancaria.h"
 
 namespace marvex {
 namespace {

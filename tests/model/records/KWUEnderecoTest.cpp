@@ -1,6 +1,8 @@
 // Addresses: keys, write rules, computed documents, the partner's checkout
 // key and the JSON form the middleware exchanges.
 
+#include "model/records/KWUEndereco.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +10,6 @@
 #include <string>
 
 #include "common/KWUJSONUtil.h"
-#include "model/records/KWUEndereco.h"
 #include "model/records/KWUParceiroChaveCheckout.h"
 #include "model/records/KWUUsuario.h"
 #include "platform/Exception.h"

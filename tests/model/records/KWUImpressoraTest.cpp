@@ -1,9 +1,10 @@
 // Printers: defaults and published properties.
 
+#include "model/records/KWUImpressora.h"
+
 #include <gtest/gtest.h>
 
 #include "common/KWUJSONUtil.h"
-#include "model/records/KWUImpressora.h"
 
 namespace marvex {
 namespace {

@@ -1,6 +1,8 @@
 // Keyed records and lists: the key rule, look-up by key, ownership of the
 // list's items, branch-and-code keys and validation messages with their text.
 
+#include "model/records/KWUMarvexObject.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,7 +13,6 @@
 #include "common/KWUJSONUtil.h"
 #include "model/records/KWUFilialCodigo.h"
 #include "model/records/KWUMarvexList.h"
-#include "model/records/KWUMarvexObject.h"
 #include "model/records/KWUMensagemValidacaoList.h"
 #include "model/records/KWURetorno.h"
 #include "support/FakeClock.h"

@@ -1,6 +1,8 @@
 // Units of measure and packaging: their checks and the identifications their
 // messages carry.
 
+#include "model/records/KWUMedida.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +11,6 @@
 #include "common/KWUJSONUtil.h"
 #include "model/records/KWUEmbalagem.h"
 #include "model/records/KWUIdentificacoes.h"
-#include "model/records/KWUMedida.h"
 
 namespace marvex {
 namespace {

@@ -1,6 +1,8 @@
 // Partners: construction, computed documents and names, roles, owned
 // sub-records and the check of a partner before it is saved.
 
+#include "model/records/KWUParceiro.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +12,6 @@
 #include "common/KWUJSONUtil.h"
 #include "model/records/KWUCategoria.h"
 #include "model/records/KWUIdentificacoes.h"
-#include "model/records/KWUParceiro.h"
 
 namespace marvex {
 namespace {

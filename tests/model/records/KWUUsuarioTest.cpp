@@ -1,5 +1,7 @@
 // Users: state, Clone, keys and the JSON form the middleware exchanges.
 
+#include "model/records/KWUUsuario.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "common/KWUJSONUtil.h"
-#include "model/records/KWUUsuario.h"
 #include "platform/Exception.h"
 #include "support/JsonText.h"
 #include "support/Raises.h"

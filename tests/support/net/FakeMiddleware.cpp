@@ -63,7 +63,8 @@ std::string PedidoRecebido::Cabecalho(const std::string& pNome) const {
   return it == cabecalhos.end() ? std::string() : it->second;
 }
 
-FakeMiddleware::FakeMiddleware() : FakeMiddleware(std::vector<std::pair<std::string, Tratador>>{}) {}
+FakeMiddleware::FakeMiddleware()
+    : FakeMiddleware(std::vector<std::pair<std::string, Tratador>>{}) {}
 
 FakeMiddleware::FakeMiddleware(std::vector<std::pair<std::string, Tratador>> pTratadores) {
   PreparaHttplib();
@@ -71,9 +72,8 @@ FakeMiddleware::FakeMiddleware(std::vector<std::pair<std::string, Tratador>> pTr
   // Everything the server thread reads is set before it starts: the one
   // handler, and the hook that tells the server is taking connections (the
   // task queue is made once listening has begun, so that stop() then works).
-  servidor_.Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
-    Atende(req, res);
-  });
+  servidor_.Post(".*",
+                 [this](const httplib::Request& req, httplib::Response& res) { Atende(req, res); });
   servidor_.new_task_queue = [this] {
     std::lock_guard trava(trava_);
     escutando_ = true;
