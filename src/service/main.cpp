@@ -5,24 +5,13 @@
 
 #include "common/KWUMensagem.h"
 #include "middleware/KWUSobreMercalo.h"
+#include "platform/CodePage.h"
 #include "service/KWTServiceMonitor.h"
-
-namespace {
-
-bool IsGui(const std::string& arg) {
-  if (arg.size() != 3) return false;
-  static const char kGui[] = "gui";
-  for (size_t i = 0; i < 3; ++i)
-    if (std::tolower(static_cast<unsigned char>(arg[i])) != kGui[i]) return false;
-  return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace marvex;
   GetSobreMercalo();  // the shared about record lives from start to end
-  if (argc > 1 && IsGui(argv[1])) {
+  if (argc > 1 && platform::SameText(argv[1], "GUI")) {
     TMensagem::Erro(
         "Não é possivel realizar a inicialização da aplicação com Modo de Interface apenas por "
         "Serviço.",
