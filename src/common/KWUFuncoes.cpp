@@ -82,6 +82,27 @@ void RegistraLogArquivo(const std::string& pArquivo, const std::string& pMensage
   }
 }
 
+std::string TextoExterno(const std::string& pTexto) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(pTexto.size());
+  for (const char c : pTexto) {
+    const auto code = static_cast<unsigned char>(c);
+    if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if ((code < 0x20 && c != '\t') || code == 0x7F) {
+      out += "\\x";
+      out += kHex[code >> 4];
+      out += kHex[code & 0x0F];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::string GetNomeArquivoLog() {
   return fs::path(platform::ModuleFileName()).replace_extension(".log").filename().string();
 }

@@ -16,6 +16,12 @@ namespace marvex {
 void RegistraLog(const std::string& pMensagem, bool pGravar);
 // The same, to the file `pArquivo` of today's log folder.
 void RegistraLogArquivo(const std::string& pArquivo, const std::string& pMensagem, bool pGravar);
+// Text that comes from outside the system (a reply, a printer name, a
+// command's output) made fit to stand inside one log entry: CR and LF become
+// the visible escapes "\r" and "\n", every other control character but tab
+// "\xNN". No outside text can then end an entry or fake another; the system's
+// own texts keep their line breaks.
+std::string TextoExterno(const std::string& pTexto);
 
 // The executable's file name with its extension replaced by ".log".
 std::string GetNomeArquivoLog();

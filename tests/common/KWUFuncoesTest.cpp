@@ -82,6 +82,27 @@ TEST_F(LogTest, ConcurrentWritersLoseNoEntry) {
     EXPECT_NE(text.find(entry + "t" + std::to_string(t) + "-199\r\n"), std::string::npos);
 }
 
+TEST_F(LogTest, OutsideTextCannotEndItsEntryOrFakeAnother) {
+  const std::string reply = "ok\r\n01/01/2020 00:00:00\r\nParando Serviço.";
+  RegistraLog("Resposta:\r\n" + TextoExterno(reply), true);
+  EXPECT_EQ(ReadFile(LogFile()),
+            "\r\n11/12/2026 14:05:09\r\nResposta:\r\n"
+            "ok\\r\\n01/01/2020 00:00:00\\r\\nParando Serviço.\r\n");
+}
+
+TEST(Text, TextoExternoShowsControlCharactersAndKeepsTheRest) {
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"", ""},
+      {"a\r\nb", "a\\r\\nb"},
+      {std::string("\x00\x1F\x20\x7E\x7F", 5), "\\x00\\x1F ~\\x7F"},
+      {"col\tcol", "col\tcol"},
+      {"ação \\n", "ação \\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextoExterno(c.in), c.out) << c.in;
+}
+
 TEST(Paths, NamesAndFoldersOfTheRunningExecutable) {
   FakeModule module("/opt/kelvor", "srKelvorServiceMonitor.exe");
   EXPECT_EQ(GetNomeExecutavel(), "srKelvorServiceMonitor.exe");
