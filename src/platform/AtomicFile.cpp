@@ -108,24 +108,29 @@ void SincronizaPasta(const fs::path& pPasta) {
 
 }  // namespace
 
-void ReplaceFileContents(const std::string& path, std::string_view content) {
+void ReplaceFileContents(const std::string& path, std::string_view content,
+                         std::optional<unsigned> mode) {
   const fs::path destino(path);
   const fs::path pasta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
   // An existing file keeps its permissions; a new one gets what new files get
-  // (0666 less the process's umask), as when it is written in place.
+  // (0666 less the process's umask), as when it is written in place. A link at
+  // the name lends nothing: what it points to is not the file being written.
   struct stat atual {};
-  const bool existe = ::stat(path.c_str(), &atual) == 0;
-  Temporario temporario(pasta, path, existe ? 0600 : 0666);
-  if ((existe && ::fchmod(temporario.fd(), atual.st_mode & 07777) != 0) ||
-      !GravaTudo(temporario.fd(), content) || ::fsync(temporario.fd()) != 0 ||
-      !temporario.Fecha() || ::rename(temporario.caminho().c_str(), path.c_str()) != 0)
+  const bool existe = ::lstat(path.c_str(), &atual) == 0 && S_ISREG(atual.st_mode);
+  const bool fixa = mode || existe;
+  const mode_t modo = mode ? static_cast<mode_t>(*mode & 07777) : atual.st_mode & 07777;
+  Temporario temporario(pasta, path, fixa ? 0600 : 0666);
+  if ((fixa && ::fchmod(temporario.fd(), modo) != 0) || !GravaTudo(temporario.fd(), content) ||
+      ::fsync(temporario.fd()) != 0 || !temporario.Fecha() ||
+      ::rename(temporario.caminho().c_str(), path.c_str()) != 0)
     Falha(path, errno);
   temporario.Renomeado();
   SincronizaPasta(pasta);
 }
 
-bool AppendToFile(const std::string& path, std::string_view data) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+bool AppendToFile(const std::string& path, std::string_view data, unsigned newFileMode) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
+                        static_cast<mode_t>(newFileMode & 07777));
   if (fd < 0) return false;
   const bool gravado = GravaTudo(fd, data);
   return ::close(fd) == 0 && gravado;

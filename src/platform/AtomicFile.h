@@ -12,24 +12,29 @@
 // replaced by the new file, not written through.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace marvex::platform {
 
-// Gives `path` the content `content`, creating it when it does not exist (with
-// the permissions that new files get). Raises Exception naming the file and
-// the system's reason when it cannot; the temporary file is then removed.
-void ReplaceFileContents(const std::string& path, std::string_view content);
+// Gives `path` the content `content`, creating it when it does not exist.
+// With `mode` the file gets exactly those permissions, new or not; without it
+// an existing file keeps its own and a new one gets what new files get (0666
+// less the process's umask). Raises Exception naming the file and the
+// system's reason when it cannot; the temporary file is then removed.
+void ReplaceFileContents(const std::string& path, std::string_view content,
+                         std::optional<unsigned> mode = std::nullopt);
 
 // Adds `data` at the end of `path` in one write to the file opened for
 // appending (a short write goes on where it stopped), so that appends of
 // several processes never mix within a piece. A missing file is created with
-// permissions 0644 (less the process's umask). Answers false when the file
+// permissions `newFileMode` (less the process's umask). A link standing at
+// `path` is never followed: the append fails. Answers false when the file
 // cannot be opened or written; never raises. Callers that append from several
 // threads serialise their calls when a short write must not let another's
 // piece in.
-bool AppendToFile(const std::string& path, std::string_view data);
+bool AppendToFile(const std::string& path, std::string_view data, unsigned newFileMode = 0644);
 
 // Tests only: names the temporary file's name part (without folder) by
 // `nextName` instead of drawing it at random; an empty function restores the
