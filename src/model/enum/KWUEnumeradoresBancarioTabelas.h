@@ -7,6 +7,10 @@
 
 #include "model/enum/KWUEnumeradoresBancario.h"
 #include "model/enum/KWUEnumeradoresEngine.h"
+#include "model/enum/KWUEnumeradoresNomesTabelas.h"
+
+// Tables below keep one row per line.
+// clang-format off
 
 namespace marvex::enumeracao {
 
@@ -27,15 +31,11 @@ inline constexpr Tipo<TEnumAcaoTituloBancario, 7> kAcaoTituloBancario{
     .linhas = {{
         {TEnumAcaoTituloBancario::TEnumAcaoTituloBancario_Incluir, "A - Incluir", "A", 0},
         {TEnumAcaoTituloBancario::TEnumAcaoTituloBancario_Cancelar, "C - Cancelar", "C", 0},
-        {TEnumAcaoTituloBancario::TEnumAcaoTituloBancario_PagarEmCarteira, "P - Pagar em carteira",
-         "P", 0},
+        {TEnumAcaoTituloBancario::TEnumAcaoTituloBancario_PagarEmCarteira, "P - Pagar em carteira", "P", 0},
         {TEnumAcaoTituloBancario::TEnumAcaoTituloBancario_Consistir, "I - Consistir", "I", 0},
-        {TEnumAcaoTituloBancario::TEnumAcaoTituloBancario_AlterarValores,
-         "V - Instrução alterar valores", "V", 0},
-        {TEnumAcaoTituloBancario::TEnumAcaoTituloBancario_AlterarData, "D - Instrução alterar data",
-         "D", 0},
-        {TEnumAcaoTituloBancario::TEnumAcaoTituloBancario_AlterarValor,
-         "V - Instrução alterar valor", "V", 0},
+        {TEnumAcaoTituloBancario::TEnumAcaoTituloBancario_AlterarValores, "V - Instrução alterar valores", "V", 0},
+        {TEnumAcaoTituloBancario::TEnumAcaoTituloBancario_AlterarData, "D - Instrução alterar data", "D", 0},
+        {TEnumAcaoTituloBancario::TEnumAcaoTituloBancario_AlterarValor, "V - Instrução alterar valor", "V", 0},
     }},
 };
 static_assert(Completa(kAcaoTituloBancario,
@@ -44,10 +44,8 @@ static_assert(Completa(kAcaoTituloBancario,
 inline constexpr Tipo<TEnumTipoDocumentoTituloBancario, 2> kTipoDocumentoTituloBancario{
     .nome = "TEnumTipoDocumentoTituloBancario",
     .linhas = {{
-        {TEnumTipoDocumentoTituloBancario::TEnumTipoDocumentoTituloBancario_Tradicional,
-         "1 - Tradicional", "1", 0},
-        {TEnumTipoDocumentoTituloBancario::TEnumTipoDocumentoTituloBancario_Escritural,
-         "2 - Escritural", "2", 0},
+        {TEnumTipoDocumentoTituloBancario::TEnumTipoDocumentoTituloBancario_Tradicional, "1 - Tradicional", "1", 0},
+        {TEnumTipoDocumentoTituloBancario::TEnumTipoDocumentoTituloBancario_Escritural, "2 - Escritural", "2", 0},
     }},
 };
 static_assert(
@@ -70,12 +68,9 @@ inline constexpr Tipo<TEnumDistribuicaoBoleto, 4> kDistribuicaoBoleto{
     .nome = "TEnumDistribuicaoBoleto",
     .linhas = {{
         {TEnumDistribuicaoBoleto::TEnumDistribuicaoBoleto_NaoInformado, "Não informado", "", 0},
-        {TEnumDistribuicaoBoleto::TEnumDistribuicaoBoleto_BancoDistribui, "1 - Banco distribui",
-         "1", 0},
-        {TEnumDistribuicaoBoleto::TEnumDistribuicaoBoleto_ClienteDistribui, "2 - Cliente distribui",
-         "2", 0},
-        {TEnumDistribuicaoBoleto::TEnumDistribuicaoBoleto_BancoEnviaPorEmail,
-         "3 - Banco envia por e-mail", "3", 0},
+        {TEnumDistribuicaoBoleto::TEnumDistribuicaoBoleto_BancoDistribui, "1 - Banco distribui", "1", 0},
+        {TEnumDistribuicaoBoleto::TEnumDistribuicaoBoleto_ClienteDistribui, "2 - Cliente distribui", "2", 0},
+        {TEnumDistribuicaoBoleto::TEnumDistribuicaoBoleto_BancoEnviaPorEmail, "3 - Banco envia por e-mail", "3", 0},
     }},
 };
 static_assert(Completa(kDistribuicaoBoleto,
@@ -84,14 +79,10 @@ static_assert(Completa(kDistribuicaoBoleto,
 inline constexpr Tipo<TEnumResponEmissaoTituloBancario, 4> kResponEmissaoTituloBancario{
     .nome = "TEnumResponEmissaoTituloBancario",
     .linhas = {{
-        {TEnumResponEmissaoTituloBancario::TEnumResponEmissaoTituloBancario_BancoEmite,
-         "1 - Banco Emite", "1", 0},
-        {TEnumResponEmissaoTituloBancario::TEnumResponEmissaoTituloBancario_CliEmite,
-         "2 - Cliente Emite", "2", 0},
-        {TEnumResponEmissaoTituloBancario::TEnumResponEmissaoTituloBancario_BancoReemite,
-         "3 - Banco Reemite", "3", 0},
-        {TEnumResponEmissaoTituloBancario::TEnumResponEmissaoTituloBancario_BancoNaoReemite,
-         "4 - Banco Nao Reemite", "4", 0},
+        {TEnumResponEmissaoTituloBancario::TEnumResponEmissaoTituloBancario_BancoEmite, "1 - Banco Emite", "1", 0},
+        {TEnumResponEmissaoTituloBancario::TEnumResponEmissaoTituloBancario_CliEmite, "2 - Cliente Emite", "2", 0},
+        {TEnumResponEmissaoTituloBancario::TEnumResponEmissaoTituloBancario_BancoReemite, "3 - Banco Reemite", "3", 0},
+        {TEnumResponEmissaoTituloBancario::TEnumResponEmissaoTituloBancario_BancoNaoReemite, "4 - Banco Nao Reemite", "4", 0},
     }},
 };
 static_assert(
@@ -114,8 +105,7 @@ static_assert(Completa(kLayoutBoleto, TEnumLayoutBoleto::TEnumLayoutBoleto_Outro
 inline constexpr Tipo<TEnumTipoDeMulta, 4> kTipoDeMulta{
     .nome = "TEnumTipoDeMulta",
     .linhas = {{
-        {TEnumTipoDeMulta::TEnumTipoDeMulta_PercentualCorrigido, "# - Percentual Corrigido", "#",
-         0},
+        {TEnumTipoDeMulta::TEnumTipoDeMulta_PercentualCorrigido, "# - Percentual Corrigido", "#", 0},
         {TEnumTipoDeMulta::TEnumTipoDeMulta_Valor, "$ - Valor", "$", 0},
         {TEnumTipoDeMulta::TEnumTipoDeMulta_Percentual, "% - Percentual", "%", 0, kCodigoNaoLido},
         {TEnumTipoDeMulta::TEnumTipoDeMulta_ValorCorrigido, "@ - Valor Corrigido", "@", 0},
@@ -127,8 +117,7 @@ static_assert(Completa(kTipoDeMulta, TEnumTipoDeMulta::TEnumTipoDeMulta_ValorCor
 inline constexpr Tipo<TEnumTipoDeJurosMora, 5> kTipoDeJurosMora{
     .nome = "TEnumTipoDeJurosMora",
     .linhas = {{
-        {TEnumTipoDeJurosMora::TEnumTipoDeJurosMora_ValorDia, "1 - Valor Dia", "", 1,
-         kInteiroNaoLido},
+        {TEnumTipoDeJurosMora::TEnumTipoDeJurosMora_ValorDia, "1 - Valor Dia", "", 1, kInteiroNaoLido},
         {TEnumTipoDeJurosMora::TEnumTipoDeJurosMora_TaxaMensal, "2 - Taxa Mensal", "", 2},
         {TEnumTipoDeJurosMora::TEnumTipoDeJurosMora_Isento, "3 - Isento", "", 3},
         {TEnumTipoDeJurosMora::TEnumTipoDeJurosMora_ValorMensal, "4 - Valor Mensal", "", 4},
@@ -141,12 +130,9 @@ static_assert(Completa(kTipoDeJurosMora, TEnumTipoDeJurosMora::TEnumTipoDeJurosM
 inline constexpr Tipo<TEnumTipoDiasProtesto, 4> kTipoDiasProtesto{
     .nome = "TEnumTipoDiasProtesto",
     .linhas = {{
-        {TEnumTipoDiasProtesto::TEnumTipoDiasProtesto_SemInstrucoes, "0 - Sem Instruções", "", 0,
-         kInteiroNaoLido},
-        {TEnumTipoDiasProtesto::TEnumTipoDiasProtesto_ProtestarDiasCorridos,
-         "1 - Protestar (Dias Corridos)", "", 1},
-        {TEnumTipoDiasProtesto::TEnumTipoDiasProtesto_ProtestarDiasUteis,
-         "2 - Protestar (Dias Úteis)", "", 2},
+        {TEnumTipoDiasProtesto::TEnumTipoDiasProtesto_SemInstrucoes, "0 - Sem Instruções", "", 0, kInteiroNaoLido},
+        {TEnumTipoDiasProtesto::TEnumTipoDiasProtesto_ProtestarDiasCorridos, "1 - Protestar (Dias Corridos)", "", 1},
+        {TEnumTipoDiasProtesto::TEnumTipoDiasProtesto_ProtestarDiasUteis, "2 - Protestar (Dias Úteis)", "", 2},
         {TEnumTipoDiasProtesto::TEnumTipoDiasProtesto_NaoProtestar, "3 - Não Protestar", "", 3},
     }},
     .regras = {.doInteiro = {.falha = Padrao(
@@ -159,16 +145,11 @@ inline constexpr Tipo<TEnumCaracteristicaCarteira, 7> kCaracteristicaCarteira{
     .nome = "TEnumCaracteristicaCarteira",
     .linhas = {{
         {TEnumCaracteristicaCarteira::TEnumCaracteristicaCarteira_Simples, "1 - Simples", "1", 0},
-        {TEnumCaracteristicaCarteira::TEnumCaracteristicaCarteira_Vinculada, "2 - Vinculada", "2",
-         0},
-        {TEnumCaracteristicaCarteira::TEnumCaracteristicaCarteira_Caucionada, "3 - Caucionada", "3",
-         0},
-        {TEnumCaracteristicaCarteira::TEnumCaracteristicaCarteira_Descontada, "4 - Descontada", "4",
-         0},
-        {TEnumCaracteristicaCarteira::TEnumCaracteristicaCarteira_SimplesComRegistro,
-         "5 - Simples (Com Registro)", "5", 0},
-        {TEnumCaracteristicaCarteira::TEnumCaracteristicaCarteira_CaucionadaComRegistro,
-         "6 - Caucionada (Com Registro)", "6", 0},
+        {TEnumCaracteristicaCarteira::TEnumCaracteristicaCarteira_Vinculada, "2 - Vinculada", "2", 0},
+        {TEnumCaracteristicaCarteira::TEnumCaracteristicaCarteira_Caucionada, "3 - Caucionada", "3", 0},
+        {TEnumCaracteristicaCarteira::TEnumCaracteristicaCarteira_Descontada, "4 - Descontada", "4", 0},
+        {TEnumCaracteristicaCarteira::TEnumCaracteristicaCarteira_SimplesComRegistro, "5 - Simples (Com Registro)", "5", 0},
+        {TEnumCaracteristicaCarteira::TEnumCaracteristicaCarteira_CaucionadaComRegistro, "6 - Caucionada (Com Registro)", "6", 0},
         {TEnumCaracteristicaCarteira::TEnumCaracteristicaCarteira_Vendor, "7 - Vendor", "7", 0},
     }},
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii,
@@ -191,12 +172,9 @@ static_assert(Completa(kLayoutRemessa, TEnumLayoutRemessa::TEnumLayoutRemessa_40
 inline constexpr Tipo<TEnumInstrucaoBaixaTitulo, 3> kInstrucaoBaixaTitulo{
     .nome = "TEnumInstrucaoBaixaTitulo",
     .linhas = {{
-        {TEnumInstrucaoBaixaTitulo::TEnumInstrucaoBaixaTitulo_SemInstrucoes, "0 - Sem Instruções",
-         "", 0, kInteiroNaoLido},
-        {TEnumInstrucaoBaixaTitulo::TEnumInstrucaoBaixaTitulo_Baixar, "1 - Baixar / Devolver", "",
-         1},
-        {TEnumInstrucaoBaixaTitulo::TEnumInstrucaoBaixaTitulo_NaoBaixar,
-         "2 - Não Baixar / Não Devolver", "", 2},
+        {TEnumInstrucaoBaixaTitulo::TEnumInstrucaoBaixaTitulo_SemInstrucoes, "0 - Sem Instruções", "", 0, kInteiroNaoLido},
+        {TEnumInstrucaoBaixaTitulo::TEnumInstrucaoBaixaTitulo_Baixar, "1 - Baixar / Devolver", "", 1},
+        {TEnumInstrucaoBaixaTitulo::TEnumInstrucaoBaixaTitulo_NaoBaixar, "2 - Não Baixar / Não Devolver", "", 2},
     }},
     .regras =
         {.doInteiro = {.falha = Padrao(
@@ -206,3 +184,4 @@ static_assert(Completa(kInstrucaoBaixaTitulo,
                        TEnumInstrucaoBaixaTitulo::TEnumInstrucaoBaixaTitulo_NaoBaixar));
 
 }  // namespace marvex::enumeracao
+// clang-format on

@@ -11,13 +11,20 @@
 
 #include "model/enum/KWUEnumeradoresDispositivos.h"
 #include "model/enum/KWUEnumeradoresEngine.h"
+#include "model/enum/KWUEnumeradoresNomesTabelas.h"
+
+// Tables below keep one row per line.
+// clang-format off
 
 namespace marvex::enumeracao {
 
 inline constexpr TEnumModeloImpressora kModeloImpressoraOrdemLista[] = {
-    TEnumModeloImpressora::miNenhuma, TEnumModeloImpressora::miDaruma,
-    TEnumModeloImpressora::miEpson, TEnumModeloImpressora::miBematech,
-    TEnumModeloImpressora::miSweda};
+    TEnumModeloImpressora::miNenhuma,
+    TEnumModeloImpressora::miDaruma,
+    TEnumModeloImpressora::miEpson,
+    TEnumModeloImpressora::miBematech,
+    TEnumModeloImpressora::miSweda,
+};
 inline constexpr Tipo<TEnumModeloImpressora, 15> kModeloImpressora{
     .nome = "TEnumModeloImpressora",
     .linhas = {{
@@ -47,8 +54,7 @@ static_assert(Completa(kModeloImpressora, TEnumModeloImpressora::miExterno));
 inline constexpr Tipo<TEnumTipoComunicacaoImpressora, 5> kTipoComunicacaoImpressora{
     .nome = "TEnumTipoComunicacaoImpressora",
     .linhas = {{
-        {TEnumTipoComunicacaoImpressora::TEnumTipoComunicacaoImpressora_Normal, "Normal", "N", 0,
-         kCodigoNaoLido},
+        {TEnumTipoComunicacaoImpressora::TEnumTipoComunicacaoImpressora_Normal, "Normal", "N", 0, kCodigoNaoLido},
         {TEnumTipoComunicacaoImpressora::TEnumTipoComunicacaoImpressora_PPLA, "PPLA", "A", 0},
         {TEnumTipoComunicacaoImpressora::TEnumTipoComunicacaoImpressora_PPLB, "PPLB", "B", 0},
         {TEnumTipoComunicacaoImpressora::TEnumTipoComunicacaoImpressora_ZPLII, "ZPLII", "Z", 0},
@@ -100,8 +106,7 @@ static_assert(Completa(kOrientacaoEtiqueta, TEnumOrientacaoEtiqueta::TEnumOrient
 inline constexpr Tipo<TEnumExibeCodigoBarraEtiqueta, 3> kExibeCodigoBarraEtiqueta{
     .nome = "TEnumExibeCodigoBarraEtiqueta",
     .linhas = {{
-        {TEnumExibeCodigoBarraEtiqueta::TEnumExibeCodigoBarraEtiqueta_Padrao, "P - Padrão", "P", 0,
-         kCodigoNaoLido},
+        {TEnumExibeCodigoBarraEtiqueta::TEnumExibeCodigoBarraEtiqueta_Padrao, "P - Padrão", "P", 0, kCodigoNaoLido},
         {TEnumExibeCodigoBarraEtiqueta::TEnumExibeCodigoBarraEtiqueta_Sim, "S - Sim", "S", 0},
         {TEnumExibeCodigoBarraEtiqueta::TEnumExibeCodigoBarraEtiqueta_Nao, "N - Não", "N", 0},
     }},
@@ -115,12 +120,10 @@ static_assert(Completa(kExibeCodigoBarraEtiqueta,
 inline constexpr Tipo<TEnumUnidadeImpressora, 4> kUnidadeImpressora{
     .nome = "TEnumUnidadeImpressora",
     .linhas = {{
-        {TEnumUnidadeImpressora::TEnumUnidadeImpressora_Milimetros, "M - Milimetros", "M", 0,
-         kCodigoNaoLido},
+        {TEnumUnidadeImpressora::TEnumUnidadeImpressora_Milimetros, "M - Milimetros", "M", 0, kCodigoNaoLido},
         {TEnumUnidadeImpressora::TEnumUnidadeImpressora_Polegadas, "P - Polegadas", "P", 0},
         {TEnumUnidadeImpressora::TEnumUnidadeImpressora_Dots, "D - Dots", "D", 0},
-        {TEnumUnidadeImpressora::TEnumUnidadeImpressora_DecimoDeMilimetros,
-         "0 - Decimo De Milimetros", "0", 0},
+        {TEnumUnidadeImpressora::TEnumUnidadeImpressora_DecimoDeMilimetros, "0 - Decimo De Milimetros", "0", 0},
     }},
     .regras = {.doCodigo = {.falha =
                                 Padrao(TEnumUnidadeImpressora::TEnumUnidadeImpressora_Milimetros)}},
@@ -134,8 +137,7 @@ inline constexpr Tipo<TEnumTipoCodBarraImpressora, 11> kTipoCodBarraImpressora{
         {TEnumTipoCodBarraImpressora::TEnumTipoCodBarraImpressora_EAN13, "EAN13", "F", 0},
         {TEnumTipoCodBarraImpressora::TEnumTipoCodBarraImpressora_EAN8, "EAN8", "G", 0},
         {TEnumTipoCodBarraImpressora::TEnumTipoCodBarraImpressora_STANDARD, "STANDARD", "J", 0},
-        {TEnumTipoCodBarraImpressora::TEnumTipoCodBarraImpressora_INTERLEAVED, "INTERLEAVED", "D",
-         0},
+        {TEnumTipoCodBarraImpressora::TEnumTipoCodBarraImpressora_INTERLEAVED, "INTERLEAVED", "D", 0},
         {TEnumTipoCodBarraImpressora::TEnumTipoCodBarraImpressora_CODE128, "CODE128", "E", 0},
         {TEnumTipoCodBarraImpressora::TEnumTipoCodBarraImpressora_CODE39, "CODE39", "A", 0},
         {TEnumTipoCodBarraImpressora::TEnumTipoCodBarraImpressora_CODE93, "CODE93", "O", 0},
@@ -255,3 +257,4 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 6>
     }};
 
 }  // namespace marvex::enumeracao
+// clang-format on

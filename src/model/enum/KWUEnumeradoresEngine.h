@@ -3,7 +3,7 @@
 // described by one constexpr table (`Tipo`): its rows in ordinal order and its
 // rules as data. The public TEnum functions are one-line forwards to the
 // function templates at the end of this file, so adding a type is writing its
-// table and its forwards; no conversion is coded by hand.
+// table, its forwards and its value names; no conversion is coded by hand.
 //
 // How to add a type
 // -----------------
@@ -22,12 +22,39 @@
 //        };
 //        static_assert(Completa(kTipoConexao, TEnumTipoConexao::tcJSON));
 //    A row holds the value, its description, its text code, its integer code
-//    and its marks. A cell the type has no function for is "" or 0. A type
+//    and its marks, on one line (the tables sit between "clang-format off"
+//    and "on"). A cell the type has no function for is "" or 0. A type
 //    whose ordinals are assigned (gaps allowed) keeps its rows ascending and
 //    is checked with CompletaComOrdinaisAtribuidos instead.
 // 3. In the theme's .cpp forward each public function:
 //        TEnumTipoConexao TEnumConversoesSistema::TipoConexaoFromInt(Integer pValor) {
 //          return enumeracao::DoInteiro<kTipoConexao>(pValor); }
+// 4. In KWUEnumeradoresNomesTabelas.h list the identifier of each value, in
+//    the table's row order:
+//        template <>
+//        struct Nomes<TEnumTipoConexao> {
+//          using E = TEnumTipoConexao;
+//          static constexpr NomeValor<E> kLinhas[] = {
+//              MARVEX_NOME(tcBancoDados),
+//              MARVEX_NOME(tcXML),
+//              MARVEX_NOME(tcJSON),
+//          };
+//        };
+//    Every function below checks this list at compile time: a forward of a
+//    type with no list, or with a list whose values differ from the table's
+//    rows, fails to build with a message that names this step.
+// 5. In tests/model/enum/enumeradores-esperados.tsv add one row per value
+//    (type, ordinal, value name, Description, Code, Int, further columns; see
+//    the file's header), written from the family's own document, never copied
+//    from the table:
+//        TEnumTipoConexao<TAB>0<TAB>tcBancoDados<TAB>"Banco de Dados"<TAB>-<TAB>0
+// 6. Register the type in its theme's test (tests/model/enum/KWUEnumeradores<Theme>Test.cpp)
+//    with the function of each column it has, so that every value makes the
+//    round trip against its row (tests/model/enum/KWUEnumeradoresIdaEVolta.h):
+//        v.Acrescenta<TEnumTipoConexao>("TEnumTipoConexao", {.descricao = TEnum::TipoConexao,
+//                                                            .toInt = TEnum::TipoConexaoToInt,
+//                                                            .fromInt = TEnum::TipoConexaoFromInt});
+//    and add the cases of its rules (outside values, failed reads) to that test.
 //
 // The rules (`Regras`), each with a default that is the common behaviour:
 // - descricao, codigo, inteiro (`Escrita`): what the description, ToStr and
@@ -63,6 +90,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -199,6 +227,21 @@ struct Coluna {
   std::array<LinhaColuna<E>, N> linhas;
   Escrita regra = {};
 };
+
+// The identifier of each value of a type, as declared ("tcXML"), in the
+// order of the type's table rows: one specialisation of `Nomes` per type,
+// holding `kLinhas`, in KWUEnumeradoresNomesTabelas.h.
+template <class E>
+struct NomeValor {
+  E valor;
+  std::string_view nome;
+};
+
+template <class E>
+struct Nomes;
+
+template <class E>
+concept TemNomes = requires { Nomes<E>::kLinhas; };
 
 // ---------------------------------------------------------------------------
 // Compile-time checks
@@ -433,6 +476,30 @@ using EnumDe = typename std::remove_cvref_t<decltype(T)>::Enum;
 
 namespace detalhe {
 
+template <const auto& T>
+constexpr bool NomesConferem() {
+  const auto& nomes = Nomes<EnumDe<T>>::kLinhas;
+  if (std::size(nomes) != T.linhas.size()) return false;
+  for (std::size_t i = 0; i < T.linhas.size(); ++i)
+    if (nomes[i].valor != T.linhas[i].valor) return false;
+  return true;
+}
+
+// Called first by every conversion, so that a type cannot be forwarded to
+// without its value names (step 4 of the recipe above).
+template <const auto& T>
+constexpr void ExigeNomes() {
+  static_assert(TemNomes<EnumDe<T>>,
+                "this enumeration type has no value names: add its Nomes<E> list (one "
+                "MARVEX_NOME row per value, in the table's row order) to "
+                "model/enum/KWUEnumeradoresNomesTabelas.h");
+  if constexpr (TemNomes<EnumDe<T>>)
+    static_assert(NomesConferem<T>(),
+                  "the value names of this enumeration type differ from its table: its Nomes<E> "
+                  "list in model/enum/KWUEnumeradoresNomesTabelas.h must name the table's values, "
+                  "one row each, in the table's row order");
+}
+
 // The row of a value, or null for a value outside the type.
 template <class Row, std::size_t N>
 constexpr const Row* Procura(const std::array<Row, N>& pLinhas, uint8_t pOrdinal) {
@@ -467,6 +534,7 @@ std::string Texto(std::string_view pNome, const std::array<Row, N>& pLinhas, con
 // Description of a value (the description function).
 template <const auto& T>
 std::string Descricao(EnumDe<T> pEnum) {
+  detalhe::ExigeNomes<T>();
   return detalhe::Texto(T.nome, T.linhas, T.regras.descricao, Ord(pEnum),
                         &Linha<EnumDe<T>>::descricao, kDescricaoLevanta);
 }
@@ -474,6 +542,7 @@ std::string Descricao(EnumDe<T> pEnum) {
 // Text code of a value (ToStr).
 template <const auto& T>
 std::string Codigo(EnumDe<T> pEnum) {
+  detalhe::ExigeNomes<T>();
   return detalhe::Texto(T.nome, T.linhas, T.regras.codigo, Ord(pEnum), &Linha<EnumDe<T>>::codigo,
                         kCodigoLevanta);
 }
@@ -481,6 +550,7 @@ std::string Codigo(EnumDe<T> pEnum) {
 // Text of a value in a further column `C` of type `T`.
 template <const auto& T, const auto& C>
 std::string TextoColuna(EnumDe<T> pEnum) {
+  detalhe::ExigeNomes<T>();
   return detalhe::Texto(T.nome, C.linhas, C.regra, Ord(pEnum), &LinhaColuna<EnumDe<T>>::texto,
                         kDescricaoLevanta);
 }
@@ -489,6 +559,7 @@ std::string TextoColuna(EnumDe<T> pEnum) {
 // the type's rule says otherwise.
 template <const auto& T>
 Integer Inteiro(EnumDe<T> pEnum) {
+  detalhe::ExigeNomes<T>();
   const auto& regra = T.regras.inteiro;
   const auto* l = detalhe::Procura(T.linhas, Ord(pEnum));
   if (l == nullptr) {
@@ -507,6 +578,7 @@ Integer Inteiro(EnumDe<T> pEnum) {
 // Value of a text code (FromStr and the other text readers).
 template <const auto& T>
 EnumDe<T> DoCodigo(std::string_view pValor) {
+  detalhe::ExigeNomes<T>();
   constexpr const auto& leitura = T.regras.doCodigo;
   constexpr const auto& indice = kIndiceTexto<T>;
   constexpr std::size_t kMascara = indice.casas.size() - 1;
@@ -525,6 +597,7 @@ EnumDe<T> DoCodigo(std::string_view pValor) {
 // Value of an integer code (FromInt).
 template <const auto& T>
 EnumDe<T> DoInteiro(Integer pValor) {
+  detalhe::ExigeNomes<T>();
   constexpr const auto& leitura = T.regras.doInteiro;
   constexpr const auto& indice = kIndiceInteiro<T>;
   auto it = std::lower_bound(indice.begin(), indice.end(), pValor,
@@ -539,6 +612,7 @@ EnumDe<T> DoInteiro(Integer pValor) {
 // A new pick list: one pair per value (GetList).
 template <const auto& T>
 TParListaList ListaDePares() {
+  detalhe::ExigeNomes<T>();
   const auto& regra = T.regras.lista;
   TParListaList lista;
   auto acrescenta = [&](EnumDe<T> v) {

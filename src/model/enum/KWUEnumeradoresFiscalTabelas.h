@@ -10,14 +10,19 @@
 #include <string_view>
 
 #include "model/enum/KWUEnumeradoresEngine.h"
+#include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresFiscal.h"
+
+// Tables below keep one row per line.
+// clang-format off
 
 namespace marvex::enumeracao {
 
 inline constexpr TextoExtra<TEnumModeloDocumento> kModeloDocumentoVazios[] = {
     {"", TEnumModeloDocumento::mdVazio},
     {"0", TEnumModeloDocumento::mdVazio},
-    {"1", TEnumModeloDocumento::mdVazio}};
+    {"1", TEnumModeloDocumento::mdVazio},
+};
 // The text codes are the official model codes (ToCodigo and FromCodigo; the type has no ToStr),
 // the integers those that FromInt reads (it has no ToInt).
 inline constexpr Tipo<TEnumModeloDocumento, 9> kModeloDocumento{
@@ -27,8 +32,7 @@ inline constexpr Tipo<TEnumModeloDocumento, 9> kModeloDocumento{
         {TEnumModeloDocumento::mdNFCe, "65 - Nota Fiscal Eletrônica Consumidor", "65", 104},
         {TEnumModeloDocumento::mdNFe, "55 - Nota Fiscal Eletrônica", "55", 103},
         {TEnumModeloDocumento::mdCFeSAT, "59 - Nota Fiscal Eletrônica Consumidor SAT", "59", 105},
-        {TEnumModeloDocumento::mdNFSe, "SE - Nota Fiscal Eletrônica de Serviço", "SE", 0,
-         kInteiroNaoLido},
+        {TEnumModeloDocumento::mdNFSe, "SE - Nota Fiscal Eletrônica de Serviço", "SE", 0, kInteiroNaoLido},
         {TEnumModeloDocumento::mdInvalido, "", "00", 0, kCodigoNaoLido | kInteiroNaoLido},
         {TEnumModeloDocumento::mdVazio, "", "00", 0, kInteiroNaoLido},
         {TEnumModeloDocumento::mdCTe, "", "57", 0, kInteiroNaoLido},
@@ -55,15 +59,23 @@ inline constexpr Coluna<TEnumModeloDocumento, 9> kModeloDocumentoToDFe{
 };
 static_assert(ColunaCompleta(kModeloDocumento, kModeloDocumentoToDFe));
 // Whether each model, by ordinal, is a fiscal document.
-inline constexpr std::array<bool, 9> kModeloDocumentoFiscal{true,  true,  true, true, true,
-                                                            false, false, true, true};
+inline constexpr std::array<bool, 9> kModeloDocumentoFiscal{
+    true,   // mdCupomFiscal
+    true,   // mdNFCe
+    true,   // mdNFe
+    true,   // mdCFeSAT
+    true,   // mdNFSe
+    false,  // mdInvalido
+    false,  // mdVazio
+    true,   // mdCTe
+    true,   // mdMDFe
+};
 static_assert(kModeloDocumentoFiscal.size() == kModeloDocumento.linhas.size());
 
 inline constexpr Tipo<TEnumModeloFiscalCFRef, 3> kModeloFiscalCFRef{
     .nome = "TEnumModeloFiscalCFRef",
     .linhas = {{
-        {TEnumModeloFiscalCFRef::cfRefMaqReg,
-         "2B – Cupom fiscal emitido por máquina registradora (não ECF)", "2B", 0},
+        {TEnumModeloFiscalCFRef::cfRefMaqReg, "2B – Cupom fiscal emitido por máquina registradora (não ECF)", "2B", 0},
         {TEnumModeloFiscalCFRef::cfRefPDV, "2C – Cupom fiscal PDV", "2C", 0},
         {TEnumModeloFiscalCFRef::cfRefECF, "2D – Cupom Fiscal ECF", "2D", 0},
     }},
@@ -99,8 +111,7 @@ inline constexpr Tipo<TEnumFinalidadeNfe, 5> kFinalidadeNfe{
         {TEnumFinalidadeNfe::fnComplementar, "2 - Complementar", "", 2},
         {TEnumFinalidadeNfe::fnAjuste, "3 - Ajuste", "", 3},
         {TEnumFinalidadeNfe::fnDevolucao, "4 - Devolução", "", 4},
-        {TEnumFinalidadeNfe::fnNaoDefinido, "", "", 0,
-         kInteiroNaoLido | kDescricaoLevanta | kInteiroLevanta},
+        {TEnumFinalidadeNfe::fnNaoDefinido, "", "", 0, kInteiroNaoLido | kDescricaoLevanta | kInteiroLevanta},
     }},
     .regras = {.descricao = {.foraDaFaixa = LevantaTexto(kFinalidadeNaoDefinida),
                              .celula = {Forma::Livre, kFinalidadeNaoDefinida}},
@@ -232,8 +243,7 @@ inline constexpr Tipo<TEnumSituacaoGuarda, 18> kSituacaoGuarda{
         {TEnumSituacaoGuarda::sgAEnviar, "0 - A Enviar", "0", 0},
         {TEnumSituacaoGuarda::sgEnviado, "1 - Enviado", "1", 0},
         {TEnumSituacaoGuarda::sgEnviadoContingencia, "2 - Enviado em Contingência", "2", 0},
-        {TEnumSituacaoGuarda::sgAguardandoVerificacao,
-         "9 - Nota Fiscal Aguardando Verificação de Status", "9", 0},
+        {TEnumSituacaoGuarda::sgAguardandoVerificacao, "9 - Nota Fiscal Aguardando Verificação de Status", "9", 0},
         {TEnumSituacaoGuarda::sgSefazInoperante, "I - Inoperante", "I", 0},
         {TEnumSituacaoGuarda::sgErroValidacao, "V - Erro de Validação", "V", 0},
         {TEnumSituacaoGuarda::sgErroEnvio, "E - Erro de Envio", "E", 0},
@@ -245,8 +255,7 @@ inline constexpr Tipo<TEnumSituacaoGuarda, 18> kSituacaoGuarda{
         {TEnumSituacaoGuarda::sgResumoDFe, "R - Resumo do DF-e", "R", 0},
         {TEnumSituacaoGuarda::sgAguardandoDownloadDFe, "M - DF-e Aguardando Download XML", "M", 0},
         {TEnumSituacaoGuarda::sgEncerrado, "F - MDF-e encerrado", "F", 0},
-        {TEnumSituacaoGuarda::sgProcessamentoManifestacaoPendente,
-         "P - Manifesto aguardando o processamento no SEFAZ", "P", 0},
+        {TEnumSituacaoGuarda::sgProcessamentoManifestacaoPendente, "P - Manifesto aguardando o processamento no SEFAZ", "P", 0},
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSituacaoGuarda::sgNulo)}},
 };
@@ -283,10 +292,8 @@ static_assert(Completa(kMensageriaDfe, TEnumMensageriaDfe::TEnumMensageriaDfe_MD
 inline constexpr Tipo<TEnumIdentificadorDestinatario, 2> kIdentificadorDestinatario{
     .nome = "TEnumIdentificadorDestinatario",
     .linhas = {{
-        {TEnumIdentificadorDestinatario::TEnumIdentificadorDestinatarioSefaz, "1 - Sefaz", "S", 0,
-         kCodigoNaoLido},
-        {TEnumIdentificadorDestinatario::TEnumIdentificadorDestinatarioReceitaFederal,
-         "2 - Receita Federal", "R", 0},
+        {TEnumIdentificadorDestinatario::TEnumIdentificadorDestinatarioSefaz, "1 - Sefaz", "S", 0, kCodigoNaoLido},
+        {TEnumIdentificadorDestinatario::TEnumIdentificadorDestinatarioReceitaFederal, "2 - Receita Federal", "R", 0},
     }},
     .regras =
         {.doCodigo = {.falha = Padrao(
@@ -325,12 +332,9 @@ inline constexpr Tipo<TEnumIndicadorPresenca, 8> kIndicadorPresenca{
         {TEnumIndicadorPresenca::ipOperacaoPresencial, "1 – operação presencial", "", 1},
         {TEnumIndicadorPresenca::ipOperacaoPelaInternet, "2 – operação pela Internet", "", 2},
         {TEnumIndicadorPresenca::ipOperacaoPorTelefone, "3 – operação por telefone", "", 3},
-        {TEnumIndicadorPresenca::ipNFCeEmOperacaoEntregaADomicilio,
-         "4 – NFC-e em operação com entrega a domicílio", "", 4},
-        {TEnumIndicadorPresenca::ipOperacaoPresForaEstab,
-         "5 – operação presencial fora do estabelecimento", "", 5},
-        {TEnumIndicadorPresenca::ipOperacaoNaoPresencial, "9 – operação não presencial (outros)",
-         "", 9},
+        {TEnumIndicadorPresenca::ipNFCeEmOperacaoEntregaADomicilio, "4 – NFC-e em operação com entrega a domicílio", "", 4},
+        {TEnumIndicadorPresenca::ipOperacaoPresForaEstab, "5 – operação presencial fora do estabelecimento", "", 5},
+        {TEnumIndicadorPresenca::ipOperacaoNaoPresencial, "9 – operação não presencial (outros)", "", 9},
     }},
     .regras = {.descricao = {.foraDaFaixa = Padrao(TEnumIndicadorPresenca::ipNaoInformado)},
                .inteiro = {.foraDaFaixa = Padrao(TEnumIndicadorPresenca::ipNaoInformado)},
@@ -352,16 +356,11 @@ static_assert(Completa(kIndicadorPagamento,
 inline constexpr Tipo<TEnumModalidadeFrete, 6> kModalidadeFrete{
     .nome = "TEnumModalidadeFrete",
     .linhas = {{
-        {TEnumModalidadeFrete::tfEmitente, "0- Contratação do Frete por conta do Remetente (CIF)",
-         "0", 0},
-        {TEnumModalidadeFrete::tfDestinatario,
-         "1- Contratação do Frete por conta do Destinatário (FOB)", "1", 0},
-        {TEnumModalidadeFrete::tfTerceiro, "2- Contratação do Frete por conta de Terceiros", "2",
-         0},
-        {TEnumModalidadeFrete::tfProprioEmitente, "3- Transporte Próprio por conta do Remetente",
-         "3", 0},
-        {TEnumModalidadeFrete::tfProprioDestinatario,
-         "4- Transporte Próprio por conta do Destinatário", "4", 0},
+        {TEnumModalidadeFrete::tfEmitente, "0- Contratação do Frete por conta do Remetente (CIF)", "0", 0},
+        {TEnumModalidadeFrete::tfDestinatario, "1- Contratação do Frete por conta do Destinatário (FOB)", "1", 0},
+        {TEnumModalidadeFrete::tfTerceiro, "2- Contratação do Frete por conta de Terceiros", "2", 0},
+        {TEnumModalidadeFrete::tfProprioEmitente, "3- Transporte Próprio por conta do Remetente", "3", 0},
+        {TEnumModalidadeFrete::tfProprioDestinatario, "4- Transporte Próprio por conta do Destinatário", "4", 0},
         {TEnumModalidadeFrete::tfSemFrete, "9- Sem frete", "9", 0, kCodigoNaoLido},
     }},
     .regras = {.codigo = {.foraDaFaixa = Padrao(TEnumModalidadeFrete::tfSemFrete)},
@@ -374,10 +373,8 @@ inline constexpr Tipo<TEnumRegraCodigoFiscal, 4> kRegraCodigoFiscal{
     .nome = "TEnumRegraCodigoFiscal",
     .linhas = {{
         {TEnumRegraCodigoFiscal::TEnumRegraCodigoFiscal_ChaveInterna, "1 - Chave Interna", "", 1},
-        {TEnumRegraCodigoFiscal::TEnumRegraCodigoFiscal_ReferenciaBasica, "2 - Referência Básica",
-         "", 2},
-        {TEnumRegraCodigoFiscal::TEnumRegraCodigoFiscal_ReferenciaGrade, "3 - Referência de Grade",
-         "", 3},
+        {TEnumRegraCodigoFiscal::TEnumRegraCodigoFiscal_ReferenciaBasica, "2 - Referência Básica", "", 2},
+        {TEnumRegraCodigoFiscal::TEnumRegraCodigoFiscal_ReferenciaGrade, "3 - Referência de Grade", "", 3},
         {TEnumRegraCodigoFiscal::TEnumRegraCodigoFiscal_CodigoExterno, "4 - Código Externo", "", 4},
     }},
 };
@@ -460,12 +457,9 @@ static_assert(Completa(kModoEnvioNFSe, TEnumModoEnvioNFSe::TEnumModoEnvioNFSe_Un
 inline constexpr Tipo<TEnumMotivoCancelamentoNFSe, 3> kMotivoCancelamentoNFSe{
     .nome = "TEnumMotivoCancelamentoNFSe",
     .linhas = {{
-        {TEnumMotivoCancelamentoNFSe::TEnumMotivoCancelamentoNFSe_ErroDeEmissao,
-         "1 - Erro de emissão", "", 1},
-        {TEnumMotivoCancelamentoNFSe::TEnumMotivoCancelamentoNFSe_ServicoNaoConcluido,
-         "2 - Serviço não concluido", "", 2},
-        {TEnumMotivoCancelamentoNFSe::TEnumMotivoCancelamentoNFSe_RPSCanceladoNaEmissao,
-         "3 - RPS Cancelado na Emissão", "", 3},
+        {TEnumMotivoCancelamentoNFSe::TEnumMotivoCancelamentoNFSe_ErroDeEmissao, "1 - Erro de emissão", "", 1},
+        {TEnumMotivoCancelamentoNFSe::TEnumMotivoCancelamentoNFSe_ServicoNaoConcluido, "2 - Serviço não concluido", "", 2},
+        {TEnumMotivoCancelamentoNFSe::TEnumMotivoCancelamentoNFSe_RPSCanceladoNaEmissao, "3 - RPS Cancelado na Emissão", "", 3},
     }},
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)},
                .inteiro = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)}},
@@ -536,13 +530,10 @@ static_assert(Completa(kTipoSAT, TEnumTipoSAT::tsSDKTanca));
 inline constexpr Tipo<TEnumSituacaoDocumentoSAT, 4> kSituacaoDocumentoSAT{
     .nome = "TEnumSituacaoDocumentoSAT",
     .linhas = {{
-        {TEnumSituacaoDocumentoSAT::TEnumSituacaoDocumentoSAT_NaoDefinido, "-1 = Não Definido", "",
-         -1},
-        {TEnumSituacaoDocumentoSAT::TEnumSituacaoDocumentoSAT_NaoVinculado, "0 = Não Vinculado", "",
-         0},
+        {TEnumSituacaoDocumentoSAT::TEnumSituacaoDocumentoSAT_NaoDefinido, "-1 = Não Definido", "", -1},
+        {TEnumSituacaoDocumentoSAT::TEnumSituacaoDocumentoSAT_NaoVinculado, "0 = Não Vinculado", "", 0},
         {TEnumSituacaoDocumentoSAT::TEnumSituacaoDocumentoSAT_Vinculado, "1 = Vinculado", "", 1},
-        {TEnumSituacaoDocumentoSAT::TEnumSituacaoDocumentoSAT_VinculadoComDifergencia,
-         "2 = Vinculado com Divergência", "", 2},
+        {TEnumSituacaoDocumentoSAT::TEnumSituacaoDocumentoSAT_VinculadoComDifergencia, "2 = Vinculado com Divergência", "", 2},
     }},
     .regras =
         {.descricao = {.foraDaFaixa = Padrao(
@@ -561,39 +552,19 @@ inline constexpr Tipo<TEnumFuncionalidadePAFECF, 15> kFuncionalidadePAFECF{
     .linhas = {{
         {TEnumFuncionalidadePAFECF::fpNaoDefinida, "Requisito Inválido/Não Definido", "", 0},
         {TEnumFuncionalidadePAFECF::fpExigePAFECF, "Exige PAF-ECF", "EXIGEPAF", 0},
-        {TEnumFuncionalidadePAFECF::fpEmitirDAVNaoFiscal,
-         "Permitir impressão de DAV em impressora não fiscal para os estados", "EMITIRDAVNAOFISCAL",
-         0},
-        {TEnumFuncionalidadePAFECF::fpEmitirPreVenda,
-         "Permitir impressão de número de pré-venda para os estados", "EMITIRPREVENDA", 0},
-        {TEnumFuncionalidadePAFECF::fpRegistrarNotaManual,
-         "Permitir registrar nota manual para os estados", "REGISTRARNOTAMANUAL", 0},
-        {TEnumFuncionalidadePAFECF::fpGerarEspelhoMFD,
-         "Define se gera arquivo Espelho MFD do Menu Fiscal", "GERAR_ESPELHO_MFD", 0},
-        {TEnumFuncionalidadePAFECF::fpGerarVendasIdentificadas,
-         "Define se gera arquivo Vendas Identificadas pelo CPF/CNPJ do Menu Fiscal",
-         "GERAR_VENDAS_IDENTIFICADAS", 0},
-        {TEnumFuncionalidadePAFECF::fpGerarArquivo1704,
-         "Define se gera arquivo Arq 17/04 do Menu Fiscal", "GERAR_ARQ_1704", 0},
-        {TEnumFuncionalidadePAFECF::fpBloquearNFNaoManualECFForaFuncionamento,
-         "Bloqueia a emissão de NF (não manual) com ECF fora de funcionamento",
-         "BLOQUEAR_NF_ECF_FORA", 0},
-        {TEnumFuncionalidadePAFECF::fpGerarLeituraMFD,
-         "Define se gera leitura da memória fiscal automaticamente na primeira Redução Z de cada "
-         "mês",
-         "GERAR_LEITURA_MFD", 0},
-        {TEnumFuncionalidadePAFECF::fpGerarFiscoReducaoZ,
-         "Define geração e transmissão do arquivo FISCO-REDUÇÃO-Z", "GERAR_FISCO_REDUCAO_Z", 0},
-        {TEnumFuncionalidadePAFECF::fpBloquearFiscoReducaoZ,
-         "Bloqueia PAF até transmissões pendentes do arquivo FISCO-REDUÇÃO-Z sejam enviadas",
-         "BLOQUEAR_FISCO_REDUCAO_Z", 0},
-        {TEnumFuncionalidadePAFECF::fpGerarFiscoEstoque,
-         "Define geração e transmissão do arquivo FISCO-ESTOQUE", "GERAR_FISCO_ESTOQUE", 0},
-        {TEnumFuncionalidadePAFECF::fpGerarAutoRegistrosPAFECF,
-         "Define geração automática do arquivo Registros do PAF-ECF", "GERAR_AUTO_REGISTROS_PAFECF",
-         0},
-        {TEnumFuncionalidadePAFECF::fpPermitirTrocoTEF, "Permitir Troco com TEF",
-         "PERMITIR_TROCO_TEF", 0},
+        {TEnumFuncionalidadePAFECF::fpEmitirDAVNaoFiscal, "Permitir impressão de DAV em impressora não fiscal para os estados", "EMITIRDAVNAOFISCAL", 0},
+        {TEnumFuncionalidadePAFECF::fpEmitirPreVenda, "Permitir impressão de número de pré-venda para os estados", "EMITIRPREVENDA", 0},
+        {TEnumFuncionalidadePAFECF::fpRegistrarNotaManual, "Permitir registrar nota manual para os estados", "REGISTRARNOTAMANUAL", 0},
+        {TEnumFuncionalidadePAFECF::fpGerarEspelhoMFD, "Define se gera arquivo Espelho MFD do Menu Fiscal", "GERAR_ESPELHO_MFD", 0},
+        {TEnumFuncionalidadePAFECF::fpGerarVendasIdentificadas, "Define se gera arquivo Vendas Identificadas pelo CPF/CNPJ do Menu Fiscal", "GERAR_VENDAS_IDENTIFICADAS", 0},
+        {TEnumFuncionalidadePAFECF::fpGerarArquivo1704, "Define se gera arquivo Arq 17/04 do Menu Fiscal", "GERAR_ARQ_1704", 0},
+        {TEnumFuncionalidadePAFECF::fpBloquearNFNaoManualECFForaFuncionamento, "Bloqueia a emissão de NF (não manual) com ECF fora de funcionamento", "BLOQUEAR_NF_ECF_FORA", 0},
+        {TEnumFuncionalidadePAFECF::fpGerarLeituraMFD, "Define se gera leitura da memória fiscal automaticamente na primeira Redução Z de cada mês", "GERAR_LEITURA_MFD", 0},
+        {TEnumFuncionalidadePAFECF::fpGerarFiscoReducaoZ, "Define geração e transmissão do arquivo FISCO-REDUÇÃO-Z", "GERAR_FISCO_REDUCAO_Z", 0},
+        {TEnumFuncionalidadePAFECF::fpBloquearFiscoReducaoZ, "Bloqueia PAF até transmissões pendentes do arquivo FISCO-REDUÇÃO-Z sejam enviadas", "BLOQUEAR_FISCO_REDUCAO_Z", 0},
+        {TEnumFuncionalidadePAFECF::fpGerarFiscoEstoque, "Define geração e transmissão do arquivo FISCO-ESTOQUE", "GERAR_FISCO_ESTOQUE", 0},
+        {TEnumFuncionalidadePAFECF::fpGerarAutoRegistrosPAFECF, "Define geração automática do arquivo Registros do PAF-ECF", "GERAR_AUTO_REGISTROS_PAFECF", 0},
+        {TEnumFuncionalidadePAFECF::fpPermitirTrocoTEF, "Permitir Troco com TEF", "PERMITIR_TROCO_TEF", 0},
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumFuncionalidadePAFECF::fpNaoDefinida)},
                .lista = {.valor = Fonte::Codigo}},
@@ -614,14 +585,11 @@ static_assert(Completa(kECFArredondaTrunca,
 inline constexpr Tipo<TEnumCodigoProcessamentoBlocoX, 5> kCodigoProcessamentoBlocoX{
     .nome = "TEnumCodigoProcessamentoBlocoX",
     .linhas = {{
-        {TEnumCodigoProcessamentoBlocoX::TEnumCodigoProcessamentoBlocoX_NaoDefinido, "Não Definido",
-         "", -1},
-        {TEnumCodigoProcessamentoBlocoX::TEnumCodigoProcessamentoBlocoX_Aguardando, "Aguardando",
-         "", 0},
+        {TEnumCodigoProcessamentoBlocoX::TEnumCodigoProcessamentoBlocoX_NaoDefinido, "Não Definido", "", -1},
+        {TEnumCodigoProcessamentoBlocoX::TEnumCodigoProcessamentoBlocoX_Aguardando, "Aguardando", "", 0},
         {TEnumCodigoProcessamentoBlocoX::TEnumCodigoProcessamentoBlocoX_Sucesso, "Sucesso", "", 1},
         {TEnumCodigoProcessamentoBlocoX::TEnumCodigoProcessamentoBlocoX_Erro, "Erro", "", 2},
-        {TEnumCodigoProcessamentoBlocoX::TEnumCodigoProcessamentoBlocoX_Cancelado, "Cancelado", "",
-         3},
+        {TEnumCodigoProcessamentoBlocoX::TEnumCodigoProcessamentoBlocoX_Cancelado, "Cancelado", "", 3},
     }},
     .regras =
         {.descricao =
@@ -643,12 +611,9 @@ inline constexpr Tipo<TEnumCodigoOperacaoBlocoX, 6> kCodigoOperacaoBlocoX{
         {TEnumCodigoOperacaoBlocoX::TEnumCodigoOperacaoBlocoX_NaoDefinido, "Não Definido", "", -1},
         {TEnumCodigoOperacaoBlocoX::TEnumCodigoOperacaoBlocoX_Ok, "OK", "", 0},
         {TEnumCodigoOperacaoBlocoX::TEnumCodigoOperacaoBlocoX_XMLInvalido, "XML inválido", "", 1},
-        {TEnumCodigoOperacaoBlocoX::TEnumCodigoOperacaoBlocoX_ReciboNaoEncontrado,
-         "Recibo não encontrado", "", 2},
-        {TEnumCodigoOperacaoBlocoX::TEnumCodigoOperacaoBlocoX_NaoPossuiPermissao,
-         "Não possui permissão de acesso ao recibo", "", 3},
-        {TEnumCodigoOperacaoBlocoX::TEnumCodigoOperacaoBlocoX_ErroInesperado,
-         "Ocorreu um erro inesperado", "", 9999},
+        {TEnumCodigoOperacaoBlocoX::TEnumCodigoOperacaoBlocoX_ReciboNaoEncontrado, "Recibo não encontrado", "", 2},
+        {TEnumCodigoOperacaoBlocoX::TEnumCodigoOperacaoBlocoX_NaoPossuiPermissao, "Não possui permissão de acesso ao recibo", "", 3},
+        {TEnumCodigoOperacaoBlocoX::TEnumCodigoOperacaoBlocoX_ErroInesperado, "Ocorreu um erro inesperado", "", 9999},
     }},
     .regras =
         {.descricao = {.foraDaFaixa = Padrao(
@@ -685,3 +650,4 @@ inline constexpr std::array<TEnumFlagNfe, 18> kFlagNfeDaSituacaoGuarda{{
 static_assert(kFlagNfeDaSituacaoGuarda.size() == kSituacaoGuarda.linhas.size());
 
 }  // namespace marvex::enumeracao
+// clang-format on

@@ -8,7 +8,11 @@
 #include <array>
 
 #include "model/enum/KWUEnumeradoresEngine.h"
+#include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresIntegracao.h"
+
+// Tables below keep one row per line.
+// clang-format off
 
 namespace marvex::enumeracao {
 
@@ -44,8 +48,7 @@ inline constexpr Tipo<TEnumTabelaIntegracao, 31> kTabelaIntegracao{
         {TEnumTabelaIntegracao::TEnumTabelaIntegracao_TabelaDePreco, "", "", 0, kCodigoNaoLido},
         {TEnumTabelaIntegracao::TEnumTabelaIntegracao_PrecoProduto, "", "", 0, kCodigoNaoLido},
         {TEnumTabelaIntegracao::TEnumTabelaIntegracao_AjusteEstoque, "", "", 0, kCodigoNaoLido},
-        {TEnumTabelaIntegracao::TEnumTabelaIntegracao_CondicaoDePagamento, "", "", 0,
-         kCodigoNaoLido},
+        {TEnumTabelaIntegracao::TEnumTabelaIntegracao_CondicaoDePagamento, "", "", 0, kCodigoNaoLido},
         {TEnumTabelaIntegracao::TEnumTabelaIntegracao_Cliente, "", "", 0, kCodigoNaoLido},
         {TEnumTabelaIntegracao::TEnumTabelaIntegracao_RedeCliente, "", "", 0, kCodigoNaoLido},
         {TEnumTabelaIntegracao::TEnumTabelaIntegracao_SegmentoCliente, "", "", 0, kCodigoNaoLido},
@@ -54,8 +57,7 @@ inline constexpr Tipo<TEnumTabelaIntegracao, 31> kTabelaIntegracao{
         {TEnumTabelaIntegracao::TEnumTabelaIntegracao_Pedidos, "", "", 0, kCodigoNaoLido},
         {TEnumTabelaIntegracao::TEnumTabelaIntegracao_StatusPedido, "", "", 0, kCodigoNaoLido},
         {TEnumTabelaIntegracao::TEnumTabelaIntegracao_FaturamentoPedido, "", "", 0, kCodigoNaoLido},
-        {TEnumTabelaIntegracao::TEnumTabelaIntegracao_ConfiguracaoICMSST, "", "", 0,
-         kCodigoNaoLido},
+        {TEnumTabelaIntegracao::TEnumTabelaIntegracao_ConfiguracaoICMSST, "", "", 0, kCodigoNaoLido},
         {TEnumTabelaIntegracao::TEnumTabelaIntegracao_Marcas, "", "", 0, kCodigoNaoLido},
         {TEnumTabelaIntegracao::TEnumTabelaIntegracao_Derivacao, "", "", 0, kCodigoNaoLido},
         {TEnumTabelaIntegracao::TEnumTabelaIntegracao_DerivacaoItem, "", "", 0, kCodigoNaoLido},
@@ -308,27 +310,18 @@ inline constexpr Tipo<TEnumSituacaoEcommerce, 13> kSituacaoEcommerce{
     .nome = "TEnumSituacaoEcommerce",
     .linhas = {{
         {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_Nulo, "", "", 0},
-        {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_PagamentoEmAnalise, "Pagamento em análise",
-         "T", 0},
-        {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_PendentePagamento, "Pendente de pagamento",
-         "R", 0},
-        {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_PagamentoAprovado, "Pagamento aprovado",
-         "P", 0},
-        {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_PagamentoEfetivado, "Pagamento efetivado",
-         "F", 0},
+        {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_PagamentoEmAnalise, "Pagamento em análise", "T", 0},
+        {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_PendentePagamento, "Pendente de pagamento", "R", 0},
+        {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_PagamentoAprovado, "Pagamento aprovado", "P", 0},
+        {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_PagamentoEfetivado, "Pagamento efetivado", "F", 0},
         {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_ProdutoEnviado, "Produto enviado", "E", 0},
-        {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_ProdutoEntregue, "Produto entregue", "N",
-         0},
-        {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_PagamentoCancelado, "Pedido cancelado", "C",
-         0},
-        {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_ProblemaNaEntrega, "Problema na entrega",
-         "O", 0},
+        {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_ProdutoEntregue, "Produto entregue", "N", 0},
+        {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_PagamentoCancelado, "Pedido cancelado", "C", 0},
+        {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_ProblemaNaEntrega, "Problema na entrega", "O", 0},
         {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_Faturado, "Faturado", "V", 0},
         {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_Rejeitado, "Rejeitado", "0", 0},
-        {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_ProntoParaRetirada, "Pronto para retirada",
-         "1", 0},
-        {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_RetiradoPeloCliente,
-         "Retirado pelo cliente", "2", 0},
+        {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_ProntoParaRetirada, "Pronto para retirada", "1", 0},
+        {TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_RetiradoPeloCliente, "Retirado pelo cliente", "2", 0},
     }},
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
@@ -339,8 +332,7 @@ static_assert(Completa(kSituacaoEcommerce,
 inline constexpr Tipo<TEnumSituacaoPedidoMercos, 4> kSituacaoPedidoMercos{
     .nome = "TEnumSituacaoPedidoMercos",
     .linhas = {{
-        {TEnumSituacaoPedidoMercos::TEnumSituacaoPedidoMercos_NaoDefinido, "-1 = Não Definido",
-         "-1", 0},
+        {TEnumSituacaoPedidoMercos::TEnumSituacaoPedidoMercos_NaoDefinido, "-1 = Não Definido", "-1", 0},
         {TEnumSituacaoPedidoMercos::TEnumSituacaoPedidoMercos_Cancelado, "0 = Cancelado", "0", 0},
         {TEnumSituacaoPedidoMercos::TEnumSituacaoPedidoMercos_Orcamento, "1 = Orçamento", "1", 0},
         {TEnumSituacaoPedidoMercos::TEnumSituacaoPedidoMercos_Pedido, "2 = Pedido", "2", 0},
@@ -354,14 +346,10 @@ static_assert(Completa(kSituacaoPedidoMercos,
 inline constexpr Tipo<TEnumStatusFaturamentoMercos, 4> kStatusFaturamentoMercos{
     .nome = "TEnumStatusFaturamentoMercos",
     .linhas = {{
-        {TEnumStatusFaturamentoMercos::TEnumStatusFaturamentoMercos_NaoDefinido,
-         "-1 = Não Definido", "-1", 0},
-        {TEnumStatusFaturamentoMercos::TEnumStatusFaturamentoMercos_NaoFaturado, "0 = Não faturado",
-         "0", 0},
-        {TEnumStatusFaturamentoMercos::TEnumStatusFaturamentoMercos_ParcialmenteFaturado,
-         "1 = Parcialmente faturado", "1", 0},
-        {TEnumStatusFaturamentoMercos::TEnumStatusFaturamentoMercos_Faturado, "2 = Faturado", "2",
-         0},
+        {TEnumStatusFaturamentoMercos::TEnumStatusFaturamentoMercos_NaoDefinido, "-1 = Não Definido", "-1", 0},
+        {TEnumStatusFaturamentoMercos::TEnumStatusFaturamentoMercos_NaoFaturado, "0 = Não faturado", "0", 0},
+        {TEnumStatusFaturamentoMercos::TEnumStatusFaturamentoMercos_ParcialmenteFaturado, "1 = Parcialmente faturado", "1", 0},
+        {TEnumStatusFaturamentoMercos::TEnumStatusFaturamentoMercos_Faturado, "2 = Faturado", "2", 0},
     }},
     .regras =
         {.doCodigo = {.falha = Padrao(
@@ -385,16 +373,13 @@ static_assert(Completa(kStatusB2BMercos, TEnumStatusB2BMercos::TEnumStatusB2BMer
 inline constexpr Tipo<TEnumTipoCampoExtraMercos, 7> kTipoCampoExtraMercos{
     .nome = "TEnumTipoCampoExtraMercos",
     .linhas = {{
-        {TEnumTipoCampoExtraMercos::TEnumTipoCampoExtraMercos_NaoDefinido, "-1 = Não Definido",
-         "-1", 0},
-        {TEnumTipoCampoExtraMercos::TEnumTipoCampoExtraMercos_TextoLivre, "0 = Texto livre", "0",
-         0},
+        {TEnumTipoCampoExtraMercos::TEnumTipoCampoExtraMercos_NaoDefinido, "-1 = Não Definido", "-1", 0},
+        {TEnumTipoCampoExtraMercos::TEnumTipoCampoExtraMercos_TextoLivre, "0 = Texto livre", "0", 0},
         {TEnumTipoCampoExtraMercos::TEnumTipoCampoExtraMercos_Data, "1 = data", "1", 0},
         {TEnumTipoCampoExtraMercos::TEnumTipoCampoExtraMercos_Numerico, "2 = numérico", "2", 0},
         {TEnumTipoCampoExtraMercos::TEnumTipoCampoExtraMercos_Hora, "3 = hora", "3", 0},
         {TEnumTipoCampoExtraMercos::TEnumTipoCampoExtraMercos_Lista, "4 = Lista", "4", 0},
-        {TEnumTipoCampoExtraMercos::TEnumTipoCampoExtraMercos_SomenteLeitura, "5 = Somente leitura",
-         "5", 0},
+        {TEnumTipoCampoExtraMercos::TEnumTipoCampoExtraMercos_SomenteLeitura, "5 = Somente leitura", "5", 0},
     }},
     .regras = {.doCodigo = {.falha = Padrao(
                                 TEnumTipoCampoExtraMercos::TEnumTipoCampoExtraMercos_NaoDefinido)}},
@@ -425,10 +410,8 @@ static_assert(Completa(kTipoDescontoItemConsistem,
 inline constexpr Tipo<TEnumTipoAcrescimoItemConsistem, 2> kTipoAcrescimoItemConsistem{
     .nome = "TEnumTipoAcrescimoItemConsistem",
     .linhas = {{
-        {TEnumTipoAcrescimoItemConsistem::TEnumTipoAcrescimoItemConsistem_Percentual,
-         "0 - Percentual", "0", 0},
-        {TEnumTipoAcrescimoItemConsistem::TEnumTipoAcrescimoItemConsistem_Valor, "1 - Valor", "1",
-         0},
+        {TEnumTipoAcrescimoItemConsistem::TEnumTipoAcrescimoItemConsistem_Percentual, "0 - Percentual", "0", 0},
+        {TEnumTipoAcrescimoItemConsistem::TEnumTipoAcrescimoItemConsistem_Valor, "1 - Valor", "1", 0},
     }},
 };
 static_assert(Completa(kTipoAcrescimoItemConsistem,
@@ -439,10 +422,8 @@ inline constexpr Tipo<TEnumTipoSortimentoConsistem, 4> kTipoSortimentoConsistem{
     .linhas = {{
         {TEnumTipoSortimentoConsistem::TEnumTipoSortimentoConsistem_Nenhuma, "1 - Nenhuma", "1", 0},
         {TEnumTipoSortimentoConsistem::TEnumTipoSortimentoConsistem_Por_Cor, "2 - Por Cor", "2", 0},
-        {TEnumTipoSortimentoConsistem::TEnumTipoSortimentoConsistem_Por_CoreTamanho,
-         "3 - Por Cor e Tamanho", "3", 0},
-        {TEnumTipoSortimentoConsistem::TEnumTipoSortimentoConsistem_Por_Selecao, "4 - Por Seleção",
-         "4", 0},
+        {TEnumTipoSortimentoConsistem::TEnumTipoSortimentoConsistem_Por_CoreTamanho, "3 - Por Cor e Tamanho", "3", 0},
+        {TEnumTipoSortimentoConsistem::TEnumTipoSortimentoConsistem_Por_Selecao, "4 - Por Seleção", "4", 0},
     }},
 };
 static_assert(Completa(kTipoSortimentoConsistem,
@@ -466,10 +447,8 @@ inline constexpr Tipo<TEnumSituacaoPedidoMagazord, 6> kSituacaoPedidoMagazord{
         {TEnumSituacaoPedidoMagazord::TEnumSituacaoPedidoMagazord_NotaFiscalEmitida, "", "6", 6},
         {TEnumSituacaoPedidoMagazord::TEnumSituacaoPedidoMagazord_Transporte, "", "7", 7},
         {TEnumSituacaoPedidoMagazord::TEnumSituacaoPedidoMagazord_Entregue, "", "8", 8},
-        {TEnumSituacaoPedidoMagazord::TEnumSituacaoPedidoMagazord_DevolvidoEstoqueDep1, "", "20",
-         20},
-        {TEnumSituacaoPedidoMagazord::TEnumSituacaoPedidoMagazord_DevolvidoEstoqueDepOutros, "",
-         "21", 21},
+        {TEnumSituacaoPedidoMagazord::TEnumSituacaoPedidoMagazord_DevolvidoEstoqueDep1, "", "20", 20},
+        {TEnumSituacaoPedidoMagazord::TEnumSituacaoPedidoMagazord_DevolvidoEstoqueDepOutros, "", "21", 21},
         {TEnumSituacaoPedidoMagazord::TEnumSituacaoPedidoMagazord_NotaFiscalDenegada, "", "28", 28},
     }},
 };
@@ -518,16 +497,11 @@ static_assert(Completa(kSearch_statusWebStore,
 inline constexpr Tipo<TEnumStatusVericacaoCargaWebStore, 5> kStatusVericacaoCargaWebStore{
     .nome = "TEnumStatusVericacaoCargaWebStore",
     .linhas = {{
-        {TEnumStatusVericacaoCargaWebStore::TEnumStatusVericacaoCargaWebStore_AguardandoImportacao,
-         "", "1", 0},
-        {TEnumStatusVericacaoCargaWebStore::TEnumStatusVericacaoCargaWebStore_ImportacaoEmAdamento,
-         "", "2", 0},
-        {TEnumStatusVericacaoCargaWebStore::TEnumStatusVericacaoCargaWebStore_ImportacaoConcluida,
-         "", "3", 0},
-        {TEnumStatusVericacaoCargaWebStore::TEnumStatusVericacaoCargaWebStore_ImportacaoCancelada,
-         "", "4", 0},
-        {TEnumStatusVericacaoCargaWebStore::TEnumStatusVericacaoCargaWebStore_ErroImportacao, "",
-         "99", 0},
+        {TEnumStatusVericacaoCargaWebStore::TEnumStatusVericacaoCargaWebStore_AguardandoImportacao, "", "1", 0},
+        {TEnumStatusVericacaoCargaWebStore::TEnumStatusVericacaoCargaWebStore_ImportacaoEmAdamento, "", "2", 0},
+        {TEnumStatusVericacaoCargaWebStore::TEnumStatusVericacaoCargaWebStore_ImportacaoConcluida, "", "3", 0},
+        {TEnumStatusVericacaoCargaWebStore::TEnumStatusVericacaoCargaWebStore_ImportacaoCancelada, "", "4", 0},
+        {TEnumStatusVericacaoCargaWebStore::TEnumStatusVericacaoCargaWebStore_ErroImportacao, "", "99", 0},
     }},
     .regras = {.doCodigo = {.falha = Padrao(
                                 TEnumStatusVericacaoCargaWebStore::
@@ -540,10 +514,8 @@ static_assert(
 inline constexpr Tipo<TEnumGabaritoConteudo, 9> kGabaritoConteudo{
     .nome = "TEnumGabaritoConteudo",
     .linhas = {{
-        {TEnumGabaritoConteudo::TEnumGabaritoConteudo_NaoInformado, "N - Não Informado", "N", 0,
-         kCodigoNaoLido},
-        {TEnumGabaritoConteudo::TEnumGabaritoConteudo_ReferenciaBasica, "B - Referência Básica",
-         "B", 0},
+        {TEnumGabaritoConteudo::TEnumGabaritoConteudo_NaoInformado, "N - Não Informado", "N", 0, kCodigoNaoLido},
+        {TEnumGabaritoConteudo::TEnumGabaritoConteudo_ReferenciaBasica, "B - Referência Básica", "B", 0},
         {TEnumGabaritoConteudo::TEnumGabaritoConteudo_Referencia, "R - Referência", "R", 0},
         {TEnumGabaritoConteudo::TEnumGabaritoConteudo_Valor, "V - Valor", "V", 0},
         {TEnumGabaritoConteudo::TEnumGabaritoConteudo_Quantidade, "Q - Quantidade", "Q", 0},
@@ -558,3 +530,4 @@ inline constexpr Tipo<TEnumGabaritoConteudo, 9> kGabaritoConteudo{
 static_assert(Completa(kGabaritoConteudo, TEnumGabaritoConteudo::TEnumGabaritoConteudo_Lote));
 
 }  // namespace marvex::enumeracao
+// clang-format on

@@ -2,14 +2,14 @@
 // The identifier of every value of every enumeration type, in ordinal order;
 // read through NomeEnumerador (KWUEnumeradoresNomes.h). Produced once from the
 // enumeration declarations by a throwaway script; kept by hand since, beside
-// the declarations: KWUEnumeradoresNomes.cpp checks each list against its
-// type's conversion table at compile time, so a value added to a type and its
-// table but not here fails to build.
-
-#include <string_view>
+// the declarations. Every tables header includes this one, and every
+// conversion of the engine (KWUEnumeradoresEngine.h) checks its type's list
+// against the type's table at compile time: a type, or a value, added to the
+// tables but not here fails to build.
 
 #include "model/enum/KWUEnumeradoresBancario.h"
 #include "model/enum/KWUEnumeradoresDispositivos.h"
+#include "model/enum/KWUEnumeradoresEngine.h"
 #include "model/enum/KWUEnumeradoresFiscal.h"
 #include "model/enum/KWUEnumeradoresIntegracao.h"
 #include "model/enum/KWUEnumeradoresMiddleware.h"
@@ -25,15 +25,8 @@
 
 namespace marvex::enumeracao {
 
-template <class E>
-struct NomeValor {
-  E valor;
-  std::string_view nome;
-};
-
-// One specialisation per type: `kLinhas`, ascending by ordinal.
-template <class E>
-struct Nomes;
+// One specialisation of Nomes (KWUEnumeradoresEngine.h) per type: `kLinhas`,
+// ascending by ordinal.
 
 // A row whose text is the identifier itself, so that the two cannot differ.
 #define MARVEX_NOME(v) NomeValor<E>{E::v, #v}

@@ -8,7 +8,11 @@
 #include <array>
 
 #include "model/enum/KWUEnumeradoresEngine.h"
+#include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresPagamento.h"
+
+// Tables below keep one row per line.
+// clang-format off
 
 namespace marvex::enumeracao {
 
@@ -60,8 +64,7 @@ inline constexpr Tipo<TEnumTipoMeio, 22> kTipoMeio{
         {TEnumTipoMeio::tmDepositoBancario, "3 - Depósito Bancário", "3", 0},
         {TEnumTipoMeio::tmPagamentoInstantaneo, "4 - Pagamento Instantâneo (PIX)", "4", 0},
         {TEnumTipoMeio::tmTransfBancario, "5 - Transferência bancária, Carteira Digital", "5", 0},
-        {TEnumTipoMeio::tmProgramaFidelidade,
-         "6 - Programa de fidelidade, Cashback, Crédito Virtual", "6", 0},
+        {TEnumTipoMeio::tmProgramaFidelidade, "6 - Programa de fidelidade, Cashback, Crédito Virtual", "6", 0},
     }},
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
@@ -101,7 +104,8 @@ static_assert(detalhe::EmSequencia(kTipoPagamentoDoTipoMeio) &&
               kTipoPagamentoDoTipoMeio.size() == kTipoMeio.linhas.size());
 
 inline constexpr InteiroExtra<TEnumBandeiraCartao> kBandeiraCartaoInteiros[] = {
-    {17, TEnumBandeiraCartao::bcOutros}};
+    {17, TEnumBandeiraCartao::bcOutros},
+};
 // The words that name a brand, in the order in which a description is searched for them.
 inline constexpr TextoExtra<TEnumBandeiraCartao> kBandeiraCartaoPalavras[] = {
     {"VISA", TEnumBandeiraCartao::bcVisa},
@@ -114,7 +118,8 @@ inline constexpr TextoExtra<TEnumBandeiraCartao> kBandeiraCartaoPalavras[] = {
     {"ELO", TEnumBandeiraCartao::bcElo},
     {"HIPERCARD", TEnumBandeiraCartao::bcHipercard},
     {"AURA", TEnumBandeiraCartao::bcAura},
-    {"CABAL", TEnumBandeiraCartao::bcCabal}};
+    {"CABAL", TEnumBandeiraCartao::bcCabal},
+};
 inline constexpr Tipo<TEnumBandeiraCartao, 11> kBandeiraCartao{
     .nome = "TEnumBandeiraCartao",
     .linhas = {{
@@ -236,8 +241,7 @@ static_assert(Completa(kCaixaOrigem, TEnumCaixaOrigem::coRecebimentoTerceiro));
 inline constexpr Tipo<TEnumUsoCaixa, 4> kUsoCaixa{
     .nome = "TEnumUsoCaixa",
     .linhas = {{
-        {TEnumUsoCaixa::ucNaoInformado, "", "", -1,
-         kInteiroLevanta | kInteiroNaoLido | kDescricaoLevanta},
+        {TEnumUsoCaixa::ucNaoInformado, "", "", -1, kInteiroLevanta | kInteiroNaoLido | kDescricaoLevanta},
         {TEnumUsoCaixa::ucSangria, "0 - Sangria", "", 0},
         {TEnumUsoCaixa::ucReforco, "1 - Reforço", "", 1},
         {TEnumUsoCaixa::ucRessarcimentoValeCompra, "2 - Ressarcimento de Vale Compra", "", 2},
@@ -269,8 +273,7 @@ inline constexpr Tipo<TEnumTipoTransacao, 83> kTipoTransacao{
         {TEnumTipoTransacao::ttEtiquetaCliente, "22 - Etiqueta de clientes", "", 22},
         {TEnumTipoTransacao::ttEtiquetaVolumes, "33 - Etiqueta de volumes", "", 33},
         {TEnumTipoTransacao::ttPreVenda, "50 - Pre Venda", "", 50},
-        {TEnumTipoTransacao::ttClienteViaPreVenda, "51 - Cadastro de clientes via Pré-Venda", "",
-         51},
+        {TEnumTipoTransacao::ttClienteViaPreVenda, "51 - Cadastro de clientes via Pré-Venda", "", 51},
         {TEnumTipoTransacao::ttSolicitaCredito, "52 - Solicitação de Crédito", "", 52},
         {TEnumTipoTransacao::ttCancelaPreVenda, "59 - Cancela Pré-Venda", "", 59},
         {TEnumTipoTransacao::ttDAVOS, "60 - DAV-OS", "", 60},
@@ -283,10 +286,8 @@ inline constexpr Tipo<TEnumTipoTransacao, 83> kTipoTransacao{
         {TEnumTipoTransacao::ttRecibo, "106 - Recibo", "", 106},
         {TEnumTipoTransacao::ttRPS, "109 - RPS (Recibo Provisório de Serviços)", "", 109},
         {TEnumTipoTransacao::ttBloqueiaCaixa, "200 - Bloqueia o caixa (Shift F10)", "", 200},
-        {TEnumTipoTransacao::ttPropagandaComBloqueio,
-         "201 - Propaganda com bloqueio de caixa  (Shift F11)", "", 201},
-        {TEnumTipoTransacao::ttPropagandaSemBloqueio,
-         "202 - Propaganda sem bloqueio de caixa  (Shift F12)", "", 202},
+        {TEnumTipoTransacao::ttPropagandaComBloqueio, "201 - Propaganda com bloqueio de caixa  (Shift F11)", "", 201},
+        {TEnumTipoTransacao::ttPropagandaSemBloqueio, "202 - Propaganda sem bloqueio de caixa  (Shift F12)", "", 202},
         {TEnumTipoTransacao::ttRetiradaDeCheques, "203 - Retirada de cheques", "", 203},
         {TEnumTipoTransacao::ttAbreGaveta, "204 - Abre gaveta", "", 204},
         {TEnumTipoTransacao::ttReImprimeCaixa, "290 - Re-imprime caixa", "", 290},
@@ -296,19 +297,15 @@ inline constexpr Tipo<TEnumTipoTransacao, 83> kTipoTransacao{
         {TEnumTipoTransacao::ttValePresente, "303 - Ativação de Vale Presente", "", 303},
         {TEnumTipoTransacao::ttRecargaValePresente, "304 - Recarga de Vale Presente", "", 304},
         {TEnumTipoTransacao::ttConsultaValePresente, "305 - Consulta de Vale Presente", "", 305},
-        {TEnumTipoTransacao::ttServicosAdicionais,
-         "306 - Serviços adicionais (Seguros, garantia estendida ...)", "", 306},
+        {TEnumTipoTransacao::ttServicosAdicionais, "306 - Serviços adicionais (Seguros, garantia estendida ...)", "", 306},
         {TEnumTipoTransacao::ttValeGas, "307 - Vale gás", "", 307},
-        {TEnumTipoTransacao::ttValePresenteNativo,
-         "308 - Lançamento de Vale Presente Nativo (Depósito em conta corrente)", "", 308},
+        {TEnumTipoTransacao::ttValePresenteNativo, "308 - Lançamento de Vale Presente Nativo (Depósito em conta corrente)", "", 308},
         {TEnumTipoTransacao::ttExtratoConsignacao, "312 - Extrato de consignação", "", 312},
         {TEnumTipoTransacao::ttRecargaTelefone, "314 - Recarga de celular", "", 314},
         {TEnumTipoTransacao::ttCopiaVenda, "380 - Copia itens de venda", "", 380},
         {TEnumTipoTransacao::ttCancelamentoUltimoCF, "390 - Cancelamento de Cupom Fiscal", "", 390},
-        {TEnumTipoTransacao::ttRecebimentoDeClientes, "400 - Recebimento de débitos de clientes",
-         "", 400},
-        {TEnumTipoTransacao::ttRecebimentoTerceiros,
-         "401 - Recebimento de contas externas (Títulos, água, luz, telefone... )", "", 401},
+        {TEnumTipoTransacao::ttRecebimentoDeClientes, "400 - Recebimento de débitos de clientes", "", 400},
+        {TEnumTipoTransacao::ttRecebimentoTerceiros, "401 - Recebimento de contas externas (Títulos, água, luz, telefone... )", "", 401},
         {TEnumTipoTransacao::ttDepositoCCC, "402 - Depósito em conta corrente", "", 402},
         {TEnumTipoTransacao::ttRetiradaCCC, "403 - Retirada de conta corrente", "", 403},
         {TEnumTipoTransacao::ttExtratoCCC, "404 - Extrato de conta corrente", "", 404},
@@ -317,22 +314,17 @@ inline constexpr Tipo<TEnumTipoTransacao, 83> kTipoTransacao{
         {TEnumTipoTransacao::ttResgateBonus, "407 - Resgate de bônus", "", 407},
         {TEnumTipoTransacao::ttFiscalLeituraX, "600 - LX (Leitura X)", "", 600},
         {TEnumTipoTransacao::ttFiscalLMF, "601 - LMF (Leitura de Memória Fiscal)", "", 601},
-        {TEnumTipoTransacao::ttFiscalArquivoMF, "602 - Arquivo MF (Gera arquivo de Memória Fiscal)",
-         "", 602},
-        {TEnumTipoTransacao::ttFiscalArquivoMFD,
-         "603 - Arquivo MFD (Gera arquivo de Memória Fiscal Detalhada)", "", 603},
+        {TEnumTipoTransacao::ttFiscalArquivoMF, "602 - Arquivo MF (Gera arquivo de Memória Fiscal)", "", 602},
+        {TEnumTipoTransacao::ttFiscalArquivoMFD, "603 - Arquivo MFD (Gera arquivo de Memória Fiscal Detalhada)", "", 603},
         {TEnumTipoTransacao::ttFiscalEncerrantes, "604 - Encerrantes", "", 604},
         {TEnumTipoTransacao::ttFiscalIdentificacaoPAF, "605 - Identificação do PAF-ECF", "", 605},
-        {TEnumTipoTransacao::ttFiscalAbastecimentosPendentes, "606 - Abastecimentos pendentes", "",
-         606},
+        {TEnumTipoTransacao::ttFiscalAbastecimentosPendentes, "606 - Abastecimentos pendentes", "", 606},
         {TEnumTipoTransacao::ttFiscalVendasNoPeriodo, "607 - Vendas do período", "", 607},
-        {TEnumTipoTransacao::ttFiscalIndiceTecnicoProducao,
-         "608 - Tabela de índice técnico produção", "", 608},
+        {TEnumTipoTransacao::ttFiscalIndiceTecnicoProducao, "608 - Tabela de índice técnico produção", "", 608},
         {TEnumTipoTransacao::ttFiscalParametros, "609 - Parâmetros de configuração", "", 609},
         {TEnumTipoTransacao::ttFiscalRegistros, "610 - Registros do PAF-ECF", "", 610},
         {TEnumTipoTransacao::ttFiscalArquivoDF, "611 - Arquivo Fiscal do PAF-ECF para DF", "", 611},
-        {TEnumTipoTransacao::ttFiscalRequisicoesExternas, "612 - Requisições Externas Registradas",
-         "", 612},
+        {TEnumTipoTransacao::ttFiscalRequisicoesExternas, "612 - Requisições Externas Registradas", "", 612},
         {TEnumTipoTransacao::ttReforco, "700 - Reforço", "", 700},
         {TEnumTipoTransacao::ttSangria, "799 - Sangria", "", 799},
         {TEnumTipoTransacao::ttCadastroDeClientes, "800 - Cadastro de clientes", "", 800},
@@ -340,20 +332,15 @@ inline constexpr Tipo<TEnumTipoTransacao, 83> kTipoTransacao{
         {TEnumTipoTransacao::ttImprimirDAV, "802 - Impressão de DAV", "", 802},
         {TEnumTipoTransacao::ttTrocaSenha, "803 - Troca de senha", "", 803},
         {TEnumTipoTransacao::ttPendenciasTEF, "804 - Pendências de TEF", "", 804},
-        {TEnumTipoTransacao::ttReImpressao, "805 - Reimpressão de cupom vinculado ou gerencial", "",
-         805},
+        {TEnumTipoTransacao::ttReImpressao, "805 - Reimpressão de cupom vinculado ou gerencial", "", 805},
         {TEnumTipoTransacao::ttTEFAdministrativo, "806 - Opções administrativas de TEF", "", 806},
         {TEnumTipoTransacao::ttLancamentoDeEstoque, "807 - Lançamento de Estoque", "", 807},
-        {TEnumTipoTransacao::ttCargaPinPadForcada, "850 - Carga de tabelas do PinPad (Forçada)", "",
-         850},
+        {TEnumTipoTransacao::ttCargaPinPadForcada, "850 - Carga de tabelas do PinPad (Forçada)", "", 850},
         {TEnumTipoTransacao::ttRessarcimentoDeVale, "877 - Ressarcimento de Vale Compra", "", 877},
         {TEnumTipoTransacao::ttMostraAlertas, "880 - Alertas do sistema (Shift F4)", "", 880},
-        {TEnumTipoTransacao::ttStatusSefaz, "881 - Status da comunicação com o Sefaz (Shift F5)",
-         "", 881},
-        {TEnumTipoTransacao::ttStatusServidor,
-         "882 - Status da comunicação com o servidor (Shift F6)", "", 882},
-        {TEnumTipoTransacao::ttStatusTEF, "883 - Status da comunicação com o TEF (Shift F7)", "",
-         883},
+        {TEnumTipoTransacao::ttStatusSefaz, "881 - Status da comunicação com o Sefaz (Shift F5)", "", 881},
+        {TEnumTipoTransacao::ttStatusServidor, "882 - Status da comunicação com o servidor (Shift F6)", "", 882},
+        {TEnumTipoTransacao::ttStatusTEF, "883 - Status da comunicação com o TEF (Shift F7)", "", 883},
         {TEnumTipoTransacao::ttControleDeTransmissao, "890 - Controle De Transmissao", "", 890},
         {TEnumTipoTransacao::ttConfiguracoes, "891 - Configurações de ambiente", "", 891},
         {TEnumTipoTransacao::ttFormula, "892 - Fórmula", "", 892},
@@ -393,23 +380,17 @@ inline constexpr Tipo<TEnumContaCorrenteTipoLanc, 26> kContaCorrenteTipoLanc{
         {TEnumContaCorrenteTipoLanc::tlCreditoComissao, "J - Credita comissão", "J", 0},
         {TEnumContaCorrenteTipoLanc::tlValeCompra, "K - Vale compra", "K", 0},
         {TEnumContaCorrenteTipoLanc::tlDevolucaoVendaCC, "L - Devolução de venda em C/C", "L", 0},
-        {TEnumContaCorrenteTipoLanc::tlRecebimentoCCMeioCC, "M  - Receb. de C/C com o meio C/C",
-         "M", 0},
-        {TEnumContaCorrenteTipoLanc::tlEstornoCCNoCanc, "N - Estorno de C/C no cancelamento", "N",
-         0},
+        {TEnumContaCorrenteTipoLanc::tlRecebimentoCCMeioCC, "M  - Receb. de C/C com o meio C/C", "M", 0},
+        {TEnumContaCorrenteTipoLanc::tlEstornoCCNoCanc, "N - Estorno de C/C no cancelamento", "N", 0},
         {TEnumContaCorrenteTipoLanc::tlFaturamentoOS, "O - Faturamento referente a OS", "O", 0},
         {TEnumContaCorrenteTipoLanc::tlGeraCCCartaoProprio, "P - Gera C/C cartão próprio", "P", 0},
-        {TEnumContaCorrenteTipoLanc::tlEstornoFaturamentoCC, "Q - Estorno de faturamento de C/C",
-         "Q", 0},
+        {TEnumContaCorrenteTipoLanc::tlEstornoFaturamentoCC, "Q - Estorno de faturamento de C/C", "Q", 0},
         {TEnumContaCorrenteTipoLanc::tlRecebimentoRec, "R - Recebimento de REC", "R", 0},
-        {TEnumContaCorrenteTipoLanc::tlDescRecebimentoRec, "S - Desconto no recebimento de C/C",
-         "S", 0},
+        {TEnumContaCorrenteTipoLanc::tlDescRecebimentoRec, "S - Desconto no recebimento de C/C", "S", 0},
         {TEnumContaCorrenteTipoLanc::tlTrocoVenda, "T - Troco na venda", "T", 0},
-        {TEnumContaCorrenteTipoLanc::tlEstornoParcContraLancCC,
-         "U - Estorno parc. contra lanc. C/C", "U", 0},
+        {TEnumContaCorrenteTipoLanc::tlEstornoParcContraLancCC, "U - Estorno parc. contra lanc. C/C", "U", 0},
         {TEnumContaCorrenteTipoLanc::tlVendaComCC, "V - Venda com C/C", "V", 0},
-        {TEnumContaCorrenteTipoLanc::tlConciliacaoBanc, "W - Conciliação banc./Gerar cred.", "W",
-         0},
+        {TEnumContaCorrenteTipoLanc::tlConciliacaoBanc, "W - Conciliação banc./Gerar cred.", "W", 0},
         {TEnumContaCorrenteTipoLanc::tlExportaCCC, "X - Exporta CCC", "X", 0},
         {TEnumContaCorrenteTipoLanc::tlLancamentoExtrato, "Z - Lançamento extrato", "Z", 0},
         {TEnumContaCorrenteTipoLanc::tlNulo, "", "", 0},
@@ -490,3 +471,4 @@ inline constexpr Tipo<TEnumStatusRecebimentoTerceiro, 4> kStatusRecebimentoTerce
 static_assert(Completa(kStatusRecebimentoTerceiro, TEnumStatusRecebimentoTerceiro::rtPago));
 
 }  // namespace marvex::enumeracao
+// clang-format on

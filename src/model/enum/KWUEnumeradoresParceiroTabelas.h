@@ -6,7 +6,11 @@
 // read from these tables.
 
 #include "model/enum/KWUEnumeradoresEngine.h"
+#include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresParceiro.h"
+
+// Tables below keep one row per line.
+// clang-format off
 
 namespace marvex::enumeracao {
 
@@ -68,8 +72,7 @@ inline constexpr Tipo<TEnumParceiroDenegado, 3> kParceiroDenegado{
     .linhas = {{
         {TEnumParceiroDenegado::TEnumParceiroDenegado_Nao, "1 - Não", "", 1},
         {TEnumParceiroDenegado::TEnumParceiroDenegado_Sim, "2 - Sim", "", 2},
-        {TEnumParceiroDenegado::TEnumParceiroDenegado_PermiteVendas, "3 - Sim. Permitir Vendas", "",
-         3},
+        {TEnumParceiroDenegado::TEnumParceiroDenegado_PermiteVendas, "3 - Sim. Permitir Vendas", "", 3},
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumParceiroDenegado::TEnumParceiroDenegado_Nao)}},
 };
@@ -196,13 +199,10 @@ inline constexpr Tipo<TEnumTipoValorProduto, 6> kTipoValorProduto{
     .nome = "TEnumTipoValorProduto",
     .linhas = {{
         {TEnumTipoValorProduto::TEnumTipoValorProduto_Venda, "V - Preço de venda", "V", 0},
-        {TEnumTipoValorProduto::TEnumTipoValorProduto_CustoDeReposicao, "R - Custo de reposição",
-         "R", 0},
+        {TEnumTipoValorProduto::TEnumTipoValorProduto_CustoDeReposicao, "R - Custo de reposição", "R", 0},
         {TEnumTipoValorProduto::TEnumTipoValorProduto_PrecoDeCompra, "C - Preço de compra", "C", 0},
-        {TEnumTipoValorProduto::TEnumTipoValorProduto_CustoMedioFiscal, "M - Custo Médio Fiscal",
-         "M", 0},
-        {TEnumTipoValorProduto::TEnumTipoValorProduto_CustoMedioGerencial,
-         "G - Custo Médio Gerencial", "G", 0},
+        {TEnumTipoValorProduto::TEnumTipoValorProduto_CustoMedioFiscal, "M - Custo Médio Fiscal", "M", 0},
+        {TEnumTipoValorProduto::TEnumTipoValorProduto_CustoMedioGerencial, "G - Custo Médio Gerencial", "G", 0},
         {TEnumTipoValorProduto::TEnumTipoValorProduto_PrecoSimulado, "S - Preço Simulado", "S", 0},
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoValorProduto::TEnumTipoValorProduto_Venda)}},
@@ -322,8 +322,7 @@ inline constexpr Tipo<TEnumSituacaoItemFornecedorVencedor, 2> kSituacaoItemForne
     .nome = "TEnumSituacaoItemFornecedorVencedor",
     .linhas = {{
         {TEnumSituacaoItemFornecedorVencedor::TEnumSituacaoItemFornecedorVencedor_True, "", "T", 0},
-        {TEnumSituacaoItemFornecedorVencedor::TEnumSituacaoItemFornecedorVencedor_False, "", "F",
-         0},
+        {TEnumSituacaoItemFornecedorVencedor::TEnumSituacaoItemFornecedorVencedor_False, "", "F", 0},
     }},
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .doCodigo = {.falha = Levanta(Forma::NaoImplementada)}},
@@ -335,10 +334,8 @@ static_assert(
 inline constexpr Tipo<TEnumTipoExportacaoCotacaoFornecedor, 2> kTipoExportacaoCotacaoFornecedor{
     .nome = "TEnumTipoExportacaoCotacaoFornecedor",
     .linhas = {{
-        {TEnumTipoExportacaoCotacaoFornecedor::TEnumTipoExportacaoCotacaoFornecedor_JSON, "", "J",
-         0},
-        {TEnumTipoExportacaoCotacaoFornecedor::TEnumTipoExportacaoCotacaoFornecedor_Excel, "", "E",
-         0},
+        {TEnumTipoExportacaoCotacaoFornecedor::TEnumTipoExportacaoCotacaoFornecedor_JSON, "", "J", 0},
+        {TEnumTipoExportacaoCotacaoFornecedor::TEnumTipoExportacaoCotacaoFornecedor_Excel, "", "E", 0},
     }},
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .doCodigo = {.falha = Levanta(Forma::NaoImplementada)}},
@@ -351,11 +348,9 @@ inline constexpr Tipo<TEnumSituacaoPedidoDeCompra, 5> kSituacaoPedidoDeCompra{
     .nome = "TEnumSituacaoPedidoDeCompra",
     .linhas = {{
         {TEnumSituacaoPedidoDeCompra::TEnumSituacaoPedidoDeCompra_Aberto, "A - Aberto", "A", 0},
-        {TEnumSituacaoPedidoDeCompra::TEnumSituacaoPedidoDeCompra_Cancelado, "C - Cancelado", "C",
-         0},
+        {TEnumSituacaoPedidoDeCompra::TEnumSituacaoPedidoDeCompra_Cancelado, "C - Cancelado", "C", 0},
         {TEnumSituacaoPedidoDeCompra::TEnumSituacaoPedidoDeCompra_Entregue, "E - Entregue", "E", 0},
-        {TEnumSituacaoPedidoDeCompra::TEnumSituacaoPedidoDeCompra_Reprovado, "0 - Reprovado", "0",
-         0},
+        {TEnumSituacaoPedidoDeCompra::TEnumSituacaoPedidoDeCompra_Reprovado, "0 - Reprovado", "0", 0},
         {TEnumSituacaoPedidoDeCompra::TEnumSituacaoPedidoDeCompra_Aprovado, "2 - Aprovado", "2", 0},
     }},
 };
@@ -365,12 +360,9 @@ static_assert(Completa(kSituacaoPedidoDeCompra,
 inline constexpr Tipo<TEnumSituacaoPedidoDeCompraItem, 3> kSituacaoPedidoDeCompraItem{
     .nome = "TEnumSituacaoPedidoDeCompraItem",
     .linhas = {{
-        {TEnumSituacaoPedidoDeCompraItem::TEnumSituacaoPedidoDeCompraItem_Aberto, "A - Aberto", "A",
-         0},
-        {TEnumSituacaoPedidoDeCompraItem::TEnumSituacaoPedidoDeCompraItem_Cancelado,
-         "C - Cancelado", "C", 0},
-        {TEnumSituacaoPedidoDeCompraItem::TEnumSituacaoPedidoDeCompraItem_Entregue, "E - Entregue",
-         "E", 0},
+        {TEnumSituacaoPedidoDeCompraItem::TEnumSituacaoPedidoDeCompraItem_Aberto, "A - Aberto", "A", 0},
+        {TEnumSituacaoPedidoDeCompraItem::TEnumSituacaoPedidoDeCompraItem_Cancelado, "C - Cancelado", "C", 0},
+        {TEnumSituacaoPedidoDeCompraItem::TEnumSituacaoPedidoDeCompraItem_Entregue, "E - Entregue", "E", 0},
     }},
 };
 static_assert(Completa(kSituacaoPedidoDeCompraItem,
@@ -379,8 +371,7 @@ static_assert(Completa(kSituacaoPedidoDeCompraItem,
 inline constexpr Tipo<TEnumSituacaoOrigemIVO, 3> kSituacaoOrigemIVO{
     .nome = "TEnumSituacaoOrigemIVO",
     .linhas = {{
-        {TEnumSituacaoOrigemIVO::TEnumSituacaoOrigemIVO_PedidoReposicao, "P - Pedido de Reposição",
-         "P", 0},
+        {TEnumSituacaoOrigemIVO::TEnumSituacaoOrigemIVO_PedidoReposicao, "P - Pedido de Reposição", "P", 0},
         {TEnumSituacaoOrigemIVO::TEnumSituacaoOrigemIVO_Orcamento, "O - Orçamento", "O", 0},
         {TEnumSituacaoOrigemIVO::TEnumSituacaoOrigemIVO_Venda, "V - Venda", "V", 0},
     }},
@@ -392,10 +383,8 @@ static_assert(Completa(kSituacaoOrigemIVO, TEnumSituacaoOrigemIVO::TEnumSituacao
 inline constexpr Tipo<TEnumTipoDocumentoImportacao, 3> kTipoDocumentoImportacao{
     .nome = "TEnumTipoDocumentoImportacao",
     .linhas = {{
-        {TEnumTipoDocumentoImportacao::tiDeclaracaoImportacao, "0 - Declaração de Importação", "0",
-         0},
-        {TEnumTipoDocumentoImportacao::tiDeclaracaoSimplificadaImportacao,
-         "1 - Declaração Simplificada de Importação", "1", 0},
+        {TEnumTipoDocumentoImportacao::tiDeclaracaoImportacao, "0 - Declaração de Importação", "0", 0},
+        {TEnumTipoDocumentoImportacao::tiDeclaracaoSimplificadaImportacao, "1 - Declaração Simplificada de Importação", "1", 0},
         {TEnumTipoDocumentoImportacao::tiDeclaracaoImportacaoNulo, "", "", 0},
     }},
     .regras = {.doCodigo = {.falha =
@@ -406,7 +395,8 @@ static_assert(Completa(kTipoDocumentoImportacao,
 
 inline constexpr TextoExtra<TEnumTipoDI> kTipoDIDoisDigitos[] = {
     {"00", TEnumTipoDI::tpDeclaracaoImportacao},
-    {"01", TEnumTipoDI::tpDeclaracaoImportacaoSimplificada}};
+    {"01", TEnumTipoDI::tpDeclaracaoImportacaoSimplificada},
+};
 inline constexpr Tipo<TEnumTipoDI, 2> kTipoDI{
     .nome = "TEnumTipoDI",
     .linhas = {{
@@ -420,8 +410,7 @@ static_assert(Completa(kTipoDI, TEnumTipoDI::tpDeclaracaoImportacaoSimplificada)
 inline constexpr Tipo<TEnumSituacaoTransitoImportacao, 3> kSituacaoTransitoImportacao{
     .nome = "TEnumSituacaoTransitoImportacao",
     .linhas = {{
-        {TEnumSituacaoTransitoImportacao::tiImportacaoEmTransito, "1 - Importação em trânsito", "1",
-         0},
+        {TEnumSituacaoTransitoImportacao::tiImportacaoEmTransito, "1 - Importação em trânsito", "1", 0},
         {TEnumSituacaoTransitoImportacao::tiImportacaoRecebida, "2 - Importação Recebida", "2", 0},
         {TEnumSituacaoTransitoImportacao::tiTransitoImportacaoNulo, "", "", 0},
     }},
@@ -473,3 +462,4 @@ inline constexpr Tipo<TEnumCadastroDI, 2> kCadastroDI{
 static_assert(Completa(kCadastroDI, TEnumCadastroDI::caCompleto));
 
 }  // namespace marvex::enumeracao
+// clang-format on

@@ -6,7 +6,11 @@
 // these tables.
 
 #include "model/enum/KWUEnumeradoresEngine.h"
+#include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresSistema.h"
+
+// Tables below keep one row per line.
+// clang-format off
 
 namespace marvex::enumeracao {
 
@@ -55,10 +59,8 @@ static_assert(Completa(kCodigoEmpresa, TEnumCodigoEmpresa::TEnumCodigoEmpresa_VA
 inline constexpr Tipo<TEnumConexaoMiddlewareTipoRetorno, 2> kConexaoMiddlewareTipoRetorno{
     .nome = "TEnumConexaoMiddlewareTipoRetorno",
     .linhas = {{
-        {TEnumConexaoMiddlewareTipoRetorno::TEnumConexaoMiddlewareTipoRetorno_Simples,
-         "S - Simples", "S", 0, kCodigoNaoLido},
-        {TEnumConexaoMiddlewareTipoRetorno::TEnumConexaoMiddlewareTipoRetorno_Completo,
-         "C - Completo", "C", 0},
+        {TEnumConexaoMiddlewareTipoRetorno::TEnumConexaoMiddlewareTipoRetorno_Simples, "S - Simples", "S", 0, kCodigoNaoLido},
+        {TEnumConexaoMiddlewareTipoRetorno::TEnumConexaoMiddlewareTipoRetorno_Completo, "C - Completo", "C", 0},
     }},
     .regras =
         {.doCodigo =
@@ -103,13 +105,22 @@ inline constexpr Tipo<TEnumAcessoDLL, 3> kAcessoDLL{
 static_assert(Completa(kAcessoDLL, TEnumAcessoDLL::adStdcall));
 
 inline constexpr TextoExtra<TEnumBancoDados> kBancoDadosDescricoes[] = {
-    {"Oracle", TEnumBancoDados::bdOracle},     {"PostgreSQL", TEnumBancoDados::bdPostgreSQL},
-    {"ODBC", TEnumBancoDados::bdODBC},         {"OraClient", TEnumBancoDados::bdOraClient},
-    {"Firebird", TEnumBancoDados::bdFirebird}, {"SQLServer", TEnumBancoDados::bdSQLServer}};
+    {"Oracle", TEnumBancoDados::bdOracle},
+    {"PostgreSQL", TEnumBancoDados::bdPostgreSQL},
+    {"ODBC", TEnumBancoDados::bdODBC},
+    {"OraClient", TEnumBancoDados::bdOraClient},
+    {"Firebird", TEnumBancoDados::bdFirebird},
+    {"SQLServer", TEnumBancoDados::bdSQLServer},
+};
 inline constexpr TEnumBancoDados kBancoDadosOrdemLista[] = {
-    TEnumBancoDados::bdNenhum,   TEnumBancoDados::bdOracle,    TEnumBancoDados::bdPostgreSQL,
-    TEnumBancoDados::bdODBC,     TEnumBancoDados::bdOraClient, TEnumBancoDados::bdFirebird,
-    TEnumBancoDados::bdSQLServer};
+    TEnumBancoDados::bdNenhum,
+    TEnumBancoDados::bdOracle,
+    TEnumBancoDados::bdPostgreSQL,
+    TEnumBancoDados::bdODBC,
+    TEnumBancoDados::bdOraClient,
+    TEnumBancoDados::bdFirebird,
+    TEnumBancoDados::bdSQLServer,
+};
 inline constexpr Tipo<TEnumBancoDados, 7> kBancoDados{
     .nome = "TEnumBancoDados",
     .linhas = {{
@@ -157,11 +168,9 @@ static_assert(Completa(kSistemaOrigem, TEnumSistemaOrigem::opHome));
 inline constexpr Tipo<TEnumOrigemRequisicaoExterna, 4> kOrigemRequisicaoExterna{
     .nome = "TEnumOrigemRequisicaoExterna",
     .linhas = {{
-        {TEnumOrigemRequisicaoExterna::TEnumOrigemRequisicaoExterna_NaoDefinido, "Não definido", "",
-         0, kCodigoNaoLido},
+        {TEnumOrigemRequisicaoExterna::TEnumOrigemRequisicaoExterna_NaoDefinido, "Não definido", "", 0, kCodigoNaoLido},
         {TEnumOrigemRequisicaoExterna::TEnumOrigemRequisicaoExterna_Mobile, "M - Mobile", "M", 0},
-        {TEnumOrigemRequisicaoExterna::TEnumOrigemRequisicaoExterna_Internet, "I - Internet", "I",
-         0},
+        {TEnumOrigemRequisicaoExterna::TEnumOrigemRequisicaoExterna_Internet, "I - Internet", "I", 0},
         {TEnumOrigemRequisicaoExterna::TEnumOrigemRequisicaoExterna_Outros, "O - Outros", "O", 0},
     }},
     .regras =
@@ -184,12 +193,9 @@ inline constexpr Tipo<TEnumStatusRequisicaoExterna, 4> kStatusRequisicaoExterna{
     .nome = "TEnumStatusRequisicaoExterna",
     .linhas = {{
         {TEnumStatusRequisicaoExterna::TEnumStatusRequisicaoExterna_NaoDefinido, "", "", 0},
-        {TEnumStatusRequisicaoExterna::TEnumStatusRequisicaoExterna_Recebida, "R - Recebida", "R",
-         0},
-        {TEnumStatusRequisicaoExterna::TEnumStatusRequisicaoExterna_Atendida, "A - Atendida", "A",
-         0},
-        {TEnumStatusRequisicaoExterna::TEnumStatusRequisicaoExterna_Denegada, "D - Denegada", "D",
-         0},
+        {TEnumStatusRequisicaoExterna::TEnumStatusRequisicaoExterna_Recebida, "R - Recebida", "R", 0},
+        {TEnumStatusRequisicaoExterna::TEnumStatusRequisicaoExterna_Atendida, "A - Atendida", "A", 0},
+        {TEnumStatusRequisicaoExterna::TEnumStatusRequisicaoExterna_Denegada, "D - Denegada", "D", 0},
     }},
 };
 static_assert(Completa(kStatusRequisicaoExterna,
@@ -198,24 +204,15 @@ static_assert(Completa(kStatusRequisicaoExterna,
 inline constexpr Tipo<TEnumOrigemLogMiddleware, 9> kOrigemLogMiddleware{
     .nome = "TEnumOrigemLogMiddleware",
     .linhas = {{
-        {TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_Middleware, "0 - Middleware", "", 0,
-         kInteiroNaoLido},
-        {TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_IntegracaoVRK2, "1 - Integração VRK2",
-         "", 1},
-        {TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_IntegracaoMercos,
-         "2 - Integração Mercos", "", 2},
-        {TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_IntegracaoV49, "3 - Integração V49", "",
-         3},
-        {TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_IntegracaoConsistem,
-         "4 - Integração Consistem", "", 4},
-        {TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_IntegracaoMagazord,
-         "5 - Integração Magazord", "", 5},
-        {TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_IntegracaoGimplus,
-         "6 - Integração Gimplus", "", 6},
-        {TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_IntegracaoFraga, "7 - Integração Fraga",
-         "", 7},
-        {TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_IntegracaoWebStore,
-         "8 - Integração WebStore", "", 8},
+        {TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_Middleware, "0 - Middleware", "", 0, kInteiroNaoLido},
+        {TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_IntegracaoVRK2, "1 - Integração VRK2", "", 1},
+        {TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_IntegracaoMercos, "2 - Integração Mercos", "", 2},
+        {TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_IntegracaoV49, "3 - Integração V49", "", 3},
+        {TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_IntegracaoConsistem, "4 - Integração Consistem", "", 4},
+        {TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_IntegracaoMagazord, "5 - Integração Magazord", "", 5},
+        {TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_IntegracaoGimplus, "6 - Integração Gimplus", "", 6},
+        {TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_IntegracaoFraga, "7 - Integração Fraga", "", 7},
+        {TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_IntegracaoWebStore, "8 - Integração WebStore", "", 8},
     }},
     .regras = {.descricao = {.foraDaFaixa = Padrao(
                                  TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_Middleware)},
@@ -228,8 +225,7 @@ static_assert(Completa(kOrigemLogMiddleware,
 inline constexpr Tipo<TEnumTipoLogMiddleware, 3> kTipoLogMiddleware{
     .nome = "TEnumTipoLogMiddleware",
     .linhas = {{
-        {TEnumTipoLogMiddleware::TEnumTipoLogMiddleware_Operacao, "0 - Operação", "", 0,
-         kInteiroNaoLido},
+        {TEnumTipoLogMiddleware::TEnumTipoLogMiddleware_Operacao, "0 - Operação", "", 0, kInteiroNaoLido},
         {TEnumTipoLogMiddleware::TEnumTipoLogMiddleware_Aviso, "1 - Aviso", "", 1},
         {TEnumTipoLogMiddleware::TEnumTipoLogMiddleware_Erro, "2 - Erro", "", 2},
     }},
@@ -250,8 +246,7 @@ static_assert(Completa(kJobs, TEnumJobs::TEnumJobs_JobClassificaAbcXyz));
 inline constexpr Tipo<TEnumArquivoBDTipo, 2> kArquivoBDTipo{
     .nome = "TEnumArquivoBDTipo",
     .linhas = {{
-        {TEnumArquivoBDTipo::TEnumArquivoBDTipo_NaoDefinido, "N - Não definido", "N", 0,
-         kCodigoNaoLido},
+        {TEnumArquivoBDTipo::TEnumArquivoBDTipo_NaoDefinido, "N - Não definido", "N", 0, kCodigoNaoLido},
         {TEnumArquivoBDTipo::TEnumArquivoBDTipo_RemessaCNAB, "R - Remessa CNAB", "R", 0},
     }},
 };
@@ -324,3 +319,4 @@ inline constexpr Tipo<TEnumRequisitoPerfil, 8> kRequisitoPerfil{
 static_assert(Completa(kRequisitoPerfil, TEnumRequisitoPerfil::rpNaoExistenteER));
 
 }  // namespace marvex::enumeracao
+// clang-format on

@@ -6,7 +6,11 @@
 // (tests/model/), which are written from the vocabulary, never read from these tables.
 
 #include "model/enum/KWUEnumeradoresEngine.h"
+#include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresTributos.h"
+
+// Tables below keep one row per line.
+// clang-format off
 
 namespace marvex::enumeracao {
 
@@ -15,12 +19,10 @@ inline constexpr Tipo<TEnumRegraTipoTributacao, 6> kRegraTipoTributacao{
     .linhas = {{
         {TEnumRegraTipoTributacao::TEnumRegraTipoTributacao_NaoInformado, "", "", 0},
         {TEnumRegraTipoTributacao::TEnumRegraTipoTributacao_Tributado, "0 - Tributado", "0", 0},
-        {TEnumRegraTipoTributacao::TEnumRegraTipoTributacao_NaoTributado, "1 - Não Tributado", "1",
-         0},
+        {TEnumRegraTipoTributacao::TEnumRegraTipoTributacao_NaoTributado, "1 - Não Tributado", "1", 0},
         {TEnumRegraTipoTributacao::TEnumRegraTipoTributacao_Isento, "2 - Isento", "2", 0},
         {TEnumRegraTipoTributacao::TEnumRegraTipoTributacao_Substituido, "3 - Substituído", "3", 0},
-        {TEnumRegraTipoTributacao::TEnumRegraTipoTributacao_IsentoEstado, "4 - Isento no Estado",
-         "4", 0},
+        {TEnumRegraTipoTributacao::TEnumRegraTipoTributacao_IsentoEstado, "4 - Isento no Estado", "4", 0},
     }},
     .regras = {.doCodigo = {.falha = Padrao(
                                 TEnumRegraTipoTributacao::TEnumRegraTipoTributacao_NaoInformado)}},
@@ -83,26 +85,17 @@ inline constexpr Tipo<TEnumMotivoDesoneracao, 13> kMotivoDesoneracao{
     .linhas = {{
         {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_NaoDefinido, "0 - Não Definido", "", 0},
         {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_TAXI, "1 - TAXI", "", 1},
-        {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_DEFICIENTE_FISICO, "2 - DEFICIENTE_FISICO",
-         "", 2},
-        {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_PRODUTOR_AGROPECUARIO,
-         "3 - PRODUTOR_AGROPECUARIO", "", 3},
-        {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_FROTISTA_LOCADORA, "4 - FROTISTA_LOCADORA",
-         "", 4},
-        {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_DIPLOMATICO_CONSULAR,
-         "5 - DIPLOMATICO_CONSULAR", "", 5},
-        {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_UTILITARIOS_AMAZONIA,
-         "6 - UTILITARIOS_AMAZONIA", "", 6},
+        {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_DEFICIENTE_FISICO, "2 - DEFICIENTE_FISICO", "", 2},
+        {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_PRODUTOR_AGROPECUARIO, "3 - PRODUTOR_AGROPECUARIO", "", 3},
+        {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_FROTISTA_LOCADORA, "4 - FROTISTA_LOCADORA", "", 4},
+        {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_DIPLOMATICO_CONSULAR, "5 - DIPLOMATICO_CONSULAR", "", 5},
+        {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_UTILITARIOS_AMAZONIA, "6 - UTILITARIOS_AMAZONIA", "", 6},
         {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_SUFRAMA, "7 - SUFRAMA ", "", 7},
-        {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_VENDA_ORGAO_PUBLICO,
-         "8 - VENDA_ORGAO_PUBLICO", "", 8},
+        {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_VENDA_ORGAO_PUBLICO, "8 - VENDA_ORGAO_PUBLICO", "", 8},
         {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_OUTROS, "9 - OUTROS", "", 9},
-        {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_DEFICIENTE_CONDUTOR,
-         "10 - DEFICIENTE_CONDUTOR", "", 10},
-        {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_DEFICIENT_NAO_CONDUTOR,
-         "11 - DEFICIENT_NAO_CONDUTOR", "", 11},
-        {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_ORGAO_FOMENTO, "12 - ORGAO_FOMENTO", "",
-         12},
+        {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_DEFICIENTE_CONDUTOR, "10 - DEFICIENTE_CONDUTOR", "", 10},
+        {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_DEFICIENT_NAO_CONDUTOR, "11 - DEFICIENT_NAO_CONDUTOR", "", 11},
+        {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_ORGAO_FOMENTO, "12 - ORGAO_FOMENTO", "", 12},
     }},
     .regras = {.doInteiro = {.falha = Padrao(
                                  TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_NaoDefinido)}},
@@ -114,18 +107,13 @@ inline constexpr Tipo<TEnumOrigemProduto, 9> kOrigemProduto{
     .nome = "TEnumOrigemProduto",
     .linhas = {{
         {TEnumOrigemProduto::TEnumOrigemProduto_0_Nacional, "0 - Nacional", "", 0},
-        {TEnumOrigemProduto::TEnumOrigemProduto_1_EstImpDir, "1 - Estrangeira Importação Direta",
-         "", 1},
-        {TEnumOrigemProduto::TEnumOrigemProduto_2_EstMercInt, "2 - Estrangeira Mercado Interno", "",
-         2},
+        {TEnumOrigemProduto::TEnumOrigemProduto_1_EstImpDir, "1 - Estrangeira Importação Direta", "", 1},
+        {TEnumOrigemProduto::TEnumOrigemProduto_2_EstMercInt, "2 - Estrangeira Mercado Interno", "", 2},
         {TEnumOrigemProduto::TEnumOrigemProduto_3_NacSup40, "3 - Nacional (superior 40%)", "", 3},
-        {TEnumOrigemProduto::TEnumOrigemProduto_4_NacProcProd, "4 - Nacional (Processos Produtivo)",
-         "", 4},
+        {TEnumOrigemProduto::TEnumOrigemProduto_4_NacProcProd, "4 - Nacional (Processos Produtivo)", "", 4},
         {TEnumOrigemProduto::TEnumOrigemProduto_5_NacInf40, "5 - Nacional (inferior 40%)", "", 5},
-        {TEnumOrigemProduto::TEnumOrigemProduto_6_EstImpDirSemSim, "6 - Estrangeira I.D. s/Similar",
-         "", 6},
-        {TEnumOrigemProduto::TEnumOrigemProduto_7_EstMercIntSemSim,
-         "7 - Estrangeira M.I. s/Similar", "", 7},
+        {TEnumOrigemProduto::TEnumOrigemProduto_6_EstImpDirSemSim, "6 - Estrangeira I.D. s/Similar", "", 6},
+        {TEnumOrigemProduto::TEnumOrigemProduto_7_EstMercIntSemSim, "7 - Estrangeira M.I. s/Similar", "", 7},
         {TEnumOrigemProduto::TEnumOrigemProduto_8_NacImp70, "8 - Nacional, Import. > a 70%", "", 8},
     }},
     .regras = {.descricao = {.foraDaFaixa =
@@ -142,8 +130,7 @@ inline constexpr Tipo<TEnumTipoTribSimples, 4> kTipoTribSimples{
         {TEnumTipoTribSimples::ttsNaoSeAplica, "", "", 0},
         {TEnumTipoTribSimples::ttsNaoTributado, "N - Não tributado", "N", 0},
         {TEnumTipoTribSimples::ttsTributacaoOriginal, "O - Tributação original", "O", 0},
-        {TEnumTipoTribSimples::ttsNaoTribExcetoSubstituidos, "S - Não trib. exceto substituídos",
-         "S", 0},
+        {TEnumTipoTribSimples::ttsNaoTribExcetoSubstituidos, "S - Não trib. exceto substituídos", "S", 0},
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoTribSimples::ttsNaoSeAplica)}},
 };
@@ -167,14 +154,10 @@ static_assert(Completa(kAplicacaoRedAliq,
 inline constexpr Tipo<TEnumAplicacaoRedICMSConsumidorFinal, 4> kAplicacaoRedICMSConsumidorFinal{
     .nome = "TEnumAplicacaoRedICMSConsumidorFinal",
     .linhas = {{
-        {TEnumAplicacaoRedICMSConsumidorFinal::TEnumAplicacaoRedICMSConsumidorFinal_NaoAplica, "",
-         "F", 0},
-        {TEnumAplicacaoRedICMSConsumidorFinal::TEnumAplicacaoRedICMSConsumidorFinal_SomenteDentro,
-         "", "D", 0},
-        {TEnumAplicacaoRedICMSConsumidorFinal::TEnumAplicacaoRedICMSConsumidorFinal_SomenteFora, "",
-         "O", 0},
-        {TEnumAplicacaoRedICMSConsumidorFinal::TEnumAplicacaoRedICMSConsumidorFinal_Todos, "", "T",
-         0},
+        {TEnumAplicacaoRedICMSConsumidorFinal::TEnumAplicacaoRedICMSConsumidorFinal_NaoAplica, "", "F", 0},
+        {TEnumAplicacaoRedICMSConsumidorFinal::TEnumAplicacaoRedICMSConsumidorFinal_SomenteDentro, "", "D", 0},
+        {TEnumAplicacaoRedICMSConsumidorFinal::TEnumAplicacaoRedICMSConsumidorFinal_SomenteFora, "", "O", 0},
+        {TEnumAplicacaoRedICMSConsumidorFinal::TEnumAplicacaoRedICMSConsumidorFinal_Todos, "", "T", 0},
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumAplicacaoRedICMSConsumidorFinal::
                                                 TEnumAplicacaoRedICMSConsumidorFinal_Todos)}},
@@ -232,38 +215,23 @@ static_assert(Completa(kRegimeTributario, TEnumRegimeTributario::rtRegimeNormal)
 inline constexpr Tipo<TEnumNatCredPISCOFINS, 19> kNatCredPISCOFINS{
     .nome = "TEnumNatCredPISCOFINS",
     .linhas = {{
-        {TEnumNatCredPISCOFINS::ncAquisicaoBensRevenda, "01 - Aquisição de bens para revenda", "01",
-         0},
-        {TEnumNatCredPISCOFINS::ncAquisicaoBensUtilComoInsumo,
-         "02 - Aquisição bens util. c/ insumo", "02", 0},
-        {TEnumNatCredPISCOFINS::ncAquisicaoServUtilComoInsumo, "03 - Aquisição serv. util. insumo",
-         "03", 0},
-        {TEnumNatCredPISCOFINS::ncEnergiaEletricaTermica, "04 - Energia elétrica e térmica", "04",
-         0},
+        {TEnumNatCredPISCOFINS::ncAquisicaoBensRevenda, "01 - Aquisição de bens para revenda", "01", 0},
+        {TEnumNatCredPISCOFINS::ncAquisicaoBensUtilComoInsumo, "02 - Aquisição bens util. c/ insumo", "02", 0},
+        {TEnumNatCredPISCOFINS::ncAquisicaoServUtilComoInsumo, "03 - Aquisição serv. util. insumo", "03", 0},
+        {TEnumNatCredPISCOFINS::ncEnergiaEletricaTermica, "04 - Energia elétrica e térmica", "04", 0},
         {TEnumNatCredPISCOFINS::ncAlugueisPredios, "05 - Aluguéis de prédios", "05", 0},
         {TEnumNatCredPISCOFINS::ncAlugueisMaqEquip, "06 - Aluguéis de máquinas e equip.", "06", 0},
-        {TEnumNatCredPISCOFINS::ncArmazenagemMercadoriaFrete, "07 - Armazenagem mercadoria e frete",
-         "07", 0},
-        {TEnumNatCredPISCOFINS::ncContraprestacoesMercantil, "08 - Contraprestações mercatil", "08",
-         0},
-        {TEnumNatCredPISCOFINS::ncCreditoSobreEncargoDepreciacao,
-         "09 - Créd. s/ encargos depreciação", "09", 0},
-        {TEnumNatCredPISCOFINS::ncCreditoBaseValorAquisicao, "10 - Créd. c/ base valor aquisição",
-         "10", 0},
-        {TEnumNatCredPISCOFINS::ncAmortDeprecEdificBenfImoveis,
-         "11 - Amort. deprec. edific. imóveis", "11", 0},
-        {TEnumNatCredPISCOFINS::ncDevolucaoVendasSujIncidencia,
-         "12 - Dev. de vendas suj. Incidência", "12", 0},
-        {TEnumNatCredPISCOFINS::ncOutrasOperComDireitoACredito,
-         "13 - Outras Operações direito créd.", "13", 0},
-        {TEnumNatCredPISCOFINS::ncAtividadeTransporteCargas, "14 - Atividade Transporte de Cargas",
-         "14", 0},
-        {TEnumNatCredPISCOFINS::ncCustoUnidadeImobiliaria, "15 - Custo de Unidade Imobiliária",
-         "15", 0},
-        {TEnumNatCredPISCOFINS::ncCustoUnidadeNaoConcluida, "16 - Custo unidade não concluída",
-         "16", 0},
-        {TEnumNatCredPISCOFINS::ncAtividadePrestServico, "17 - Atividade de Prestação de Serv",
-         "17", 0},
+        {TEnumNatCredPISCOFINS::ncArmazenagemMercadoriaFrete, "07 - Armazenagem mercadoria e frete", "07", 0},
+        {TEnumNatCredPISCOFINS::ncContraprestacoesMercantil, "08 - Contraprestações mercatil", "08", 0},
+        {TEnumNatCredPISCOFINS::ncCreditoSobreEncargoDepreciacao, "09 - Créd. s/ encargos depreciação", "09", 0},
+        {TEnumNatCredPISCOFINS::ncCreditoBaseValorAquisicao, "10 - Créd. c/ base valor aquisição", "10", 0},
+        {TEnumNatCredPISCOFINS::ncAmortDeprecEdificBenfImoveis, "11 - Amort. deprec. edific. imóveis", "11", 0},
+        {TEnumNatCredPISCOFINS::ncDevolucaoVendasSujIncidencia, "12 - Dev. de vendas suj. Incidência", "12", 0},
+        {TEnumNatCredPISCOFINS::ncOutrasOperComDireitoACredito, "13 - Outras Operações direito créd.", "13", 0},
+        {TEnumNatCredPISCOFINS::ncAtividadeTransporteCargas, "14 - Atividade Transporte de Cargas", "14", 0},
+        {TEnumNatCredPISCOFINS::ncCustoUnidadeImobiliaria, "15 - Custo de Unidade Imobiliária", "15", 0},
+        {TEnumNatCredPISCOFINS::ncCustoUnidadeNaoConcluida, "16 - Custo unidade não concluída", "16", 0},
+        {TEnumNatCredPISCOFINS::ncAtividadePrestServico, "17 - Atividade de Prestação de Serv", "17", 0},
         {TEnumNatCredPISCOFINS::ncEstoqueAberturaBens, "18 - Estoque de abertura de bens", "18", 0},
         {TEnumNatCredPISCOFINS::ncNulo, "", "", 0},
     }},
@@ -278,20 +246,14 @@ inline constexpr Tipo<TEnumTipoNatureza, 16> kTipoNatureza{
         {TEnumTipoNatureza::TEnumTipoNatureza_ConsumoInterno, "C - Consumo interno", "C", 0},
         {TEnumTipoNatureza::TEnumTipoNatureza_Devolucao, "D - Devolução", "D", 0},
         {TEnumTipoNatureza::TEnumTipoNatureza_DevolucaoCompra, "M - Devolução de compra", "M", 0},
-        {TEnumTipoNatureza::TEnumTipoNatureza_EntradaViaTransferencia,
-         "E - Entrada via transferência", "E", 0},
+        {TEnumTipoNatureza::TEnumTipoNatureza_EntradaViaTransferencia, "E - Entrada via transferência", "E", 0},
         {TEnumTipoNatureza::TEnumTipoNatureza_NaoClassificado, "N - Não classificado", "N", 0},
-        {TEnumTipoNatureza::TEnumTipoNatureza_NotaComVinculoAnterior,
-         "A - Nota com vínculo anterior", "A", 0},
-        {TEnumTipoNatureza::TEnumTipoNatureza_NotaComVinculoFuturo, "F - Nota com vínculo futuro",
-         "F", 0},
-        {TEnumTipoNatureza::TEnumTipoNatureza_SaidaViaTransferencia, "S - Saida via transferência",
-         "S", 0},
+        {TEnumTipoNatureza::TEnumTipoNatureza_NotaComVinculoAnterior, "A - Nota com vínculo anterior", "A", 0},
+        {TEnumTipoNatureza::TEnumTipoNatureza_NotaComVinculoFuturo, "F - Nota com vínculo futuro", "F", 0},
+        {TEnumTipoNatureza::TEnumTipoNatureza_SaidaViaTransferencia, "S - Saida via transferência", "S", 0},
         {TEnumTipoNatureza::TEnumTipoNatureza_Venda, "V - Venda", "V", 0},
-        {TEnumTipoNatureza::TEnumTipoNatureza_DevolucaoTransferencia,
-         "R - Devolução de transferência", "R", 0},
-        {TEnumTipoNatureza::TEnumTipoNatureza_ComplementarAjuste, "J - Complementar/Ajuste", "J",
-         0},
+        {TEnumTipoNatureza::TEnumTipoNatureza_DevolucaoTransferencia, "R - Devolução de transferência", "R", 0},
+        {TEnumTipoNatureza::TEnumTipoNatureza_ComplementarAjuste, "J - Complementar/Ajuste", "J", 0},
         {TEnumTipoNatureza::TEnumTipoNatureza_Estorno, "B - Estorno", "B", 0},
         {TEnumTipoNatureza::TEnumTipoNatureza_Sobra, "O - Sobra", "O", 0},
         {TEnumTipoNatureza::TEnumTipoNatureza_Importacao, "I - Importação", "I", 0},
@@ -352,7 +314,8 @@ static_assert(Completa(kResponsavelRetencao,
 
 inline constexpr TextoExtra<TEnumExigibilidadeISS> kExigibilidadeISSNulos[] = {
     {"-1", TEnumExigibilidadeISS::TEnumExigibilidadeISS_Nulo},
-    {"9", TEnumExigibilidadeISS::TEnumExigibilidadeISS_Nulo}};
+    {"9", TEnumExigibilidadeISS::TEnumExigibilidadeISS_Nulo},
+};
 inline constexpr Tipo<TEnumExigibilidadeISS, 9> kExigibilidadeISS{
     .nome = "TEnumExigibilidadeISS",
     .linhas = {{
@@ -362,10 +325,8 @@ inline constexpr Tipo<TEnumExigibilidadeISS, 9> kExigibilidadeISS{
         {TEnumExigibilidadeISS::TEnumExigibilidadeISS_Isencao, "2 - Isenção", "2", 0},
         {TEnumExigibilidadeISS::TEnumExigibilidadeISS_Exportacao, "3 - Exportação", "3", 0},
         {TEnumExigibilidadeISS::TEnumExigibilidadeISS_Imunidade, "4 - Imunidade", "4", 0},
-        {TEnumExigibilidadeISS::TEnumExigibilidadeISS_SuspensaDecisaoJudicial,
-         "5 - Suspensa por Decisão Judicial", "5", 0},
-        {TEnumExigibilidadeISS::TEnumExigibilidadeISS_SuspensaProcessoAdministrativo,
-         "6 - Suspensa por Processo Administrativo", "6", 0},
+        {TEnumExigibilidadeISS::TEnumExigibilidadeISS_SuspensaDecisaoJudicial, "5 - Suspensa por Decisão Judicial", "5", 0},
+        {TEnumExigibilidadeISS::TEnumExigibilidadeISS_SuspensaProcessoAdministrativo, "6 - Suspensa por Processo Administrativo", "6", 0},
         {TEnumExigibilidadeISS::TEnumExigibilidadeISS_ISSFixo, "7 - ISS Fixo", "7", 0},
     }},
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)},
@@ -378,7 +339,8 @@ static_assert(Completa(kExigibilidadeISS, TEnumExigibilidadeISS::TEnumExigibilid
 inline constexpr TextoExtra<TEnumExigibilidadeISS> kExigibilidadeISSVRK2Extras[] = {
     {"-1", TEnumExigibilidadeISS::TEnumExigibilidadeISS_Nulo},
     {"9", TEnumExigibilidadeISS::TEnumExigibilidadeISS_Nulo},
-    {"0", TEnumExigibilidadeISS::TEnumExigibilidadeISS_Exigivel}};
+    {"0", TEnumExigibilidadeISS::TEnumExigibilidadeISS_Exigivel},
+};
 inline constexpr Tipo<TEnumExigibilidadeISS, 9> kExigibilidadeISSVRK2{
     .nome = "TEnumExigibilidadeISS",
     .linhas = {{
@@ -398,21 +360,17 @@ static_assert(Completa(kExigibilidadeISSVRK2,
                        TEnumExigibilidadeISS::TEnumExigibilidadeISS_ISSFixo));
 
 inline constexpr TextoExtra<TEnumNaturezaOuOperacaoDaNFSe> kNaturezaOuOperacaoDaNFSeNulos[] = {
-    {"999", TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_Nulo}};
+    {"999", TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_Nulo},
+};
 inline constexpr Tipo<TEnumNaturezaOuOperacaoDaNFSe, 6> kNaturezaOuOperacaoDaNFSe{
     .nome = "TEnumNaturezaOuOperacaoDaNFSe",
     .linhas = {{
         {TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_Nulo, "", "", 0},
-        {TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_SemDeducao, "0 - Sem Dedução",
-         "0", 0},
-        {TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_ComDeducaoMateriais,
-         "1 - Com Dedução de Materiais", "1", 0},
-        {TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_ImuneIsenta,
-         "2 - Imune/Isenta", "2", 0},
-        {TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_DevolucaoSimplesRemessa,
-         "3 - Devolução de Simples Remessa", "3", 0},
-        {TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_Intermediacao,
-         "4 - Intermediação", "4", 0},
+        {TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_SemDeducao, "0 - Sem Dedução", "0", 0},
+        {TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_ComDeducaoMateriais, "1 - Com Dedução de Materiais", "1", 0},
+        {TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_ImuneIsenta, "2 - Imune/Isenta", "2", 0},
+        {TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_DevolucaoSimplesRemessa, "3 - Devolução de Simples Remessa", "3", 0},
+        {TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_Intermediacao, "4 - Intermediação", "4", 0},
     }},
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)},
                .codigo = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)},
@@ -422,26 +380,20 @@ static_assert(Completa(kNaturezaOuOperacaoDaNFSe,
                        TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_Intermediacao));
 
 inline constexpr TextoExtra<TEnumTipoDeTributacaoServico> kTipoDeTributacaoServicoNulos[] = {
-    {"99", TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_Nulo}};
+    {"99", TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_Nulo},
+};
 inline constexpr Tipo<TEnumTipoDeTributacaoServico, 10> kTipoDeTributacaoServico{
     .nome = "TEnumTipoDeTributacaoServico",
     .linhas = {{
         {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_Nulo, "", "", 0},
-        {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_IsentaISS, "0 - Isenta ISS",
-         "0", 0},
-        {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_NaoIncidencianoMunic,
-         "1 - Não Incidência no Município", "1", 0},
+        {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_IsentaISS, "0 - Isenta ISS", "0", 0},
+        {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_NaoIncidencianoMunic, "1 - Não Incidência no Município", "1", 0},
         {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_Imune, "2 - Imune", "2", 0},
-        {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_ExigibilidadeSusp,
-         "3 - Exigibilidade Suspensa", "3", 0},
-        {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_NaoTributavel,
-         "4 - Não Tributável", "4", 0},
-        {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_Tributavel, "5 - Tributável",
-         "5", 0},
-        {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_TributavelFixo,
-         "6 - Tributável Fixo", "6", 0},
-        {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_TributavelSN,
-         "7 - Tributável SN", "7", 0},
+        {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_ExigibilidadeSusp, "3 - Exigibilidade Suspensa", "3", 0},
+        {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_NaoTributavel, "4 - Não Tributável", "4", 0},
+        {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_Tributavel, "5 - Tributável", "5", 0},
+        {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_TributavelFixo, "6 - Tributável Fixo", "6", 0},
+        {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_TributavelSN, "7 - Tributável SN", "7", 0},
         {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_MEI, "8 - MEI", "8", 0},
     }},
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)},
@@ -453,14 +405,14 @@ static_assert(Completa(kTipoDeTributacaoServico,
 
 // The ways of taxing a service as the sibling product VRK2 numbers them (read only).
 inline constexpr TextoExtra<TEnumTipoDeTributacaoServico> kTipoDeTributacaoServicoVRK2Extras[] = {
-    {"99", TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_Nulo}};
+    {"99", TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_Nulo},
+};
 inline constexpr Tipo<TEnumTipoDeTributacaoServico, 10> kTipoDeTributacaoServicoVRK2{
     .nome = "TEnumTipoDeTributacaoServico",
     .linhas = {{
         {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_Nulo, "", "", 0},
         {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_IsentaISS, "", "0", 0},
-        {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_NaoIncidencianoMunic, "", "2",
-         0},
+        {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_NaoIncidencianoMunic, "", "2", 0},
         {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_Imune, "", "1", 0},
         {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_ExigibilidadeSusp, "", "7", 0},
         {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_NaoTributavel, "", "3", 0},
@@ -478,16 +430,12 @@ inline constexpr Tipo<TEnumRegTriEspNFSe, 10> kRegTriEspNFSe{
     .nome = "TEnumRegTriEspNFSe",
     .linhas = {{
         {TEnumRegTriEspNFSe::TEnumRegTriEspNFSe_Nenhum, "0 - Nenhum", "", 0},
-        {TEnumRegTriEspNFSe::TEnumRegTriEspNFSe_MicroempresaMunicipal, "1 - Microempresa Municipal",
-         "", 1},
+        {TEnumRegTriEspNFSe::TEnumRegTriEspNFSe_MicroempresaMunicipal, "1 - Microempresa Municipal", "", 1},
         {TEnumRegTriEspNFSe::TEnumRegTriEspNFSe_Estimativa, "2 - Estimativa", "", 2},
-        {TEnumRegTriEspNFSe::TEnumRegTriEspNFSe_SociedadeProfissionais,
-         "3 - Sociedade de Profissionais", "", 3},
+        {TEnumRegTriEspNFSe::TEnumRegTriEspNFSe_SociedadeProfissionais, "3 - Sociedade de Profissionais", "", 3},
         {TEnumRegTriEspNFSe::TEnumRegTriEspNFSe_Cooperativa, "4 - Cooperativa", "", 4},
-        {TEnumRegTriEspNFSe::TEnumRegTriEspNFSe_MicroempresarioIndividual,
-         "5 - Microempresario Individual", "", 5},
-        {TEnumRegTriEspNFSe::TEnumRegTriEspNFSe_MicroempresarioEmpresaPP,
-         "6 - Microempresario Empresa PP", "", 6},
+        {TEnumRegTriEspNFSe::TEnumRegTriEspNFSe_MicroempresarioIndividual, "5 - Microempresario Individual", "", 5},
+        {TEnumRegTriEspNFSe::TEnumRegTriEspNFSe_MicroempresarioEmpresaPP, "6 - Microempresario Empresa PP", "", 6},
         {TEnumRegTriEspNFSe::TEnumRegTriEspNFSe_LucroReal, "7 - Lucro Real", "", 7},
         {TEnumRegTriEspNFSe::TEnumRegTriEspNFSe_LucroPresumido, "8 - Lucro Presumido", "", 8},
         {TEnumRegTriEspNFSe::TEnumRegTriEspNFSe_SimplesNacional, "9 - Simples Nacional", "", 9},
@@ -498,3 +446,4 @@ inline constexpr Tipo<TEnumRegTriEspNFSe, 10> kRegTriEspNFSe{
 static_assert(Completa(kRegTriEspNFSe, TEnumRegTriEspNFSe::TEnumRegTriEspNFSe_SimplesNacional));
 
 }  // namespace marvex::enumeracao
+// clang-format on

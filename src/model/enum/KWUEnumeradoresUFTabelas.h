@@ -9,8 +9,12 @@
 #include <string_view>
 
 #include "model/enum/KWUEnumeradoresEngine.h"
+#include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresFiscal.h"
 #include "model/enum/KWUEnumeradoresUF.h"
+
+// Tables below keep one row per line.
+// clang-format off
 
 namespace marvex::enumeracao {
 
@@ -64,61 +68,35 @@ struct DadosUF {
 };
 
 inline constexpr std::array<DadosUF, 27> kDadosUF{{
-    {TEnumUF::ufAcre, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufAlagoas, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufAmazonas, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufAmapa, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufBahia, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufCeara, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufDistritoFederal, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufEspiritoSanto, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufGoias, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufMaranhao, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufMinasGerais, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufMatoGrossoDoSul, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufMatoGrosso, 2.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufPara, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufParaiba, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufPernambuco, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufPiaui, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufParana, 168.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufRioDeJaneiro, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufRioGrandeDoNorte, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufRondonia, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufRoraima, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufRioGrandeDoSul, 168.0, 0.5, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufSantaCatarina, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufSergipe, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufSaoPaulo, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
-    {TEnumUF::ufTocantins, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN,
-     TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufAcre, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufAlagoas, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufAmazonas, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufAmapa, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufBahia, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufCeara, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufDistritoFederal, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufEspiritoSanto, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufGoias, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufMaranhao, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufMinasGerais, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufMatoGrossoDoSul, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufMatoGrosso, 2.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufPara, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufParaiba, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufPernambuco, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufPiaui, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufParana, 168.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufRioDeJaneiro, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufRioGrandeDoNorte, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufRondonia, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufRoraima, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufRioGrandeDoSul, 168.0, 0.5, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufSantaCatarina, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufSergipe, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufSaoPaulo, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
+    {TEnumUF::ufTocantins, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
 }};
 static_assert(detalhe::EmSequencia(kDadosUF));
 
 }  // namespace marvex::enumeracao
+// clang-format on

@@ -9,7 +9,11 @@
 #include <string_view>
 
 #include "model/enum/KWUEnumeradoresEngine.h"
+#include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresVendas.h"
+
+// Tables below keep one row per line.
+// clang-format off
 
 namespace marvex::enumeracao {
 
@@ -56,7 +60,8 @@ inline constexpr Tipo<TEnumSituacaoOrc, 4> kSituacaoOrc{
 static_assert(Completa(kSituacaoOrc, TEnumSituacaoOrc::TEnumSituacaoOrc_Cancelado));
 
 inline constexpr TextoExtra<TEnumAprovacaoOrcPeloCliente> kAprovacaoOrcPeloClienteVazio[] = {
-    {"", TEnumAprovacaoOrcPeloCliente::TEnumAprovacaoOrcPeloCliente_Aprovado}};
+    {"", TEnumAprovacaoOrcPeloCliente::TEnumAprovacaoOrcPeloCliente_Aprovado},
+};
 inline constexpr Tipo<TEnumAprovacaoOrcPeloCliente, 3> kAprovacaoOrcPeloCliente{
     .nome = "TEnumAprovacaoOrcPeloCliente",
     .linhas = {{
@@ -154,18 +159,15 @@ static_assert(Completa(kTipoPagamentoItemOrc, TEnumTipoPagamentoItemOrc::tpNulo)
 inline constexpr TextoExtra<TEnumOrcamentoTipoPagamento> kOrcamentoTipoPagamentoLetras[] = {
     {"B", TEnumOrcamentoTipoPagamento::TEnumOrcamentoTipoPagamento_Boleto},
     {"C", TEnumOrcamentoTipoPagamento::TEnumOrcamentoTipoPagamento_ContaCorrente},
-    {"P", TEnumOrcamentoTipoPagamento::TEnumOrcamentoTipoPagamento_ParcelaEmAberto}};
+    {"P", TEnumOrcamentoTipoPagamento::TEnumOrcamentoTipoPagamento_ParcelaEmAberto},
+};
 inline constexpr Tipo<TEnumOrcamentoTipoPagamento, 4> kOrcamentoTipoPagamento{
     .nome = "TEnumOrcamentoTipoPagamento",
     .linhas = {{
-        {TEnumOrcamentoTipoPagamento::TEnumOrcamentoTipoPagamento_NaoDefinido, "N", "Não Definido",
-         0, kCodigoNaoLido},
-        {TEnumOrcamentoTipoPagamento::TEnumOrcamentoTipoPagamento_Boleto, "B", "Boleto", 0,
-         kCodigoNaoLido},
-        {TEnumOrcamentoTipoPagamento::TEnumOrcamentoTipoPagamento_ContaCorrente, "C",
-         "Conta Corrente", 0, kCodigoNaoLido},
-        {TEnumOrcamentoTipoPagamento::TEnumOrcamentoTipoPagamento_ParcelaEmAberto, "P",
-         "Parcela Em Aberto", 0, kCodigoNaoLido},
+        {TEnumOrcamentoTipoPagamento::TEnumOrcamentoTipoPagamento_NaoDefinido, "N", "Não Definido", 0, kCodigoNaoLido},
+        {TEnumOrcamentoTipoPagamento::TEnumOrcamentoTipoPagamento_Boleto, "B", "Boleto", 0, kCodigoNaoLido},
+        {TEnumOrcamentoTipoPagamento::TEnumOrcamentoTipoPagamento_ContaCorrente, "C", "Conta Corrente", 0, kCodigoNaoLido},
+        {TEnumOrcamentoTipoPagamento::TEnumOrcamentoTipoPagamento_ParcelaEmAberto, "P", "Parcela Em Aberto", 0, kCodigoNaoLido},
     }},
     .regras =
         {.doCodigo = {.falha = Padrao(
@@ -249,7 +251,8 @@ static_assert(BandeirasEmOrdem());
 inline constexpr TextoExtra<TEnumTipoLogDAV> kTipoLogDAVLetras[] = {
     {"I", TEnumTipoLogDAV::tlDAVInclusao},
     {"A", TEnumTipoLogDAV::tlDAVAlteracao},
-    {"E", TEnumTipoLogDAV::tlDAVExclusao}};
+    {"E", TEnumTipoLogDAV::tlDAVExclusao},
+};
 inline constexpr Tipo<TEnumTipoLogDAV, 3> kTipoLogDAV{
     .nome = "TEnumTipoLogDAV",
     .linhas = {{
@@ -262,7 +265,8 @@ inline constexpr Tipo<TEnumTipoLogDAV, 3> kTipoLogDAV{
 static_assert(Completa(kTipoLogDAV, TEnumTipoLogDAV::tlDAVExclusao));
 
 inline constexpr TextoExtra<TEnumSituacaoAprovacaoCredito> kSituacaoAprovacaoCreditoVazio[] = {
-    {"", TEnumSituacaoAprovacaoCredito::TEnumAprovacaoCredito_EmAprovacao}};
+    {"", TEnumSituacaoAprovacaoCredito::TEnumAprovacaoCredito_EmAprovacao},
+};
 inline constexpr Tipo<TEnumSituacaoAprovacaoCredito, 3> kSituacaoAprovacaoCredito{
     .nome = "TEnumSituacaoAprovacaoCredito",
     .linhas = {{
@@ -281,12 +285,9 @@ inline constexpr Tipo<TEnumSituacaoAnaliseCredito, 4> kSituacaoAnaliseCredito{
     .nome = "TEnumSituacaoAnaliseCredito",
     .linhas = {{
         {TEnumSituacaoAnaliseCredito::TEnumSituacaoAnaliseCreditoAberto, "A - Aberto", "A", 0},
-        {TEnumSituacaoAnaliseCredito::TEnumSituacaoAnaliseCreditoAprovadoLimite,
-         "1 - Aprovado dentro do limite", "1", 0},
-        {TEnumSituacaoAnaliseCredito::TEnumSituacaoAnaliseCreditoAprovadoVenda,
-         "2 - Aprovado somente para esta venda", "2", 0},
-        {TEnumSituacaoAnaliseCredito::TEnumSituacaoAnaliseCreditoReprovado, "R - Reprovado", "R",
-         0},
+        {TEnumSituacaoAnaliseCredito::TEnumSituacaoAnaliseCreditoAprovadoLimite, "1 - Aprovado dentro do limite", "1", 0},
+        {TEnumSituacaoAnaliseCredito::TEnumSituacaoAnaliseCreditoAprovadoVenda, "2 - Aprovado somente para esta venda", "2", 0},
+        {TEnumSituacaoAnaliseCredito::TEnumSituacaoAnaliseCreditoReprovado, "R - Reprovado", "R", 0},
     }},
 };
 static_assert(Completa(kSituacaoAnaliseCredito,
@@ -413,8 +414,7 @@ inline constexpr Tipo<TEnumTipoComercio, 2> kTipoComercio{
     .nome = "TEnumTipoComercio",
     .linhas = {{
         {TEnumTipoComercio::TEnumTipoComercio_Varejo, "V - Varejo", "V", 0, kCodigoNaoLido},
-        {TEnumTipoComercio::TEnumTipoComercio_Atacado, "A - Atacado/Equiparado a Indústria", "A",
-         0},
+        {TEnumTipoComercio::TEnumTipoComercio_Atacado, "A - Atacado/Equiparado a Indústria", "A", 0},
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoComercio::TEnumTipoComercio_Varejo)}},
 };
@@ -452,8 +452,7 @@ static_assert(Completa(kTipoBonus, TEnumTipoBonus::tbBonusOutros));
 inline constexpr Tipo<TEnumTintometrico, 3> kTintometrico{
     .nome = "TEnumTintometrico",
     .linhas = {{
-        {TEnumTintometrico::TEnumTintometrico_Nenhum, "", "", 0,
-         kInteiroNaoLido | kInteiroLevanta | kDescricaoLevanta},
+        {TEnumTintometrico::TEnumTintometrico_Nenhum, "", "", 0, kInteiroNaoLido | kInteiroLevanta | kDescricaoLevanta},
         {TEnumTintometrico::TEnumTintometrico_SelfColor, "SelfColor", "", 0},
         {TEnumTintometrico::TEnumTintometrico_ShotColor, "ShotColor", "", 1},
     }},
@@ -466,14 +465,10 @@ inline constexpr Tipo<TEnumFormulaUso, 5> kFormulaUso{
     .nome = "TEnumFormulaUso",
     .linhas = {{
         {TEnumFormulaUso::TEnumFormulaUsoDiversas, "1 - Diversas", "", 1},
-        {TEnumFormulaUso::TEnumFormulaUsoServicoAdicionalImpressao,
-         "2 - Impressão de Serviço Adicional", "", 2},
-        {TEnumFormulaUso::TEnumFormulaUsoServicoAdicionalNumero,
-         "3 - Numeração de Serviço Adicional", "", 3},
-        {TEnumFormulaUso::TEnumFormulaUsoContaCorrenteImpressao, "4 - Impressão de Conta Corrente",
-         "", 4},
-        {TEnumFormulaUso::TEnumFormulaUsoServicoAdicionalCancelamento,
-         "5 - Cancelamento de Serviço Adicional", "", 5},
+        {TEnumFormulaUso::TEnumFormulaUsoServicoAdicionalImpressao, "2 - Impressão de Serviço Adicional", "", 2},
+        {TEnumFormulaUso::TEnumFormulaUsoServicoAdicionalNumero, "3 - Numeração de Serviço Adicional", "", 3},
+        {TEnumFormulaUso::TEnumFormulaUsoContaCorrenteImpressao, "4 - Impressão de Conta Corrente", "", 4},
+        {TEnumFormulaUso::TEnumFormulaUsoServicoAdicionalCancelamento, "5 - Cancelamento de Serviço Adicional", "", 5},
     }},
 };
 static_assert(Completa(kFormulaUso, TEnumFormulaUso::TEnumFormulaUsoServicoAdicionalCancelamento));
@@ -525,10 +520,8 @@ inline constexpr Tipo<TEnumClassificacaoDeTipoDeTarefa, 3> kClassificacaoDeTipoD
     .nome = "TEnumClassificacaoDeTipoDeTarefa",
     .linhas = {{
         {TEnumClassificacaoDeTipoDeTarefa::TEnumClassificacaoDeTipoDeTarefa_Ambos, "Ambos", "A", 0},
-        {TEnumClassificacaoDeTipoDeTarefa::TEnumClassificacaoDeTipoDeTarefa_Suporte, "Suporte", "S",
-         0},
-        {TEnumClassificacaoDeTipoDeTarefa::TEnumClassificacaoDeTipoDeTarefa_Workflow, "WorkFlow",
-         "W", 0},
+        {TEnumClassificacaoDeTipoDeTarefa::TEnumClassificacaoDeTipoDeTarefa_Suporte, "Suporte", "S", 0},
+        {TEnumClassificacaoDeTipoDeTarefa::TEnumClassificacaoDeTipoDeTarefa_Workflow, "WorkFlow", "W", 0},
     }},
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
@@ -540,11 +533,9 @@ static_assert(
 inline constexpr Tipo<TEnumCanalDeAplicacaoCampanha, 3> kCanalDeAplicacaoCampanha{
     .nome = "TEnumCanalDeAplicacaoCampanha",
     .linhas = {{
-        {TEnumCanalDeAplicacaoCampanha::TEnumCanalDeAplicacaoCampanha_Todos, "T - Todos", "T", 0,
-         kCodigoNaoLido},
+        {TEnumCanalDeAplicacaoCampanha::TEnumCanalDeAplicacaoCampanha_Todos, "T - Todos", "T", 0, kCodigoNaoLido},
         {TEnumCanalDeAplicacaoCampanha::TEnumCanalDeAplicacaoCampanha_Loja, "L - Loja", "L", 0},
-        {TEnumCanalDeAplicacaoCampanha::TEnumCanalDeAplicacaoCampanha_Omnichannel,
-         "O - Omnichannel", "O", 0},
+        {TEnumCanalDeAplicacaoCampanha::TEnumCanalDeAplicacaoCampanha_Omnichannel, "O - Omnichannel", "O", 0},
     }},
     .regras =
         {.doCodigo = {.falha = Padrao(
@@ -556,10 +547,8 @@ static_assert(Completa(kCanalDeAplicacaoCampanha,
 inline constexpr Tipo<TEnumRegraAcordoComercialCampanha, 2> kRegraAcordoComercialCampanha{
     .nome = "TEnumRegraAcordoComercialCampanha",
     .linhas = {{
-        {TEnumRegraAcordoComercialCampanha::TEnumRegraAcordoComercialCampanha_MantemAcordo,
-         "M - Mantém Acordo", "M", 0},
-        {TEnumRegraAcordoComercialCampanha::TEnumRegraAcordoComercialCampanha_AplicaMelhorPreco,
-         "A - Aplica melhor preço para consumidor", "A", 0, kCodigoNaoLido},
+        {TEnumRegraAcordoComercialCampanha::TEnumRegraAcordoComercialCampanha_MantemAcordo, "M - Mantém Acordo", "M", 0},
+        {TEnumRegraAcordoComercialCampanha::TEnumRegraAcordoComercialCampanha_AplicaMelhorPreco, "A - Aplica melhor preço para consumidor", "A", 0, kCodigoNaoLido},
     }},
     .regras = {.doCodigo = {.falha =
                                 Padrao(TEnumRegraAcordoComercialCampanha::
@@ -572,8 +561,7 @@ static_assert(Completa(
 inline constexpr Tipo<TEnumTipoAplicacaoCampanha, 2> kTipoAplicacaoCampanha{
     .nome = "TEnumTipoAplicacaoCampanha",
     .linhas = {{
-        {TEnumTipoAplicacaoCampanha::TEnumTipoAplicacaoCampanha_Livre, "L - Lives", "L", 0,
-         kCodigoNaoLido},
+        {TEnumTipoAplicacaoCampanha::TEnumTipoAplicacaoCampanha_Livre, "L - Lives", "L", 0, kCodigoNaoLido},
         {TEnumTipoAplicacaoCampanha::TEnumTipoAplicacaoCampanha_PorCupom, "P - Por Cupom", "P", 0},
     }},
     .regras = {.doCodigo = {.falha = Padrao(
@@ -585,10 +573,8 @@ static_assert(Completa(kTipoAplicacaoCampanha,
 inline constexpr Tipo<TEnumTipoDeGatilhoCampanha, 2> kTipoDeGatilhoCampanha{
     .nome = "TEnumTipoDeGatilhoCampanha",
     .linhas = {{
-        {TEnumTipoDeGatilhoCampanha::TEnumTipoDeGatilhoCampanha_OpAtual, "O - Para operação atual",
-         "O", 0, kCodigoNaoLido},
-        {TEnumTipoDeGatilhoCampanha::TEnumTipoDeGatilhoCampanha_OpFutura,
-         "F - Cupom para uso futuro", "F", 0},
+        {TEnumTipoDeGatilhoCampanha::TEnumTipoDeGatilhoCampanha_OpAtual, "O - Para operação atual", "O", 0, kCodigoNaoLido},
+        {TEnumTipoDeGatilhoCampanha::TEnumTipoDeGatilhoCampanha_OpFutura, "F - Cupom para uso futuro", "F", 0},
     }},
     .regras = {.doCodigo = {.falha = Padrao(
                                 TEnumTipoDeGatilhoCampanha::TEnumTipoDeGatilhoCampanha_OpAtual)}},
@@ -600,11 +586,8 @@ inline constexpr Tipo<TEnumTipoObrigatoriedadeGatilhoCampanha, 2>
     kTipoObrigatoriedadeGatilhoCampanha{
         .nome = "TEnumTipoObrigatoriedadeGatilhoCampanha",
         .linhas = {{
-            {TEnumTipoObrigatoriedadeGatilhoCampanha::
-                 TEnumTipoObrigatoriedadeGatilhoCampanha_ApenasUm,
-             "U - Apenas uma das regras aplicadas sobre os produtos", "U", 0, kCodigoNaoLido},
-            {TEnumTipoObrigatoriedadeGatilhoCampanha::TEnumTipoObrigatoriedadeGatilhoCampanha_Todas,
-             "T - Todas as regras aplicadas sobre os produtos", "T", 0},
+            {TEnumTipoObrigatoriedadeGatilhoCampanha:: TEnumTipoObrigatoriedadeGatilhoCampanha_ApenasUm, "U - Apenas uma das regras aplicadas sobre os produtos", "U", 0, kCodigoNaoLido},
+            {TEnumTipoObrigatoriedadeGatilhoCampanha::TEnumTipoObrigatoriedadeGatilhoCampanha_Todas, "T - Todas as regras aplicadas sobre os produtos", "T", 0},
         }},
         .regras = {.doCodigo = {.falha =
                                     Padrao(TEnumTipoObrigatoriedadeGatilhoCampanha::
@@ -617,12 +600,9 @@ static_assert(Completa(
 inline constexpr Tipo<TEnumTipoDescontoAplicadoCampanha, 3> kTipoDescontoAplicadoCampanha{
     .nome = "TEnumTipoDescontoAplicadoCampanha",
     .linhas = {{
-        {TEnumTipoDescontoAplicadoCampanha::TEnumTipoDescontoAplicadoCampanha_PrecoFixo,
-         "F - Preço Fixo por Produto", "F", 0, kCodigoNaoLido},
-        {TEnumTipoDescontoAplicadoCampanha::TEnumTipoDescontoAplicadoCampanha_Percentual,
-         "P - Percentual", "P", 0},
-        {TEnumTipoDescontoAplicadoCampanha::TEnumTipoDescontoAplicadoCampanha_Valor, "V - Valor",
-         "V", 0},
+        {TEnumTipoDescontoAplicadoCampanha::TEnumTipoDescontoAplicadoCampanha_PrecoFixo, "F - Preço Fixo por Produto", "F", 0, kCodigoNaoLido},
+        {TEnumTipoDescontoAplicadoCampanha::TEnumTipoDescontoAplicadoCampanha_Percentual, "P - Percentual", "P", 0},
+        {TEnumTipoDescontoAplicadoCampanha::TEnumTipoDescontoAplicadoCampanha_Valor, "V - Valor", "V", 0},
     }},
     .regras =
         {.doCodigo =
@@ -635,10 +615,8 @@ static_assert(Completa(kTipoDescontoAplicadoCampanha,
 inline constexpr Tipo<TEnumTipoCodigoImpressoCupomDeDesconto, 2> kTipoCodigoImpressoCupomDeDesconto{
     .nome = "TEnumTipoCodigoImpressoCupomDeDesconto",
     .linhas = {{
-        {TEnumTipoCodigoImpressoCupomDeDesconto::TEnumTipoCodigoImpressoCupomDeDesconto_Barras,
-         "B - Barras", "B", 0},
-        {TEnumTipoCodigoImpressoCupomDeDesconto::TEnumTipoCodigoImpressoCupomDeDesconto_QRCode,
-         "Q - QR-Code", "Q", 0, kCodigoNaoLido},
+        {TEnumTipoCodigoImpressoCupomDeDesconto::TEnumTipoCodigoImpressoCupomDeDesconto_Barras, "B - Barras", "B", 0},
+        {TEnumTipoCodigoImpressoCupomDeDesconto::TEnumTipoCodigoImpressoCupomDeDesconto_QRCode, "Q - QR-Code", "Q", 0, kCodigoNaoLido},
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoCodigoImpressoCupomDeDesconto::
                                                 TEnumTipoCodigoImpressoCupomDeDesconto_QRCode)}},
@@ -650,22 +628,14 @@ static_assert(Completa(
 inline constexpr Tipo<TEnumStatusReservaFidelidade, 8> kStatusReservaFidelidade{
     .nome = "TEnumStatusReservaFidelidade",
     .linhas = {{
-        {TEnumStatusReservaFidelidade::rfCancelamentoEmAndamento,
-         "Cancelamento da Reserva em andamento.", "CA", 0},
-        {TEnumStatusReservaFidelidade::rfCancelamentoRealizado, "Reserva cancelada com sucesso!",
-         "CR", 0},
-        {TEnumStatusReservaFidelidade::rfConfirmacaoEmAndamento,
-         "Confirmação da Reserva em andamento.", "AA", 0},
-        {TEnumStatusReservaFidelidade::rfConfirmacaoRealizado, "Reserva confirmada com sucesso!",
-         "AR", 0},
-        {TEnumStatusReservaFidelidade::rfDevolucaoEmAndamento, "Devolução da venda em andamento.",
-         "DA", 0},
-        {TEnumStatusReservaFidelidade::rfDevolucaoRealizado,
-         "Devolução da venda confirmada com sucesso!", "DR", 0},
-        {TEnumStatusReservaFidelidade::rfReservaEmAndamento, "Reserva de saldo em andamento.", "RA",
-         0},
-        {TEnumStatusReservaFidelidade::rfReservaRealizada,
-         "Reserva de saldo realizada com sucesso.", "RR", 0},
+        {TEnumStatusReservaFidelidade::rfCancelamentoEmAndamento, "Cancelamento da Reserva em andamento.", "CA", 0},
+        {TEnumStatusReservaFidelidade::rfCancelamentoRealizado, "Reserva cancelada com sucesso!", "CR", 0},
+        {TEnumStatusReservaFidelidade::rfConfirmacaoEmAndamento, "Confirmação da Reserva em andamento.", "AA", 0},
+        {TEnumStatusReservaFidelidade::rfConfirmacaoRealizado, "Reserva confirmada com sucesso!", "AR", 0},
+        {TEnumStatusReservaFidelidade::rfDevolucaoEmAndamento, "Devolução da venda em andamento.", "DA", 0},
+        {TEnumStatusReservaFidelidade::rfDevolucaoRealizado, "Devolução da venda confirmada com sucesso!", "DR", 0},
+        {TEnumStatusReservaFidelidade::rfReservaEmAndamento, "Reserva de saldo em andamento.", "RA", 0},
+        {TEnumStatusReservaFidelidade::rfReservaRealizada, "Reserva de saldo realizada com sucesso.", "RR", 0},
     }},
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
@@ -725,3 +695,4 @@ inline constexpr PalavraSkyhub kPalavrasSkyhub[] = {
 static_assert(std::size(kPalavrasSkyhub) == 18);
 
 }  // namespace marvex::enumeracao
+// clang-format on

@@ -213,6 +213,21 @@ inline constexpr Tipo<TEnumEnsaio, 4> kEnsaio{
 };
 static_assert(Completa(kEnsaio, TEnumEnsaio::eTres));
 
+}  // namespace
+
+// The engine converts no type without its value names.
+template <>
+struct enumeracao::Nomes<TEnumEnsaio> {
+  static constexpr enumeracao::NomeValor<TEnumEnsaio> kLinhas[] = {
+      {TEnumEnsaio::eZero, "eZero"},
+      {TEnumEnsaio::eUm, "eUm"},
+      {TEnumEnsaio::eDois, "eDois"},
+      {TEnumEnsaio::eTres, "eTres"},
+  };
+};
+
+namespace {
+
 TEST(Motor, RegrasComoDados) {
   using testing::C;
   using testing::Levanta;
