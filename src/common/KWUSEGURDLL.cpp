@@ -195,8 +195,13 @@ Integer Conecta(Integer pCodemp) {
 
 std::string HashConexao(Integer pID) { return MD5(std::to_string(pID) + TabelaChaves(0)); }
 
+// The digest is compared in constant time, so that how far a guess matches
+// never shows in the time the refusal takes.
 void ConfereHashConexao(Integer pID, const char* pHash, Integer pCodemp) {
-  if (MD5(std::to_string(pID) + ChaveEmpresa(pCodemp)) != Texto(pHash))
+  const std::string esperado = MD5(std::to_string(pID) + ChaveEmpresa(pCodemp));
+  const std::string recebido = Texto(pHash);
+  if (recebido.size() != esperado.size() ||
+      CRYPTO_memcmp(esperado.data(), recebido.data(), esperado.size()) != 0)
     throw Exception("Hash de Conexão não Confere!");
 }
 

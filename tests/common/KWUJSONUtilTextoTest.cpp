@@ -81,6 +81,37 @@ TEST(JSONText, StringsAreEscapedAndBadBytesReplacedNeverThrown) {
   EXPECT_EQ(JSONText(Json("[\"a\xFF\"]")[0]), "a\xEF\xBF\xBD");
 }
 
+// JSON forbids every character below U+0020 raw in a string; U+0020 and
+// U+007F are written as they are. Each written text must read back through a
+// strict parser as the very character.
+TEST(JSONText, EveryControlCharacterIsEscapedAndTheSpaceIsNot) {
+  struct Caso {
+    char c;
+    const char* escrito;
+  };
+  // clang-format off
+  const Caso casos[] = {
+      {'\x00', R"("\u0000")"}, {'\x08', R"("\b")"},     {'\x09', R"("\t")"},
+      {'\x0A', R"("\n")"},     {'\x0B', R"("\u000b")"}, {'\x0C', R"("\f")"},
+      {'\x0D', R"("\r")"},     {'\x1E', R"("\u001e")"}, {'\x1F', R"("\u001f")"},
+      {'\x20', R"(" ")"},      {'\x7F', "\"\x7F\""},
+  };
+  // clang-format on
+  for (const Caso& caso : casos) {
+    TJSONArray a = TJSONUtil::NewJSONObjetList();
+    TJSONUtil::Add(a, std::string(1, caso.c));
+    EXPECT_EQ(ToJSONString(a), std::string("[") + caso.escrito + "]") << static_cast<int>(caso.c);
+  }
+  for (int c = 0x00; c <= 0x20; ++c) {
+    TJSONArray a = TJSONUtil::NewJSONObjetList();
+    TJSONUtil::Add(a, std::string(1, static_cast<char>(c)));
+    const std::string escrito = ToJSONString(a);
+    EXPECT_TRUE(nlohmann::json::accept(escrito)) << c;
+    if (nlohmann::json::accept(escrito))
+      EXPECT_EQ(nlohmann::json::parse(escrito)[0], std::string(1, static_cast<char>(c))) << c;
+  }
+}
+
 TEST(JSONText, ParseJSONValueReducesTheTextToAscii) {
   const std::optional<TJSONValue> v = TJSONUtil::ParseJSONValue(R"({"Nome":"José 中"})");
   ASSERT_TRUE(v.has_value());

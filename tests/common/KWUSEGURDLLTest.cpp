@@ -217,8 +217,12 @@ TEST_F(StringCipher, DamagedCipherTextIsAFailureNeverAPlainText) {
   const std::string bom = CriptografaTexto("segredo");
   // A last block whose count byte is above 15: a wrong key or damage.
   const std::string contagemRuim = CifraDeReferencia(std::string(15, 'x') + '\x20', Chave(0));
+  // 15 is the last count a block can hold, 16 the first it cannot.
+  EXPECT_EQ(DescriptografaTexto(CifraDeReferencia(std::string(15, 'x') + '\x0F', Chave(0))),
+            std::string(15, 'x'));
+  const std::string contagem16 = CifraDeReferencia(std::string(15, 'x') + '\x10', Chave(0));
   for (const std::string& ruim : {std::string("abc"), std::string("AAAA"), bom.substr(0, 20),
-                                  std::string("****") + bom.substr(4), contagemRuim}) {
+                                  std::string("****") + bom.substr(4), contagemRuim, contagem16}) {
     EXPECT_THAT([&] { DescriptografaTexto(ruim); }, Raises<Exception>("Invalid file format"))
         << ruim;
     // The library interface keeps its contract: the message is its result.
@@ -244,6 +248,14 @@ TEST_F(StringCipher, EntryPointsCheckTheHandshakeAndReleaseTheRegistry) {
                platform::Utf8ToAnsi("Hash de Conexão não Confere!").c_str());
   EXPECT_STREQ(Descriptografa(id, nullptr, cifrado.get()).get(),
                platform::Utf8ToAnsi("Hash de Conexão não Confere!").c_str());
+  // Only the whole digest opens: not one character off, nor a digest cut or lengthened.
+  std::string ultimoTrocado = hash;
+  ultimoTrocado.back() = ultimoTrocado.back() == '0' ? '1' : '0';
+  for (const std::string& quase :
+       {ultimoTrocado, hash.substr(0, hash.size() - 1), hash + "0", std::string()})
+    EXPECT_STREQ(Criptografa(id, quase.c_str(), "segredo").get(),
+                 platform::Utf8ToAnsi("Hash de Conexão não Confere!").c_str())
+        << quase;
   EXPECT_FALSE(ListaID());
 }
 

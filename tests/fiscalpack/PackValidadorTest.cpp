@@ -112,6 +112,12 @@ constexpr CasoTabela kTabela[] = {
     {"BA", "60721944", Esperado::Valida},
     {"BA", "427063657", Esperado::Valida},
     {"BA", "797371720", Esperado::Valida},
+    {"BA", "81234534", Esperado::Valida},  // a first digit of 8: modulus 10
+    {"BA", "87061585", Esperado::Valida},
+    {"BA", "183450784", Esperado::Valida},  // the second of 9 digits is 8
+    {"BA", "586720183", Esperado::Valida},
+    {"BA", "81234564", Esperado::Digito},  // its digits by modulus 11
+    {"BA", "183450797", Esperado::Digito},
     {"BA", "17429675", Esperado::Digito},
     {"BA", "00000000", Esperado::Zerada},
 

@@ -91,31 +91,73 @@ TEST(CodePage, LeftViewCutsInPlaceCountingAsTheDecoderDoes) {
     std::string utf8;
     size_t count;
     std::string left;
+    std::string copied;  // Utf8Left: a part comes back as UTF-8, the whole text as given
   };
   const Case cases[] = {
-      {"ação", 2, "aç"},
-      {"4.00 e mais", 4, "4.00"},
-      {"日本語", 2, "日本"},
+      {"ação", 2, "aç", "aç"},
+      {"4.00 e mais", 4, "4.00", "4.00"},
+      {"日本語", 2, "日本", "日本"},
       {"\xF0\x9F\x98\x80"
        "x",
-       1, "\xF0\x9F\x98\x80"},
+       1, "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
       {"\xFF\xFE"
        "ab",
        3,
        "\xFF\xFE"
-       "a"},                  // a malformed byte is one character
-      {"a\xC3", 5, "a\xC3"},  // a cut sequence at the end too
-      {"ab", 0, ""},
-      {"", 4, ""},
+       "a",
+       "\xEF\xBF\xBD\xEF\xBF\xBD"
+       "a"},                           // a malformed byte is one character
+      {"a\xC3", 5, "a\xC3", "a\xC3"},  // a cut sequence at the end too
+      {"ab", 0, "", ""},
+      {"", 4, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.utf8);
     const std::string_view left = Utf8LeftView(c.utf8, c.count);
     EXPECT_EQ(left, c.left);
     EXPECT_EQ(left.data(), c.utf8.data());
-    EXPECT_EQ(Utf8Left(c.utf8, c.count),
-              left.size() == c.utf8.size() ? c.utf8 : EncodeUtf8(DecodeUtf8(left)));
+    EXPECT_EQ(Utf8Left(c.utf8, c.count), c.copied);
   }
+}
+
+// Each byte of a malformed sequence reads as U+FFFD: overlong forms, UTF-16
+// surrogates and values above U+10FFFF are no characters. Each limit is shown
+// on both sides.
+TEST(CodePage, DecodingRefusesOverlongFormsSurrogatesAndValuesAboveTheLastCharacter) {
+  constexpr char32_t R = 0xFFFD;
+  struct Case {
+    const char* why;
+    std::string utf8;
+    std::u32string codes;
+  };
+  const Case cases[] = {
+      {"overlong 2 bytes: /", "\xC0\xAF", {R, R}},
+      {"overlong 2 bytes: U+007F", "\xC1\xBF", {R, R}},
+      {"shortest 2 bytes: U+0080", "\xC2\x80", {0x80}},
+      {"overlong 3 bytes: /", "\xE0\x80\xAF", {R, R, R}},
+      {"overlong 3 bytes: U+07FF", "\xE0\x9F\xBF", {R, R, R}},
+      {"shortest 3 bytes: U+0800", "\xE0\xA0\x80", {0x800}},
+      {"overlong 4 bytes: /", "\xF0\x80\x80\xAF", {R, R, R, R}},
+      {"overlong 4 bytes: U+FFFF", "\xF0\x8F\xBF\xBF", {R, R, R, R}},
+      {"shortest 4 bytes: U+10000", "\xF0\x90\x80\x80", {0x10000}},
+      {"before the surrogates: U+D7FF", "\xED\x9F\xBF", {0xD7FF}},
+      {"first surrogate: U+D800", "\xED\xA0\x80", {R, R, R}},
+      {"last surrogate: U+DFFF", "\xED\xBF\xBF", {R, R, R}},
+      {"after the surrogates: U+E000", "\xEE\x80\x80", {0xE000}},
+      {"last character: U+10FFFF", "\xF4\x8F\xBF\xBF", {0x10FFFF}},
+      {"above it: U+110000", "\xF4\x90\x80\x80", {R, R, R, R}},
+      {"a lead byte above it", "\xF5\x80\x80\x80", {R, R, R, R}},
+      {"between good letters",
+       "a\xC0\xAF"
+       "b",
+       {'a', R, R, 'b'}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_TRUE(DecodeUtf8(c.utf8) == c.codes);
+    EXPECT_EQ(Utf8Length(c.utf8), c.codes.size());
+  }
+  EXPECT_EQ(Utf8ToAnsi("\xC0\xAF"), "??");  // never "/"
 }
 
 TEST(CodePage, TrimRemovesControlsAndBlanks) {

@@ -471,6 +471,28 @@ TEST(TCfgEmail, AFailureDateOutsideTheCalendarPausesNothing) {
   }
 }
 
+// Before 30/12/1899 the day count is negative and the time of day is the
+// fraction's absolute value: -1.25 is 29/12/1899 06:00.
+TEST(TCfgEmail, AFailureBefore1899PausesFor240MinutesToo) {
+  struct Caso {
+    const char* quando;
+    double falha;
+  } const casos[] = {
+      {"29/12/1899 06:00", -1.25},
+      {"29/12/1899 22:00, the pause crossing into day 0", -1.0 - 22.0 / 24.0},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.quando);
+    testing::FakeClock relogio(TDateTime(caso.falha));
+    TCfgEmail email;
+    email.DataDaFalhaNaAutenticacao = TDateTime(caso.falha);
+    relogio.Advance(std::chrono::minutes(239));
+    EXPECT_TRUE(email.FalhaNaAutenticacao());
+    relogio.Advance(std::chrono::minutes(1));
+    EXPECT_FALSE(email.FalhaNaAutenticacao());
+  }
+}
+
 TEST(TCfgDevice, TimeOutOfZeroOrLessBecomes30) {
   TCfgDevice dispositivo("BALANCA");
   EXPECT_EQ(dispositivo.TimeOut(), 0);  // until first written
