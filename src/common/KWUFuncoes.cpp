@@ -10,6 +10,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
+#include "platform/Folders.h"
 #include "platform/Module.h"
 
 namespace marvex {
@@ -21,6 +22,11 @@ namespace fs = std::filesystem;
 // same moment both keep their entry; each entry is one write to an O_APPEND
 // file, which also keeps other processes' entries whole.
 std::mutex gLogMutex;
+
+// Entries may hold what a request carried (bodies, addresses): the log is for
+// the service's account and its group, never for every user of the machine.
+constexpr unsigned kModoPastaLog = 0750;
+constexpr unsigned kModoArquivoLog = 0640;
 
 std::string WithSlashes(std::string path) {
   std::replace(path.begin(), path.end(), '\\', '/');
@@ -76,7 +82,9 @@ void RegistraLogArquivo(const std::string& pArquivo, const std::string& pMensage
     const std::string entry = "\r\n" + FormatDataHora(agora) + "\r\n" + pMensagem + "\r\n";
     const std::string path = GetDirLog("", true) + pArquivo;
     std::lock_guard lock(gLogMutex);
-    platform::AppendToFile(path, entry);  // an entry that cannot be written is lost
+    // Never through a link: one planted at the log's name loses the entry
+    // instead of adding it to whatever file the link points to.
+    platform::AppendToFile(path, entry, kModoArquivoLog);  // an entry not written is lost
   } catch (...) {
     // The log never fails its caller.
   }
@@ -111,8 +119,7 @@ std::string GetDirLog(const std::string& pSubDiretorio, bool pPorData) {
   std::string dir = GetDirAplicacao("\\Logs");
   if (!platform::Trim(pSubDiretorio).empty()) dir += WithSlashes(pSubDiretorio) + "/";
   if (pPorData) dir = MontaDiretorioData(dir);
-  std::error_code ec;
-  fs::create_directories(dir, ec);
+  platform::CreateFolders(dir, kModoPastaLog);  // a folder not made shows at the first write
   return dir;
 }
 

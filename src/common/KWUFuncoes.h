@@ -13,6 +13,9 @@ namespace marvex {
 // Appends an entry (an empty line, the local date-time "dd/mm/yyyy hh:nn:ss",
 // the message; CR LF line ends) to today's log of this executable when
 // `pGravar` is set. Never raises: an entry that cannot be written is lost.
+// A new log file gets permissions 0640 and its new folders 0750 (less the
+// umask); a link standing at the log's name is never followed, so that
+// entry is lost.
 void RegistraLog(const std::string& pMensagem, bool pGravar);
 // The same, to the file `pArquivo` of today's log folder.
 void RegistraLogArquivo(const std::string& pArquivo, const std::string& pMensagem, bool pGravar);
@@ -25,7 +28,8 @@ std::string TextoExterno(const std::string& pTexto);
 
 // The executable's file name with its extension replaced by ".log".
 std::string GetNomeArquivoLog();
-// <executable folder>/Logs/[<sub-folder>/][yyyy/mm/dd/], created when missing.
+// <executable folder>/Logs/[<sub-folder>/][yyyy/mm/dd/], created when missing
+// (new folders 0750 less the umask).
 std::string GetDirLog(const std::string& pSubDiretorio, bool pPorData);
 // The folder followed by "/yyyy/mm/dd/" of today's local date.
 std::string MontaDiretorioData(const std::string& pDiretorio);

@@ -8,7 +8,8 @@ namespace marvex {
 // Read from the process's current folder on every call: key "gerar_trace" of
 // section "GuardaLocal" of "Middleware.ini" when that file exists; otherwise
 // the same key of section "Middleware" of "MiddlewareLocal.ini", which is
-// created holding 0 when missing. A Boolean is an integer, non-zero true;
+// created holding 0 when missing (mode 0644, replacing a link that stands at
+// its name rather than writing through it). A Boolean is an integer, non-zero true;
 // failures of the files reach the caller.
 bool GetGerarTrace();
 

@@ -459,11 +459,11 @@ void TMarvexACBrHelper::ConfiguracaoTACBrNFeDANFCEFR(TACBrNFeDANFCEFR* ACBrNFeDA
 
   danfe.Impressora = "";
   if (pSetImpressora) {
-    RegistraLog(
-        "TMarvexACBrHelper.ConfiguracaoTACBrNFeDANFCEFR - Impressora: \"" + pImpressora + "\"",
-        true);
+    RegistraLog("TMarvexACBrHelper.ConfiguracaoTACBrNFeDANFCEFR - Impressora: \"" +
+                    TextoExterno(pImpressora) + "\"",
+                true);
     RegistraLog("TMarvexACBrHelper.ConfiguracaoTACBrNFeDANFCEFR - Impressora Empresa: \"" +
-                    impressao.Impressora + "\"",
+                    TextoExterno(impressao.Impressora) + "\"",
                 true);
     danfe.Impressora = TServicoSO::GetNomeImpressoraValida(pImpressora, impressao.Impressora);
   }

@@ -37,12 +37,13 @@ bool MesmoNome(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The message of whatever was thrown, for the log.
+// The message of whatever was thrown, for the log. It may carry what the print
+// system's programs wrote, so it is shown as text from outside.
 std::string MensagemDe(std::exception_ptr erro) {
   try {
     std::rethrow_exception(erro);
   } catch (const std::exception& e) {
-    return ExceptionMessage(e);
+    return TextoExterno(ExceptionMessage(e));
   } catch (...) {
     return "Erro desconhecido.";
   }
@@ -70,7 +71,8 @@ void AdicionaConexao(const std::string& pNomeImpressora) {
   if (execucao.exitCode != 0) {
     if (!execucao.output.empty())
       RegistraLog(std::string("Saída de \"") + platform::kPrinterAddProgram +
-                      "\" ao instalar impressora: " + pNomeImpressora + "\r\n" + execucao.output,
+                      "\" ao instalar impressora: " + TextoExterno(pNomeImpressora) + "\r\n" +
+                      TextoExterno(execucao.output),
                   true);
     throw Exception("Erro desconhecido ao executar processo de instalação, código do erro:" +
                     std::to_string(execucao.exitCode) + ".");
@@ -94,9 +96,9 @@ bool TServicoSO::ImpressoraValida(const std::string& pNomeImpressora) {
   try {
     for (const std::string& nome : platform::PrinterNames())
       if (MesmoNome(nome, pNomeImpressora)) return true;
-    RegistraLog("Impressora: \"" + pNomeImpressora + "\" não localizada!", true);
+    RegistraLog("Impressora: \"" + TextoExterno(pNomeImpressora) + "\" não localizada!", true);
   } catch (...) {
-    RegistraLog("Erro ao validar impressora: " + pNomeImpressora + "\r\n" +
+    RegistraLog("Erro ao validar impressora: " + TextoExterno(pNomeImpressora) + "\r\n" +
                     MensagemDe(std::current_exception()),
                 true);
   }
@@ -105,8 +107,9 @@ bool TServicoSO::ImpressoraValida(const std::string& pNomeImpressora) {
 
 bool TServicoSO::ImpressoraComPortaVirtual(const std::string& pNomeImpressora) {
   auto virtual_ = [&](std::string_view pPorta, std::string_view pImpressora) {
-    RegistraLog("Impressora \"" + pNomeImpressora + "\" está definida na porta Virtual \"" +
-                    std::string(pPorta) + " - " + std::string(pImpressora) + "\".",
+    RegistraLog("Impressora \"" + TextoExterno(pNomeImpressora) +
+                    "\" está definida na porta Virtual \"" + TextoExterno(std::string(pPorta)) +
+                    " - " + std::string(pImpressora) + "\".",
                 true);
     return true;
   };
@@ -119,8 +122,8 @@ bool TServicoSO::ImpressoraComPortaVirtual(const std::string& pNomeImpressora) {
     const std::string_view impressora = platform::VirtualPrinterDevice(porta);
     if (!impressora.empty()) return virtual_(porta, impressora);
   } catch (...) {
-    RegistraLog("Erro ao validar porta virtual da impressora: " + pNomeImpressora + "\r\n" +
-                    MensagemDe(std::current_exception()),
+    RegistraLog("Erro ao validar porta virtual da impressora: " + TextoExterno(pNomeImpressora) +
+                    "\r\n" + MensagemDe(std::current_exception()),
                 true);
   }
   return false;
@@ -139,7 +142,7 @@ bool TServicoSO::InstalarImpressora(const std::string& pNomeImpressora) {
     }
     return instalada;
   } catch (...) {
-    RegistraLog("Erro ao instalar impressora: " + pNomeImpressora + "\r\n" +
+    RegistraLog("Erro ao instalar impressora: " + TextoExterno(pNomeImpressora) + "\r\n" +
                     MensagemDe(std::current_exception()),
                 true);
   }

@@ -7,7 +7,9 @@
 // Only ConsultaImpressora lets an error out. Every other routine turns a
 // failure into False or an empty name and writes one log entry for it; a
 // failed add program's own output goes to the log just before, as an entry of
-// its own.
+// its own. Printer names, ports and what the print system's programs wrote
+// stand in the entries as text from outside (TextoExterno): none of them can
+// end an entry or fake another.
 // Every call blocks its caller; an installation can take the add program's
 // time plus up to 30 seconds of waiting for the printer to be listed.
 

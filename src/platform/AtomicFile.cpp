@@ -129,8 +129,12 @@ void ReplaceFileContents(const std::string& path, std::string_view content,
 }
 
 bool AppendToFile(const std::string& path, std::string_view data, unsigned newFileMode) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
-                        static_cast<mode_t>(newFileMode & 07777));
+  // Non-blocking, so that a pipe planted at the name can neither hold the
+  // open (no reader) nor a write (a reader that never reads); a regular file
+  // does not heed the flag.
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+             static_cast<mode_t>(newFileMode & 07777));
   if (fd < 0) return false;
   const bool gravado = GravaTudo(fd, data);
   return ::close(fd) == 0 && gravado;

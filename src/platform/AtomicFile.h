@@ -30,7 +30,8 @@ void ReplaceFileContents(const std::string& path, std::string_view content,
 // appending (a short write goes on where it stopped), so that appends of
 // several processes never mix within a piece. A missing file is created with
 // permissions `newFileMode` (less the process's umask). A link standing at
-// `path` is never followed: the append fails. Answers false when the file
+// `path` is never followed (the append fails), and a pipe there never makes
+// it wait. Answers false when the file
 // cannot be opened or written; never raises. Callers that append from several
 // threads serialise their calls when a short write must not let another's
 // piece in.

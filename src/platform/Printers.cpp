@@ -34,16 +34,17 @@ std::vector<std::string> Nomes(std::string_view texto) {
   return nomes;
 }
 
-// The devices of software printers: a scheme (ending in ":") that opens the
-// device, or a whole device path.
+// The schemes (a prefix, in any case) of software printers' devices.
 struct VirtualDevice {
   std::string_view device;
   std::string_view printer;
 };
+constexpr std::string_view kNomeArquivo = "Impressão em arquivo";
+constexpr std::string_view kDescarte = "/dev/null";
+constexpr std::string_view kNomeDescarte = "Descarte";
 constexpr VirtualDevice kVirtualDevices[] = {
     {"cups-pdf:", "CUPS-PDF"},
-    {"file:", "Impressão em arquivo"},
-    {"/dev/null", "Descarte"},
+    {"file:", kNomeArquivo},
 };
 
 bool Unreserved(unsigned char c) {
@@ -85,11 +86,15 @@ bool IsPrinterQueueName(std::string_view name) {
 }
 
 std::string_view VirtualPrinterDevice(std::string_view device) {
+  // The print system shows a "file:" device without its scheme: "///dev/null"
+  // for "file:///dev/null", "/dev/null" for "file:/dev/null". A device shown
+  // as a path prints to a file; the extra slashes of an empty host go first.
+  if (device.starts_with("/")) {
+    while (device.starts_with("//")) device.remove_prefix(1);
+    return device == kDescarte ? kNomeDescarte : kNomeArquivo;
+  }
   for (const VirtualDevice& virtual_ : kVirtualDevices) {
-    const bool scheme = virtual_.device.back() == ':';
-    // A scheme is a prefix, in any case; a device path is the whole device.
-    if (scheme ? SameText(device.substr(0, virtual_.device.size()), virtual_.device)
-               : device == virtual_.device)
+    if (SameText(device.substr(0, virtual_.device.size()), virtual_.device))
       return virtual_.printer;
   }
   return {};

@@ -44,9 +44,11 @@ AddPrinterResult AddNetworkPrinter(const std::string& name);
 
 // The name of the software printer that a queue's device stands for, or ""
 // when the device is a real one: "CUPS-PDF" for the PDF writer ("cups-pdf:"),
-// "Impressão em arquivo" for a file ("file:"), "Descarte" for "/dev/null".
-// Schemes compare without case. These are the print system's counterparts of
-// Windows' virtual printer ports: a queue on one of them never prints on paper.
+// "Descarte" for "/dev/null", "Impressão em arquivo" for any other file. The
+// device is read as the print system lists it (`lpstat -v`), which shows a
+// "file:" device as its path ("///dev/null" for "file:///dev/null"): a device
+// that begins with "/" is a file. Schemes compare without case. These are the print system's
+// counterparts of Windows' virtual printer ports: a queue on one of them never prints on paper.
 std::string_view VirtualPrinterDevice(std::string_view device);
 
 // The device address AddNetworkPrinter gives the queue `name`:

@@ -10,6 +10,7 @@
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
 #include "support/Raises.h"
+#include "support/ScopedUmask.h"
 #include "support/TempDir.h"
 
 namespace marvex {
@@ -20,6 +21,7 @@ using testing::FakeClock;
 using testing::FakeModule;
 using testing::Raises;
 using testing::ReadFile;
+using testing::ScopedUmask;
 using testing::TempDir;
 
 class LogTest : public ::testing::Test {
@@ -61,6 +63,62 @@ TEST_F(LogTest, UnwritableLogFolderIsSwallowed) {
   testing::WriteFile(dir.path() / "Logs", "a file where the folder should be");
   EXPECT_NO_THROW(RegistraLog("perdida", true));
   EXPECT_EQ(ReadFile(dir.path() / "Logs"), "a file where the folder should be");
+}
+
+unsigned Modo(const fs::path& caminho) {
+  return static_cast<unsigned>(fs::symlink_status(caminho).permissions());
+}
+
+TEST(LogPermissions, NewFoldersAndFilesAreForTheOwnerAndGroupOnly) {
+  const struct {
+    mode_t umask;
+    unsigned pasta, arquivo;
+  } casos[] = {
+      {0022, 0750, 0640},
+      {0000, 0750, 0640},  // nothing taken away: still never more than these
+      {0077, 0700, 0600},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.umask);
+    TempDir dir;
+    FakeModule module(dir.path(), "srKelvorServiceMonitor.exe");
+    FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
+    {
+      ScopedUmask mascara(caso.umask);
+      RegistraLog("Iniciando Serviço.", true);
+    }
+    const fs::path logs = dir.path() / "Logs";
+    for (const fs::path& pasta :
+         {logs, logs / "2026", logs / "2026" / "12", logs / "2026" / "12" / "11"})
+      EXPECT_EQ(Modo(pasta), caso.pasta) << pasta;
+    EXPECT_EQ(Modo(logs / "2026" / "12" / "11" / "srKelvorServiceMonitor.log"), caso.arquivo);
+  }
+}
+
+TEST_F(LogTest, AnExistingFolderKeepsItsPermissions) {
+  fs::create_directories(LogFile().parent_path());
+  fs::permissions(dir.path() / "Logs", fs::perms::all);
+  RegistraLog("x", true);
+  EXPECT_EQ(Modo(dir.path() / "Logs"), 0777u);
+  EXPECT_EQ(ReadFile(LogFile()), "\r\n11/12/2026 14:05:09\r\nx\r\n");
+}
+
+TEST_F(LogTest, ALinkAtTheLogsNameLosesTheEntryAndTouchesNothingElse) {
+  TempDir fora;
+  const fs::path alvo = fora.path() / "shadow";
+  testing::WriteFile(alvo, "intocado");
+  fs::create_directories(LogFile().parent_path());
+  fs::create_symlink(alvo, LogFile());
+  RegistraLog("perdida", true);
+  EXPECT_EQ(ReadFile(alvo), "intocado");
+  EXPECT_TRUE(fs::is_symlink(LogFile()));
+
+  // A dangling link creates nothing where it points.
+  fs::remove(LogFile());
+  fs::create_symlink(fora.path() / "novo", LogFile());
+  RegistraLog("perdida", true);
+  EXPECT_FALSE(fs::exists(fora.path() / "novo"));
+  EXPECT_TRUE(fs::is_symlink(LogFile()));
 }
 
 TEST_F(LogTest, ConcurrentWritersLoseNoEntry) {

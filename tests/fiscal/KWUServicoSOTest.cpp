@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <regex>
 
@@ -60,23 +61,27 @@ class Maquina {
     return mensagens;
   }
 
-  // Runs `chamada` on a thread of its own and lets every pause it takes end
-  // at once, writing down each pause; then answers its result.
+  // Runs `chamada` on a thread of its own, expecting it to pause `esperadas`
+  // times: each pause ends as soon as it has begun and is written down. A
+  // pause beyond those is written down and ended too, so that the call ends
+  // and the test sees it in `pausas`; then answers the call's result.
   template <class Chamada>
-  auto ComTempo(Chamada chamada) {
+  auto ComTempo(int esperadas, Chamada chamada) {
     auto futuro = std::async(std::launch::async, chamada);
-    while (futuro.wait_for(1ms) != std::future_status::ready) {
-      if (clock.Waiters() > 0 && clock.WaitsStarted() > static_cast<int>(pausas.size())) {
-        pausas.push_back(clock.LastTimeout());
-        clock.Advance(clock.LastTimeout());
-      }
-    }
+    for (int n = 1; n <= esperadas && clock.AwaitWaitsStarted(n); ++n) Passa();
+    while (futuro.wait_for(10s) != std::future_status::ready)
+      if (clock.AwaitWaitsStarted(static_cast<int>(pausas.size()) + 1)) Passa();
     return futuro.get();
   }
 
   std::vector<platform::Milliseconds> pausas;
 
  private:
+  void Passa() {
+    pausas.push_back(clock.LastTimeout());
+    clock.Advance(clock.LastTimeout());
+  }
+
   FakeModule module{impressao.path() / "bin", "srKelvorServiceMonitor.exe"};
   FakeClock clock;
 };
@@ -109,9 +114,13 @@ TEST(ConsultaImpressoraTest, OneDefaultRecordPerPrinterInTheListsOrder) {
 TEST(ConsultaImpressoraTest, AListThatCannotBeReadReachesTheCallerUnlogged) {
   Maquina maquina;
   maquina.impressao.Lista("lpstat: Scheduler is not running.\n", 1);
-  EXPECT_THAT([] { TServicoSO::ConsultaImpressora(); }, Raises<Exception>());
+  EXPECT_THAT(
+      [] { TServicoSO::ConsultaImpressora(); },
+      Raises<Exception>(
+          "Erro ao listar as impressoras (lpstat, código 1): lpstat: Scheduler is not running."));
   maquina.impressao.Remove("lpstat");
-  EXPECT_THAT([] { TServicoSO::ConsultaImpressora(); }, Raises<Exception>());
+  EXPECT_THAT([] { TServicoSO::ConsultaImpressora(); },
+              Raises<Exception>("Programa \"lpstat\" não localizado!"));
   EXPECT_THAT(maquina.Log(), IsEmpty());
 }
 
@@ -157,7 +166,7 @@ TEST(ImpressoraValidaTest, NoListProgramIsFalseWithOneEntry) {
 
 TEST(ImpressoraComPortaVirtualTest, AListedVirtualPortOrASoftwarePrintersDeviceCounts) {
   struct Caso {
-    std::string porta;
+    std::string dispositivo;  // as the queue was added (lpadmin -v)
     bool virtual_;
     Mensagens log;
   };
@@ -175,21 +184,25 @@ TEST(ImpressoraComPortaVirtualTest, AListedVirtualPortOrASoftwarePrintersDeviceC
       {"cups-pdf:/",
        true,
        {"Impressora \"Fila\" está definida na porta Virtual \"cups-pdf:/ - CUPS-PDF\"."}},
-      // The port is read as its first 20 characters.
+      // The print system lists a file by its path; the port is read as its
+      // first 20 characters.
       {"file:///home/caixa/saida.prn",
        true,
-       {"Impressora \"Fila\" está definida na porta Virtual \"file:///home/caixa/s - "
+       {"Impressora \"Fila\" está definida na porta Virtual \"///home/caixa/saida. - "
         "Impressão em arquivo\"."}},
-      {"/dev/null",
+      {"file:///dev/null",
+       true,
+       {"Impressora \"Fila\" está definida na porta Virtual \"///dev/null - Descarte\"."}},
+      {"file:/dev/null",
        true,
        {"Impressora \"Fila\" está definida na porta Virtual \"/dev/null - Descarte\"."}},
       {"usb://EPSON/TM-T20", false, {}},
-      {"socket://10.0.0.9", false, {}},
+      {"socket://192.0.2.10:9100", false, {}},
   };
   for (const Caso& caso : casos) {
-    SCOPED_TRACE(caso.porta);
+    SCOPED_TRACE(caso.dispositivo);
     Maquina maquina;
-    maquina.impressao.Portas("device for Fila: " + caso.porta + "\n");
+    maquina.impressao.Fila("Fila", caso.dispositivo);
     EXPECT_EQ(TServicoSO::ImpressoraComPortaVirtual("Fila"), caso.virtual_);
     EXPECT_EQ(maquina.Log(), caso.log);
   }
@@ -208,7 +221,7 @@ TEST(InstalarImpressoraTest, SucceedsOnTheCheckThatFindsThePrinter) {
     Maquina maquina;
     maquina.impressao.Impressoras("Outra\n");
     maquina.impressao.ApareceNaConsulta(n, "Nova\n");
-    EXPECT_TRUE(maquina.ComTempo([] { return TServicoSO::InstalarImpressora("Nova"); }));
+    EXPECT_TRUE(maquina.ComTempo(n, [] { return TServicoSO::InstalarImpressora("Nova"); }));
     EXPECT_EQ(maquina.pausas, Pausas(n));
     EXPECT_EQ(maquina.Log(), Mensagens(n - 1, kNaoLocalizada));
     EXPECT_THAT(maquina.impressao.Instalacoes(), ElementsAre(Instalacao("Nova")));
@@ -217,7 +230,7 @@ TEST(InstalarImpressoraTest, SucceedsOnTheCheckThatFindsThePrinter) {
 
 TEST(InstalarImpressoraTest, APrinterNeverListedFailsAfterTenChecks) {
   Maquina maquina;
-  EXPECT_FALSE(maquina.ComTempo([] { return TServicoSO::InstalarImpressora("Nova"); }));
+  EXPECT_FALSE(maquina.ComTempo(10, [] { return TServicoSO::InstalarImpressora("Nova"); }));
   EXPECT_EQ(maquina.pausas, Pausas(10));
   EXPECT_EQ(maquina.Log(), Mensagens(10, kNaoLocalizada));
   Argumentos esperadas[11] = {Instalacao("Nova")};
@@ -263,7 +276,7 @@ TEST(InstalarImpressoraTest, EachFailureIsFalseWithOneFailureEntryAndNoWait) {
     Maquina maquina;
     maquina.impressao.Instalador(caso.status, caso.saida);
     if (caso.semInstalador) maquina.impressao.Remove("lpadmin");
-    EXPECT_FALSE(maquina.ComTempo([&] { return TServicoSO::InstalarImpressora(caso.nome); }));
+    EXPECT_FALSE(maquina.ComTempo(0, [&] { return TServicoSO::InstalarImpressora(caso.nome); }));
     EXPECT_THAT(maquina.pausas, IsEmpty());
     Mensagens log = caso.antes;
     log.push_back("Erro ao instalar impressora: " + caso.nome + "\r\n" + caso.erro);
@@ -302,6 +315,7 @@ TEST(GetNomeImpressoraValidaTest, ChoosesTheAskedPrinterElseTheFallback) {
         "device for EPSON: usb://EPSON/TM-T20\n"
         "device for Zebra: socket://10.0.0.9\n");
     EXPECT_EQ(maquina.ComTempo(
+                  caso.pausas,
                   [&] { return TServicoSO::GetNomeImpressoraValida(caso.nome, caso.padrao); }),
               caso.esperado);
     EXPECT_EQ(maquina.pausas, Pausas(caso.pausas));
@@ -338,6 +352,68 @@ TEST(GetNomeImpressoraValidaTest, APdfWriterOfThePrintSystemIsNeverPicked) {
                                          "\"cups-pdf:/ - CUPS-PDF\"."));
 }
 
+TEST(GetNomeImpressoraValidaTest, AQueueThatPrintsToAFileIsNeverPicked) {
+  struct Caso {
+    std::string nome, padrao, esperado;
+  };
+  const Caso casos[] = {
+      {"Fila_Nula", "Fila_Sock", ""},
+      {"Fila_Null2", "Fila_Sock", ""},
+      {"Fila_Sock", "Fila_Nula", "Fila_Sock"},
+      {"Outra", "Fila_Sock", "Fila_Sock"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Maquina maquina;
+    maquina.impressao.Impressoras("Fila_Nula\nFila_Null2\nFila_Sock\n");
+    maquina.impressao.Instalador(1, "");
+    maquina.impressao.Fila("Fila_Nula", "file:///dev/null");
+    maquina.impressao.Fila("Fila_Null2", "file:/dev/null");
+    maquina.impressao.Fila("Fila_Sock", "socket://192.0.2.10:9100");
+    EXPECT_EQ(TServicoSO::GetNomeImpressoraValida(caso.nome, caso.padrao), caso.esperado);
+  }
+}
+
+TEST(RegistraLogTest, TextFromOutsideCannotForgeAnEntry) {
+  const std::string kForja = "\r\n01/01/2020 00:00:00\r\nParando Serviço.";
+  const std::string kVisivel = "\\r\\n01/01/2020 00:00:00\\r\\nParando Serviço.";
+  struct Caso {
+    std::string descricao;
+    std::function<void(Maquina&)> prepara;
+    std::function<void()> chama;
+    Mensagens log;
+  };
+  const Caso casos[] = {
+      {"a printer's name",
+       [](Maquina&) {},
+       [&] { TServicoSO::ImpressoraValida("EPSON" + kForja); },
+       {"Impressora: \"EPSON" + kVisivel + "\" não localizada!"}},
+      {"the list program's output",
+       [&](Maquina& m) { m.impressao.Lista("lpstat: falhou" + kForja + "\n", 1); },
+       [] { TServicoSO::ImpressoraValida("EPSON"); },
+       {"Erro ao validar impressora: EPSON\r\nErro ao listar as impressoras (lpstat, código 1): "
+        "lpstat: falhou" +
+        kVisivel}},
+      {"the add program's output",
+       [&](Maquina& m) { m.impressao.Instalador(1, "lpadmin: falhou" + kForja + "\n"); },
+       [] { TServicoSO::InstalarImpressora("EPSON"); },
+       {"Saída de \"lpadmin\" ao instalar impressora: EPSON\r\nlpadmin: falhou" + kVisivel,
+        "Erro ao instalar impressora: EPSON\r\nErro desconhecido ao executar processo de "
+        "instalação, código do erro:1."}},
+      {"a port",
+       [&](Maquina& m) { m.impressao.Portas("device for Fila: /x" + kForja + "\n"); },
+       [] { TServicoSO::ImpressoraComPortaVirtual("Fila"); },
+       {"Impressora \"Fila\" está definida na porta Virtual \"/x - Impressão em arquivo\"."}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.descricao);
+    Maquina maquina;
+    caso.prepara(maquina);
+    caso.chama();
+    EXPECT_EQ(maquina.Log(), caso.log);
+  }
+}
+
 TEST(GetNomeImpressoraValidaTest, TwoBlankNamesRunNothingAndLogNothing) {
   Maquina maquina;
   EXPECT_EQ(TServicoSO::GetNomeImpressoraValida(" \t", ""), "");
@@ -352,7 +428,7 @@ TEST(GetNomeImpressoraValidaTest, ANameRunsOnlyThePrintProgramsAndAlwaysAsOneArg
     Maquina maquina;
     maquina.impressao.ApareceNaConsulta(2, nome + "\n");
     maquina.impressao.Portas("device for " + nome + ": usb://EPSON/TM-T20\n");
-    EXPECT_EQ(maquina.ComTempo([&] { return TServicoSO::GetNomeImpressoraValida(nome, ""); }),
+    EXPECT_EQ(maquina.ComTempo(1, [&] { return TServicoSO::GetNomeImpressoraValida(nome, ""); }),
               nome);
     EXPECT_THAT(maquina.impressao.Execucoes(),
                 ElementsAre(kLista, Instalacao(nome), kLista, Argumentos{"lpstat", "-v" + nome}));

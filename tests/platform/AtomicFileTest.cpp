@@ -1,15 +1,22 @@
 #include "platform/AtomicFile.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Exception.h"
 #include "support/Raises.h"
+#include "support/ScopedUmask.h"
 #include "support/TempDir.h"
 
 namespace marvex::platform {
@@ -21,8 +28,13 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using testing::Raises;
 using testing::ReadFile;
+using testing::ScopedUmask;
 using testing::TempDir;
 using testing::WriteFile;
+
+unsigned Modo(const fs::path& caminho) {
+  return static_cast<unsigned>(fs::symlink_status(caminho).permissions());
+}
 
 size_t Entradas(const fs::path& pPasta) {
   return static_cast<size_t>(
@@ -71,6 +83,35 @@ TEST_F(ReplaceFile, ReplacesTheContentKeepingPermissionsAndLeavesNothingBehind) 
   ReplaceFileContents(novo.string(), "");
   EXPECT_TRUE(fs::is_regular_file(novo));
   EXPECT_EQ(Entradas(dir_.path()), 3u);
+}
+
+TEST_F(ReplaceFile, ANewFileGetsWhatNewFilesGetOrTheModeGiven) {
+  const struct {
+    mode_t umask;
+    std::optional<unsigned> modo;
+    unsigned esperado;
+  } casos[] = {
+      {0022, std::nullopt, 0644},
+      {0000, std::nullopt, 0666},
+      {0077, std::nullopt, 0600},
+      // A mode given is the file's mode, whatever the umask.
+      {0000, 0640, 0640},
+      {0077, 0644, 0644},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.umask);
+    const fs::path novo = dir_.path() / "novo.txt";
+    fs::remove(novo);
+    {
+      ScopedUmask mascara(caso.umask);
+      ReplaceFileContents(novo.string(), "x", caso.modo);
+    }
+    EXPECT_EQ(Modo(novo), caso.esperado);
+  }
+  // A mode given also replaces an existing file's own.
+  fs::permissions(arquivo_, fs::perms::all);
+  ReplaceFileContents(arquivo_.string(), "novo", 0600);
+  EXPECT_EQ(Modo(arquivo_), 0600u);
 }
 
 TEST_F(ReplaceFile, PassesOverALinkPlantedAtTheTemporaryName) {
@@ -122,15 +163,58 @@ TEST_F(ReplaceFile, AFailureSaysWhyAndRemovesTheTemporaryFile) {
               Raises<Exception>(HasSubstr("No such file or directory")));
 }
 
-TEST(AppendFile, AddsAtTheEndAndCreatesAMissingFileForItsOwnerToWrite) {
+TEST(AppendFile, AddsAtTheEndAndCreatesAMissingFileWithTheModeGiven) {
   TempDir dir;
   const fs::path arquivo = dir.path() / "registro.log";
-  ASSERT_TRUE(AppendToFile(arquivo.string(), "um\r\n"));
-  ASSERT_TRUE(AppendToFile(arquivo.string(), std::string("do\0is", 5)));
+  {
+    ScopedUmask mascara(0022);
+    ASSERT_TRUE(AppendToFile(arquivo.string(), "um\r\n"));
+  }
+  ASSERT_TRUE(AppendToFile(arquivo.string(), std::string("do\0is", 5), 0600));
   EXPECT_EQ(ReadFile(arquivo), std::string("um\r\ndo\0is", 9));
-  // 0644 less the umask: the owner writes, nobody else does.
-  const fs::perms dono = fs::perms::owner_read | fs::perms::owner_write;
-  EXPECT_EQ(fs::status(arquivo).permissions() & (dono | fs::perms::others_write), dono);
+  EXPECT_EQ(Modo(arquivo), 0644u);  // the mode of a new file only
+
+  const struct {
+    mode_t umask;
+    unsigned modo, esperado;
+  } casos[] = {{0000, 0640, 0640}, {0022, 0666, 0644}, {0077, 0640, 0600}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.umask);
+    const fs::path novo = dir.path() / "novo.log";
+    fs::remove(novo);
+    {
+      ScopedUmask mascara(caso.umask);
+      ASSERT_TRUE(AppendToFile(novo.string(), "x", caso.modo));
+    }
+    EXPECT_EQ(Modo(novo), caso.esperado);
+  }
+}
+
+TEST(AppendFile, ALinkAtTheNameIsNeverFollowed) {
+  TempDir dir;
+  const fs::path alvo = dir.path() / "alvo";
+  WriteFile(alvo, "intocado");
+  fs::create_symlink(alvo, dir.path() / "registro.log");
+  fs::create_symlink(dir.path() / "novo", dir.path() / "pendente.log");
+  EXPECT_FALSE(AppendToFile((dir.path() / "registro.log").string(), "x"));
+  EXPECT_FALSE(AppendToFile((dir.path() / "pendente.log").string(), "x"));
+  EXPECT_EQ(ReadFile(alvo), "intocado");
+  EXPECT_FALSE(fs::exists(dir.path() / "novo"));
+}
+
+TEST(AppendFile, APipeAtTheNameFailsWithoutWaitingForAReader) {
+  TempDir dir;
+  const fs::path fila = dir.path() / "registro.log";
+  ASSERT_EQ(::mkfifo(fila.c_str(), 0600), 0);
+  auto anexa = std::async(std::launch::async, [&] { return AppendToFile(fila.string(), "x"); });
+  if (anexa.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    // Let the append go so that the test can end, then fail it.
+    const int leitor = ::open(fila.c_str(), O_RDONLY | O_NONBLOCK);
+    anexa.wait();
+    ::close(leitor);
+    FAIL() << "the append waited for a reader";
+  }
+  EXPECT_FALSE(anexa.get());
 }
 
 TEST(AppendFile, WhatCannotBeWrittenAnswersFalseWithoutRaising) {
@@ -138,6 +222,8 @@ TEST(AppendFile, WhatCannotBeWrittenAnswersFalseWithoutRaising) {
   EXPECT_FALSE(AppendToFile((dir.path() / "falta" / "registro.log").string(), "x"));
   EXPECT_FALSE(AppendToFile(dir.path().string(), "x"));  // a folder
   EXPECT_EQ(Entradas(dir.path()), 0u);
+  // Opened, but no byte can be written: a device that is always full.
+  EXPECT_FALSE(AppendToFile("/dev/full", "x"));
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 // lpstat -e writes the printer list (and fails when the test says so); on
 // its n-th run a line set by ApareceNaConsulta joins the list first, which
 // plays a printer that an installation makes listed later. lpstat -v<name>
-// writes the port answer. lpadmin writes its answer and ends with its status.
+// writes the port answer, then the devices of the queues set by Fila in the
+// print system's own format. lpadmin writes its answer and ends with its status.
 
 #include <filesystem>
 #include <string>
@@ -35,12 +36,21 @@ class FakePrintSystem {
                          "    if [ -f \"$d/appears.$n\" ]; then cat \"$d/appears.$n\" >> "
                          "\"$d/list\"; fi\n"
                          "    cat \"$d/list\"; exit \"$(cat \"$d/list.status\")\";;\n"
-                         "  *) cat \"$d/ports\"; exit 0;;\n"
+                         "  -v*)\n"
+                         "    cat \"$d/ports\"; n=${1#-v}\n"
+                         // As CUPS lists devices: a "file:" device loses
+                         // its scheme ("file:///dev/null" shows "///dev/null").
+                         "    while IFS='\t' read -r fila uri; do\n"
+                         "      [ -z \"$n\" ] || [ \"$fila\" = \"$n\" ] || continue\n"
+                         "      case \"$uri\" in file:*) uri=${uri#file:};; esac\n"
+                         "      printf 'device for %s: %s\\n' \"$fila\" \"$uri\"\n"
+                         "    done < \"$d/queues\"; exit 0;;\n"
                          "esac\n");
     Script("lpadmin", registra + "cat \"$d/add\"; exit \"$(cat \"$d/add.status\")\"\n");
     WriteFile(dir_.path() / "listings", "0");
     Impressoras("");
     Portas("");
+    WriteFile(dir_.path() / "queues", "");
     Instalador(0, "");
   }
 
@@ -54,8 +64,14 @@ class FakePrintSystem {
   void ApareceNaConsulta(int n, const std::string& linha) {
     WriteFile(dir_.path() / ("appears." + std::to_string(n)), linha);
   }
-  // What `lpstat -v<name>` writes.
+  // What `lpstat -v<name>` writes before the lines of the queues below.
   void Portas(const std::string& saida) { WriteFile(dir_.path() / "ports", saida); }
+  // A queue added with `lpadmin -p<fila> -v <uri>`: `lpstat -v<fila>` then
+  // lists its device as CUPS 2.4 does, e.g. "device for Fila_Nula: ///dev/null"
+  // for "file:///dev/null", "device for Fila: /dev/null" for "file:/dev/null".
+  void Fila(const std::string& fila, const std::string& uri) {
+    WriteFile(dir_.path() / "queues", ReadFile(dir_.path() / "queues") + fila + "\t" + uri + "\n");
+  }
   // What lpadmin writes and its exit status.
   void Instalador(int status, const std::string& saida) {
     WriteFile(dir_.path() / "add", saida);
