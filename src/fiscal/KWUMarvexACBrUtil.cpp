@@ -83,8 +83,9 @@ void TMarvexACBrHTTP::HTTPGet(const std::string& AURL) {
     TACBrHTTP::HTTPGet(AURL);
   } catch (const Exception& E) {
     const THTTPSend* envio = HTTPSend();
-    const std::string requisicao = envio ? "Requisição: " + TextoRequisicao(envio) : "";
-    RegistraLog("TMarvexACBrHTTP.HTTPGet:" + E.Message() + "\r\n" + requisicao, true);
+    const std::string requisicao =
+        envio ? "Requisição: " + TextoExterno(TextoRequisicao(envio)) : "";
+    RegistraLog("TMarvexACBrHTTP.HTTPGet:" + TextoExterno(E.Message()) + "\r\n" + requisicao, true);
     throw Exception(E.Message());
   }
 }
@@ -94,10 +95,11 @@ void TMarvexACBrHTTP::HTTPPost(const std::string& AURL) {
     TACBrHTTP::HTTPPost(AURL);
   } catch (const Exception& E) {
     const THTTPSend* envio = HTTPSend();
-    const std::string requisicao = envio ? "Requisição: " + TextoRequisicao(envio) + "\r\n" : "";
-    RegistraLog(
-        "TMarvexACBrHTTP.HTTPPost:\r\nURL: " + AURL + "\r\n" + requisicao + "Erro: " + E.Message(),
-        true);
+    const std::string requisicao =
+        envio ? "Requisição: " + TextoExterno(TextoRequisicao(envio)) + "\r\n" : "";
+    RegistraLog("TMarvexACBrHTTP.HTTPPost:\r\nURL: " + TextoExterno(AURL) + "\r\n" + requisicao +
+                    "Erro: " + TextoExterno(E.Message()),
+                true);
     throw Exception(E.Message());
   }
 }
@@ -160,7 +162,7 @@ bool TMarvexACBrHelper::GetImprimeEmUmaLinha() {
 
 void TMarvexACBrHelper::ACBrGravarLog(const std::string& ALogLine, bool& Tratado) {
   const std::string estado = Tratado ? "Tratado" : "Não Tratado";
-  RegistraLog("Erro \"" + estado + "\" do ACBr:\r\n" + ALogLine, GetGerarTrace());
+  RegistraLog("Erro \"" + estado + "\" do ACBr:\r\n" + TextoExterno(ALogLine), GetGerarTrace());
 }
 
 // --- Shared configuration routines ------------------------------------------

@@ -22,6 +22,8 @@ std::string Mensagem(const platform::EHttpTransfer& pErro) {
     case TFalha::Cabecalho:
       return "Erro HTTP: cabeçalho \"" + pErro.Detalhe + "\" com quebra de linha.";
     case TFalha::Abandonada: return "Erro HTTP: transferência abandonada.";
+    case TFalha::Limite:
+      return "Erro HTTP: resposta maior que o limite de " + pErro.Detalhe + " bytes.";
     case TFalha::Opcao:
     case TFalha::Transferencia: break;
   }

@@ -90,6 +90,9 @@ std::unique_ptr<THttpCliente> TClientWS::CriaIdHTTP(bool pBasico, const std::str
     config.ReadTimeoutMs = SegundosEmMilissegundos(pTimeOut);
   else
     config.ReadTimeoutMs = kReadTimeoutPadraoMs;
+  // A peer that sends a byte now and then, each under the read time-out,
+  // would otherwise hold a call (and the watchdog's check) open for ever.
+  config.PrazoTotalMs = config.ConnectTimeoutMs + config.ReadTimeoutMs;
   return std::make_unique<THttpCliente>(std::move(config));
 }
 
@@ -228,7 +231,8 @@ std::string TClientWS::_ExecutaServico(const std::string& pEnderecoWS, const std
       pForcaConexao = true;
     }
   } catch (const std::exception& e) {
-    RegistraLog(ExceptionMessage(e), true);
+    // The message may quote a reply: its line breaks must not start entries.
+    RegistraLog(TextoExterno(ExceptionMessage(e)), true);
     throw Exception(ErroServico(pMetodo, ExceptionMessage(e)));
   }
 }
@@ -248,7 +252,8 @@ std::unique_ptr<TAPIResult> TClientWS::ExecutaServico(const std::string& pEndere
       pForcaConexao = true;
     }
   } catch (const std::exception& e) {
-    RegistraLog(ExceptionMessage(e), true);
+    // The message may quote a reply: its line breaks must not start entries.
+    RegistraLog(TextoExterno(ExceptionMessage(e)), true);
     throw Exception(ErroServico(pMetodo, ExceptionMessage(e)));
   }
 }
@@ -262,7 +267,7 @@ std::unique_ptr<TAPIResult> TClientWS::TrataRetorno(const std::string& pRetorno,
     if (erro != json->end()) return APIResultErro(TextoDoErro(*erro));
     return TAPIResultHelper::fromJSON(*json, pLeConteudo);
   } catch (const std::exception& e) {
-    RegistraLog(ExceptionMessage(e), true);
+    RegistraLog(TextoExterno(ExceptionMessage(e)), true);
     throw Exception(ExceptionMessage(e) + " [TClientWS.TrataRetorno]");
   }
 }

@@ -79,7 +79,8 @@ class TClientWS {
   friend struct TClientWSTestes;
 
   // A new HTTP client: basic authentication (`pBasico`) or the header mode
-  // with an optional bearer token; connect time-out 30 s; the read time-out.
+  // with an optional bearer token; connect time-out 30 s; the read time-out;
+  // the whole request limited to both time-outs together.
   static std::unique_ptr<THttpCliente> CriaIdHTTP(bool pBasico, const std::string& pToken,
                                                   Int64 pTimeOut, const TCfgProxy* pCfgProxy);
   // The base address and the path joined by one "/", then the parameter.

@@ -16,6 +16,7 @@ std::string Mensagem(const platform::EHttpTransfer& pErro) {
     case TFalha::Memoria: return "Sem memória para o cabeçalho HTTP.";
     case TFalha::Cabecalho: return "Cabeçalho HTTP \"" + pErro.Detalhe + "\" com quebra de linha.";
     case TFalha::Abandonada: return "Transferência HTTP abandonada.";
+    case TFalha::Limite: return "Resposta HTTP maior que o limite de " + pErro.Detalhe + " bytes.";
     case TFalha::Opcao:
     case TFalha::Transferencia: break;
   }
@@ -59,6 +60,7 @@ THttpResposta THttpCliente::Post(const std::string& pURL, const std::string& pCo
   pedido.ProxySenha = FConfig.ProxySenha;
   pedido.ConnectTimeoutMs = FConfig.ConnectTimeoutMs;
   pedido.ReadTimeoutMs = FConfig.ReadTimeoutMs;
+  pedido.PrazoTotalMs = FConfig.PrazoTotalMs;
 
   THttpResposta resposta;
   try {

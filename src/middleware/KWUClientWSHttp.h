@@ -7,7 +7,8 @@
 // once when the calling thread is abandoned. Credentials travel in headers
 // only, never in the URL, so no error text carries them. The answer's body is
 // UTF-8 text: a body the server declares to be ISO-8859-1 or Windows-1252 is
-// converted, any other is kept as sent.
+// converted, any other is kept as sent. A body longer than the transfer's
+// limit (platform::kLimiteRespostaHttp) fails the request.
 
 #include <string>
 #include <utility>
@@ -34,6 +35,9 @@ struct THttpConfig {
   // The longest time the transfer may go without receiving anything; counted
   // in whole seconds, at least one.
   Int64 ReadTimeoutMs = 600000;
+  // The longest the whole request may take, however slowly the answer
+  // trickles; 0 or less for no such limit.
+  Int64 PrazoTotalMs = 0;
 };
 
 struct THttpResposta {

@@ -10,6 +10,8 @@
 
 #include "platform/Abandon.h"
 
+static_assert(LIBCURL_VERSION_NUM >= 0x075700, "CURLOPT_QUICK_EXIT needs libcurl 7.87 or later");
+
 namespace marvex::platform {
 namespace {
 
@@ -35,9 +37,25 @@ void IniciaCurl() {
   std::call_once(uma, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// Where the answer's body goes, and how much of it may still come.
+struct Destino {
+  std::string& corpo;
+  size_t resta;
+  bool excedido = false;
+};
+
+// A piece that would pass the limit ends the transfer (libcurl takes a short
+// count as a write error) before it is kept.
 size_t Recebe(char* pDados, size_t pTamanho, size_t pQuantidade, void* pDestino) {
-  static_cast<std::string*>(pDestino)->append(pDados, pTamanho * pQuantidade);
-  return pTamanho * pQuantidade;
+  Destino& destino = *static_cast<Destino*>(pDestino);
+  const size_t tamanho = pTamanho * pQuantidade;
+  if (tamanho > destino.resta) {
+    destino.excedido = true;
+    return 0;
+  }
+  destino.resta -= tamanho;
+  destino.corpo.append(pDados, tamanho);
+  return tamanho;
 }
 
 void AcrescentaLinha(Lista& pLista, const std::string& pLinha) {
@@ -97,16 +115,20 @@ bool Conectado(CURL* pEasy) {
 
 // Drives the one transfer of `pMulti` to its end and answers its result.
 // The wait between steps lasts until a socket or one of libcurl's own timers
-// (the connect limit) needs it, the stall limit runs out, or the thread's
-// abandon wakes it. The stall limit is kept here rather than by libcurl's
+// (the connect limit) needs it, the stall limit or the whole transfer's limit
+// (`pPrazoTotalMs`, none when 0 or less) runs out, or the thread's abandon
+// wakes it. The stall limit is kept here rather than by libcurl's
 // low-speed check, which averages over a window that still counts the
 // request just sent, and so gives a short limit up to six seconds late.
-CURLcode Conduz(CURLM* pMulti, CURL* pEasy, Int64 pLimiteParadoMs) {
+CURLcode Conduz(CURLM* pMulti, CURL* pEasy, Int64 pLimiteParadoMs, Int64 pPrazoTotalMs) {
   using Relogio = std::chrono::steady_clock;
   const AbandonWake acorda([pMulti] { curl_multi_wakeup(pMulti); });
   const std::chrono::milliseconds limite(pLimiteParadoMs);
+  const auto inicio = Relogio::now();
+  const bool comPrazo = pPrazoTotalMs > 0;
+  const auto fimPrazo = inicio + std::chrono::milliseconds(comPrazo ? pPrazoTotalMs : 0);
   curl_off_t movidos = -1;
-  auto ultimoMovimento = Relogio::now();
+  auto ultimoMovimento = inicio;
   for (;;) {
     int ativas = 0;
     Verifica(curl_multi_perform(pMulti, &ativas));
@@ -115,6 +137,14 @@ CURLcode Conduz(CURLM* pMulti, CURL* pEasy, Int64 pLimiteParadoMs) {
     // libcurl shortens this wait to its next timer.
     constexpr Int64 kEsperaMaximaMs = 60 * 60 * 1000;
     Int64 esperaMs = kEsperaMaximaMs;
+    if (comPrazo) {
+      const auto resta = std::chrono::ceil<std::chrono::milliseconds>(fimPrazo - Relogio::now());
+      if (resta.count() <= 0)
+        throw EHttpTransfer(TFalha::Transferencia,
+                            "Tempo total esgotado: resposta incompleta após " +
+                                std::to_string(pPrazoTotalMs) + " ms");
+      esperaMs = std::min<Int64>(resta.count(), esperaMs);
+    }
     if (Conectado(pEasy)) {
       const auto agora = Relogio::now();
       if (const curl_off_t agoraMovidos = Movidos(pEasy); agoraMovidos != movidos) {
@@ -126,7 +156,7 @@ CURLcode Conduz(CURLM* pMulti, CURL* pEasy, Int64 pLimiteParadoMs) {
       if (resta.count() <= 0)
         throw EHttpTransfer(TFalha::Transferencia, "Tempo de leitura esgotado: nada recebido em " +
                                                        std::to_string(pLimiteParadoMs) + " ms");
-      esperaMs = std::min<Int64>(resta.count(), kEsperaMaximaMs);
+      esperaMs = std::min<Int64>(resta.count(), esperaMs);
     }
     Verifica(curl_multi_poll(pMulti, nullptr, 0, static_cast<int>(esperaMs), nullptr));
   }
@@ -167,8 +197,14 @@ THttpResultado TransfereHttp(const THttpPedido& pPedido, std::string& pResposta)
   Opcao(e, CURLOPT_HTTPHEADER, cabecalhos.get());
   Opcao(e, CURLOPT_FOLLOWLOCATION, 0L);
   Opcao(e, CURLOPT_NOSIGNAL, 1L);
+  // A transfer dropped while libcurl's resolver thread still waits on a name
+  // server that does not answer leaves that thread to end by itself when the
+  // system's look-up gives up, rather than waiting for it: an abandon or a
+  // time-out then ends the transfer at once, whatever the name server does.
+  Opcao(e, CURLOPT_QUICK_EXIT, 1L);
+  Destino destino{pResposta, static_cast<size_t>(std::max<Int64>(pPedido.LimiteResposta, 0))};
   Opcao(e, CURLOPT_WRITEFUNCTION, &Recebe);
-  Opcao(e, CURLOPT_WRITEDATA, &pResposta);
+  Opcao(e, CURLOPT_WRITEDATA, &destino);
 
   Opcao(e, CURLOPT_CONNECTTIMEOUT_MS,
         static_cast<long>(std::max<Int64>(pPedido.ConnectTimeoutMs, 1)));
@@ -193,8 +229,10 @@ THttpResultado TransfereHttp(const THttpPedido& pPedido, std::string& pResposta)
   CURLcode rc;
   {
     const Anexo anexo(multi.get(), e);
-    rc = Conduz(multi.get(), e, std::max<Int64>(pPedido.ReadTimeoutMs, 1));
+    rc = Conduz(multi.get(), e, std::max<Int64>(pPedido.ReadTimeoutMs, 1), pPedido.PrazoTotalMs);
   }
+  if (destino.excedido)
+    throw EHttpTransfer(TFalha::Limite, std::to_string(std::max<Int64>(pPedido.LimiteResposta, 0)));
   if (rc != CURLE_OK)
     throw EHttpTransfer(TFalha::Transferencia, erro[0] != '\0' ? erro : curl_easy_strerror(rc));
   THttpResultado resultado;

@@ -16,6 +16,11 @@
 
 namespace marvex::platform {
 
+// The largest answer body a transfer accepts unless told otherwise: far above
+// every reply of the family (JSON records, fiscal documents), far below what
+// would exhaust the machine's memory.
+inline constexpr Int64 kLimiteRespostaHttp = 64 * 1024 * 1024;
+
 struct THttpPedido {
   // "GET", "POST" or any other verb; a POST sends `Corpo` with `ContentType`.
   std::string Metodo = "GET";
@@ -37,6 +42,12 @@ struct THttpPedido {
   // transfer may go without a byte sent or received.
   Int64 ConnectTimeoutMs = 30000;
   Int64 ReadTimeoutMs = 30000;
+  // The longest the whole transfer may take, however slowly the bytes
+  // trickle; 0 or less for no such limit.
+  Int64 PrazoTotalMs = 0;
+  // The largest answer body accepted, in bytes; a longer one fails the
+  // transfer.
+  Int64 LimiteResposta = kLimiteRespostaHttp;
 };
 
 // Why a request did not complete; callers word it for their own users.
@@ -49,6 +60,7 @@ class EHttpTransfer : public Exception {
     Opcao,          // libcurl refused a setting (Detalhe: its text)
     Transferencia,  // the transfer failed (Detalhe: libcurl's text)
     Abandonada,     // the calling thread was abandoned
+    Limite,         // the answer's body passed LimiteResposta (Detalhe: the limit in bytes)
   };
   EHttpTransfer(TFalha pFalha, const std::string& pDetalhe)
       : Exception(pDetalhe), Falha(pFalha), Detalhe(pDetalhe) {}

@@ -12,8 +12,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -382,8 +384,10 @@ class ServidorLocal {
     });
     // Answers only once the server stops (at most 20 seconds).
     servidor_.Get("/lento", [this](const httplib::Request&, httplib::Response& res) {
-      for (int i = 0; i < 2000 && !encerrando_; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::unique_lock trava(trava_);
+      ++lentos_;
+      mudou_.notify_all();
+      mudou_.wait_for(trava, std::chrono::seconds(20), [this] { return encerrando_; });
       res.set_content("tarde", "text/plain");
     });
     porta_ = servidor_.bind_to_any_port("127.0.0.1");
@@ -392,7 +396,11 @@ class ServidorLocal {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   ~ServidorLocal() {
-    encerrando_ = true;
+    {
+      std::lock_guard trava(trava_);
+      encerrando_ = true;
+    }
+    mudou_.notify_all();
     servidor_.stop();
     thread_.join();
   }
@@ -401,12 +409,20 @@ class ServidorLocal {
   }
   const std::string& Corpo() const { return corpo_; }
   const std::string& Tipo() const { return tipo_; }
+  // Waits (in real time, up to 10 seconds) until a request for "/lento" came.
+  bool AguardaLento() {
+    std::unique_lock trava(trava_);
+    return mudou_.wait_for(trava, std::chrono::seconds(10), [this] { return lentos_ > 0; });
+  }
 
  private:
   httplib::Server servidor_;
   int porta_ = 0;
   std::thread thread_;
-  std::atomic<bool> encerrando_{false};
+  std::mutex trava_;
+  std::condition_variable mudou_;
+  bool encerrando_ = false;
+  int lentos_ = 0;
   std::string corpo_;
   std::string tipo_;
 };
@@ -485,21 +501,22 @@ TEST_F(HTTPTest, ThePacksOwnComponentRaisesItsOwnClassAndLogsNothing) {
   EXPECT_FALSE(fs::exists(Log()));
 }
 
-TEST_F(HTTPTest, AnAbandonedThreadsTransferEndsWithinAboutASecond) {
-  std::chrono::steady_clock::duration duracao{};
+TEST_F(HTTPTest, AnAbandonedThreadsTransferEndsWithinASecond) {
+  std::chrono::steady_clock::time_point fim;
   const platform::AbandonFlag abandono = platform::NewAbandonFlag();
   std::thread t([&] {
     platform::SetThreadAbandonFlag(abandono);
     TACBrHTTP http;
-    const auto inicio = std::chrono::steady_clock::now();
     EXPECT_THAT([&] { http.HTTPGet(servidor.URL("/lento")); },
                 Raises<EACBrHTTPError>("Erro HTTP: transferência abandonada."));
-    duracao = std::chrono::steady_clock::now() - inicio;
+    fim = std::chrono::steady_clock::now();
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const bool chegou = servidor.AguardaLento();
+  const auto abandonado = std::chrono::steady_clock::now();
   abandono->Raise();
   t.join();
-  EXPECT_LT(duracao, std::chrono::seconds(5));
+  ASSERT_TRUE(chegou);
+  EXPECT_LT(fim - abandonado, std::chrono::seconds(1));
 }
 
 // --- State registration -----------------------------------------------------

@@ -48,6 +48,9 @@ TEST_F(ClientWSCharsetTest, ServiceAnswerIsDecodedByTheDeclaredCharset) {
       {"application/json; charset=latin1", "N\xE3o", "Não"},
       {"application/json; charset=UTF-8", "Não", "Não"},
       {"application/json", "Não", "Não"},  // nothing declared: UTF-8
+      // The charset is read wherever it stands among the parameters.
+      {"application/json; boundary=x; charset=windows-1252", "A\xE7\xE3o", "Ação"},
+      {"application/json;q=1;CHARSET = \"ISO-8859-1\"", "N\xE3o", "Não"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.tipo);
