@@ -107,8 +107,9 @@ TEST(JSONText, EveryControlCharacterIsEscapedAndTheSpaceIsNot) {
     TJSONUtil::Add(a, std::string(1, static_cast<char>(c)));
     const std::string escrito = ToJSONString(a);
     EXPECT_TRUE(nlohmann::json::accept(escrito)) << c;
-    if (nlohmann::json::accept(escrito))
+    if (nlohmann::json::accept(escrito)) {
       EXPECT_EQ(nlohmann::json::parse(escrito)[0], std::string(1, static_cast<char>(c))) << c;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AtomicFile.h"
 #include "platform/DateTime.h"
 #include "platform/Exception.h"
 #include "platform/IniFile.h"
@@ -358,11 +359,16 @@ TEST_F(TServerUtilsGetGerarTrace, TheWorkingFolderCountsNotTheExecutables) {
 }
 
 TEST_F(TServerUtilsGetGerarTrace, AFileThatCannotBeWrittenReachesTheCaller) {
-  // A link to a folder that does not exist: the file is missing, and
-  // writing it fails even for an all-powerful account.
-  std::filesystem::create_symlink(dir.path() / "nao-existe" / "MiddlewareLocal.ini",
-                                  Arquivo("MiddlewareLocal.ini"));
-  EXPECT_THAT([] { TServerUtils::GetGerarTrace(); }, Raises<Exception>());
+  // Every temporary name the writer could take is already taken: the file
+  // cannot be written, even by an all-powerful account.
+  std::filesystem::create_directory(Arquivo("ocupado"));
+  platform::OverrideTemporaryNames([] { return std::string("ocupado"); });
+  const std::string arquivo = Arquivo("MiddlewareLocal.ini").string();
+  EXPECT_THAT(
+      [] { TServerUtils::GetGerarTrace(); },
+      Raises<Exception>("Não foi possível gravar o arquivo \"" + arquivo + "\": File exists"));
+  platform::OverrideTemporaryNames(nullptr);
+  EXPECT_FALSE(std::filesystem::exists(arquivo));
 }
 
 // --- Paths and forms ---

@@ -53,7 +53,8 @@
 //    round trip against its row (tests/model/enum/KWUEnumeradoresIdaEVolta.h):
 //        v.Acrescenta<TEnumTipoConexao>("TEnumTipoConexao", {.descricao = TEnum::TipoConexao,
 //                                                            .toInt = TEnum::TipoConexaoToInt,
-//                                                            .fromInt = TEnum::TipoConexaoFromInt});
+//                                                            .fromInt =
+//                                                            TEnum::TipoConexaoFromInt});
 //    and add the cases of its rules (outside values, failed reads) to that test.
 //
 // The rules (`Regras`), each with a default that is the common behaviour:
@@ -241,7 +242,9 @@ template <class E>
 struct Nomes;
 
 template <class E>
-concept TemNomes = requires { Nomes<E>::kLinhas; };
+concept TemNomes = requires {
+  Nomes<E>::kLinhas;
+};
 
 // ---------------------------------------------------------------------------
 // Compile-time checks
@@ -476,28 +479,16 @@ using EnumDe = typename std::remove_cvref_t<decltype(T)>::Enum;
 
 namespace detalhe {
 
-template <const auto& T>
-constexpr bool NomesConferem() {
-  const auto& nomes = Nomes<EnumDe<T>>::kLinhas;
-  if (std::size(nomes) != T.linhas.size()) return false;
-  for (std::size_t i = 0; i < T.linhas.size(); ++i)
-    if (nomes[i].valor != T.linhas[i].valor) return false;
-  return true;
-}
-
 // Called first by every conversion, so that a type cannot be forwarded to
-// without its value names (step 4 of the recipe above).
+// without its value names (step 4 of the recipe above). That each list names
+// its type's values, in its table's order, is checked per type in
+// KWUEnumeradoresNomes.cpp.
 template <const auto& T>
 constexpr void ExigeNomes() {
   static_assert(TemNomes<EnumDe<T>>,
                 "this enumeration type has no value names: add its Nomes<E> list (one "
                 "MARVEX_NOME row per value, in the table's row order) to "
                 "model/enum/KWUEnumeradoresNomesTabelas.h");
-  if constexpr (TemNomes<EnumDe<T>>)
-    static_assert(NomesConferem<T>(),
-                  "the value names of this enumeration type differ from its table: its Nomes<E> "
-                  "list in model/enum/KWUEnumeradoresNomesTabelas.h must name the table's values, "
-                  "one row each, in the table's row order");
 }
 
 // The row of a value, or null for a value outside the type.

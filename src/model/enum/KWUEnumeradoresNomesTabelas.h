@@ -2,10 +2,10 @@
 // The identifier of every value of every enumeration type, in ordinal order;
 // read through NomeEnumerador (KWUEnumeradoresNomes.h). Produced once from the
 // enumeration declarations by a throwaway script; kept by hand since, beside
-// the declarations. Every tables header includes this one, and every
-// conversion of the engine (KWUEnumeradoresEngine.h) checks its type's list
-// against the type's table at compile time: a type, or a value, added to the
-// tables but not here fails to build.
+// the declarations. Every tables header includes this one: a conversion of the
+// engine (KWUEnumeradoresEngine.h) for a type without a list here fails to
+// build, and KWUEnumeradoresNomes.cpp checks each list against its type's
+// table, so a value added to a type and its table but not here fails too.
 
 #include "model/enum/KWUEnumeradoresBancario.h"
 #include "model/enum/KWUEnumeradoresDispositivos.h"
