@@ -63,6 +63,18 @@ std::string CabecalhoRealm(const std::string& pRealm) {
   return result + "\"";
 }
 
+// Whether `pReal` (a real path) lies inside the real path of `pPasta`. A
+// folder that cannot be resolved holds nothing.
+bool DentroDaPasta(const std::filesystem::path& pReal, const std::string& pPasta) {
+  std::error_code erro;
+  const std::filesystem::path pasta = std::filesystem::canonical(pPasta, erro);
+  if (erro) return false;
+  // Compared element by element: "/srv/www-old" is not inside "/srv/www".
+  const auto [fimPasta, fimReal] =
+      std::mismatch(pasta.begin(), pasta.end(), pReal.begin(), pReal.end());
+  return fimPasta == pasta.end() && fimReal != pReal.end();
+}
+
 }  // namespace
 
 std::string DecodificaURL(const std::string& pTexto) {
@@ -81,6 +93,7 @@ void THttplibResposta::SetResponseNo(Integer pCodigo) { fResponse.status = pCodi
 void THttplibResposta::SetContentText(const std::string& pTexto) {
   fContentText = pTexto;
   fArquivo.clear();
+  fFluxoArquivo.reset();
 }
 
 void THttplibResposta::SetAuthRealm(const std::string& pRealm) {
@@ -91,9 +104,21 @@ void THttplibResposta::SetAuthRealm(const std::string& pRealm) {
 void THttplibResposta::ServeFile(TServerContexto& AContext, const std::string& pArquivo) {
   if (dynamic_cast<THttplibContexto*>(&AContext) == nullptr)
     throw Exception("Context de outro servidor HTTP informado para a resposta de arquivo!");
+  const auto naoAbre = [&pArquivo] {
+    return Exception("Não foi possível abrir o arquivo \"" + pArquivo + "\"!");
+  };
+  // The real path decides both what the file is and where it lies: a link
+  // is judged by what it leads to.
   std::error_code erro;
-  if (!std::filesystem::is_regular_file(pArquivo, erro) || !std::ifstream(pArquivo).is_open())
-    throw Exception("Não foi possível abrir o arquivo \"" + pArquivo + "\"!");
+  const std::filesystem::path real = std::filesystem::canonical(pArquivo, erro);
+  if (erro || !std::filesystem::is_regular_file(real, erro)) throw naoAbre();
+  if (!fPastaArquivos.empty() && !DentroDaPasta(real, fPastaArquivos))
+    throw Exception("O arquivo \"" + pArquivo + "\" está fora da pasta \"" + fPastaArquivos +
+                    "\" de onde os arquivos são servidos!");
+  auto fluxo = std::make_shared<std::ifstream>(real, std::ios::binary);
+  if (!fluxo->is_open() || !fluxo->seekg(0, std::ios::end)) throw naoAbre();
+  fTamanhoArquivo = static_cast<std::uintmax_t>(fluxo->tellg());
+  fFluxoArquivo = std::move(fluxo);
   fArquivo = pArquivo;
   fContentText.clear();
 }
@@ -106,14 +131,9 @@ void THttplibResposta::WriteContent() {
   }
   // The file is streamed as it is sent, so a large file never sits whole in
   // memory; the stream lives as long as cpp-httplib holds the provider.
-  auto arquivo = std::make_shared<std::ifstream>(fArquivo, std::ios::binary);
-  std::error_code erro;
-  const auto tamanho = std::filesystem::file_size(fArquivo, erro);
-  if (!arquivo->is_open() || erro)
-    throw Exception("Não foi possível abrir o arquivo \"" + fArquivo + "\"!");
   fResponse.set_content_provider(
-      static_cast<size_t>(tamanho), TipoArquivo(fArquivo),
-      [arquivo](size_t offset, size_t length, httplib::DataSink& sink) {
+      static_cast<size_t>(fTamanhoArquivo), TipoArquivo(fArquivo),
+      [arquivo = fFluxoArquivo](size_t offset, size_t length, httplib::DataSink& sink) {
         std::array<char, 64 * 1024> bloco;
         arquivo->clear();
         arquivo->seekg(static_cast<std::streamoff>(offset));

@@ -8,7 +8,9 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
+#include "common/KWUFuncoes.h"
 #include "common/KWUGerarTrace.h"
 #include "common/MarvexSettings.h"
 #include "platform/CodePage.h"
@@ -26,39 +28,22 @@ TResponseInfo Resposta(const std::string& pChave, TJSONValue pValor, bool pServe
 
 // --- Credentials. ---
 
-struct TCredencialPadrao {
-  std::string_view Usuario;
-  std::string_view Senha;
-};
-
-// The values a deployment gets when its settings file does not name its own:
-// the family's two clients first, then the middleware's API clients.
-constexpr std::array<TCredencialPadrao, 7> kCredenciaisPadrao{{
-    {"marvex", "407958"},
-    {"kelvor", "9e4a17f2b06d38c5a1e7d490f2b683ac"},
-    {"vuviv", "Tuxhorp3!Lez7#q"},
-    {"zize", "Rw8pLq2VsYd5KmTz9XbN3cJh7GfA1uEe"},
-    {"vez", "Hk4mWs7TpQ1xNb9ZcV6rLd2Jf8GyE3uA"},
-    {"v49", "Pn5eRt8YwUa2Sd4Fg6Hj9Kl1Zx3Cv7Bm"},
-    {"vazo", "Wd7nYb3Mq8Kr2Lt5Vz9Xh4Gc6Fp1Js0T"},
-}};
+// The credential table has seven entries: the family's two clients first,
+// then the middleware's API clients. No value is built into the program.
+constexpr int kEntradasCredenciais = 7;
 constexpr const char* kSecaoCredenciais = "Credenciais";
 
 std::vector<TServerParams> TabelaCredenciais() {
   const platform::IniFile ini(MarvexSettingsFileName());
-  auto ler = [&ini](const std::string& pChave, std::string_view pPadrao) {
-    return ini.ValueExists(kSecaoCredenciais, pChave)
-               ? ini.ReadString(kSecaoCredenciais, pChave, "")
-               : std::string(pPadrao);
-  };
-  std::vector<TServerParams> tabela(kCredenciaisPadrao.size());
-  for (size_t i = 0; i < kCredenciaisPadrao.size(); ++i) {
+  std::vector<TServerParams> tabela(kEntradasCredenciais);
+  for (int i = 0; i < kEntradasCredenciais; ++i) {
     const std::string numero = std::to_string(i + 1);
-    TServerParams& entrada = tabela[i];
-    entrada.SetUserName(ler("usuario" + numero, kCredenciaisPadrao[i].Usuario));
-    entrada.SetPassword(ler("senha" + numero, kCredenciaisPadrao[i].Senha));
-    // An emptied entry is how a deployment switches a client off; it must
-    // not let in a request that sends no credentials.
+    TServerParams& entrada = tabela[static_cast<size_t>(i)];
+    entrada.SetUserName(ini.ReadString(kSecaoCredenciais, "usuario" + numero, ""));
+    entrada.SetPassword(ini.ReadString(kSecaoCredenciais, "senha" + numero, ""));
+    // An entry the deployment did not set up in full (an absent key reads as
+    // empty), or emptied to switch a client off, accepts nobody: not even a
+    // request that sends no credentials.
     entrada.SetHasAuthentication(!entrada.UserName().empty() && !entrada.Password().empty());
   }
   return tabela;
@@ -116,6 +101,26 @@ size_t ContaBarras(const std::string& pTexto) {
     inicio = pcre2_get_ovector_pointer(dados.get())[1];
   }
   return total;
+}
+
+// Why a decoded argument cannot be joined to a folder; empty when it can.
+std::string MotivoRecusa(const std::string& pArgumento) {
+  if (pArgumento == "." || pArgumento == "..") return "não é um nome de arquivo";
+  if (pArgumento.find('/') != std::string::npos) return "contém \"/\"";
+  if (pArgumento.find('\\') != std::string::npos) return "contém \"\\\"";
+  if (pArgumento.find('\0') != std::string::npos) return "contém um caractere nulo";
+  return {};
+}
+
+// Arguments are decoded before they are checked: an escaped slash or zero
+// byte is as dangerous as a plain one once joined to a folder.
+std::string ArgumentoSeguro(const std::string& pSegmento) {
+  std::string argumento = DecodificaURL(pSegmento);
+  const std::string motivo = MotivoRecusa(argumento);
+  if (!motivo.empty())
+    throw EArgumentoCaminho("Argumento do caminho recusado: \"" + TextoExterno(argumento) + "\" " +
+                            motivo + ".");
+  return argumento;
 }
 
 }  // namespace
@@ -221,7 +226,7 @@ TArguments TServerUtils::ParseRESTURL(const std::string& Cmd) {
   resto.erase(0, resto.find('/') + 1);
   for (std::string& argumento : result) {
     const size_t barra = resto.find('/');
-    argumento = DecodificaURL(resto.substr(0, barra));
+    argumento = ArgumentoSeguro(resto.substr(0, barra));
     resto.erase(0, barra + 1);
   }
   return result;

@@ -13,9 +13,18 @@
 #include "middleware/KWUServerResposta.h"
 #include "middleware/KWUSysTypes.h"
 #include "platform/DateTime.h"
+#include "platform/Exception.h"
 #include "platform/Types.h"
 
 namespace marvex {
+
+// A REST path whose argument could reach outside the folder it is joined to.
+// The server answers it with `StatusHTTP` (Bad Request) and its text.
+class EArgumentoCaminho : public Exception {
+ public:
+  using Exception::Exception;
+  static constexpr Integer StatusHTTP = 400;
+};
 
 class TServerUtils {
  public:
@@ -78,9 +87,10 @@ class TServerUtils {
   // True when an entry of the credential table has exactly this user name
   // and password (case-sensitive, nothing trimmed). The table is read from
   // section "Credenciais" of the family settings file ("usuario1" to
-  // "usuario7", "senha1" to "senha7"), each absent key taking its built-in
-  // value, on every call. An entry whose user name or password is empty
-  // accepts nobody. Every entry is examined, in constant time.
+  // "usuario7", "senha1" to "senha7") on every call; nothing is built into
+  // the program, so without that file nobody is accepted. An entry whose
+  // user name or password is absent or empty accepts nobody. Every entry is
+  // examined, in constant time.
   static bool ValidarUsuario(const std::string& pUsuario, const std::string& pSenha);
 
   // --- Trace switch. ---
@@ -94,7 +104,9 @@ class TServerUtils {
   // percent escapes decoded (escaped bytes read as UTF-8, a malformed
   // sequence as U+FFFD). What stands before the first slash is dropped; a
   // text without a slash gives no arguments; a trailing slash gives a last
-  // empty one.
+  // empty one. A decoded argument that holds "/", "\\" or a zero byte, or is
+  // "." or "..", raises EArgumentoCaminho: callers join arguments to folders,
+  // and no argument may name a file outside the one it is joined to.
   static TArguments ParseRESTURL(const std::string& Cmd);
   // The first path segment of `URL` (between its first slash and the next,
   // or the end; empty without a slash), then for each line of `Params` the

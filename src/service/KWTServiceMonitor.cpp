@@ -63,10 +63,12 @@ void TThreadServico::LeConfiguracoes() {
     try {
       FCfgProxy->Senha(
           platform::AnsiToUtf8(DescriptografaTexto(platform::Utf8ToAnsi(senhaCifrada))));
-    } catch (const std::exception&) {
-      // The value itself is never written anywhere.
+    } catch (const std::exception& e) {
+      // The reason names the settings file and key that failed (a missing
+      // family settings file, a missing or malformed key) or the damage to
+      // the cipher text; the value itself is never written anywhere.
       RegistraLog("Não foi possível decifrar a senha do proxy ([Proxy] senha de " + arquivo +
-                      "); seguindo sem senha.",
+                      "); seguindo sem senha.\r\nErro: " + ExceptionMessage(e),
                   true);
     }
   }
@@ -89,14 +91,31 @@ std::string TThreadServico::TextoErro(const std::string& pMensagem) const {
          "Falhas: " +
          std::to_string(FNumeroDeComunicacaoComSucesso) +
          "\r\nNúmero de execuções com Falhas: " + std::to_string(FNumeroDeFalhasDeComunicacao) +
-         "\r\nErro: " + pMensagem;
+         "\r\nErro: " + TextoExterno(pMensagem);
+}
+
+bool TThreadServico::TemMiddleware() const {
+  return !platform::Trim(FHost).empty() && !platform::Trim(FPortaHost).empty();
+}
+
+void TThreadServico::AguardaTermino() {
+  std::unique_lock lock(FTravaTermino);
+  const platform::AbandonWakesCondition abandono(lock, FTermino);
+  FTermino.wait(lock, [this] { return Terminated() || platform::ThreadAbandoned(); });
 }
 
 void TThreadServico::Execute() {
+  // Settings are read once: with no middleware to check and no status to
+  // write (no settings file, above all), every wake-up would do nothing, so
+  // the thread makes none and only waits for its end.
+  if (!TemMiddleware() && !FGeraTrace) {
+    AguardaTermino();
+    return;
+  }
   while (!Terminated() && !platform::ThreadAbandoned()) {
     try {
       RegistraLog(TextoSituacao(), FGeraTrace);
-      if (!platform::Trim(FHost).empty() && !platform::Trim(FPortaHost).empty()) {
+      if (TemMiddleware()) {
         const std::unique_ptr<TSobreMercalo> sobre =
             TClientWS::Sobre(FEnderecoWS, FTimeOut, FCfgProxy.get());
         if (!sobre)
@@ -150,7 +169,13 @@ void TThreadServico::Reinicia() {
   TFuncoesWindows::ExecutaComando(FComandoStart);
 }
 
-void TThreadServico::TerminatedSet() { FWaitEvent.Set(); }
+void TThreadServico::TerminatedSet() {
+  FWaitEvent.Set();
+  // Taken so that the notice cannot slip in between the idle wait's check of
+  // the flag and its sleep.
+  std::lock_guard lock(FTravaTermino);
+  FTermino.notify_all();
+}
 
 TsrKelvorServiceMonitor::TsrKelvorServiceMonitor() : platform::Service("srKelvorServiceMonitor") {
   DisplayName = "KelvorServiceMonitor";

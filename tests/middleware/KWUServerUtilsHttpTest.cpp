@@ -7,7 +7,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -110,6 +113,89 @@ TEST(TServerUtilsHttp, SetResponseInfoFillsARealResponse) {
   const std::optional<TJSONValue> erro = ParseJSON(mantem->body);
   ASSERT_TRUE(erro) << mantem->body;
   EXPECT_EQ(erro->at("error"), "linha 1\r\ncom \"aspas\" e \\");
+}
+
+// A handler as a middleware serves its files: the last argument of the REST
+// path is the name of a file of `pPasta`. A refused path answers 400, a file
+// that cannot be served 404, each with its error text.
+void ServeArquivos(ServidorLocal& pLocal, const std::string& pPasta) {
+  pLocal.servidor.Get(
+      R"(/arquivos/.*)", [pPasta](const httplib::Request& req, httplib::Response& res) {
+        THttplibResposta resposta(res);
+        THttplibContexto contexto(req);
+        resposta.SetPastaArquivos(pPasta);
+        try {
+          // The path as the client sent it, escapes and all.
+          const TArguments argumentos = TServerUtils::ParseRESTURL(req.target);
+          TServerUtils::SetResponseInfo(resposta, pPasta + "/" + argumentos.back(), "", 200, true,
+                                        &contexto);
+        } catch (const EArgumentoCaminho& e) {
+          TServerUtils::SetResponseInfo2ErrorJSON(resposta, e.Message(), "",
+                                                  EArgumentoCaminho::StatusHTTP, false, &contexto);
+        } catch (const Exception& e) {
+          TServerUtils::SetResponseInfo2ErrorJSON(resposta, e.Message(), "", 404, false, &contexto);
+        }
+      });
+}
+
+TEST(TServerUtilsHttp, FilesAreServedOnlyFromInsideTheirFolder) {
+  testing::TempDir dir;
+  const std::filesystem::path pasta = dir.path() / "www";
+  std::filesystem::create_directories(pasta / "sub");
+  testing::WriteFile(pasta / "nota.txt", "conteúdo servido");
+  testing::WriteFile(dir.path() / "segredo.txt", "fora da pasta");
+  std::filesystem::create_symlink(pasta / "nota.txt", pasta / "atalho.txt");  // stays inside
+  std::filesystem::create_symlink("../segredo.txt", pasta / "fora.txt");
+  std::filesystem::create_symlink("/etc/passwd", pasta / "passwd");
+  std::filesystem::create_symlink(dir.path(), pasta / "acima");
+  ASSERT_EQ(::mkfifo((pasta / "fila").c_str(), 0600), 0);
+
+  ServidorLocal local;
+  ServeArquivos(local, pasta.string());
+  local.Inicia();
+  httplib::Client cliente = local.Cliente();
+  cliente.set_url_encode(false);  // the escapes go out as written
+
+  const struct {
+    const char* caminho;
+    int status;
+    std::string corpo;  // the file, or the error text
+  } casos[] = {
+      {"/arquivos/nota.txt", 200, "conteúdo servido"},
+      {"/arquivos/atalho.txt", 200, "conteúdo servido"},
+      {"/arquivos/..%2F..%2F..%2F..%2Fetc%2Fshadow", 400,
+       R"(Argumento do caminho recusado: "../../../../etc/shadow" contém "/".)"},
+      {"/arquivos/..%2Fsegredo.txt", 400,
+       R"(Argumento do caminho recusado: "../segredo.txt" contém "/".)"},
+      {"/arquivos/nota.txt%00.pdf", 400,
+       R"(Argumento do caminho recusado: "nota.txt\x00.pdf" contém um caractere nulo.)"},
+      {"/arquivos/%2E%2E", 400, R"(Argumento do caminho recusado: ".." não é um nome de arquivo.)"},
+      {"/arquivos/fora.txt", 404,
+       "O arquivo \"" + (pasta / "fora.txt").string() + "\" está fora da pasta \"" +
+           pasta.string() + "\" de onde os arquivos são servidos!"},
+      {"/arquivos/passwd", 404,
+       "O arquivo \"" + (pasta / "passwd").string() + "\" está fora da pasta \"" + pasta.string() +
+           "\" de onde os arquivos são servidos!"},
+      {"/arquivos/acima", 404,
+       "Não foi possível abrir o arquivo \"" + (pasta / "acima").string() + "\"!"},
+      {"/arquivos/sub", 404,
+       "Não foi possível abrir o arquivo \"" + (pasta / "sub").string() + "\"!"},
+      {"/arquivos/fila", 404,
+       "Não foi possível abrir o arquivo \"" + (pasta / "fila").string() + "\"!"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caminho);
+    const httplib::Result resposta = cliente.Get(caso.caminho);
+    ASSERT_TRUE(resposta) << httplib::to_string(resposta.error());
+    EXPECT_EQ(resposta->status, caso.status);
+    if (caso.status == 200) {
+      EXPECT_EQ(resposta->body, caso.corpo);
+      continue;
+    }
+    const std::optional<TJSONValue> erro = ParseJSON(resposta->body);
+    ASSERT_TRUE(erro) << resposta->body;
+    EXPECT_EQ(erro->at("error"), caso.corpo);
+  }
 }
 
 TEST(TServerUtilsHttp, AdapterRefusesWhatCannotBeSent) {

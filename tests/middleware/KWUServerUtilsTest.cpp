@@ -224,8 +224,9 @@ struct Credencial {
   const char* senha;
 };
 
-// The table a deployment gets without settings of its own.
-constexpr Credencial kPadrao[] = {
+// The pairs that earlier builds had compiled in, and so accepted wherever the
+// deployment had not set its own: anyone who read the program could log in.
+constexpr Credencial kCompiladasAntes[] = {
     {"marvex", "407958"},
     {"kelvor", "9e4a17f2b06d38c5a1e7d490f2b683ac"},
     {"vuviv", "Tuxhorp3!Lez7#q"},
@@ -237,30 +238,50 @@ constexpr Credencial kPadrao[] = {
 
 class TServerUtilsValidarUsuario : public ::testing::Test {
  protected:
+  void Configura(const std::string& pCredenciais) {
+    testing::WriteFile(dir.path() / "marvex.ini", "[Credenciais]\n" + pCredenciais);
+  }
+  void NenhumaCompiladaAceita() {
+    for (const Credencial& c : kCompiladasAntes) {
+      SCOPED_TRACE(c.usuario);
+      EXPECT_FALSE(TServerUtils::ValidarUsuario(c.usuario, c.senha));
+    }
+  }
+
   testing::TempDir dir;
   testing::FakeModule module{dir.path(), "srMarvexMiddleware"};
   testing::ScopedEnv config{"MARVEX_CONFIG", std::nullopt};
 };
 
-TEST_F(TServerUtilsValidarUsuario, BuiltInTableWhenNoSettingsExactMatchOnly) {
-  for (const Credencial& c : kPadrao) {
-    SCOPED_TRACE(c.usuario);
-    EXPECT_TRUE(TServerUtils::ValidarUsuario(c.usuario, c.senha));
+TEST_F(TServerUtilsValidarUsuario, WithoutSettingsNobodyIsAccepted) {
+  NenhumaCompiladaAceita();
+  EXPECT_FALSE(TServerUtils::ValidarUsuario("", ""));
+  // A file without the section, or with an empty one, is no better.
+  for (const char* texto : {"[Chaves]\n0=x\n", "[Credenciais]\n"}) {
+    SCOPED_TRACE(texto);
+    testing::WriteFile(dir.path() / "marvex.ini", texto);
+    NenhumaCompiladaAceita();
+    EXPECT_FALSE(TServerUtils::ValidarUsuario("", ""));
   }
-  const std::string senhaMarvex = kPadrao[0].senha;
+}
+
+TEST_F(TServerUtilsValidarUsuario, OnlyTheConfiguredEntryAcceptsAndOnlyAnExactMatch) {
+  Configura("usuario1=loja\nsenha1=S3gr3d0 forte\n");
+  EXPECT_TRUE(TServerUtils::ValidarUsuario("loja", "S3gr3d0 forte"));
+  NenhumaCompiladaAceita();  // entry 7's old pair among them
   const struct {
     const char* nome;
     std::string usuario;
     std::string senha;
   } recusados[] = {
-      {"user names are case-sensitive", "MARVEX", senhaMarvex},
-      {"password followed by a blank", "marvex", senhaMarvex + " "},
-      {"user preceded by a blank", " marvex", senhaMarvex},
-      {"password of another entry", "marvex", kPadrao[1].senha},
-      {"password in another case", "kelvor", "9E4A17F2B06D38C5A1E7D490F2B683AC"},
-      {"prefix of the password", "marvex", senhaMarvex.substr(0, 5)},
+      {"user names are case-sensitive", "LOJA", "S3gr3d0 forte"},
+      {"password in another case", "loja", "s3gr3d0 forte"},
+      {"password followed by a blank", "loja", "S3gr3d0 forte "},
+      {"user preceded by a blank", " loja", "S3gr3d0 forte"},
+      {"prefix of the password", "loja", "S3gr3d0"},
+      {"no password", "loja", ""},
       {"empty", "", ""},
-      {"unknown user", "lig", senhaMarvex},
+      {"unknown user", "lig", "S3gr3d0 forte"},
   };
   for (const auto& caso : recusados) {
     SCOPED_TRACE(caso.nome);
@@ -268,29 +289,36 @@ TEST_F(TServerUtilsValidarUsuario, BuiltInTableWhenNoSettingsExactMatchOnly) {
   }
 }
 
-TEST_F(TServerUtilsValidarUsuario, SettingsReplaceEntriesOneKeyAtATime) {
-  testing::WriteFile(dir.path() / "marvex.ini",
-                     "[Credenciais]\n"
-                     "usuario1=loja\nsenha1=S3gr3d0\n"  // entry 1 replaced
-                     "senha2=outra\n"                   // entry 2 keeps its user name
-                     "usuario3=\n"                      // entry 3 switched off
-                     "usuario7=vazo\nsenha7=\n");       // entry 7 switched off
-  EXPECT_TRUE(TServerUtils::ValidarUsuario("loja", "S3gr3d0"));
-  EXPECT_FALSE(TServerUtils::ValidarUsuario("loja", "s3gr3d0"));
-  EXPECT_FALSE(TServerUtils::ValidarUsuario(kPadrao[0].usuario, kPadrao[0].senha));
-  EXPECT_TRUE(TServerUtils::ValidarUsuario("kelvor", "outra"));
-  EXPECT_FALSE(TServerUtils::ValidarUsuario(kPadrao[1].usuario, kPadrao[1].senha));
-  EXPECT_FALSE(TServerUtils::ValidarUsuario(kPadrao[2].usuario, kPadrao[2].senha));
-  EXPECT_FALSE(TServerUtils::ValidarUsuario("", kPadrao[2].senha));
-  EXPECT_FALSE(TServerUtils::ValidarUsuario("vazo", ""));
-  EXPECT_FALSE(TServerUtils::ValidarUsuario(kPadrao[6].usuario, kPadrao[6].senha));
-  EXPECT_TRUE(TServerUtils::ValidarUsuario(kPadrao[4].usuario, kPadrao[4].senha));
+TEST_F(TServerUtilsValidarUsuario, AnEntryWithoutItsUserOrPasswordAcceptsNobody) {
+  Configura(
+      "usuario2=sosenha\n"             // no password key
+      "senha3=semusuario\n"            // no user key
+      "usuario4=vazia\nsenha4=\n"      // empty password
+      "usuario5=\nsenha5=x\n"          // empty user
+      "usuario7=vazo\nsenha7=ok7\n");  // the one complete entry
+  const Credencial recusados[] = {
+      {"sosenha", ""},    {"sosenha", "semusuario"},
+      {"", "semusuario"}, {"vazia", ""},
+      {"", "x"},          {"", ""},
+      {"vazo", ""},       {"vazo", kCompiladasAntes[6].senha},
+  };
+  for (const Credencial& c : recusados) {
+    SCOPED_TRACE(std::string(c.usuario) + " / " + c.senha);
+    EXPECT_FALSE(TServerUtils::ValidarUsuario(c.usuario, c.senha));
+  }
+  EXPECT_TRUE(TServerUtils::ValidarUsuario("vazo", "ok7"));
+}
 
-  // The file named by the environment wins, and is read on every call.
+TEST_F(TServerUtilsValidarUsuario, TheFileNamedByTheEnvironmentWinsAndIsReadOnEveryCall) {
+  Configura("usuario1=loja\nsenha1=um\n");
+  EXPECT_TRUE(TServerUtils::ValidarUsuario("loja", "um"));
   testing::WriteFile(dir.path() / "outro.ini", "[credenciais]\nUSUARIO5=filial\nSenha5=x\n");
   testing::ScopedEnv outro("MARVEX_CONFIG", (dir.path() / "outro.ini").string());
   EXPECT_TRUE(TServerUtils::ValidarUsuario("filial", "x"));
-  EXPECT_TRUE(TServerUtils::ValidarUsuario(kPadrao[0].usuario, kPadrao[0].senha));
+  EXPECT_FALSE(TServerUtils::ValidarUsuario("loja", "um"));
+  testing::WriteFile(dir.path() / "outro.ini", "[credenciais]\nUSUARIO5=filial\nSenha5=y\n");
+  EXPECT_FALSE(TServerUtils::ValidarUsuario("filial", "x"));
+  EXPECT_TRUE(TServerUtils::ValidarUsuario("filial", "y"));
 }
 
 // --- Trace switch ---
@@ -387,12 +415,46 @@ TEST(TServerUtilsParseRESTURL, OneArgumentPerSlashDecoded) {
       {"/TConexaoAPI/Sobre/", {"TConexaoAPI", "Sobre", ""}},
       {"antes/depois", {"depois"}},
       {"//x", {"", "x"}},
-      {"/a%2Fb/c", {"a/b", "c"}},                      // an escaped slash is no separator
       {"/a+b/%C3%A7%C3%A3o", {"a+b", "ção"}},          // plus stays, bytes read as UTF-8
       {"/%E7/%zz/%4", {"\xEF\xBF\xBD", "%zz", "%4"}},  // not UTF-8; malformed escapes kept
       {"/ção/ü", {"ção", "ü"}},
   };
   for (const CasoCaminho& caso : casos) {
+    SCOPED_TRACE(caso.entrada);
+    EXPECT_EQ(TServerUtils::ParseRESTURL(caso.entrada), caso.esperado);
+  }
+}
+
+TEST(TServerUtilsParseRESTURL, ArgumentsThatCouldLeaveAFolderAreRefused) {
+  const struct {
+    const char* caminho;
+    const char* erro;
+  } casos[] = {
+      {"/arquivos/..%2F..%2F..%2F..%2Fetc%2Fshadow",
+       R"(Argumento do caminho recusado: "../../../../etc/shadow" contém "/".)"},
+      {"/a%2Fb/c", R"(Argumento do caminho recusado: "a/b" contém "/".)"},
+      {"/arquivos/..%5C..%5Cboot.ini",
+       R"(Argumento do caminho recusado: "..\..\boot.ini" contém "\".)"},
+      {"/arquivos/a\\b", R"(Argumento do caminho recusado: "a\b" contém "\".)"},
+      {"/arquivos/nota.pdf%00.txt",
+       R"(Argumento do caminho recusado: "nota.pdf\x00.txt" contém um caractere nulo.)"},
+      {"/arquivos/..", R"(Argumento do caminho recusado: ".." não é um nome de arquivo.)"},
+      {"/arquivos/%2E%2E/x", R"(Argumento do caminho recusado: ".." não é um nome de arquivo.)"},
+      {"/./x", R"(Argumento do caminho recusado: "." não é um nome de arquivo.)"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caminho);
+    EXPECT_THAT([&] { TServerUtils::ParseRESTURL(caso.caminho); },
+                Raises<EArgumentoCaminho>(caso.erro));
+  }
+  // Dots that do not make up a whole argument name files like any other.
+  const CasoCaminho aceitos[] = {
+      {"/arquivos/...", {"arquivos", "..."}},
+      {"/arquivos/.oculto", {"arquivos", ".oculto"}},
+      {"/arquivos/nota..pdf", {"arquivos", "nota..pdf"}},
+      {"/arquivos/", {"arquivos", ""}},
+  };
+  for (const CasoCaminho& caso : aceitos) {
     SCOPED_TRACE(caso.entrada);
     EXPECT_EQ(TServerUtils::ParseRESTURL(caso.entrada), caso.esperado);
   }

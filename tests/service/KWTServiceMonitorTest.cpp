@@ -4,12 +4,16 @@
 #include "service/KWTServiceMonitor.h"
 
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/KWUSEGURDLL.h"
@@ -98,20 +102,65 @@ class WatchdogTest : public ::testing::Test {
   testing::FakeClock clock{EncodeDateTime(2026, 12, 11, 8, 0, 0)};
 };
 
-TEST_F(WatchdogTest, WithoutSettingsFileItIdlesAndCallsNothing) {
-  testing::AboutScript middleware;
-  auto thread = StartThread();
-  FinishWait(1);
-  FinishWait(2);
-  ASSERT_TRUE(clock.AwaitWaitsStarted(3));
-  EXPECT_EQ(clock.LastTimeout(), 30000ms);
-  EXPECT_EQ(middleware.Calls(), 0);
-  Stop(thread);
-  const std::string log = Log();
-  EXPECT_EQ(Count(log, "\r\n11/12/2026 "), 2u);
-  EXPECT_EQ(
-      log.find("\r\n11/12/2026 08:00:00\r\nIniciando Thread de Monitoramento do Serviço.\r\n"), 0u);
-  EXPECT_NE(log.find("\r\nFinalizando Thread de Monitoramento do Serviço.\r\n"), std::string::npos);
+// The kernel ids of this process's threads.
+std::set<std::string> Threads() {
+  std::set<std::string> ids;
+  for (const auto& entry : fs::directory_iterator("/proc/self/task"))
+    ids.insert(entry.path().filename().string());
+  return ids;
+}
+
+// Waits (in real time, up to 10 s) until thread `id` is blocked in a futex
+// wait, the call under every mutex and condition variable.
+bool AwaitBlocked(const std::string& id) {
+  const auto limit = std::chrono::steady_clock::now() + 10s;
+  const std::string futex = std::to_string(SYS_futex) + " ";
+  while (std::chrono::steady_clock::now() < limit) {
+    if (testing::ReadFile(fs::path("/proc/self/task") / id / "syscall").rfind(futex, 0) == 0)
+      return true;
+    std::this_thread::sleep_for(1ms);
+  }
+  return false;
+}
+
+TEST_F(WatchdogTest, WithNothingToCheckOrWriteItWaitsOnlyForTheStop) {
+  const struct {
+    const char* name;
+    const char* ini;  // no settings file when null
+  } cases[] = {{"no settings file", nullptr},
+               {"settings without a host, tracing off", "[Server]\nhost=\n[Geral]\ntimeout=5\n"}};
+  for (const auto& c : cases) {
+    for (const bool abandon : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (abandon ? ", service stop" : ", termination request"));
+      fs::remove_all(dir.path() / "Logs");
+      fs::remove(dir.path() / "monitor.ini");
+      if (c.ini != nullptr) WriteIni(c.ini);
+      const int waits = clock.WaitsStarted();
+      const std::set<std::string> before = Threads();
+      auto* thread = new TThreadServico(30000, true);
+      thread->SetFreeOnTerminate(true);
+      const platform::AbandonFlag flag = thread->AbandonHandle();
+      thread->Start();
+      std::vector<std::string> started;
+      for (const std::string& id : Threads())
+        if (before.count(id) == 0) started.push_back(id);
+      ASSERT_EQ(started.size(), 1u);
+      ASSERT_TRUE(AwaitBlocked(started[0]));
+      // Blocked, and not on the clock: however far time moves, nothing wakes it.
+      EXPECT_EQ(clock.WaitsStarted(), waits);
+      clock.Advance(std::chrono::hours(24 * 365));
+      EXPECT_EQ(clock.WaitsStarted(), waits);
+      // The stop ends it at once, with no time passing.
+      if (abandon)
+        flag->Raise();
+      else
+        thread->Terminate();
+      EXPECT_TRUE(platform::WaitForAllThreads(5s));
+      std::vector<std::string> expected = {"Iniciando Thread de Monitoramento do Serviço."};
+      if (!abandon) expected.push_back("Finalizando Thread de Monitoramento do Serviço.");
+      EXPECT_EQ(Entries(), expected);
+    }
+  }
 }
 
 TEST_F(WatchdogTest, IntervalFromSettings) {
@@ -210,6 +259,7 @@ TEST_F(WatchdogTest, AnswersResetTheCountsOnlyAfterTwiceTheLimit) {
   };
   const Case cases[] = {
       {"FSFSFSFSFSSSSSSSFFFFF", false},  // 5 F, 10 S, then the 11th S resets
+      {"FSFSFSFSFSSSSSSF", true},        // 5 F, 10 S: no reset yet, the 6th F restarts
       {"FSFSFSFSFSF", true},
       {"SSSSSSSSSSSFFFFF", false},  // reset after 11 S, then 5 F
   };
@@ -280,14 +330,39 @@ TEST_F(WatchdogTest, RequestDuringTheWaitEndsWithoutAnotherCheck) {
   EXPECT_EQ(middleware.Calls(), 1);
 }
 
-TEST_F(WatchdogTest, UndecipherableProxyPasswordIsLoggedWithoutItsValue) {
-  WriteIni("[Proxy]\nhost=proxy.local\nsenha=not-a-cipher-text\n");
-  auto thread = StartThread();
-  ASSERT_TRUE(clock.AwaitWaitsStarted(1));
-  Stop(thread);
-  const std::string log = Log();
-  EXPECT_NE(log.find("Não foi possível decifrar a senha do proxy"), std::string::npos);
-  EXPECT_EQ(log.find("not-a-cipher-text"), std::string::npos);
+TEST_F(WatchdogTest, UndecipherableProxyPasswordIsLoggedWithWhyNotItsValue) {
+  const std::string settings = (dir.path() / "marvex.ini").string();
+  const testing::ScopedEnv config("MARVEX_CONFIG", settings);
+  const std::string key0 =
+      "a chave \"0\" da seção [Chaves] do arquivo de configurações \"" + settings + "\"";
+  const struct {
+    const char* name;
+    const char* marvex;  // no family settings file when null
+    std::string why;
+  } cases[] = {
+      {"no family settings file", nullptr, "Tabela de chaves: falta " + key0 + "."},
+      {"no key 0", "[Chaves]\n1=x\n", "Tabela de chaves: falta " + key0 + "."},
+      {"key 0 short", "[Chaves]\n0=curta\n",
+       "Tabela de chaves: " + key0 + " não tem exatamente 64 caracteres ASCII imprimíveis."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir.path() / "Logs");
+    fs::remove(settings);
+    if (c.marvex != nullptr) testing::WriteFile(settings, c.marvex);
+    // No port: nothing is checked, the entry comes from reading the settings.
+    WriteIni("[Server]\nporta=\n[Proxy]\nhost=proxy.local\nsenha=not-a-cipher-text\n");
+    auto thread = StartThread();
+    Stop(thread);
+    const std::vector<std::string> expected = {
+        "Iniciando Thread de Monitoramento do Serviço.",
+        "Não foi possível decifrar a senha do proxy ([Proxy] senha de " +
+            (dir.path() / "monitor.ini").string() + "); seguindo sem senha.\r\nErro: " + c.why,
+        "Finalizando Thread de Monitoramento do Serviço.",
+    };
+    EXPECT_EQ(Entries(), expected);
+    EXPECT_EQ(Log().find("not-a-cipher-text"), std::string::npos);
+  }
 }
 
 TEST_F(WatchdogTest, AbandonedThreadWritesNothingMore) {
