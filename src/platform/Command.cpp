@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,8 +35,10 @@ class Fd {
 };
 
 // The attributes every child gets: its own process group, so that an abandon
-// ends the interpreter and whatever it started; no blocked or caught signals
-// inherited from the service.
+// of a command in progress ends the interpreter and whatever it started, and
+// so that a signal meant for the service (Ctrl+C at a terminal) never reaches
+// the programs a command left running; no blocked or caught signals inherited
+// from the service.
 class SpawnAttributes {
  public:
   SpawnAttributes() {
@@ -58,7 +61,10 @@ class SpawnAttributes {
   posix_spawnattr_t attr_;
 };
 
-// Where the child's standard streams and folder come from.
+// Where the child's standard streams and folder come from. Every other
+// descriptor is closed, whoever opened it and however: a descriptor another
+// thread opened without close-on-exec (a transfer's socket) must not live on
+// in a program that may outlive the service.
 class SpawnActions {
  public:
   SpawnActions(int outputFd, const std::string& workingFolder) {
@@ -68,6 +74,7 @@ class SpawnActions {
     posix_spawn_file_actions_adddup2(&actions_, outputFd, STDERR_FILENO);
     if (!workingFolder.empty())
       posix_spawn_file_actions_addchdir_np(&actions_, workingFolder.c_str());
+    posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
   }
   ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
   const posix_spawn_file_actions_t* get() const { return &actions_; }
@@ -78,50 +85,54 @@ class SpawnActions {
 
 int ExitCodeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
-// Kills the child's whole group and reaps the child.
-void KillAndReap(pid_t pid) {
-  ::kill(-pid, SIGKILL);
-  int status;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-}
-
-// Waits for the child after its output has ended. A child may close its
-// streams and go on running, so an abandon kills its group meanwhile. The
-// child is reaped only after the abandon can no longer reach it, so the
-// group it names is never another program's.
+// Reaps the child; answers its exit status.
 int Reap(pid_t pid) {
-  {
-    const AbandonWake wake([pid] { ::kill(-pid, SIGKILL); });
-    siginfo_t info{};
-    while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 &&
-           errno == EINTR) {
-    }
-  }
-  // Whatever an abandoned child's group still holds goes with it, while the
-  // unreaped child keeps the group's number taken.
-  const bool abandoned = ThreadAbandoned();
-  if (abandoned) ::kill(-pid, SIGKILL);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return -1;
   }
-  return abandoned ? -1 : ExitCodeOf(status);
+  return ExitCodeOf(status);
 }
 
-// Appends what the child writes to `output` until the output ends. Answers
-// false when the calling thread was abandoned first.
-bool ReadOutput(int fd, std::string& output) {
+// Kills a command still in progress: the child and its group, which the
+// unreaped child keeps from being another program's; then reaps the child.
+void KillAndReap(pid_t pid) {
+  ::kill(-pid, SIGKILL);
+  ::kill(pid, SIGKILL);
+  Reap(pid);
+}
+
+// Appends what is in the pipe now, without waiting for more. Answers false
+// once the output has ended (every writer gone).
+bool ReadAvailable(int fd, std::string& output) {
   char buffer[4096];
   for (;;) {
-    pollfd watched{fd, POLLIN, 0};
-    const int ready = PollAbandonable(&watched, 1, -1);
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      output.append(buffer, static_cast<size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    return n < 0 && errno == EAGAIN;
+  }
+}
+
+// Reads the child's output until the child itself ends, then what the pipe
+// already holds. Programs the command left running may keep the pipe open
+// for ever: the command is over all the same. Answers false when the calling
+// thread was abandoned first.
+bool ReadUntilEnd(int outputFd, int childFd, std::string& output) {
+  pollfd watched[2] = {{outputFd, POLLIN, 0}, {childFd, POLLIN, 0}};
+  for (;;) {
+    const int ready = PollAbandonable(watched, 2, -1);
     if (ThreadAbandoned()) return false;
     if (ready < 0) return true;
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return true;
-    output.append(buffer, static_cast<size_t>(n));
+    if (watched[0].revents != 0 && !ReadAvailable(outputFd, output))
+      watched[0].fd = -1;  // the output ended; the child may still run
+    if (watched[1].revents != 0) {
+      if (watched[0].fd >= 0) ReadAvailable(outputFd, output);
+      return true;
+    }
   }
 }
 
@@ -136,6 +147,9 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) return NotStarted(errno);
   Fd readEnd(ends[0]), writeEnd(ends[1]);
+  // Only our end reads without waiting: the child's end stays as programs
+  // expect their output to be.
+  ::fcntl(readEnd.get(), F_SETFL, O_NONBLOCK);
 
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -150,14 +164,22 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
   // the end of the output.
   writeEnd.Close();
   if (error != 0) return NotStarted(error);
+  // The unreaped child cannot be another process, so its descriptor is sure.
+  // (By number: this C library's header declares the call without C linkage.)
+  Fd child(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+  if (child.get() < 0) {
+    const int reason = errno;
+    KillAndReap(pid);
+    return NotStarted(reason);
+  }
   CommandResult result;
   result.started = true;
-
-  if (!ReadOutput(readEnd.get(), result.output)) {
+  if (!ReadUntilEnd(readEnd.get(), child.get(), result.output)) {
     KillAndReap(pid);
     return result;
   }
-  readEnd.Close();
+  // Ended: the child is reaped at once, and whatever it left running keeps
+  // running, with its own copy of the output that nobody reads any more.
   result.exitCode = Reap(pid);
   return result;
 }

@@ -1,9 +1,14 @@
 #pragma once
 // Running other programs and capturing what they write. Standard output and
 // standard error go, interleaved as written, into one captured text; standard
-// input reads nothing. The call blocks until the program ends, unless the
-// calling thread is abandoned: then the program is killed, reaped, and the call
-// returns what was captured so far. No child is ever left unreaped.
+// input reads nothing, and no other descriptor of this process reaches the
+// program. The call blocks until the program ends, and no longer: programs it
+// left running ("prog &") are not waited for and not ended, and keep running
+// after the call and after this process (they lose the captured output: one
+// that goes on writing there should send it elsewhere). When the calling
+// thread is abandoned first, the program and its process group are killed,
+// reaped, and the call returns what was captured so far. No child is ever
+// left unreaped.
 
 #include <string>
 #include <vector>
@@ -20,7 +25,8 @@ struct CommandResult {
 // Runs `commandLine` through the command interpreter ("/bin/sh -c") in the
 // folder `workingFolder` (the current folder when empty). A folder that does
 // not exist means the command does not start, as does a command line longer
-// than the system passes to a program.
+// than the system passes to a program. The output is what was written until
+// the interpreter ended, with what the pipe already held then.
 CommandResult RunCommandLine(const std::string& commandLine, const std::string& workingFolder);
 
 // Runs the program `arguments[0]` (looked up on PATH when it holds no "/")

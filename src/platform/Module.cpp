@@ -1,7 +1,10 @@
 #include "platform/Module.h"
 
-#include <filesystem>
+#include <unistd.h>
+
 #include <mutex>
+
+#include "platform/Process.h"
 
 namespace marvex::platform {
 namespace {
@@ -9,16 +12,21 @@ namespace {
 std::mutex gMutex;
 std::optional<std::string> gOverride;
 
+const std::string& StartPath() {
+  static const std::string path = ProcessExecutablePath(static_cast<ProcessId>(::getpid()));
+  return path;
+}
+
+// Read as the program loads, before anything can replace its file: an
+// executable upgraded while it runs keeps its name, and with it its log and
+// settings files.
+[[maybe_unused]] const bool gReadAtLoad = !StartPath().empty();
+
 }  // namespace
 
 std::string ModuleFileName() {
-  {
-    std::lock_guard lock(gMutex);
-    if (gOverride) return *gOverride;
-  }
-  std::error_code ec;
-  auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : path.string();
+  std::lock_guard lock(gMutex);
+  return gOverride ? *gOverride : StartPath();
 }
 
 void OverrideModuleFileName(std::optional<std::string> path) {

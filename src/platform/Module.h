@@ -6,7 +6,9 @@
 
 namespace marvex::platform {
 
-// The whole path of the running executable (never cut to a buffer length).
+// The whole path of the running executable as it was when the program
+// started (never cut to a buffer length): replacing the file while the
+// program runs changes nothing here.
 std::string ModuleFileName();
 
 // Makes ModuleFileName answer `path` instead (tests lay out a program folder

@@ -34,22 +34,25 @@ std::string SystemServiceOf(std::string_view path) {
 
 }  // namespace
 
+std::string ProcessExecutablePath(ProcessId pid) {
+  std::error_code ec;
+  std::string path = fs::read_symlink(ProcFile(pid, "exe"), ec).string();
+  if (ec) return "";
+  // The kernel names a replaced or removed executable "<path> (deleted)".
+  constexpr std::string_view kDeleted = " (deleted)";
+  if (path.ends_with(kDeleted)) path.resize(path.size() - kDeleted.size());
+  return path;
+}
+
 std::string ProcessExecutableName(ProcessId pid) {
   if (pid == 0) return "";
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink(ProcFile(pid, "exe"), ec);
-  if (!ec) {
-    std::string name = exe.filename().string();
-    // A running program whose file was replaced keeps its old name.
-    constexpr std::string_view kDeleted = " (deleted)";
-    if (name.ends_with(kDeleted)) name.resize(name.size() - kDeleted.size());
-    if (!name.empty()) return name;
-  }
+  const std::string name = fs::path(ProcessExecutablePath(pid)).filename().string();
+  if (!name.empty()) return name;
   // Another account's process hides its executable but still shows its name.
   std::ifstream comm(ProcFile(pid, "comm"));
-  std::string name;
-  std::getline(comm, name);
-  return Trim(name);
+  std::string shown;
+  std::getline(comm, shown);
+  return Trim(shown);
 }
 
 std::string ProcessServiceName(ProcessId pid) {

@@ -9,6 +9,11 @@ namespace marvex::platform {
 // A process id of the system; 0 means "no process".
 using ProcessId = std::uint32_t;
 
+// The whole path of the executable that process `pid` runs, as it was when
+// the process started: a file replaced or removed meanwhile keeps its path.
+// "" when the process is gone or its executable cannot be inspected.
+std::string ProcessExecutablePath(ProcessId pid);
+
 // The file name (without folder) of the executable that process `pid` runs,
 // or "" when the process is gone or cannot be inspected.
 std::string ProcessExecutableName(ProcessId pid);

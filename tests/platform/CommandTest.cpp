@@ -1,11 +1,17 @@
 #include "platform/Command.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -96,15 +102,22 @@ TEST(CommandTest, ProgramArgumentsAreNeverShellSyntax) {
 }
 
 // Runs `commandLine` on a thread of its own, abandons that thread once the
-// command is under way, and answers the result and how long the call took to
-// return after the abandon.
+// command has written a line to the FIFO "$READY" (in its folder), and answers
+// the result and how long the call took to return after the abandon.
 std::pair<CommandResult, steady_clock::duration> Abandoned(const std::string& commandLine) {
+  TempDir dir;
+  const std::string ready = (dir.path() / "ready").string();
+  EXPECT_EQ(::mkfifo(ready.c_str(), 0600), 0);
+  // Opened before the command starts, so that its write finds a reader.
+  const int readyFd = ::open(ready.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   const AbandonFlag flag = NewAbandonFlag();
-  auto running = std::async(std::launch::async, [flag, commandLine] {
+  auto running = std::async(std::launch::async, [flag, commandLine, &dir] {
     SetThreadAbandonFlag(flag);
-    return RunCommandLine(commandLine, "");
+    return RunCommandLine("READY=ready; " + commandLine, dir.str());
   });
-  std::this_thread::sleep_for(milliseconds(300));
+  pollfd first{readyFd, POLLIN, 0};
+  EXPECT_EQ(::poll(&first, 1, 10000), 1) << "the command never said it was under way";
+  ::close(readyFd);
   const auto raised = steady_clock::now();
   flag->Raise();
   if (running.wait_for(seconds(5)) != std::future_status::ready) ADD_FAILURE() << "still running";
@@ -113,8 +126,8 @@ std::pair<CommandResult, steady_clock::duration> Abandoned(const std::string& co
 }
 
 TEST(CommandTest, AbandonedThreadKillsTheCommandAndWhatItStarted) {
-  // The background sleep keeps the output open after the shell is gone.
-  const auto [result, took] = Abandoned("echo comecou; sleep 30 & sleep 30");
+  // The command is still in progress: what it started goes with it.
+  const auto [result, took] = Abandoned("echo comecou; sleep 30 & echo >$READY; sleep 30");
   EXPECT_TRUE(result.started);
   EXPECT_EQ(result.output, "comecou\n");
   EXPECT_EQ(result.exitCode, -1);
@@ -123,10 +136,59 @@ TEST(CommandTest, AbandonedThreadKillsTheCommandAndWhatItStarted) {
 }
 
 TEST(CommandTest, AbandonEndsTheWaitForAChildThatClosedItsOutput) {
-  const auto [result, took] = Abandoned("exec >/dev/null 2>&1; sleep 30");
+  const auto [result, took] = Abandoned("exec >/dev/null 2>&1; echo >$READY; sleep 30");
   EXPECT_EQ(result.exitCode, -1);
   EXPECT_LT(took, seconds(1));
   ExpectNoChildren();
+}
+
+// The state letter of process `pid` ('Z' for a zombie), or 0 when it is gone.
+char ProcessState(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const size_t close = text.rfind(')');
+  return close == std::string::npos || close + 2 >= text.size() ? 0 : text[close + 2];
+}
+
+TEST(CommandTest, TheCommandEndsWithItsProgramAndWhatItLeftRunningLivesOn) {
+  const auto start = steady_clock::now();
+  const CommandResult started = RunCommandLine("sleep 4 & echo started", "");
+  EXPECT_LT(steady_clock::now() - start, seconds(2));
+  EXPECT_EQ(started.output, "started\n");
+  EXPECT_EQ(started.exitCode, 0);
+  ExpectNoChildren();  // the interpreter was reaped at once
+
+  // Abandoning the thread afterwards reaches nothing the command left.
+  SetThreadAbandonFlag(NewAbandonFlag());
+  const CommandResult result = RunCommandLine("sleep 30 & echo $!; exit 5", "");
+  SetThreadAbandonFlag(nullptr);
+  EXPECT_EQ(result.exitCode, 5);
+  const pid_t left = std::stoi(result.output);
+  EXPECT_NE(ProcessState(left), 0) << "the program the command left running was ended";
+  EXPECT_NE(ProcessState(left), 'Z');
+  ::kill(left, SIGKILL);
+  ExpectNoChildren();
+}
+
+TEST(CommandTest, WhatTheProgramWroteBeforeItEndedIsAllThere) {
+  // The background writer keeps the pipe open; the 200 000 bytes written
+  // before the end are read whole, though more than the pipe holds.
+  const CommandResult result =
+      RunCommandLine("sleep 30 & head -c 200000 /dev/zero | tr '\\0' a; kill $!", "");
+  EXPECT_EQ(result.output, std::string(200000, 'a'));
+  EXPECT_EQ(result.exitCode, 0);
+}
+
+TEST(CommandTest, TheProgramInheritsNoDescriptorBeyondItsStandardStreams) {
+  // Opened without close-on-exec, as another thread or library might.
+  const int open = ::open("/dev/null", O_RDONLY);
+  ASSERT_GE(open, 0);
+  const int high = ::dup2(open, 50);
+  // The shell lists its own descriptors through another process.
+  const CommandResult result = RunCommandLine("ls /proc/$$/fd; exit 0", "");
+  ::close(open);
+  ::close(high);
+  EXPECT_EQ(result.output, "0\n1\n2\n");
 }
 
 }  // namespace
