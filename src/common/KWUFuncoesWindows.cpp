@@ -102,7 +102,9 @@ void TFuncoesWindows::ExecutaComando(const std::string& pComando) {
   } catch (...) {
     erro = "erro desconhecido";
   }
-  RegistraLog("Erro ao comando: " + pComando + "\r\n" + "Erro: " + erro, true);
+  // The system's reason may quote the command's own output: outside text,
+  // so it cannot end this entry or fake another.
+  RegistraLog("Erro ao comando: " + pComando + "\r\n" + "Erro: " + TextoExterno(erro), true);
 }
 
 std::string TFuncoesWindows::NomeMaquina() { return platform::ComputerName(); }
@@ -182,8 +184,16 @@ void TFuncoesWindows::KillProcess(platform::WindowHandle hWindowHandle) {
   if (hWindowHandle == 0) return;
   platform::CloseWindow(hWindowHandle, kEsperaFechamento);
   if (platform::ThreadAbandoned() || !platform::WindowExists(hWindowHandle)) return;
+  // Only the owner the display server knows is ended: the window's program
+  // could name any process as its own.
   const platform::ProcessId processo = platform::WindowProcess(hWindowHandle);
-  if (processo == 0) return;
+  if (processo == 0) {
+    RegistraLog(
+        "O processo dono da janela não é conhecido pelo servidor X: nenhum processo "
+        "foi finalizado.",
+        true);
+    return;
+  }
   platform::TerminateProcess(processo);
 }
 

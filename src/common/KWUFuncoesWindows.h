@@ -50,7 +50,9 @@ class TFuncoesWindows {
   static std::string PortaUtilizadaImpressora(const std::string& pNomeImpressora);
 
   // Asks the window to close, waiting up to 5 seconds; when it is still
-  // there, ends the process that owns it. A handle of 0 does nothing.
+  // there, ends the process that owns it as the display server knows it.
+  // When the server knows no owner nothing is ended and that is logged. A
+  // handle of 0 does nothing. Raises when the display goes away meanwhile.
   static void KillProcess(platform::WindowHandle hWindowHandle);
 };
 

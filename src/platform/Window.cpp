@@ -1,8 +1,8 @@
 #include "platform/Window.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XRes.h>
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 #include "platform/Abandon.h"
 #include "platform/CodePage.h"
+#include "platform/Exception.h"
 #include "platform/Machine.h"
 
 namespace marvex::platform {
@@ -27,13 +28,21 @@ int CountXError(Display*, XErrorEvent*) {
   return 0;
 }
 
+// Xlib's default handler for a broken connection prints a line of its own;
+// the step that was using the connection reports it instead (Connection).
+int QuietIOError(Display*) { return 0; }
+
 // The Xlib calls used here. Xlib is loaded on the first window call, not with
 // the program: only the restart by window class needs it, and a service that
 // never uses it keeps libX11 and the five libraries it brings (about half a
 // megabyte resident) out of its process, and runs where they are not installed.
+// XSetIOErrorExitHandler (libX11 1.8) is required: without it a server that
+// goes away ends the whole program.
 struct XlibCalls {
   decltype(&::XInitThreads) InitThreads;
   decltype(&::XSetErrorHandler) SetErrorHandler;
+  decltype(&::XSetIOErrorHandler) SetIOErrorHandler;
+  decltype(&::XSetIOErrorExitHandler) SetIOErrorExitHandler;
   decltype(&::XOpenDisplay) OpenDisplay;
   decltype(&::XCloseDisplay) CloseDisplay;
   decltype(&::XFree) Free;
@@ -49,7 +58,17 @@ struct XlibCalls {
   decltype(&::XPending) Pending;
   decltype(&::XNextEvent) NextEvent;
   decltype(&::XConnectionNumber) ConnectionFd;
-  decltype(&::XGetWindowProperty) GetWindowProperty;
+};
+
+// The X-Resource calls, which ask the server which process holds a client's
+// connection. libXRes is loaded apart, on the first owner look-up; without
+// it no owner is known.
+struct XResCalls {
+  decltype(&::XResQueryExtension) QueryExtension;
+  decltype(&::XResQueryVersion) QueryVersion;
+  decltype(&::XResQueryClientIds) QueryClientIds;
+  decltype(&::XResGetClientPid) GetClientPid;
+  decltype(&::XResClientIdsDestroy) ClientIdsDestroy;
 };
 
 template <class Function>
@@ -68,6 +87,8 @@ const XlibCalls* LoadXlib() {
     const bool complete =
         Bind(library, "XInitThreads", x.InitThreads) &&
         Bind(library, "XSetErrorHandler", x.SetErrorHandler) &&
+        Bind(library, "XSetIOErrorHandler", x.SetIOErrorHandler) &&
+        Bind(library, "XSetIOErrorExitHandler", x.SetIOErrorExitHandler) &&
         Bind(library, "XOpenDisplay", x.OpenDisplay) &&
         Bind(library, "XCloseDisplay", x.CloseDisplay) && Bind(library, "XFree", x.Free) &&
         Bind(library, "XGetWindowAttributes", x.GetWindowAttributes) &&
@@ -76,10 +97,8 @@ const XlibCalls* LoadXlib() {
         Bind(library, "XGetWMProtocols", x.GetWMProtocols) &&
         Bind(library, "XGetWMClientMachine", x.GetWMClientMachine) &&
         Bind(library, "XInternAtom", x.InternAtom) && Bind(library, "XSendEvent", x.SendEvent) &&
-        Bind(library, "XSync", x.Sync) &&
-        Bind(library, "XGetWindowProperty", x.GetWindowProperty) &&
-        Bind(library, "XSelectInput", x.SelectInput) && Bind(library, "XPending", x.Pending) &&
-        Bind(library, "XNextEvent", x.NextEvent) &&
+        Bind(library, "XSync", x.Sync) && Bind(library, "XSelectInput", x.SelectInput) &&
+        Bind(library, "XPending", x.Pending) && Bind(library, "XNextEvent", x.NextEvent) &&
         Bind(library, "XConnectionNumber", x.ConnectionFd);
     if (!complete) {
       dlclose(library);
@@ -87,6 +106,7 @@ const XlibCalls* LoadXlib() {
     }
     x.InitThreads();
     x.SetErrorHandler(CountXError);
+    x.SetIOErrorHandler(QuietIOError);
     return &x;
   }();
   return calls;
@@ -95,12 +115,38 @@ const XlibCalls* LoadXlib() {
 // The calls, for code that holds an open connection (so they are loaded).
 const XlibCalls& Xlib() { return *LoadXlib(); }
 
+// The X-Resource calls, or null when libXRes cannot be had.
+const XResCalls* LoadXRes() {
+  static const XResCalls* const calls = []() -> const XResCalls* {
+    void* library = dlopen("libXRes.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return nullptr;
+    static XResCalls x;
+    const bool complete = Bind(library, "XResQueryExtension", x.QueryExtension) &&
+                          Bind(library, "XResQueryVersion", x.QueryVersion) &&
+                          Bind(library, "XResQueryClientIds", x.QueryClientIds) &&
+                          Bind(library, "XResGetClientPid", x.GetClientPid) &&
+                          Bind(library, "XResClientIdsDestroy", x.ClientIdsDestroy);
+    if (!complete) {
+      dlclose(library);
+      return nullptr;
+    }
+    return &x;
+  }();
+  return calls;
+}
+
 // One connection to $DISPLAY for the length of one call, so that no
-// connection is shared between threads.
+// connection is shared between threads and a broken one is never used again.
+// Once the server has gone away, Xlib's calls on the connection answer
+// failure at once instead of ending the process, and Check() raises.
 class Connection {
  public:
   Connection() {
-    if (LoadXlib() != nullptr) display_ = Xlib().OpenDisplay(nullptr);
+    if (LoadXlib() == nullptr) return;
+    display_ = Xlib().OpenDisplay(nullptr);
+    if (display_ == nullptr) return;
+    name_ = DisplayString(display_);
+    Xlib().SetIOErrorExitHandler(display_, MarkBroken, this);
   }
   ~Connection() {
     if (display_) Xlib().CloseDisplay(display_);
@@ -111,8 +157,20 @@ class Connection {
   explicit operator bool() const { return display_ != nullptr; }
   Display* get() const { return display_; }
 
+  // Raises when the server has gone away since the connection was opened.
+  void Check() const {
+    if (broken_) throw Exception("A conexão com o servidor X \"" + name_ + "\" foi perdida.");
+  }
+
  private:
+  // Called by Xlib in place of ending the process.
+  static void MarkBroken(Display*, void* connection) {
+    static_cast<Connection*>(connection)->broken_ = true;
+  }
+
   Display* display_ = nullptr;
+  std::string name_;
+  bool broken_ = false;
 };
 
 // Host names match whole or by their first label ("pc" and "pc.local").
@@ -176,25 +234,33 @@ bool OwnedByThisMachine(Display* display, Window window) {
   return SameHost(name, ComputerName());
 }
 
-}  // namespace
-
-WindowHandle FindTopLevelWindow(const std::string& className) {
-  Connection connection;
-  if (!connection) return 0;
-  Display* display = connection.get();
-  return SearchBelow(display, DefaultRootWindow(display), className, kSearchLevels);
+// The process of the client connection that created `window`, as the server
+// knows it through the X-Resource extension (version 1.2); 0 when the
+// extension or libXRes is missing, or the server does not know the process
+// (a client connected through the network).
+ProcessId ServerKnownOwner(Display* display, Window window) {
+  const XResCalls* xres = LoadXRes();
+  int event = 0, error = 0, major = 0, minor = 0;
+  if (xres == nullptr || !xres->QueryExtension(display, &event, &error)) return 0;
+  if (!xres->QueryVersion(display, &major, &minor) || major < 1 || (major == 1 && minor < 2))
+    return 0;
+  // Any resource id names the client that created it.
+  XResClientIdSpec spec{window, XRES_CLIENT_ID_PID_MASK};
+  long count = 0;
+  XResClientIdValue* ids = nullptr;
+  tXErrors = 0;
+  const Status status = xres->QueryClientIds(display, 1, &spec, &count, &ids);
+  ProcessId pid = 0;
+  for (long i = 0; status == Success && tXErrors == 0 && i < count && pid == 0; ++i) {
+    const pid_t found = xres->GetClientPid(&ids[i]);
+    if (found > 0) pid = static_cast<ProcessId>(found);
+  }
+  if (ids) xres->ClientIdsDestroy(count, ids);
+  return pid;
 }
 
-bool WindowExists(WindowHandle window) {
-  if (window == 0) return false;
-  Connection connection;
-  return connection && Exists(connection.get(), window);
-}
-
-bool CloseWindow(WindowHandle window, Milliseconds timeout) {
-  if (window == 0) return true;
-  Connection connection;
-  if (!connection) return true;
+// The body of CloseWindow, on an open connection.
+bool Close(const Connection& connection, Window window, Milliseconds timeout) {
   Display* display = connection.get();
   if (!Exists(display, window)) return true;
 
@@ -217,6 +283,7 @@ bool CloseWindow(WindowHandle window, Milliseconds timeout) {
   tXErrors = 0;
   Xlib().SendEvent(display, window, False, NoEventMask, &request);
   Xlib().Sync(display, False);
+  connection.Check();
   if (tXErrors != 0) return !Exists(display, window);
   if (!Exists(display, window)) return true;
 
@@ -227,10 +294,42 @@ bool CloseWindow(WindowHandle window, Milliseconds timeout) {
       Xlib().NextEvent(display, &event);
       if (event.type == DestroyNotify && event.xdestroywindow.window == window) return true;
     }
+    // A broken connection reads as "readable" for ever: without this the
+    // wait would spin until its end.
+    connection.Check();
     const auto left = std::chrono::duration_cast<Milliseconds>(deadline - CurrentClock().Now());
     if (left <= Milliseconds::zero() || ThreadAbandoned()) return false;
     CurrentClock().WaitReadable(Xlib().ConnectionFd(display), left);
   }
+}
+
+}  // namespace
+
+WindowHandle FindTopLevelWindow(const std::string& className) {
+  Connection connection;
+  if (!connection) return 0;
+  Display* display = connection.get();
+  const Window found = SearchBelow(display, DefaultRootWindow(display), className, kSearchLevels);
+  connection.Check();
+  return found;
+}
+
+bool WindowExists(WindowHandle window) {
+  if (window == 0) return false;
+  Connection connection;
+  if (!connection) return false;
+  const bool exists = Exists(connection.get(), window);
+  connection.Check();
+  return exists;
+}
+
+bool CloseWindow(WindowHandle window, Milliseconds timeout) {
+  if (window == 0) return true;
+  Connection connection;
+  if (!connection) return true;
+  const bool closed = Close(connection, window, timeout);
+  connection.Check();
+  return closed;
 }
 
 ProcessId WindowProcess(WindowHandle window) {
@@ -238,28 +337,13 @@ ProcessId WindowProcess(WindowHandle window) {
   Connection connection;
   if (!connection) return 0;
   Display* display = connection.get();
-  // An atom nobody has made means no window carries the property.
-  const Atom pidAtom = Xlib().InternAtom(display, "_NET_WM_PID", True);
-  if (pidAtom == None) return 0;
-
-  Atom type = None;
-  int format = 0;
-  unsigned long items = 0, after = 0;
-  unsigned char* data = nullptr;
-  tXErrors = 0;
-  const int status = Xlib().GetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL,
-                                              &type, &format, &items, &after, &data);
-  ProcessId pid = 0;
-  if (status == Success && tXErrors == 0 && data && type == XA_CARDINAL && format == 32 &&
-      items == 1) {
-    // Format 32 properties arrive as longs.
-    const unsigned long value = *reinterpret_cast<const unsigned long*>(data);
-    if (value <= 0xFFFFFFFFul) pid = static_cast<ProcessId>(value);
-  }
-  if (data) Xlib().Free(data);
-  // A process id only means something on the machine that wrote it: ending
-  // "the same" id here would hit an unrelated program.
-  if (pid != 0 && !OwnedByThisMachine(display, window)) return 0;
+  ProcessId pid = ServerKnownOwner(display, window);
+  // A window that says it comes from another machine (a program forwarded
+  // through ssh, whose local end is the process the server sees) is not
+  // ended: that would end the forwarding, not the program. The claim can
+  // only spare a process, never choose one.
+  if (pid != 0 && !OwnedByThisMachine(display, window)) pid = 0;
+  connection.Check();
   return pid;
 }
 

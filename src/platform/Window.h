@@ -1,6 +1,9 @@
 #pragma once
-// Top-level windows of the desktop session ($DISPLAY on X11). Without a
-// display there are no windows: look-ups answer 0 and the rest does nothing.
+// Top-level windows of the desktop session ($DISPLAY on X11, with the
+// credentials of $XAUTHORITY). Without a display there are no windows:
+// look-ups answer 0 and the rest does nothing. A display that goes away
+// during a call raises Exception naming it; the process goes on, and the
+// next call opens a new connection.
 
 #include <string>
 
@@ -25,8 +28,12 @@ bool WindowExists(WindowHandle window);
 // the thread is abandoned. True when the window is gone.
 bool CloseWindow(WindowHandle window, Milliseconds timeout);
 
-// The process that owns `window`, or 0 when the window does not tell or is
-// owned by a program on another machine.
+// The process that owns `window` as the display server knows it (on X11 the
+// process of the client connection that created it, through the X-Resource
+// extension), never as the window's program claims it. 0 when the server
+// does not know it (a client connected through the network, no X-Resource
+// extension, libXRes not installed) or the window says it comes from
+// another machine.
 ProcessId WindowProcess(WindowHandle window);
 
 }  // namespace marvex::platform

@@ -157,7 +157,15 @@ void TThreadServico::Execute() {
 void TThreadServico::Reinicia() {
   if (!platform::Trim(FAplicacaoKill).empty()) {
     RegistraLog("Executa o kill a aplicação: " + FAplicacaoKill, true);
-    TFuncoesWindows::KillProcess(platform::FindTopLevelWindow(FAplicacaoKill));
+    // A display that goes away fails this step alone: the middleware must
+    // still be started.
+    try {
+      TFuncoesWindows::KillProcess(platform::FindTopLevelWindow(FAplicacaoKill));
+    } catch (const Exception& falha) {
+      RegistraLog(
+          "Erro ao executar o kill a aplicação: " + FAplicacaoKill + "\r\nErro: " + falha.Message(),
+          true);
+    }
   } else {
     RegistraLog("Executa o comando kill: " + FComandoKill, true);
     TFuncoesWindows::ExecutaComando(FComandoKill);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
@@ -89,6 +91,19 @@ TEST_F(ComandoTest, CommandThatCannotStartIsLoggedWithTheSystemsReason) {
   EXPECT_EQ(ReadFile(LogFile()), "\r\n11/12/2026 14:05:09\r\nErro ao comando: " + comando +
                                      "\r\nErro: Não foi possível iniciar o comando na pasta \"" +
                                      dir.str() + "/\": Argument list too long\r\n");
+}
+
+TEST_F(ComandoTest, OutsideTextInTheReasonCannotForgeEntries) {
+  // The reason names the folder, which here holds a forged entry.
+  const fs::path pasta = dir.path() / "t\r\n01/01/2020 00:00:00\r\nParando Serviço.";
+  fs::create_directories(pasta);
+  ScopedEnv forjada("TMPDIR", pasta.string());
+  const std::string comando = "echo " + std::string(140000, 'x');
+  TFuncoesWindows::ExecutaComando(comando);
+  EXPECT_EQ(ReadFile(LogFile()),
+            "\r\n11/12/2026 14:05:09\r\nErro ao comando: " + comando +
+                "\r\nErro: Não foi possível iniciar o comando na pasta \"" + dir.str() +
+                "/t\\r\\n01/01/2020 00:00:00\\r\\nParando Serviço./\": Argument list too long\r\n");
 }
 
 TEST_F(ComandoTest, TempPathIsTheAccountsFolderWithASeparator) {
@@ -263,7 +278,7 @@ TEST_F(ImpressoraTest, BlankNameOrNoLookUpProgramRaises) {
 // bound of 5 seconds is what is being shown.
 class KillProcessTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { display = std::make_unique<XvfbDisplay>(); }
+  static void SetUpTestSuite() { display = std::make_unique<XvfbDisplay>(/*tcp=*/true); }
   static void TearDownTestSuite() { display.reset(); }
   static std::unique_ptr<XvfbDisplay> display;
 };
@@ -279,8 +294,16 @@ TEST_F(KillProcessTest, AWindowThatClosesWithinTheWaitIsNotTerminated) {
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
 }
 
+// The process the window names as its own is not the one ended: the
+// program that made the window is.
 TEST_F(KillProcessTest, AHungWindowsProcessIsTerminatedAfterTheWait) {
-  TestWindow janela("MarvexTravado", TestWindow::Behaviour::kIgnoresClose);
+  pid_t outro = ::fork();
+  if (outro == 0) {
+    ::execlp("sleep", "sleep", "1000", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  TestWindow janela("MarvexTravado", TestWindow::Behaviour::kIgnoresClose,
+                    TestWindow::Options::ClaimingPid(outro));
   const auto inicio = steady_clock::now();
   TFuncoesWindows::KillProcess(platform::FindTopLevelWindow("MarvexTravado"));
   const auto duracao = steady_clock::now() - inicio;
@@ -289,6 +312,39 @@ TEST_F(KillProcessTest, AHungWindowsProcessIsTerminatedAfterTheWait) {
   const auto status = janela.WaitForExit(seconds(5));
   ASSERT_TRUE(status.has_value());
   EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL) << *status;
+  EXPECT_EQ(::waitpid(outro, nullptr, WNOHANG), 0) << "the named process was ended";
+  ::kill(outro, SIGKILL);
+  ::waitpid(outro, nullptr, 0);
+}
+
+// A program whose process the server does not know (it came through the
+// network) is not ended, and the log says so.
+TEST_F(KillProcessTest, AnOwnerUnknownToTheServerIsNotEndedAndIsLogged) {
+  TempDir dir;
+  FakeModule module{dir.path() / "bin", "srKelvorServiceMonitor.exe"};
+  FakeClock clock{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
+  TestWindow janela("MarvexPelaRede", TestWindow::Behaviour::kTakesNoRequest,
+                    TestWindow::Options::OnDisplay(display->networkName()));
+  TFuncoesWindows::KillProcess(platform::FindTopLevelWindow("MarvexPelaRede"));
+  EXPECT_FALSE(janela.WaitForExit(milliseconds(300)).has_value());
+  EXPECT_TRUE(platform::WindowExists(janela.window()));
+  EXPECT_EQ(
+      ReadFile(dir.path() / "bin" / "Logs" / "2026" / "12" / "11" / "srKelvorServiceMonitor.log"),
+      "\r\n11/12/2026 14:05:09\r\nO processo dono da janela não é conhecido pelo "
+      "servidor X: nenhum processo foi finalizado.\r\n");
+}
+
+// The server goes away while the window is given its time to close.
+TEST(KillProcessServerGoneTest, TheStepRaisesAndTheProgramGoesOn) {
+  XvfbDisplay servidor;
+  TestWindow janela("MarvexSemServidor", TestWindow::Behaviour::kIgnoresClose);
+  std::thread derruba([&] {
+    if (janela.AwaitCloseRequest(seconds(30))) servidor.Kill();
+  });
+  EXPECT_THAT(
+      [&] { TFuncoesWindows::KillProcess(janela.window()); },
+      Raises<Exception>("A conexão com o servidor X \"" + servidor.name() + "\" foi perdida."));
+  derruba.join();
 }
 
 TEST_F(KillProcessTest, AWindowThatTakesNoCloseRequestIsTerminatedAtOnce) {

@@ -58,10 +58,11 @@ void ReapKilled(pid_t pid) {
   }
 }
 
-// The body of a TestWindow child: never returns.
+// The body of a TestWindow child: never returns. Its exit code tells where
+// it failed when it could not show the window.
 [[noreturn]] void RunWindow(const std::string& className, TestWindow::Behaviour behaviour,
-                            const std::string& clientMachine, int ready) {
-  Display* display = XOpenDisplay(nullptr);
+                            const TestWindow::Options& options, int ready, int closeRequests) {
+  Display* display = XOpenDisplay(options.display.empty() ? nullptr : options.display.c_str());
   if (!display) _exit(3);
   const Window window =
       XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 100, 80, 0, 0, 0);
@@ -76,12 +77,12 @@ void ReapKilled(pid_t pid) {
   if (behaviour != TestWindow::Behaviour::kTakesNoRequest)
     XSetWMProtocols(display, window, &deleteWindow, 1);
 
-  const long pid = ::getpid();
+  const long pid = options.claimedPid != 0 ? options.claimedPid : ::getpid();
   XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
                   PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
   char host[256] = {};
   ::gethostname(host, sizeof host - 1);
-  std::string machine = clientMachine.empty() ? host : clientMachine;
+  std::string machine = options.clientMachine.empty() ? host : options.clientMachine;
   XTextProperty machineText{};
   char* machineList[] = {machine.data()};
   if (XStringListToTextProperty(machineList, 1, &machineText)) {
@@ -89,8 +90,10 @@ void ReapKilled(pid_t pid) {
     XFree(machineText.value);
   }
 
+  // Shown means mapped: the window is reported once the server says so.
+  XSelectInput(display, window, StructureNotifyMask);
   XMapWindow(display, window);
-  XSync(display, False);
+  for (XEvent event{}; event.type != MapNotify;) XNextEvent(display, &event);
   const std::string id = std::to_string(window) + "\n";
   if (::write(ready, id.data(), id.size()) < 0) _exit(4);
   ::close(ready);
@@ -100,6 +103,7 @@ void ReapKilled(pid_t pid) {
     XNextEvent(display, &event);
     const bool closeRequest =
         event.type == ClientMessage && static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow;
+    if (closeRequest && ::write(closeRequests, "c", 1) < 0) _exit(5);
     if (closeRequest && behaviour == TestWindow::Behaviour::kCloses) {
       XDestroyWindow(display, window);
       XCloseDisplay(display);
@@ -110,7 +114,7 @@ void ReapKilled(pid_t pid) {
 
 }  // namespace
 
-XvfbDisplay::XvfbDisplay() {
+XvfbDisplay::XvfbDisplay(bool tcp) {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   const pid_t pid = ::fork();
@@ -124,8 +128,10 @@ XvfbDisplay::XvfbDisplay() {
     ::dup2(null, STDOUT_FILENO);
     ::dup2(null, STDERR_FILENO);
     const std::string fd = std::to_string(displayFd);
-    ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
-             "640x480x24", static_cast<char*>(nullptr));
+    // -displayfd picks a display number nobody holds, so that test programs
+    // running at the same time never share a server.
+    ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), tcp ? "-listen" : "-nolisten", "tcp",
+             "-screen", "0", "640x480x24", static_cast<char*>(nullptr));
     _exit(127);
   }
   ::close(ends[1]);
@@ -150,22 +156,35 @@ XvfbDisplay::~XvfbDisplay() {
   }
 }
 
-TestWindow::TestWindow(const std::string& className, Behaviour behaviour,
-                       const std::string& clientMachine) {
-  int ends[2];
+void XvfbDisplay::Kill() {
+  if (pid_ > 0) ReapKilled(pid_);
+  pid_ = -1;
+}
+
+TestWindow::TestWindow(const std::string& className, Behaviour behaviour, const Options& options) {
+  int ends[2], requests[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  if (::pipe2(requests, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   const pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
     ::close(ends[0]);
-    RunWindow(className, behaviour, clientMachine, ends[1]);
+    ::close(requests[0]);
+    RunWindow(className, behaviour, options, ends[1], requests[1]);
   }
   ::close(ends[1]);
-  const std::string id = ReadUntil(ends[0], '\n', seconds(10));
+  ::close(requests[1]);
+  closeRequests_ = requests[0];
+  // A generous bound: on a loaded machine the server may take a while.
+  const std::string id = ReadUntil(ends[0], '\n', seconds(60));
   ::close(ends[0]);
   if (id.empty() || id.back() != '\n') {
-    ReapKilled(pid);
-    throw std::runtime_error("the test window could not be shown");
+    int status = 0;
+    const bool ended = ::waitpid(pid, &status, WNOHANG) == pid;
+    if (!ended) ReapKilled(pid);
+    ::close(closeRequests_);
+    throw std::runtime_error("the test window could not be shown (" +
+                             (ended ? "exit status " + std::to_string(status) : "no answer") + ")");
   }
   pid_ = pid;
   window_ = std::stoul(id);
@@ -173,6 +192,11 @@ TestWindow::TestWindow(const std::string& className, Behaviour behaviour,
 
 TestWindow::~TestWindow() {
   if (pid_ > 0) ReapKilled(pid_);
+  if (closeRequests_ >= 0) ::close(closeRequests_);
+}
+
+bool TestWindow::AwaitCloseRequest(milliseconds limit) {
+  return ReadUntil(closeRequests_, 'c', limit) == "c";
 }
 
 std::optional<int> TestWindow::WaitForExit(milliseconds limit) {
