@@ -146,9 +146,10 @@ TEST_F(WatchdogTest, WithNothingToCheckOrWriteItWaitsOnlyForTheStop) {
         if (before.count(id) == 0) started.push_back(id);
       ASSERT_EQ(started.size(), 1u);
       ASSERT_TRUE(AwaitBlocked(started[0]));
-      // Blocked, and not on the clock: however far time moves, nothing wakes it.
+      // Blocked, and not on the clock: an hour, far past any interval, wakes
+      // nothing (the day stays the same, and so does the log's file).
       EXPECT_EQ(clock.WaitsStarted(), waits);
-      clock.Advance(std::chrono::hours(24 * 365));
+      clock.Advance(std::chrono::hours(1));
       EXPECT_EQ(clock.WaitsStarted(), waits);
       // The stop ends it at once, with no time passing.
       if (abandon)
