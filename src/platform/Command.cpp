@@ -125,7 +125,11 @@ bool ReadUntilEnd(int outputFd, int childFd, std::string& output) {
   pollfd watched[2] = {{outputFd, POLLIN, 0}, {childFd, POLLIN, 0}};
   for (;;) {
     const int ready = PollAbandonable(watched, 2, -1);
-    if (ThreadAbandoned()) return false;
+    if (ThreadAbandoned()) {
+      // What was written before the abandon is kept, as at a normal end.
+      if (watched[0].fd >= 0) ReadAvailable(outputFd, output);
+      return false;
+    }
     if (ready < 0) return true;
     if (watched[0].revents != 0 && !ReadAvailable(outputFd, output))
       watched[0].fd = -1;  // the output ended; the child may still run
