@@ -12,15 +12,14 @@
 #include "fiscalpack/PackValidador.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
+#include "platform/Folders.h"
 #include "platform/IniFile.h"
 
 namespace marvex {
 namespace {
 
-void CriaPasta(const std::string& pPasta) {
-  std::error_code ignorado;
-  std::filesystem::create_directories(pPasta, ignorado);
-}
+// A folder that cannot be made shows when the component first writes there.
+void CriaPasta(const std::string& pPasta) { platform::CreateFolders(pPasta, 0777); }
 
 // A path that went through the 8-bit code page loses the characters the code
 // page lacks, as the pack's certificate loader would see it.
