@@ -23,6 +23,11 @@ void AbandonState::Raise() {
   if (wake_) wake_();
 }
 
+bool AbandonState::AwaitRegistered(int count, std::chrono::milliseconds limit) {
+  std::unique_lock lock(mutex_);
+  return registeredChanged_.wait_for(lock, limit, [&] { return registered_ >= count; });
+}
+
 AbandonFlag NewAbandonFlag() { return std::make_shared<AbandonState>(); }
 
 void SetThreadAbandonFlag(AbandonFlag flag) { tFlag = std::move(flag); }
@@ -35,6 +40,8 @@ AbandonWake::AbandonWake(std::function<void()> wake) : state_(tFlag) {
   // A raise that came before this registration is not lost.
   if (state_->raised_) wake();
   outer_ = std::exchange(state_->wake_, std::move(wake));
+  ++state_->registered_;
+  state_->registeredChanged_.notify_all();
 }
 
 AbandonWake::~AbandonWake() {

@@ -8,6 +8,7 @@
 #include <poll.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -23,11 +24,18 @@ class AbandonState {
   void Raise();
   bool Raised() const { return raised_.load(); }
 
+  // For tests, which must know that a thread's wait is under way before they
+  // raise its flag: waits up to `limit` (real time) until `count` blocking
+  // steps in all have registered on this flag; answers whether they have.
+  bool AwaitRegistered(int count, std::chrono::milliseconds limit);
+
  private:
   friend class AbandonWake;
-  std::mutex mutex_;            // guards wake_; held while wake_ runs
+  std::mutex mutex_;            // guards wake_ and registered_; held while wake_ runs
   std::function<void()> wake_;  // wakes the step in progress; empty between steps
   std::atomic<bool> raised_{false};
+  int registered_ = 0;  // blocking steps registered so far, for AwaitRegistered
+  std::condition_variable registeredChanged_;
 };
 
 using AbandonFlag = std::shared_ptr<AbandonState>;

@@ -63,6 +63,45 @@ TEST_F(FileSigner, SignsAFileThatThenVerifiesUntilItChanges) {
   EXPECT_FALSE(TEAD(nullptr, publica_.c_str()).VerificarEADArquivo(arquivo_));
 }
 
+// A key and the EAD line of the fixture's file, made apart from this code
+// with the openssl command line:
+//   openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:512 -out key.pem
+//   openssl dgst -md5 -sign key.pem fiscal.txt | xxd -p -u
+// A PKCS #1 v1.5 signature is the same each time, so the EAD is fixed: it pins
+// the digest (MD5), the signed bytes and the way the EAD is written.
+constexpr char kChavePrivadaFixa[] =
+    "-----BEGIN PRIVATE KEY-----\n"
+    "MIIBVgIBADANBgkqhkiG9w0BAQEFAASCAUAwggE8AgEAAkEA2rTxuIs+JvlGiOd4\n"
+    "YCKjepdmvU01/M6YhQlJrK7SphUjrL4a+Ng9rqZu8sZzCoGGZAio+9KEg+2JDK1T\n"
+    "O5+N+QIDAQABAkBLVg75wcUsCav5VrqJawUjImn6hVE2fzfcg8GEIUhger6Beide\n"
+    "znpL/cXrjkYTlbjPhyHRZFMP6WzXwepF3/dNAiEA9sIrHDE3InQbOSxOCXko9H7N\n"
+    "KsZBRD2E5HdRG80JBc8CIQDi5dOctk22A5nOPM/qcr3djY1l0oW8YIfRvLZyya3p\n"
+    "twIhAKgq/CZihCi+6C62uxhJsleuczTLmH9hTchGaMiBm7yRAiEA3ZuNH+1qXxCL\n"
+    "Q0Rf6eNhj6d2Z/HDDubVIMOJCvnx82cCIQDHH3rmzNoQs4czKoMoM8x2QgSp7JJD\n"
+    "XaV0bVL/M0QfOg==\n"
+    "-----END PRIVATE KEY-----\n";
+constexpr char kChavePublicaFixa[] =
+    "-----BEGIN PUBLIC KEY-----\n"
+    "MFwwDQYJKoZIhvcNAQEBBQADSwAwSAJBANq08biLPib5RojneGAio3qXZr1NNfzO\n"
+    "mIUJSayu0qYVI6y+GvjYPa6mbvLGcwqBhmQIqPvShIPtiQytUzufjfkCAwEAAQ==\n"
+    "-----END PUBLIC KEY-----\n";
+constexpr char kLinhaEadFixa[] =
+    "EAD067F90811D31848DDB65C30769AD57629844AE4209B068E23BEAF7952FFD2B6337345BC05D84C414C7A42"
+    "536B88B4B33D22D67C4F0104870AB30B5B4ED967D8C\r\n";
+
+TEST_F(FileSigner, TheEadOfAKnownFileAndKeyIsTheOneOpensslComputes) {
+  testing::GravaArquivoDeChave(privada_, kChavePrivadaFixa, Chave(0));
+  WriteFile(publica_, kChavePublicaFixa);
+  const std::string conteudo = ReadFile(arquivo_);
+  TEAD ead(privada_.c_str(), publica_.c_str());
+  ead.AssinarArquivoComEAD(arquivo_);
+  EXPECT_EQ(ReadFile(arquivo_), conteudo + kLinhaEadFixa);
+
+  // The file signed elsewhere checks out here.
+  WriteFile(arquivo_, conteudo + kLinhaEadFixa);
+  EXPECT_TRUE(TEAD(nullptr, publica_.c_str()).VerificarEADArquivo(arquivo_));
+}
+
 // Any change to a signed file breaks its EAD: a digit of the EAD line, a line
 // slipped in before the EAD line, a line added after it.
 TEST_F(FileSigner, TamperingWithTheEadLineOrAroundItFailsTheCheck) {

@@ -186,8 +186,10 @@ TEST(ACBrPAFNew2, EverySettingIsTheOneThePackGivesANewComponent) {
   const auto paf = TMarvexACBrHelper::ACBrPAFNew2();
   ASSERT_NE(paf, nullptr);
   EXPECT_EQ(paf->Owner(), nullptr);
-  const TACBrPAF doPacote;
-  EXPECT_EQ(Ajustes(*paf), Ajustes(doPacote));
+  // The pack signs its files, writes the PAF-ECF layout and leaves the Z
+  // registers blank.
+  const Campos doPacote = {"assina", "0", "", "", "", "", "", "", "", ""};
+  EXPECT_EQ(Ajustes(*paf), doPacote);
   const auto configurado = PAF(false, "11444777000161", "Exemplo Ltda");
   EXPECT_NE(Ajustes(*paf), Ajustes(*configurado));
   EXPECT_NE(paf->AssinarArquivo, configurado->AssinarArquivo);
@@ -272,14 +274,14 @@ TEST_F(ACBrBlocoXNew, SoftwareChecksOnlyWhenAskedAndInTheirOrder) {
 
 TEST_F(ACBrBlocoXNew, WithoutACompanyTheDocumentSettingsKeepThePacksDefaults) {
   const auto bx = BlocoX({});
-  const TConfiguracoesBlocoX padrao;
+  // The pack's defaults: no SSL library, São Paulo, 5 s, no files kept.
   const TConfiguracoesBlocoX& c = bx->Configuracoes;
-  EXPECT_EQ(c.Geral.SSLLib, padrao.Geral.SSLLib);
+  EXPECT_EQ(c.Geral.SSLLib, TSSLLib::libNone);
   EXPECT_EQ(c.Certificados.ArquivoPFX, "");
-  EXPECT_EQ(c.WebServices.UF, padrao.WebServices.UF);
-  EXPECT_EQ(c.WebServices.TimeOut, padrao.WebServices.TimeOut);
-  EXPECT_EQ(c.Arquivos.Salvar, padrao.Arquivos.Salvar);
-  EXPECT_EQ(c.Arquivos.SepararPorCNPJ, padrao.Arquivos.SepararPorCNPJ);
+  EXPECT_EQ(c.WebServices.UF, "SP");
+  EXPECT_EQ(c.WebServices.TimeOut, 5000);
+  EXPECT_FALSE(c.Arquivos.Salvar);
+  EXPECT_FALSE(c.Arquivos.SepararPorCNPJ);
   EXPECT_EQ(c.Arquivos.PathSalvar, "");
 }
 

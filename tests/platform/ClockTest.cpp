@@ -5,7 +5,10 @@
 
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
+#include <string>
+#include <thread>
 
 #include "platform/Abandon.h"
 #include "support/FakeClock.h"
@@ -47,42 +50,66 @@ const Wait kWaits[] = {
      [](Pipe& pipe) { EXPECT_FALSE(CurrentClock().WaitReadable(pipe.ReadEnd(), hours(1))); }},
 };
 
-// Runs `wait` on a thread with an abandon flag, raises the flag once
-// `waiting()` says the wait is under way, and answers how long the wait took
-// to end after that (nothing when it did not end within 5 s).
-std::optional<steady_clock::duration> EndAfterAbandon(const Wait& wait,
-                                                      const std::function<void()>& waiting) {
-  Pipe pipe;
+// Runs `wait` on a thread with an abandon flag and raises the flag: before
+// the wait begins when `during` is empty, else once `during(flag)` says the
+// wait is under way. Answers how long the wait took to end after the raise
+// (nothing when it did not end within 5 s). A wait that does not end leaves
+// its thread behind, blocked for good, so that the test fails instead of
+// hanging.
+std::optional<steady_clock::duration> EndAfterAbandon(
+    const Wait& wait, const std::function<void(AbandonState&)>& during) {
+  const auto pipe = std::make_shared<Pipe>();
   const AbandonFlag flag = NewAbandonFlag();
-  auto waiter = std::async(std::launch::async, [&] {
+  std::promise<void> ended;
+  std::future<void> waiter = ended.get_future();
+  if (!during) flag->Raise();
+  auto raised = steady_clock::now();
+  std::thread([run = wait.run, pipe, flag, ended = std::move(ended)]() mutable {
     SetThreadAbandonFlag(flag);
-    wait.run(pipe);
-  });
-  waiting();
-  const auto raised = steady_clock::now();
-  flag->Raise();
+    run(*pipe);
+    ended.set_value();
+  }).detach();
+  if (during) {
+    during(*flag);
+    raised = steady_clock::now();
+    flag->Raise();
+  }
   if (waiter.wait_for(seconds(5)) != std::future_status::ready) return std::nullopt;
   return steady_clock::now() - raised;
 }
 
+// A flag raised before a wait registers how to wake it ends the wait as soon
+// as it begins, as one raised while the wait is under way does.
 TEST(Clock, AbandonEndsEveryWaitAtOnceWithoutTheClockMoving) {
   testing::FakeClock clock;
   const auto start = clock.Now();
-  for (const Wait& wait : kWaits) {
-    SCOPED_TRACE(wait.name);
-    const auto took = EndAfterAbandon(wait, [&] { ASSERT_TRUE(clock.AwaitWaiters(1)); });
-    ASSERT_TRUE(took.has_value());
-    EXPECT_LT(*took, seconds(1));
-    EXPECT_EQ(clock.Now(), start);
+  for (const bool before : {true, false}) {
+    for (const Wait& wait : kWaits) {
+      SCOPED_TRACE(std::string(wait.name) + (before ? ", raised before" : ", raised during"));
+      const auto took = EndAfterAbandon(
+          wait, before ? std::function<void(AbandonState&)>()
+                       : [&](AbandonState&) { ASSERT_TRUE(clock.AwaitWaiters(1)); });
+      ASSERT_TRUE(took.has_value());
+      EXPECT_LT(*took, seconds(1));
+      EXPECT_EQ(clock.Now(), start);
+    }
   }
 }
 
+// The real readable wait is the one that looks at no flag while it blocks:
+// only the wake it registers, or the replay of a raise that came first, can
+// end it.
 TEST(Clock, AbandonEndsEveryRealWaitAtOnce) {
-  for (const Wait& wait : kWaits) {
-    SCOPED_TRACE(wait.name);
-    const auto took = EndAfterAbandon(wait, [] { std::this_thread::sleep_for(milliseconds(20)); });
-    ASSERT_TRUE(took.has_value());
-    EXPECT_LT(*took, seconds(1));
+  for (const bool before : {true, false}) {
+    for (const Wait& wait : kWaits) {
+      SCOPED_TRACE(std::string(wait.name) + (before ? ", raised before" : ", raised during"));
+      const auto took = EndAfterAbandon(
+          wait, before ? std::function<void(AbandonState&)>() : [](AbandonState& flag) {
+            ASSERT_TRUE(flag.AwaitRegistered(1, seconds(5)));
+          });
+      ASSERT_TRUE(took.has_value());
+      EXPECT_LT(*took, seconds(1));
+    }
   }
 }
 
@@ -108,16 +135,6 @@ TEST(Clock, AWaitWakesOnlyWhenItEnds) {
     EXPECT_LE(testing::ThreadWakeups() - before, 3);
   }
   SetThreadAbandonFlag(nullptr);
-}
-
-TEST(Clock, AFlagRaisedBeforeTheWaitEndsItAtOnce) {
-  const AbandonFlag flag = NewAbandonFlag();
-  flag->Raise();
-  auto waiter = std::async(std::launch::async, [&] {
-    SetThreadAbandonFlag(flag);
-    Sleep(hours(1));
-  });
-  EXPECT_EQ(waiter.wait_for(seconds(5)), std::future_status::ready);
 }
 
 TEST(Clock, EventWaitEndsWhenSetOrWhenFakeTimePasses) {
