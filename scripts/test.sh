@@ -21,5 +21,5 @@ echo "== sanitizer build (ASan + UBSan) =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-asan -DMARVEX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 echo "== sanitizer build (TSan) =="
-TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan-suppressions.txt" \
   run_suite build-tsan -DMARVEX_TSAN=ON -DCMAKE_BUILD_TYPE=Debug

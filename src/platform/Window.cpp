@@ -297,7 +297,7 @@ bool Close(const Connection& connection, Window window, Milliseconds timeout) {
     // A broken connection reads as "readable" for ever: without this the
     // wait would spin until its end.
     connection.Check();
-    const auto left = std::chrono::duration_cast<Milliseconds>(deadline - CurrentClock().Now());
+    const auto left = std::chrono::ceil<Milliseconds>(deadline - CurrentClock().Now());
     if (left <= Milliseconds::zero() || ThreadAbandoned()) return false;
     CurrentClock().WaitReadable(Xlib().ConnectionFd(display), left);
   }
