@@ -163,8 +163,8 @@ std::string UnitText(const Service& service, const std::string& executable) {
          "\n[Install]\nWantedBy=multi-user.target\n";
 }
 
-// Why a user other than root or the installer could change the entry at
-// `path` (as lstat saw it), or "" when none can. A sticky folder's write bits
+// Why a user other than root or the installer could change `entry` (as
+// lstat describes it), or "" when none can. A sticky folder's write bits
 // are no way in: only an entry's owner (or root) may rename or remove it
 // there, and the next entry's owner is examined in its turn.
 std::string OtherWriter(const struct stat& entry) {

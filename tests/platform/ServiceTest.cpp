@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -286,6 +287,30 @@ TEST_F(ServiceTest, RootRefusesAnExecutableAnotherUserCanChange) {
     }
     fs::remove(units.path() / "svcTest.service");
   }
+}
+
+// Another user's unit runs nothing with more rights than theirs: the check is
+// root's alone. The install runs in a child that has become nobody.
+TEST_F(ServiceTest, AnotherUserInstallsAnExecutableEveryoneCanWrite) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
+  fs::permissions(programs.path(), fs::perms(0755));
+  const fs::path dir = Program("open");
+  fs::permissions(dir, fs::perms(0777));
+  fs::permissions(dir / "svc", fs::perms(0777));
+  testing::FakeModule module{dir, "svc"};
+  testing::ScopedEnv unitFolder("KELVOR_SYSTEMD_DIR", dir.string());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+    Service service("svcTest");
+    ::_exit(RunServiceApplication(service, {"/INSTALL", "/SILENT"}));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(fs::is_regular_file(dir / "svcTest.service"));
 }
 
 TEST_F(ServiceTest, RootRefusesAnExecutableReachedThroughALinkOrMissing) {
