@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
 #include "platform/Service.h"
@@ -76,13 +77,8 @@ void Registry::WriteString(const std::string& name, const std::string& value) {
     throw Exception("Descrição com quebra de linha não é suportada");
   std::stringstream text;
   text << std::ifstream(unitFile_).rdbuf();
-  const std::string temp = unitFile_ + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::trunc);
-    out << WithDescription(text.str(), value);
-    if (!out.flush()) throw Exception("Não foi possível gravar " + unitFile_);
-  }
-  fs::rename(temp, unitFile_);
+  // The unit keeps the permissions its installation gives it.
+  ReplaceFileContents(unitFile_, WithDescription(text.str(), value), 0644);
 }
 
 }  // namespace marvex::platform

@@ -22,7 +22,8 @@ class Registry {
   bool OpenKey(const std::string& key, bool canCreate);
   void CloseKey();
   // Writes a text value of the open key; raises marvex::Exception when no key
-  // is open, the value is unknown to this platform or the write fails.
+  // is open, the value is unknown to this platform or the write fails. The
+  // unit is replaced in one step with permissions 0644, through no link.
   void WriteString(const std::string& name, const std::string& value);
 
  private:

@@ -1,13 +1,17 @@
 #include "platform/Service.h"
 
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <system_error>
 
+#include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/Command.h"
 #include "platform/Exception.h"
@@ -159,19 +163,49 @@ std::string UnitText(const Service& service, const std::string& executable) {
          "\n[Install]\nWantedBy=multi-user.target\n";
 }
 
+// Why a user other than root or the installer could change `entry` (as
+// lstat describes it), or "" when none can. A sticky folder's write bits
+// are no way in: only an entry's owner (or root) may rename or remove it
+// there, and the next entry's owner is examined in its turn.
+std::string OtherWriter(const struct stat& entry) {
+  if (entry.st_uid != 0 && entry.st_uid != ::geteuid())
+    return "pertence ao usuário de uid " + std::to_string(entry.st_uid);
+  const bool sticky = S_ISDIR(entry.st_mode) && (entry.st_mode & S_ISVTX);
+  if ((entry.st_mode & (S_IWGRP | S_IWOTH)) && !sticky) return "gravável pelo grupo ou por todos";
+  return "";
+}
+
+// The unit runs the executable as root: when root installs it, refuses an
+// executable that another user could change, or replace through a folder on
+// its path.
+void RequireNoOtherWriter(const std::string& executable) {
+  if (::geteuid() != 0) return;
+  fs::path entry;
+  for (const fs::path& part : fs::path(executable)) {
+    if (part.empty()) continue;
+    entry /= part;
+    struct stat st {};
+    if (::lstat(entry.c_str(), &st) != 0)
+      throw Exception("não foi possível verificar quem pode alterar \"" + entry.string() +
+                      "\": " + std::generic_category().message(errno));
+    if (S_ISLNK(st.st_mode))
+      throw Exception("\"" + entry.string() +
+                      "\" é um link simbólico; instale pelo caminho real do executável");
+    if (const std::string why = OtherWriter(st); !why.empty())
+      throw Exception("\"" + entry.string() + "\" pode ser alterado por outro usuário (" + why +
+                      "), e o serviço roda como root");
+  }
+}
+
 void Install(Service& service) {
   if (service.BeforeInstall) service.BeforeInstall(service);
   const std::string executable = ModuleFileName();
   if (!RunnableBySystemd(executable))
     throw Exception("o systemd não aceita o caminho " + executable +
                     " (aspas, apóstrofo, barra invertida ou caractere de controle)");
-  const std::string unit = ServiceUnitFile(service.Name);
+  RequireNoOtherWriter(executable);
   fs::create_directories(ServiceUnitFolder());
-  {
-    std::ofstream out(unit, std::ios::trunc);
-    out << UnitText(service, executable);
-    if (!out.flush()) throw Exception("Não foi possível gravar " + unit);
-  }
+  ReplaceFileContents(ServiceUnitFile(service.Name), UnitText(service, executable), 0644);
   if (SystemdRuns()) {
     Systemctl({"daemon-reload"});
     if (Systemctl({"enable", service.Name}) != 0)

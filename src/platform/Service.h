@@ -51,7 +51,18 @@ std::string ServiceUnitFile(const std::string& name);
 // after network-online.target, restarts it on failure and, for an
 // interactive service, carries the installing session's DISPLAY (and
 // XAUTHORITY) so that it can reach that display's windows. A unit already
-// there is rewritten whole.
+// there is replaced whole, in one step, with permissions 0644; a link standing
+// at its name is replaced, never written through.
+//
+// The unit runs the executable as root. So root installs only an executable
+// that no other user can change: the executable and every folder on its path
+// up to "/" must belong to root (or the installing user), and none may be
+// writable by its group or by all, except a sticky folder such as /tmp (there
+// only an entry's owner may rename or remove it, and that owner is examined
+// in its turn). A link on the path, or an entry that cannot be examined, is
+// refused too. Any other user installs as is: the unit runs nothing with more
+// rights than theirs. A refused install writes nothing and answers 1, like
+// any failed install.
 int RunServiceApplication(Service& service, const std::vector<std::string>& args);
 
 }  // namespace marvex::platform

@@ -2,15 +2,21 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <set>
 
 #include "platform/Exception.h"
 #include "platform/Registry.h"
 #include "support/Raises.h"
 #include "support/ScopedEnv.h"
+#include "support/ScopedUmask.h"
 #include "support/TempDir.h"
 
 namespace marvex::platform {
@@ -19,6 +25,21 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Raises;
 
+// The permission bits of the entry at `path` itself (a link is not followed),
+// or -1 when there is none.
+int ModeOf(const fs::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+
+// The names in `folder`.
+std::set<std::string> Names(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
 class ServiceTest : public ::testing::Test {
  protected:
   void SetUp() override { setenv("KELVOR_SYSTEMD_DIR", units.str().c_str(), 1); }
@@ -26,8 +47,20 @@ class ServiceTest : public ::testing::Test {
 
   std::string Unit() const { return testing::ReadFile(units.path() / "svcTest.service"); }
 
-  testing::TempDir units;
-  testing::FakeModule module{"/opt/kelvor dir", "svc"};
+  // A real executable <programs>/<folder>/svc that only root can change (the
+  // check made when root installs looks at the file and every folder above).
+  fs::path Program(const std::string& folder) const {
+    const fs::path dir = programs.path() / folder;
+    fs::create_directories(dir);
+    fs::permissions(dir, fs::perms(0755));
+    testing::WriteFile(dir / "svc", "#!/bin/sh\n");
+    fs::permissions(dir / "svc", fs::perms(0755));
+    return dir;
+  }
+
+  testing::TempDir units, programs;
+  fs::path folder = Program("kelvor dir");
+  testing::FakeModule module{folder, "svc"};
 };
 
 TEST_F(ServiceTest, InstallWritesTheUnitWithEventsInOrderAndUninstallRemovesIt) {
@@ -48,9 +81,10 @@ TEST_F(ServiceTest, InstallWritesTheUnitWithEventsInOrderAndUninstallRemovesIt) 
   EXPECT_EQ(Unit(),
             "[Unit]\nDescription=Monitor de Serviços\n"
             "After=network-online.target\nWants=network-online.target\n\n"
-            "[Service]\nType=simple\nExecStart=\"/opt/kelvor dir/svc\"\n"
-            "WorkingDirectory=/opt/kelvor dir\nRestart=on-failure\n\n"
-            "[Install]\nWantedBy=multi-user.target\n");
+            "[Service]\nType=simple\nExecStart=\"" +
+                folder.string() + "/svc\"\nWorkingDirectory=" + folder.string() +
+                "\nRestart=on-failure\n\n"
+                "[Install]\nWantedBy=multi-user.target\n");
 
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(RunServiceApplication(service, {"/UNINSTALL"}), 0);
@@ -105,7 +139,9 @@ TEST_F(ServiceTest, InteractiveUnitCarriesTheInstallingDisplayAndIsRewrittenWhol
        "Environment=\"DISPLAY=host:0.0\"\n"
        "Environment=\"XAUTHORITY=/home/a b/100%% \\\"q\\\"\\\\x$HOME'\\x0a\"\n"},
   };
-  testing::FakeModule percent{"/srv/100% up", "svc"};
+  const fs::path percentFolder = Program("100% up");
+  const std::string doubled = programs.str() + "/100%% up";
+  testing::FakeModule percent{percentFolder, "svc"};
   for (const Case& c : cases) {
     testing::ScopedEnv display("DISPLAY", c.display);
     testing::ScopedEnv xauthority("XAUTHORITY", c.xauthority);
@@ -118,8 +154,8 @@ TEST_F(ServiceTest, InteractiveUnitCarriesTheInstallingDisplayAndIsRewrittenWhol
     EXPECT_EQ(Unit(),
               "[Unit]\nDescription=Monitor 100%%\n"
               "After=network-online.target\nWants=network-online.target\n\n"
-              "[Service]\nType=simple\nExecStart=\"/srv/100%% up/svc\"\n"
-              "WorkingDirectory=/srv/100%% up\nRestart=on-failure\n" +
+              "[Service]\nType=simple\nExecStart=\"" +
+                  doubled + "/svc\"\nWorkingDirectory=" + doubled + "\nRestart=on-failure\n" +
                   c.environment + "\n[Install]\nWantedBy=multi-user.target\n")
         << c.display.value_or("(no DISPLAY)") << " " << c.xauthority.value_or("(no XAUTHORITY)");
   }
@@ -135,6 +171,169 @@ TEST_F(ServiceTest, InstallRefusesAnExecutablePathSystemdCannotRun) {
               "Falha ao instalar o serviço: o systemd não aceita o caminho " + std::string(folder) +
                   "/svc (aspas, apóstrofo, barra invertida ou caractere de controle)\n");
     EXPECT_FALSE(fs::exists(units.path() / "svcTest.service")) << folder;
+  }
+}
+
+TEST_F(ServiceTest, UnitIsWrittenWithMode0644UnderAnyUmaskAndALinkAtItsNameIsReplaced) {
+  const testing::ScopedUmask umask(0);
+  const fs::path unit = units.path() / "svcTest.service";
+  const fs::path target = programs.path() / "target.service";
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+  } cases[] = {
+      {"nothing there", [] {}},
+      {"a unit writable by all",
+       [&] {
+         testing::WriteFile(unit, "[Unit]\nDescription=Old\n");
+         fs::permissions(unit, fs::perms(0666));
+       }},
+      {"a dangling link", [&] { fs::create_symlink(target, unit); }},
+  };
+  for (const Case& c : cases) {
+    fs::remove(unit);
+    c.plant();
+    Service service("svcTest");
+    EXPECT_EQ(RunServiceApplication(service, {"/INSTALL", "/SILENT"}), 0) << c.what;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(unit))) << c.what;
+    EXPECT_EQ(ModeOf(unit), 0644) << c.what;
+    EXPECT_NE(Unit().find("ExecStart="), std::string::npos) << c.what;
+    EXPECT_FALSE(fs::exists(target)) << c.what;
+    EXPECT_EQ(Names(units.path()), std::set<std::string>{"svcTest.service"}) << c.what;
+  }
+}
+
+TEST_F(ServiceTest, DescriptionRewriteLeavesNoTemporaryFileAndFollowsNoLinkAtTheOldTemporaryName) {
+  const testing::ScopedUmask umask(0);
+  const fs::path unit = units.path() / "svcTest.service";
+  testing::WriteFile(unit, "[Unit]\nDescription=Old\n\n[Service]\nType=simple\n");
+  fs::permissions(unit, fs::perms(0666));
+  Registry reg(kKeyReadWrite);
+  ASSERT_TRUE(reg.OpenKey("\\SYSTEM\\CurrentControlSet\\Services\\svcTest", false));
+
+  reg.WriteString("Description", "Primeira");
+  EXPECT_EQ(Unit(), "[Unit]\nDescription=Primeira\n\n[Service]\nType=simple\n");
+  EXPECT_EQ(ModeOf(unit), 0644);
+  EXPECT_EQ(Names(units.path()), std::set<std::string>{"svcTest.service"});
+
+  const fs::path planted = units.path() / "svcTest.service.tmp";
+  const fs::path target = programs.path() / "written-through";
+  fs::create_symlink(target, planted);
+  reg.WriteString("Description", "Segunda");
+  EXPECT_EQ(Unit(), "[Unit]\nDescription=Segunda\n\n[Service]\nType=simple\n");
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_TRUE(fs::is_symlink(planted));
+  EXPECT_EQ(Names(units.path()), (std::set<std::string>{"svcTest.service", "svcTest.service.tmp"}));
+}
+
+// The unit runs the executable as root: root installs only an executable that
+// no other user can change, directly or through a folder above it.
+TEST_F(ServiceTest, RootRefusesAnExecutableAnotherUserCanChange) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root makes this check";
+  constexpr uid_t kNobody = 65534;
+  const std::string group = "gravável pelo grupo ou por todos";
+  const std::string nobody = "pertence ao usuário de uid 65534";
+  struct Case {
+    std::string folder;                          // under `programs`; holds "svc"
+    std::function<void(const fs::path&)> spoil;  // given the folder
+    std::string culprit;                         // under `programs`; "" when accepted
+    std::string why;
+  } cases[] = {
+      {"sane", [](const fs::path&) {}, "", ""},
+      {"exe-0777", [](const fs::path& d) { fs::permissions(d / "svc", fs::perms(0777)); },
+       "exe-0777/svc", group},
+      {"exe-0775", [](const fs::path& d) { fs::permissions(d / "svc", fs::perms(0775)); },
+       "exe-0775/svc", group},
+      {"exe-0757", [](const fs::path& d) { fs::permissions(d / "svc", fs::perms(0757)); },
+       "exe-0757/svc", group},
+      {"exe-nobody",
+       [](const fs::path& d) { ASSERT_EQ(::chown((d / "svc").c_str(), kNobody, 0), 0); },
+       "exe-nobody/svc", nobody},
+      {"dir-0777", [](const fs::path& d) { fs::permissions(d, fs::perms(0777)); }, "dir-0777",
+       group},
+      {"dir-0775", [](const fs::path& d) { fs::permissions(d, fs::perms(0775)); }, "dir-0775",
+       group},
+      {"dir-nobody", [](const fs::path& d) { ASSERT_EQ(::chown(d.c_str(), kNobody, 0), 0); },
+       "dir-nobody", nobody},
+      {"up/dir", [](const fs::path& d) { fs::permissions(d.parent_path(), fs::perms(0777)); }, "up",
+       group},
+      {"sticky", [](const fs::path& d) { fs::permissions(d, fs::perms(01777)); }, "", ""},
+      {"sticky-nobody",
+       [](const fs::path& d) {
+         fs::permissions(d, fs::perms(01777));
+         ASSERT_EQ(::chown((d / "svc").c_str(), kNobody, 0), 0);
+       },
+       "sticky-nobody/svc", nobody},
+  };
+  for (const Case& c : cases) {
+    const fs::path dir = Program(c.folder);
+    c.spoil(dir);
+    testing::FakeModule module{dir, "svc"};
+    Service service("svcTest");
+    ::testing::internal::CaptureStderr();
+    const int code = RunServiceApplication(service, {"/INSTALL"});
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (c.culprit.empty()) {
+      EXPECT_EQ(code, 0) << c.folder;
+      EXPECT_EQ(said, "Serviço instalado com sucesso.\n") << c.folder;
+      EXPECT_TRUE(fs::exists(units.path() / "svcTest.service")) << c.folder;
+    } else {
+      EXPECT_EQ(code, 1) << c.folder;
+      EXPECT_EQ(said, "Falha ao instalar o serviço: \"" + programs.str() + "/" + c.culprit +
+                          "\" pode ser alterado por outro usuário (" + c.why +
+                          "), e o serviço roda como root\n")
+          << c.folder;
+      EXPECT_FALSE(fs::exists(units.path() / "svcTest.service")) << c.folder;
+    }
+    fs::remove(units.path() / "svcTest.service");
+  }
+}
+
+// Another user's unit runs nothing with more rights than theirs: the check is
+// root's alone. The install runs in a child that has become nobody.
+TEST_F(ServiceTest, AnotherUserInstallsAnExecutableEveryoneCanWrite) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
+  fs::permissions(programs.path(), fs::perms(0755));
+  const fs::path dir = Program("open");
+  fs::permissions(dir, fs::perms(0777));
+  fs::permissions(dir / "svc", fs::perms(0777));
+  testing::FakeModule module{dir, "svc"};
+  testing::ScopedEnv unitFolder("KELVOR_SYSTEMD_DIR", dir.string());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+    Service service("svcTest");
+    ::_exit(RunServiceApplication(service, {"/INSTALL", "/SILENT"}));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(fs::is_regular_file(dir / "svcTest.service"));
+}
+
+TEST_F(ServiceTest, RootRefusesAnExecutableReachedThroughALinkOrMissing) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root makes this check";
+  fs::create_symlink(folder, programs.path() / "link");
+  struct Case {
+    fs::path dir;
+    std::string said;
+  } cases[] = {
+      {programs.path() / "link", "\"" + programs.str() +
+                                     "/link\" é um link simbólico; instale pelo caminho real do "
+                                     "executável"},
+      {programs.path() / "none", "não foi possível verificar quem pode alterar \"" +
+                                     programs.str() + "/none\": No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    testing::FakeModule module{c.dir, "svc"};
+    Service service("svcTest");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunServiceApplication(service, {"/INSTALL"}), 1) << c.dir;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Falha ao instalar o serviço: " + c.said + "\n");
+    EXPECT_FALSE(fs::exists(units.path() / "svcTest.service")) << c.dir;
   }
 }
 
