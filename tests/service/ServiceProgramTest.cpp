@@ -20,6 +20,7 @@
 
 #include "platform/DateTime.h"
 #include "service/AboutScript.h"
+#include "service/ServiceProcess.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -38,44 +39,15 @@ class ServiceProgramTest : public ::testing::Test {
     testing::WriteFile(dir.path() / "stderr", "");
   }
 
-  // Starts the program with `args`; its standard error goes to a file.
   pid_t Launch(std::vector<std::string> args) {
-    args.insert(args.begin(), exe.string());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, (dir.path() / "stderr").c_str(),
-                                     O_WRONLY | O_TRUNC, 0);
-    pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = testing::LaunchProgram(exe, std::move(args), dir.path() / "stderr");
+    EXPECT_GT(pid, 0);
     return pid;
   }
-
-  // The exit code, or -1 when the program is still running after `limit`.
   static int AwaitExit(pid_t pid, std::chrono::milliseconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > until) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        return -1;
-      }
-      std::this_thread::sleep_for(10ms);
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+    return testing::AwaitExit(pid, limit);
   }
-
-  // Today's log (the program writes by its own clock, which is the real one).
-  std::string Log() const {
-    const DateTimeParts today = DecodeDateTime(Now());
-    char folder[32];
-    std::snprintf(folder, sizeof folder, "Logs/%04d/%02d/%02d", today.Year, today.Month, today.Day);
-    return testing::ReadFile(dir.path() / folder / "srKelvorServiceMonitor.log");
-  }
+  std::string Log() const { return testing::TodaysLog(dir.path()); }
 
   bool AwaitLog(const std::string& piece, std::chrono::milliseconds limit = 10s) const {
     return AwaitLogWhere(

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/DateTime.h"
+#include "service/ServiceProcess.h"
 #include "support/TempDir.h"
 #include "support/X11Session.h"
 
@@ -33,39 +34,14 @@ class WatchdogX11Test : public ::testing::Test {
   void SetUp() override { fs::copy_file(MARVEX_SERVICE_EXE, exe); }
 
   pid_t Launch() {
-    std::string program = exe.string();
-    char* argv[] = {program.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, (dir.path() / "stderr").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = testing::LaunchProgram(exe, {}, dir.path() / "stderr");
+    EXPECT_GT(pid, 0);
     return pid;
   }
-
-  // The exit code, or -1 when the program is still running after `limit`.
   static int AwaitExit(pid_t pid, std::chrono::milliseconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > until) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        return -1;
-      }
-      std::this_thread::sleep_for(10ms);
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+    return testing::AwaitExit(pid, limit);
   }
-
-  std::string Log() const {
-    const DateTimeParts today = DecodeDateTime(Now());
-    char folder[32];
-    std::snprintf(folder, sizeof folder, "Logs/%04d/%02d/%02d", today.Year, today.Month, today.Day);
-    return testing::ReadFile(dir.path() / folder / "srKelvorServiceMonitor.log");
-  }
+  std::string Log() const { return testing::TodaysLog(dir.path()); }
 
   static size_t Count(const std::string& text, const std::string& piece) {
     size_t n = 0;
