@@ -239,7 +239,8 @@ TEST(HttpTransferTest, AbandonEndsATransferWhoseNameServerNeverAnswers) {
   EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << texto;
   EXPECT_THAT(texto, HasSubstr("[  PASSED  ] 1 test.")) << texto;
   EXPECT_THAT(texto, HasSubstr("stop after abandon during name lookup: ")) << texto;
-  std::printf("%s", texto.substr(texto.find("stop after")).c_str());
+  if (const size_t medida = texto.find("stop after"); medida != std::string::npos)
+    std::printf("%s", texto.substr(medida).c_str());
 }
 
 }  // namespace
