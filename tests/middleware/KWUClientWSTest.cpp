@@ -20,6 +20,7 @@
 #include "support/LoopbackListener.h"
 #include "support/Raises.h"
 #include "support/ScopedEnv.h"
+#include "support/ScriptedHttpServer.h"
 #include "support/TempDir.h"
 #include "support/net/FakeMiddleware.h"
 
@@ -118,15 +119,25 @@ TEST(ClientWSHelpersTest, MontaURLJoinsWithOneSlash) {
     EXPECT_EQ(TClientWSTestes::MontaURL(c.base, c.path, c.parametro), c.url) << c.base << c.path;
 }
 
-TEST(ClientWSHelpersTest, ReadTimeOutInSecondsFitsThirtyTwoBitsOfMilliseconds) {
-  const std::pair<Int64, Int64> casos[] = {
-      {30, 30000},           {0, 600000},           {-5, 600000},
-      {2147483, 2147483000}, {2147484, 2147483647}, {std::numeric_limits<Int64>::max(), 2147483647},
+// The whole request may take the connect time-out (30 s) and the read
+// time-out together.
+TEST(ClientWSHelpersTest, ReadTimeOutInSecondsFitsThirtyTwoBitsOfMillisecondsAndBoundsTheCall) {
+  struct Caso {
+    Int64 segundos, leituraMs, prazoMs;
+  } casos[] = {
+      {30, 30000, 60000},
+      {1, 1000, 31000},
+      {0, 600000, 630000},
+      {-5, 600000, 630000},
+      {2147483, 2147483000, 2147513000},
+      {2147484, 2147483647, 2147513647},
+      {std::numeric_limits<Int64>::max(), 2147483647, 2147513647},
   };
-  for (const auto& [segundos, ms] : casos) {
-    const THttpConfig config = TClientWSTestes::Config(true, "", segundos, nullptr);
-    EXPECT_EQ(config.ReadTimeoutMs, ms) << segundos;
+  for (const Caso& caso : casos) {
+    const THttpConfig config = TClientWSTestes::Config(true, "", caso.segundos, nullptr);
+    EXPECT_EQ(config.ReadTimeoutMs, caso.leituraMs) << caso.segundos;
     EXPECT_EQ(config.ConnectTimeoutMs, 30000);
+    EXPECT_EQ(config.PrazoTotalMs, caso.prazoMs) << caso.segundos;
   }
 }
 
@@ -323,6 +334,43 @@ TEST_F(ClientWSTest, StalledReplyFailsAfterTheReadTimeOut) {
   EXPECT_EQ(lento.Pedidos("TConexaoAPI/Sobre").size(), 1u);
   EXPECT_EQ(lento.Pedidos(kServico).size(), 1u);
   EXPECT_EQ(lento.Pedidos().size(), 2u);
+}
+
+TEST_F(ClientWSTest, ReplyWithoutEndFailsAtTheSizeLimit) {
+  // A chunked body that never ends, in pieces of 64 KiB, for as long as the
+  // client reads.
+  testing::ScriptedHttpServer infinito([](testing::ScriptedHttpServer::Conexao& c) {
+    const std::string pedaco = "10000\r\n" + std::string(0x10000, 'z') + "\r\n";
+    if (!c.Envia("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                 "Transfer-Encoding: chunked\r\n\r\n"))
+      return;
+    while (c.Envia(pedaco)) {
+    }
+  });
+  const std::string base = infinito.Url("datasnap/rest/");
+  EXPECT_THAT([&] { TClientWS::Sobre(base, 30, nullptr); },
+              Raises<Exception>("Erro ao realizar conexão com o Middleware: Resposta HTTP maior "
+                                "que o limite de 67108864 bytes. - JSON: {} "
+                                "[TClientWS.SobreMiddleware]. Endereço WS: " +
+                                base));
+}
+
+// A reply's text that reaches a logged error (here the session id that is no
+// number) cannot end the entry and start a forged one.
+TEST_F(ClientWSTest, ReplyTextInALoggedErrorCannotForgeAnEntry) {
+  middleware_.Responde("TConexaoAPI/ConectaMiddleware", 200,
+                       "7\r\n01/01/2020 00:00:00\r\nParando Serviço.");
+  Int64 id = 0;
+  EXPECT_THAT(
+      [&] {
+        TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false,
+                                  nullptr);
+      },
+      Raises<Exception>(HasSubstr("\r\n01/01/2020 00:00:00\r\nParando Serviço.")));
+  const std::string log = LogDoDia();
+  EXPECT_THAT(log, HasSubstr(R"(7\r\n01/01/2020 00:00:00\r\nParando Serviço.)"));
+  EXPECT_THAT(log, Not(HasSubstr("\n01/01/2020")));
+  EXPECT_THAT(log, Not(HasSubstr("\nParando")));
 }
 
 TEST_F(ClientWSTest, AbandonedThreadEndsItsTransferPromptly) {
