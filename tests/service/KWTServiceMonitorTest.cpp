@@ -129,6 +129,9 @@ TEST_F(WatchdogTest, WithNothingToCheckOrWriteItWaitsOnlyForTheStop) {
     const char* ini;  // no settings file when null
   } cases[] = {{"no settings file", nullptr},
                {"settings without a host, tracing off", "[Server]\nhost=\n[Geral]\ntimeout=5\n"}};
+  // Runtimes that start a helper thread of their own with the process's
+  // first thread (ThreadSanitizer's) do it now, not among the threads below.
+  std::thread([] {}).join();
   for (const auto& c : cases) {
     for (const bool abandon : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (abandon ? ", service stop" : ", termination request"));
