@@ -80,11 +80,16 @@ void RegistraLogArquivo(const std::string& pArquivo, const std::string& pMensage
   try {
     const TDateTime agora = Now();
     const std::string entry = "\r\n" + FormatDataHora(agora) + "\r\n" + pMensagem + "\r\n";
-    const std::string path = GetDirLog("", true) + pArquivo;
+    // Below Logs/ nothing is followed through a link: one planted at a date
+    // folder or at the log's name loses the entry instead of adding it to
+    // whatever the link points to. Logs/ itself may be a link (to another
+    // disk, say), placed by whoever installed the program.
+    const std::string logs = GetDirAplicacao("\\Logs");
+    platform::CreateFolders(logs, kModoPastaLog);
+    const std::string relativo = MontaDiretorioData("") + WithSlashes(pArquivo);
     std::lock_guard lock(gLogMutex);
-    // Never through a link: one planted at the log's name loses the entry
-    // instead of adding it to whatever file the link points to.
-    platform::AppendToFile(path, entry, kModoArquivoLog);  // an entry not written is lost
+    // An entry not written is lost.
+    platform::AppendToFileBelow(logs, relativo, entry, kModoPastaLog, kModoArquivoLog);
   } catch (...) {
     // The log never fails its caller.
   }

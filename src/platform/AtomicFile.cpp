@@ -140,6 +140,38 @@ bool AppendToFile(const std::string& path, std::string_view data, unsigned newFi
   return ::close(fd) == 0 && gravado;
 }
 
+bool AppendToFileBelow(const std::string& folder, const std::string& relativePath,
+                       std::string_view data, unsigned folderMode, unsigned newFileMode) {
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return false;
+  std::string_view rest = relativePath;
+  for (;;) {
+    const size_t barra = rest.find('/');
+    const std::string parte(rest.substr(0, barra));
+    if (barra == std::string_view::npos) {
+      const int fd = ::openat(dir, parte.c_str(),
+                              O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                              static_cast<mode_t>(newFileMode & 07777));
+      ::close(dir);
+      if (fd < 0) return false;
+      const bool gravado = GravaTudo(fd, data);
+      return ::close(fd) == 0 && gravado;
+    }
+    rest.remove_prefix(barra + 1);
+    if (parte.empty() || parte == ".") continue;  // "//" and "./" name the same folder
+    // Made if missing; then opened only if it is a folder, not a link to one.
+    static_cast<void>(::mkdirat(dir, parte.c_str(), static_cast<mode_t>(folderMode & 07777)));
+    const int proxima =
+        ::openat(dir, parte.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    ::close(dir);
+    if (proxima < 0 || parte == "..") {
+      if (proxima >= 0) ::close(proxima);
+      return false;
+    }
+    dir = proxima;
+  }
+}
+
 void OverrideTemporaryNames(std::function<std::string()> nextName) {
   const std::lock_guard trava(gMutexNomes);
   gNomesDeTeste = std::move(nextName);

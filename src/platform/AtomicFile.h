@@ -37,6 +37,17 @@ void ReplaceFileContents(const std::string& path, std::string_view content,
 // piece in.
 bool AppendToFile(const std::string& path, std::string_view data, unsigned newFileMode = 0644);
 
+// As AppendToFile, for the file `relativePath` below the folder `folder`:
+// `folder` itself is taken as it stands (a link there is followed), but
+// below it no link is ever followed, neither at a folder nor at the file, so
+// that whoever can write inside `folder` cannot send the data elsewhere.
+// Missing folders on the way are made with permissions `folderMode`, a
+// missing file with `newFileMode` (both less the process's umask). Answers
+// false, never raises, when a part is a link, cannot be made or the data
+// cannot be written.
+bool AppendToFileBelow(const std::string& folder, const std::string& relativePath,
+                       std::string_view data, unsigned folderMode, unsigned newFileMode);
+
 // Tests only: names the temporary file's name part (without folder) by
 // `nextName` instead of drawing it at random; an empty function restores the
 // random names. A name already taken is passed over like a random one.

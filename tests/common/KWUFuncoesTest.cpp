@@ -121,6 +121,25 @@ TEST_F(LogTest, ALinkAtTheLogsNameLosesTheEntryAndTouchesNothingElse) {
   EXPECT_TRUE(fs::is_symlink(LogFile()));
 }
 
+TEST_F(LogTest, ALinkAtADateFolderLosesTheEntryAndMakesNothingWhereItPoints) {
+  TempDir fora;
+  for (const char* pasta : {"Logs/2026", "Logs/2026/12", "Logs/2026/12/11"}) {
+    SCOPED_TRACE(pasta);
+    fs::remove_all(dir.path() / "Logs");
+    fs::create_directories((dir.path() / pasta).parent_path());
+    fs::create_symlink(fora.path(), dir.path() / pasta);
+    RegistraLog("perdida", true);
+    EXPECT_TRUE(fs::is_empty(fora.path()));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / pasta));
+  }
+  // The Logs folder itself may be a link, put there by whoever installed.
+  fs::remove_all(dir.path() / "Logs");
+  fs::create_symlink(fora.path(), dir.path() / "Logs");
+  RegistraLog("gravada", true);
+  EXPECT_EQ(ReadFile(fora.path() / "2026/12/11/srKelvorServiceMonitor.log"),
+            "\r\n11/12/2026 14:05:09\r\ngravada\r\n");
+}
+
 TEST_F(LogTest, ConcurrentWritersLoseNoEntry) {
   constexpr int kThreads = 8, kEach = 200;
   std::vector<std::thread> threads;
