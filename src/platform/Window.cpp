@@ -303,48 +303,50 @@ bool Close(const Connection& connection, Window window, Milliseconds timeout) {
   }
 }
 
+// Runs `body` on a new connection and answers what it found, or `none`
+// without a display. A server that went away during the body fails the call,
+// whatever the body answered from the broken connection.
+template <class T, class Body>
+T OnConnection(T none, Body body) {
+  Connection connection;
+  if (!connection) return none;
+  const T result = body(connection);
+  connection.Check();
+  return result;
+}
+
 }  // namespace
 
 WindowHandle FindTopLevelWindow(const std::string& className) {
-  Connection connection;
-  if (!connection) return 0;
-  Display* display = connection.get();
-  const Window found = SearchBelow(display, DefaultRootWindow(display), className, kSearchLevels);
-  connection.Check();
-  return found;
+  return OnConnection<WindowHandle>(0, [&](const Connection& connection) {
+    Display* display = connection.get();
+    return SearchBelow(display, DefaultRootWindow(display), className, kSearchLevels);
+  });
 }
 
 bool WindowExists(WindowHandle window) {
   if (window == 0) return false;
-  Connection connection;
-  if (!connection) return false;
-  const bool exists = Exists(connection.get(), window);
-  connection.Check();
-  return exists;
+  return OnConnection(
+      false, [&](const Connection& connection) { return Exists(connection.get(), window); });
 }
 
 bool CloseWindow(WindowHandle window, Milliseconds timeout) {
   if (window == 0) return true;
-  Connection connection;
-  if (!connection) return true;
-  const bool closed = Close(connection, window, timeout);
-  connection.Check();
-  return closed;
+  return OnConnection(
+      true, [&](const Connection& connection) { return Close(connection, window, timeout); });
 }
 
 ProcessId WindowProcess(WindowHandle window) {
   if (window == 0) return 0;
-  Connection connection;
-  if (!connection) return 0;
-  Display* display = connection.get();
-  ProcessId pid = ServerKnownOwner(display, window);
-  // A window that says it comes from another machine (a program forwarded
-  // through ssh, whose local end is the process the server sees) is not
-  // ended: that would end the forwarding, not the program. The claim can
-  // only spare a process, never choose one.
-  if (pid != 0 && !OwnedByThisMachine(display, window)) pid = 0;
-  connection.Check();
-  return pid;
+  return OnConnection<ProcessId>(0, [&](const Connection& connection) {
+    Display* display = connection.get();
+    const ProcessId pid = ServerKnownOwner(display, window);
+    // A window that says it comes from another machine (a program forwarded
+    // through ssh, whose local end is the process the server sees) is not
+    // ended: that would end the forwarding, not the program. The claim can
+    // only spare a process, never choose one.
+    return pid != 0 && OwnedByThisMachine(display, window) ? pid : ProcessId{0};
+  });
 }
 
 }  // namespace marvex::platform
