@@ -106,6 +106,19 @@ void SincronizaPasta(const fs::path& pPasta) {
   ::close(fd);
 }
 
+// Appends `pDados` to the file `pNome` of the folder `pPasta` (a descriptor,
+// or AT_FDCWD), never through a link at that name. Non-blocking, so that a
+// pipe planted at the name can neither hold the open (no reader) nor a write
+// (a reader that never reads); a regular file does not heed the flag.
+bool AnexaEm(int pPasta, const char* pNome, std::string_view pDados, unsigned pModoNovo) {
+  const int fd =
+      ::openat(pPasta, pNome, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+               static_cast<mode_t>(pModoNovo & 07777));
+  if (fd < 0) return false;
+  const bool gravado = GravaTudo(fd, pDados);
+  return ::close(fd) == 0 && gravado;
+}
+
 }  // namespace
 
 void ReplaceFileContents(const std::string& path, std::string_view content,
@@ -129,15 +142,7 @@ void ReplaceFileContents(const std::string& path, std::string_view content,
 }
 
 bool AppendToFile(const std::string& path, std::string_view data, unsigned newFileMode) {
-  // Non-blocking, so that a pipe planted at the name can neither hold the
-  // open (no reader) nor a write (a reader that never reads); a regular file
-  // does not heed the flag.
-  const int fd =
-      ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-             static_cast<mode_t>(newFileMode & 07777));
-  if (fd < 0) return false;
-  const bool gravado = GravaTudo(fd, data);
-  return ::close(fd) == 0 && gravado;
+  return AnexaEm(AT_FDCWD, path.c_str(), data, newFileMode);
 }
 
 bool AppendToFileBelow(const std::string& folder, const std::string& relativePath,
@@ -149,13 +154,9 @@ bool AppendToFileBelow(const std::string& folder, const std::string& relativePat
     const size_t barra = rest.find('/');
     const std::string parte(rest.substr(0, barra));
     if (barra == std::string_view::npos) {
-      const int fd = ::openat(dir, parte.c_str(),
-                              O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                              static_cast<mode_t>(newFileMode & 07777));
+      const bool gravado = AnexaEm(dir, parte.c_str(), data, newFileMode);
       ::close(dir);
-      if (fd < 0) return false;
-      const bool gravado = GravaTudo(fd, data);
-      return ::close(fd) == 0 && gravado;
+      return gravado;
     }
     rest.remove_prefix(barra + 1);
     if (parte.empty() || parte == ".") continue;  // "//" and "./" name the same folder
