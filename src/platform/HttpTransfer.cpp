@@ -202,7 +202,8 @@ THttpResultado TransfereHttp(const THttpPedido& pPedido, std::string& pResposta)
   // system's look-up gives up, rather than waiting for it: an abandon or a
   // time-out then ends the transfer at once, whatever the name server does.
   Opcao(e, CURLOPT_QUICK_EXIT, 1L);
-  Destino destino{pResposta, static_cast<size_t>(std::max<Int64>(pPedido.LimiteResposta, 0))};
+  const Int64 limite = std::max<Int64>(pPedido.LimiteResposta, 0);
+  Destino destino{pResposta, static_cast<size_t>(limite)};
   Opcao(e, CURLOPT_WRITEFUNCTION, &Recebe);
   Opcao(e, CURLOPT_WRITEDATA, &destino);
 
@@ -231,8 +232,7 @@ THttpResultado TransfereHttp(const THttpPedido& pPedido, std::string& pResposta)
     const Anexo anexo(multi.get(), e);
     rc = Conduz(multi.get(), e, std::max<Int64>(pPedido.ReadTimeoutMs, 1), pPedido.PrazoTotalMs);
   }
-  if (destino.excedido)
-    throw EHttpTransfer(TFalha::Limite, std::to_string(std::max<Int64>(pPedido.LimiteResposta, 0)));
+  if (destino.excedido) throw EHttpTransfer(TFalha::Limite, std::to_string(limite));
   if (rc != CURLE_OK)
     throw EHttpTransfer(TFalha::Transferencia, erro[0] != '\0' ? erro : curl_easy_strerror(rc));
   THttpResultado resultado;

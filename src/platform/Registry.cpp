@@ -77,7 +77,7 @@ void Registry::WriteString(const std::string& name, const std::string& value) {
     throw Exception("Descrição com quebra de linha não é suportada");
   std::stringstream text;
   text << std::ifstream(unitFile_).rdbuf();
-  // The unit keeps the permissions its installation gives it.
+  // Written as the installation writes the unit: whole, 0644, through no link.
   ReplaceFileContents(unitFile_, WithDescription(text.str(), value), 0644);
 }
 
