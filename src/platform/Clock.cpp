@@ -93,4 +93,10 @@ bool Event::WaitFor(Milliseconds timeout) {
   return CurrentClock().WaitFor(lock, cv_, timeout, [this] { return set_; });
 }
 
+void Event::Wait() {
+  std::unique_lock lock(mutex_);
+  const AbandonWakesCondition abandon(lock, cv_);
+  cv_.wait(lock, [this] { return set_ || ThreadAbandoned(); });
+}
+
 }  // namespace marvex::platform

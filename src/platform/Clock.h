@@ -55,6 +55,9 @@ class Event {
   bool IsSet();
   // Waits up to `timeout` on the clock in force; true when the event was set.
   bool WaitFor(Milliseconds timeout);
+  // Waits, with no time limit and no timed wake-up, until the event is set
+  // or the calling thread is abandoned.
+  void Wait();
 
  private:
   std::mutex mutex_;

@@ -98,18 +98,12 @@ bool TThreadServico::TemMiddleware() const {
   return !platform::Trim(FHost).empty() && !platform::Trim(FPortaHost).empty();
 }
 
-void TThreadServico::AguardaTermino() {
-  std::unique_lock lock(FTravaTermino);
-  const platform::AbandonWakesCondition abandono(lock, FTermino);
-  FTermino.wait(lock, [this] { return Terminated() || platform::ThreadAbandoned(); });
-}
-
 void TThreadServico::Execute() {
   // Settings are read once: with no middleware to check and no status to
   // write (no settings file, above all), every wake-up would do nothing, so
   // the thread makes none and only waits for its end.
   if (!TemMiddleware() && !FGeraTrace) {
-    AguardaTermino();
+    FWaitEvent.Wait();  // set by the termination request
     return;
   }
   while (!Terminated() && !platform::ThreadAbandoned()) {
@@ -177,13 +171,7 @@ void TThreadServico::Reinicia() {
   TFuncoesWindows::ExecutaComando(FComandoStart);
 }
 
-void TThreadServico::TerminatedSet() {
-  FWaitEvent.Set();
-  // Taken so that the notice cannot slip in between the idle wait's check of
-  // the flag and its sleep.
-  std::lock_guard lock(FTravaTermino);
-  FTermino.notify_all();
-}
+void TThreadServico::TerminatedSet() { FWaitEvent.Set(); }
 
 TsrKelvorServiceMonitor::TsrKelvorServiceMonitor() : platform::Service("srKelvorServiceMonitor") {
   DisplayName = "KelvorServiceMonitor";

@@ -7,9 +7,7 @@
 // to check and no tracing (no settings file), it makes no wake-up at all and
 // only waits for its end.
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "common/KWUCfgProxy.h"
@@ -41,17 +39,12 @@ class TThreadServico final : public platform::Thread {
   void LeConfiguracoes();
   // Whether the settings name a middleware to check (host and port).
   bool TemMiddleware() const;
-  // Blocks until termination is asked or the thread is abandoned, with no
-  // timed wake-up at all.
-  void AguardaTermino();
   void Reinicia();
   std::string TextoSituacao() const;
   std::string TextoErro(const std::string& pMensagem) const;
 
   Int64 FInterval = 0;  // ms, always within 0..INT32_MAX
   platform::Event FWaitEvent;
-  std::mutex FTravaTermino;  // with FTermino: the idle wait for the end
-  std::condition_variable FTermino;
   Integer FNumeroDeFalhasDeComunicacao = 0;
   Integer FNumeroDeComunicacaoComSucesso = 0;
   bool FGeraTrace = false;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/Abandon.h"
 #include "support/FakeClock.h"
@@ -99,9 +100,14 @@ TEST(Clock, AbandonEndsEveryWaitAtOnceWithoutTheClockMoving) {
 // The real readable wait is the one that looks at no flag while it blocks:
 // only the wake it registers, or the replay of a raise that came first, can
 // end it.
+// The endless event wait is on no clock: only the real one runs it.
+const Wait kEndlessEventWait{"endless event wait", [](Pipe&) { Event().Wait(); }};
+
 TEST(Clock, AbandonEndsEveryRealWaitAtOnce) {
+  std::vector<Wait> waits(std::begin(kWaits), std::end(kWaits));
+  waits.push_back(kEndlessEventWait);
   for (const bool before : {true, false}) {
-    for (const Wait& wait : kWaits) {
+    for (const Wait& wait : waits) {
       SCOPED_TRACE(std::string(wait.name) + (before ? ", raised before" : ", raised during"));
       const auto took = EndAfterAbandon(
           wait, before ? std::function<void(AbandonState&)>() : [](AbandonState& flag) {
