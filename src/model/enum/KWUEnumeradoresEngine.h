@@ -40,9 +40,11 @@
 //              MARVEX_NOME(tcJSON),
 //          };
 //        };
-//    Every function below checks this list at compile time: a forward of a
-//    type with no list, or with a list whose values differ from the table's
-//    rows, fails to build with a message that names this step.
+//    and add its check beside the others in KWUEnumeradoresNomes.cpp:
+//        static_assert(Confere(kTipoConexao));
+//    Every function below demands the list at compile time, so a forward of
+//    a type with no list fails to build with a message that names this step;
+//    the check fails the build when the list's values differ from the rows.
 // 5. In tests/model/enum/enumeradores-esperados.tsv add one row per value
 //    (type, ordinal, value name, Description, Code, Int, further columns; see
 //    the file's header), written from the family's own document, never copied
@@ -91,7 +93,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
