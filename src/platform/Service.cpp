@@ -252,7 +252,7 @@ void Say(bool silent, const std::string& text) {
 
 // Writes `message` to the service's log, or to standard error when the
 // service keeps none. The log never fails the service.
-void LogMessage(Service& service, const std::string& message) {
+void WriteToLog(Service& service, const std::string& message) {
   if (!service.LogMessage) {
     std::fprintf(stderr, "%s\n", message.c_str());
     return;
@@ -267,7 +267,7 @@ void LogMessage(Service& service, const std::string& message) {
 // Says `message` to whoever started the program and in the service's log.
 void Announce(Service& service, const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
-  if (service.LogMessage) LogMessage(service, message);
+  if (service.LogMessage) WriteToLog(service, message);
 }
 
 std::string SystemReason(int error) { return std::generic_category().message(error); }
@@ -327,10 +327,12 @@ class InstanceLock {
   // meanwhile finds one id or none, never a mix of two.
   void WritePid(Service& service) {
     const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::pwrite(fd_, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size()) ||
-        ::ftruncate(fd_, static_cast<off_t>(pid.size())) != 0)
-      Announce(service, "Não foi possível gravar o PID do serviço em " + file_.string() + ": " +
-                            SystemReason(errno) + ".");
+    const ssize_t written = ::pwrite(fd_, pid.data(), pid.size(), 0);
+    const bool whole = written == static_cast<ssize_t>(pid.size());
+    if (whole && ::ftruncate(fd_, static_cast<off_t>(pid.size())) == 0) return;
+    Announce(service, "Não foi possível gravar o PID do serviço em " + file_.string() + ": " +
+                          (whole || written < 0 ? SystemReason(errno) : "gravação incompleta") +
+                          ".");
   }
 
   void Close() {
@@ -386,7 +388,7 @@ void ServeUntilStopped(Service& service, const sigset_t& served) {
     if (sigwait(&served, &number) != 0) continue;
     const ServedSignal* signal = FindServedSignal(number);
     if (!signal || signal->stops) return;
-    LogMessage(service, std::string("Sinal ") + signal->name +
+    WriteToLog(service, std::string("Sinal ") + signal->name +
                             " recebido: o serviço continua em execução. As configurações são "
                             "lidas somente quando o serviço inicia; para aplicá-las, execute "
                             "\"systemctl restart " +
