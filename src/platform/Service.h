@@ -58,7 +58,8 @@ std::string ServiceUnitFile(const std::string& name);
 // 5 s after the stop event, the process ends there with code 0, without
 // running static destructors. SIGHUP, SIGUSR1, SIGUSR2 and SIGALRM
 // stop nothing: each is written to the service's log (LogMessage), saying
-// that the settings are read when the service starts, and serving goes on.
+// that the settings are read when the service starts and that
+// "systemctl restart <name>" applies them, and serving goes on.
 // SIGPIPE is ignored (a write to a closed pipe fails with EPIPE instead).
 //
 // Only one copy of an executable serves at a time: before the start event,
