@@ -1,6 +1,8 @@
 #include "platform/Service.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "platform/AtomicFile.h"
@@ -25,53 +28,74 @@ namespace {
 namespace fs = std::filesystem;
 
 enum class Mode { Serve, Install, Uninstall, Help };
+enum class Switch { Install, Uninstall, Silent, Help };
 
-// Any argument that begins with "/" or "-" is a switch; the others are not
-// examined (the program takes no other argument).
-bool LooksLikeSwitch(const std::string& arg) {
-  return !arg.empty() && (arg[0] == '/' || arg[0] == '-');
+struct SwitchName {
+  const char* name;
+  Switch meaning;
+};
+constexpr SwitchName kSwitches[] = {
+    {"INSTALL", Switch::Install}, {"UNINSTALL", Switch::Uninstall}, {"SILENT", Switch::Silent},
+    {"H", Switch::Help},          {"HELP", Switch::Help},           {"?", Switch::Help},
+};
+
+// What a switch names after its leading "--", "-" or "/"; empty for an
+// argument with none of them, which is no switch at all.
+std::string NameOfSwitch(const std::string& arg) {
+  if (arg.rfind("--", 0) == 0) return arg.substr(2);
+  if (!arg.empty() && (arg[0] == '/' || arg[0] == '-')) return arg.substr(1);
+  return "";
 }
 
-bool IsSwitch(const std::string& arg, const char* name) {
-  return LooksLikeSwitch(arg) && arg.size() > 1 && SameText(arg.substr(1), name);
-}
-
-bool IsHelp(const std::string& arg) {
-  return IsSwitch(arg, "H") || IsSwitch(arg, "HELP") || IsSwitch(arg, "?") ||
-         SameText(arg, "--HELP");
+const SwitchName* FindSwitch(const std::string& arg) {
+  const std::string name = NameOfSwitch(arg);
+  for (const SwitchName& known : kSwitches)
+    if (!name.empty() && SameText(name, known.name)) return &known;
+  return nullptr;
 }
 
 struct CommandLine {
   Mode mode = Mode::Serve;
   bool silent = false;
-  std::string unknown;  // the first switch nobody knows, if any
+  std::optional<std::string> unknown;  // the first argument nobody knows
 };
 
+// The program takes switches alone: a stray word (a switch missing its "/",
+// a settings path given in hope) is refused rather than ignored, so that it
+// never starts the service as if nothing had been asked.
 CommandLine ReadCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
   bool help = false;
   for (const auto& arg : args) {
-    if (IsSwitch(arg, "INSTALL"))
-      line.mode = Mode::Install;
-    else if (IsSwitch(arg, "UNINSTALL"))
-      line.mode = Mode::Uninstall;
-    else if (IsSwitch(arg, "SILENT"))
-      line.silent = true;
-    else if (IsHelp(arg))
-      help = true;
-    else if (LooksLikeSwitch(arg) && line.unknown.empty())
-      line.unknown = arg;
+    const SwitchName* known = FindSwitch(arg);
+    if (!known) {
+      if (!line.unknown) line.unknown = arg;
+      continue;
+    }
+    switch (known->meaning) {
+      case Switch::Install: line.mode = Mode::Install; break;
+      case Switch::Uninstall: line.mode = Mode::Uninstall; break;
+      case Switch::Silent: line.silent = true; break;
+      case Switch::Help: help = true; break;
+    }
   }
   if (help) line.mode = Mode::Help;
   return line;
 }
 
+// The single-copy lock: beside the executable, named as its settings file is,
+// so that two copies reading the same settings meet at the same lock.
+fs::path LockFile() { return fs::path(ModuleFileName()).replace_extension(".lock"); }
+
 std::string Usage(const Service& service) {
   std::string text =
       "Uso: " + fs::path(ModuleFileName()).filename().string() +
       " [/INSTALL | /UNINSTALL] [/SILENT]\n\n"
-      "Sem opção, roda o serviço em primeiro plano até receber SIGTERM ou SIGINT (Ctrl+C).\n\n"
-      "Opções (\"-\" vale por \"/\", em maiúsculas ou minúsculas):\n"
+      "Sem opção, roda o serviço em primeiro plano até receber SIGTERM ou SIGINT (Ctrl+C).\n"
+      "Só uma cópia roda por vez: a trava é o arquivo " +
+      LockFile().filename().string() +
+      " ao lado do executável.\n\n"
+      "Opções (\"-\" e \"--\" valem por \"/\", em maiúsculas ou minúsculas):\n"
       "  /INSTALL    grava a unidade systemd " +
       ServiceUnitFile(service.Name) +
       "\n"
@@ -81,20 +105,20 @@ std::string Usage(const Service& service) {
         "              (com DISPLAY e XAUTHORITY, quando definidos, para alcançar as janelas)\n";
   return text +
          "  /UNINSTALL  desabilita e remove essa unidade\n"
-         "  /SILENT     cala as mensagens de /INSTALL e /UNINSTALL (o código de saída\n"
-         "              ainda diz se deram certo)\n"
+         "  /SILENT     cala as mensagens de /INSTALL e /UNINSTALL, inclusive as do\n"
+         "              systemctl (o código de saída ainda diz se deram certo)\n"
          "  -h, --help  mostra esta ajuda\n";
 }
 
 bool SystemdRuns() { return fs::is_directory("/run/systemd/system"); }
 
 // Runs systemctl with an argument vector (no shell); answers its exit status,
-// -1 when it could not start. What it says goes on to standard error, where
-// the person installing reads it.
-int Systemctl(std::vector<std::string> args) {
+// -1 when it could not start. Unless `silent`, what it says goes on to
+// standard error, where the person installing reads it.
+int Systemctl(std::vector<std::string> args, bool silent) {
   args.insert(args.begin(), "systemctl");
   const CommandResult result = RunProgram(args, "");
-  std::fwrite(result.output.data(), 1, result.output.size(), stderr);
+  if (!silent) std::fwrite(result.output.data(), 1, result.output.size(), stderr);
   return result.exitCode;
 }
 
@@ -197,7 +221,7 @@ void RequireNoOtherWriter(const std::string& executable) {
   }
 }
 
-void Install(Service& service) {
+void Install(Service& service, bool silent) {
   if (service.BeforeInstall) service.BeforeInstall(service);
   const std::string executable = ModuleFileName();
   if (!RunnableBySystemd(executable))
@@ -207,33 +231,175 @@ void Install(Service& service) {
   fs::create_directories(ServiceUnitFolder());
   ReplaceFileContents(ServiceUnitFile(service.Name), UnitText(service, executable), 0644);
   if (SystemdRuns()) {
-    Systemctl({"daemon-reload"});
-    if (Systemctl({"enable", service.Name}) != 0)
+    Systemctl({"daemon-reload"}, silent);
+    if (Systemctl({"enable", service.Name}, silent) != 0)
       throw Exception("systemctl enable " + service.Name + " falhou");
   }
   if (service.AfterInstall) service.AfterInstall(service);
 }
 
-void Uninstall(Service& service) {
+void Uninstall(Service& service, bool silent) {
   const std::string unit = ServiceUnitFile(service.Name);
   if (!fs::exists(unit)) throw Exception("O serviço " + service.Name + " não está instalado");
-  if (SystemdRuns()) Systemctl({"disable", service.Name});
+  if (SystemdRuns()) Systemctl({"disable", service.Name}, silent);
   fs::remove(unit);
-  if (SystemdRuns()) Systemctl({"daemon-reload"});
+  if (SystemdRuns()) Systemctl({"daemon-reload"}, silent);
 }
 
 void Say(bool silent, const std::string& text) {
   if (!silent) std::fprintf(stderr, "%s\n", text.c_str());
 }
 
+// Writes `message` to the service's log, or to standard error when the
+// service keeps none. The log never fails the service.
+void WriteToLog(Service& service, const std::string& message) {
+  if (!service.LogMessage) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return;
+  }
+  try {
+    service.LogMessage(service, message);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n(não registrado no log: %s)\n", message.c_str(), e.what());
+  }
+}
+
+// Says `message` to whoever started the program and in the service's log.
+void Announce(Service& service, const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  if (service.LogMessage) WriteToLog(service, message);
+}
+
+std::string SystemReason(int error) { return std::generic_category().message(error); }
+
+// Lets one copy of the executable serve at a time. A flock belongs to the
+// open file, so the system drops it when the process ends, however it ends;
+// the descriptor is closed on exec (and every command starts with none but
+// its own), so no program the service starts keeps it held.
+class InstanceLock {
+ public:
+  explicit InstanceLock(Service& service) : file_(LockFile()) { Take(service); }
+  ~InstanceLock() { Close(); }
+  InstanceLock(const InstanceLock&) = delete;
+  InstanceLock& operator=(const InstanceLock&) = delete;
+
+  bool HeldByAnother() const { return heldByAnother_; }
+
+ private:
+  void Take(Service& service) {
+    // No link is followed and nothing but a plain file is locked: a name
+    // planted in the folder must not send root's write elsewhere.
+    fd_ = ::open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd_ < 0) return Unavailable(service, SystemReason(errno));
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return Unavailable(service, SystemReason(errno));
+    if (!S_ISREG(st.st_mode)) return Unavailable(service, "não é um arquivo comum");
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK) return Unavailable(service, SystemReason(errno));
+      heldByAnother_ = true;
+      const std::string holder = HolderPid();
+      Announce(service, "O serviço " + service.Name + " já está em execução nesta pasta (PID " +
+                            (holder.empty() ? "desconhecido" : holder) + ", trava " +
+                            file_.string() + "): esta cópia não será iniciada.");
+      return Close();
+    }
+    WritePid(service);
+  }
+
+  // Serving goes on without the lock: a watchdog that refused to watch for
+  // want of a lock file would be the worse failure.
+  void Unavailable(Service& service, const std::string& why) {
+    Announce(service, "Não foi possível obter a trava de cópia única " + file_.string() + ": " +
+                          why + "; o serviço segue sem ela.");
+    Close();
+  }
+
+  // The holder's process id as it wrote it; empty while it has not yet.
+  std::string HolderPid() const {
+    char text[32] = {};
+    const ssize_t size = ::pread(fd_, text, sizeof text - 1, 0);
+    std::string digits;
+    for (ssize_t i = 0; i < size && text[i] >= '0' && text[i] <= '9'; ++i) digits += text[i];
+    return digits;
+  }
+
+  // Written over the old id and then cut to length, so that a copy reading
+  // meanwhile finds one id or none, never a mix of two.
+  void WritePid(Service& service) {
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    const ssize_t written = ::pwrite(fd_, pid.data(), pid.size(), 0);
+    const bool whole = written == static_cast<ssize_t>(pid.size());
+    if (whole && ::ftruncate(fd_, static_cast<off_t>(pid.size())) == 0) return;
+    Announce(service, "Não foi possível gravar o PID do serviço em " + file_.string() + ": " +
+                          (whole || written < 0 ? SystemReason(errno) : "gravação incompleta") +
+                          ".");
+  }
+
+  void Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+  fs::path file_;
+  int fd_ = -1;
+  bool heldByAnother_ = false;
+};
+
+// The signals serving waits for: SIGTERM and SIGINT stop the service; the
+// others are said in its log and change nothing (an operator who sends
+// SIGHUP to reload the settings must not end the watching for good).
+struct ServedSignal {
+  int number;
+  const char* name;
+  bool stops;
+};
+constexpr ServedSignal kServedSignals[] = {
+    {SIGTERM, "SIGTERM", true},  {SIGINT, "SIGINT", true},    {SIGHUP, "SIGHUP", false},
+    {SIGUSR1, "SIGUSR1", false}, {SIGUSR2, "SIGUSR2", false}, {SIGALRM, "SIGALRM", false},
+};
+
+const ServedSignal* FindServedSignal(int number) {
+  for (const ServedSignal& served : kServedSignals)
+    if (served.number == number) return &served;
+  return nullptr;
+}
+
+// Blocks the served signals in the calling thread, before the start event
+// creates any thread, so that every thread inherits the mask and the signals
+// reach sigwait alone; they are taken one at a time on the serving thread,
+// where writing the log is safe. Commands the service runs start with no
+// signal blocked or ignored. Answers the set to wait on.
+sigset_t BlockServedSignals() {
+  sigset_t served;
+  sigemptyset(&served);
+  for (const ServedSignal& signal : kServedSignals) sigaddset(&served, signal.number);
+  pthread_sigmask(SIG_BLOCK, &served, nullptr);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, nullptr);
+  return served;
+}
+
+// Waits for a signal that stops the service, saying each other one in the log.
+void ServeUntilStopped(Service& service, const sigset_t& served) {
+  for (;;) {
+    int number = 0;
+    if (sigwait(&served, &number) != 0) continue;
+    const ServedSignal* signal = FindServedSignal(number);
+    if (!signal || signal->stops) return;
+    WriteToLog(service, std::string("Sinal ") + signal->name +
+                            " recebido: o serviço continua em execução. As configurações são "
+                            "lidas somente quando o serviço inicia; para aplicá-las, execute "
+                            "\"systemctl restart " +
+                            service.Name + "\".");
+  }
+}
+
 int Serve(Service& service) {
-  // Blocked here, before the start event creates any thread, so that every
-  // thread inherits the mask and the signals reach sigwait alone.
-  sigset_t stopSignals;
-  sigemptyset(&stopSignals);
-  sigaddset(&stopSignals, SIGTERM);
-  sigaddset(&stopSignals, SIGINT);
-  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  const sigset_t served = BlockServedSignals();
+  const InstanceLock lock(service);
+  if (lock.HeldByAnother()) return 1;
 
   bool started = true;
   try {
@@ -244,9 +410,7 @@ int Serve(Service& service) {
   }
   if (!started) return 1;
 
-  int signal = 0;
-  while (sigwait(&stopSignals, &signal) != 0) {
-  }
+  ServeUntilStopped(service, served);
   bool stopped = true;
   try {
     if (service.OnStop) service.OnStop(service, stopped);
@@ -277,8 +441,8 @@ std::string ServiceUnitFile(const std::string& name) {
 
 int RunServiceApplication(Service& service, const std::vector<std::string>& args) {
   const CommandLine line = ReadCommandLine(args);
-  if (!line.unknown.empty()) {
-    std::fprintf(stderr, "Opção desconhecida: %s\n\n%s", line.unknown.c_str(),
+  if (line.unknown) {
+    std::fprintf(stderr, "Opção desconhecida: %s\n\n%s", line.unknown->c_str(),
                  Usage(service).c_str());
     return 2;
   }
@@ -289,10 +453,10 @@ int RunServiceApplication(Service& service, const std::vector<std::string>& args
   if (line.mode == Mode::Serve) return Serve(service);
   try {
     if (line.mode == Mode::Install) {
-      Install(service);
+      Install(service, line.silent);
       Say(line.silent, "Serviço instalado com sucesso.");
     } else {
-      Uninstall(service);
+      Uninstall(service, line.silent);
       Say(line.silent, "Serviço desinstalado com sucesso.");
     }
     return 0;

@@ -3,7 +3,8 @@
 // it, and serves it. Here a service is a systemd unit: installing writes
 // <unit folder>/<name>.service (folder /etc/systemd/system, or the one named
 // by KELVOR_SYSTEMD_DIR) and enables it when systemd runs; serving runs the
-// start event at once and the stop event on SIGTERM or SIGINT.
+// start event at once and the stop event on SIGTERM or SIGINT. One copy of an
+// executable serves at a time.
 
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@ class Service {
  public:
   using Event = std::function<void(Service& sender)>;
   using StartStopEvent = std::function<void(Service& sender, bool& done)>;
+  using LogEvent = std::function<void(Service& sender, const std::string& message)>;
 
   explicit Service(std::string name) : Name(std::move(name)), DisplayName(Name) {}
   virtual ~Service() = default;
@@ -29,6 +31,11 @@ class Service {
   Event AfterInstall;
   StartStopEvent OnStart;
   StartStopEvent OnStop;
+  // Writes to the service's own log what the service application has to say
+  // while serving (a signal that does not stop it, a second copy refused).
+  // Called on the serving thread, never inside a signal handler. Unset, the
+  // message goes to standard error.
+  LogEvent LogMessage;
 };
 
 // The folder that holds service units.
@@ -37,15 +44,34 @@ std::string ServiceUnitFolder();
 std::string ServiceUnitFile(const std::string& name);
 
 // Runs the service application with the program's arguments (without the
-// program name). Every argument that begins with "/" or "-" is a switch:
-// "/INSTALL" or "/UNINSTALL" ("-" also, any case) install or uninstall, and
-// "/SILENT" keeps their messages off standard error; "-h", "--help" (or "/?",
-// "/HELP") print the usage on standard output and answer 0; any other switch
-// is refused with the usage on standard error and exit code 2, before
-// anything is done. Without a switch the service is served until it is
-// stopped. Answers the exit code. When a platform thread is still running 5 s
-// after the stop event, the process ends there with code 0, without running
-// static destructors.
+// program name). Every argument is a switch, given with a leading "/", "-" or
+// "--", in any letter case: "INSTALL" or "UNINSTALL" install or uninstall,
+// and "SILENT" keeps everything they would say off standard error, systemctl's
+// own output included (the exit code still tells); "H", "HELP" or "?" print
+// the usage on standard output and answer 0. Any other argument, a word
+// without a leading "/" or "-" included, is refused with the usage on
+// standard error and exit code 2, before anything is done. Answers the exit
+// code.
+//
+// Without a switch the service is served until SIGTERM or SIGINT runs the
+// stop event, and the answer is 0; when a platform thread is still running
+// 5 s after the stop event, the process ends there with code 0, without
+// running static destructors. SIGHUP, SIGUSR1, SIGUSR2 and SIGALRM
+// stop nothing: each is written to the service's log (LogMessage), saying
+// that the settings are read when the service starts and that
+// "systemctl restart <name>" applies them, and serving goes on.
+// SIGPIPE is ignored (a write to a closed pipe fails with EPIPE instead).
+//
+// Only one copy of an executable serves at a time: before the start event,
+// serving locks <executable path without extension>.lock (beside the
+// executable, named as its settings file is) and writes its process id
+// there. A second copy finds it locked, says which process holds it on
+// standard error and in the log, and answers 1 without starting. The system
+// releases the lock when its holder ends, however it ends (a killed service
+// never blocks its successor); the file itself stays. When the lock cannot
+// be taken at all (a folder the service cannot write, something else at the
+// file's name), that is said the same way and the service serves without it.
+// Installing, uninstalling and the usage take no lock.
 //
 // The unit written names the executable, runs it in the executable's folder
 // after network-online.target, restarts it on failure and, for an

@@ -181,6 +181,9 @@ TsrKelvorServiceMonitor::TsrKelvorServiceMonitor() : platform::Service("srKelvor
   AfterInstall = [this](platform::Service& s) { ServiceAfterInstall(s); };
   OnStart = [this](platform::Service& s, bool& started) { ServiceStart(s, started); };
   OnStop = [this](platform::Service& s, bool& stopped) { ServiceStop(s, stopped); };
+  // What the service application says while serving (a signal that stops
+  // nothing, a second copy refused) goes to the day's log like every entry.
+  LogMessage = [](platform::Service&, const std::string& message) { RegistraLog(message, true); };
 }
 
 void TsrKelvorServiceMonitor::ServiceBeforeInstall(platform::Service&) {

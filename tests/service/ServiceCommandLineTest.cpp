@@ -1,5 +1,6 @@
-// The real program's command line: the help and the refusal of a switch it
-// does not know, both without starting the service.
+// The real program's command line: the switches in every spelling, the help,
+// and the refusal of an argument it does not know, without starting the
+// service.
 
 #include <gtest/gtest.h>
 
@@ -35,24 +36,30 @@ class ServiceCommandLineTest : public ::testing::Test {
     return {result.exitCode, result.output, testing::ReadFile(dir.path() / "stderr")};
   }
 
-  // Neither served (no log) nor installed.
+  // Neither served (no log, no single-copy lock) nor installed.
   void ExpectNothingDone(const std::string& label) const {
-    EXPECT_FALSE(fs::exists(dir.path() / "Logs")) << label;
+    ExpectNotServed(label);
     EXPECT_FALSE(fs::exists(dir.path() / "units")) << label;
+  }
+  void ExpectNotServed(const std::string& label) const {
+    EXPECT_FALSE(fs::exists(dir.path() / "Logs")) << label;
+    EXPECT_FALSE(fs::exists(dir.path() / "srKelvorServiceMonitor.lock")) << label;
   }
 
   std::string Usage() const {
     return "Uso: srKelvorServiceMonitor [/INSTALL | /UNINSTALL] [/SILENT]\n\n"
            "Sem opção, roda o serviço em primeiro plano até receber SIGTERM ou SIGINT "
-           "(Ctrl+C).\n\n"
-           "Opções (\"-\" vale por \"/\", em maiúsculas ou minúsculas):\n"
+           "(Ctrl+C).\n"
+           "Só uma cópia roda por vez: a trava é o arquivo srKelvorServiceMonitor.lock ao lado "
+           "do executável.\n\n"
+           "Opções (\"-\" e \"--\" valem por \"/\", em maiúsculas ou minúsculas):\n"
            "  /INSTALL    grava a unidade systemd units/srKelvorServiceMonitor.service\n"
            "              e a habilita quando o systemd está ativo\n"
            "              (com DISPLAY e XAUTHORITY, quando definidos, para alcançar as "
            "janelas)\n"
            "  /UNINSTALL  desabilita e remove essa unidade\n"
-           "  /SILENT     cala as mensagens de /INSTALL e /UNINSTALL (o código de saída\n"
-           "              ainda diz se deram certo)\n"
+           "  /SILENT     cala as mensagens de /INSTALL e /UNINSTALL, inclusive as do\n"
+           "              systemctl (o código de saída ainda diz se deram certo)\n"
            "  -h, --help  mostra esta ajuda\n";
   }
 
@@ -60,8 +67,16 @@ class ServiceCommandLineTest : public ::testing::Test {
 };
 
 TEST_F(ServiceCommandLineTest, HelpPrintsTheSwitchesOnStandardOutputAndDoesNothingElse) {
-  const std::vector<std::vector<std::string>> lines = {
-      {"--help"}, {"-h"}, {"-H"}, {"/?"}, {"/help"}, {"/INSTALL", "-h"}, {"x", "--Help"}};
+  const std::vector<std::vector<std::string>> lines = {{"--help"},
+                                                       {"-h"},
+                                                       {"-H"},
+                                                       {"/?"},
+                                                       {"/help"},
+                                                       {"-HELP"},
+                                                       {"--?"},
+                                                       {"--h"},
+                                                       {"/INSTALL", "-h"},
+                                                       {"--silent", "--Help"}};
   for (const auto& args : lines) {
     const std::string label = args.back();
     const Outcome outcome = Run(args);
@@ -82,7 +97,17 @@ TEST_F(ServiceCommandLineTest, UnknownSwitchIsRefusedWithTheUsageBeforeAnythingS
       {{"-"}, "-"},
       {{"/install", "--verbose"}, "--verbose"},
       {{"-h", "-x", "/y"}, "-x"},
-      {{"servico", "/etc/srKelvorServiceMonitor.ini"}, "/etc/srKelvorServiceMonitor.ini"},
+      {{"---install"}, "---install"},
+      {{"//install"}, "//install"},
+      {{"--"}, "--"},
+      // A word is no switch: refused, never ignored.
+      {{"foo"}, "foo"},
+      {{"install"}, "install"},
+      {{"--install", "units"}, "units"},
+      {{"servico", "/etc/srKelvorServiceMonitor.ini"}, "servico"},
+      {{""}, ""},
+      // Only the first argument is looked at for "GUI"; later, it is a word.
+      {{"/SILENT", "GUI"}, "GUI"},
   };
   for (const Case& c : cases) {
     const Outcome outcome = Run(c.args);
@@ -90,6 +115,36 @@ TEST_F(ServiceCommandLineTest, UnknownSwitchIsRefusedWithTheUsageBeforeAnythingS
     EXPECT_EQ(outcome.out, "") << c.refused;
     EXPECT_EQ(outcome.err, "Opção desconhecida: " + c.refused + "\n\n" + Usage());
     ExpectNothingDone(c.refused);
+  }
+}
+
+// "-" and "--" work as "/", in any letter case; /SILENT keeps the confirmation
+// off standard error.
+TEST_F(ServiceCommandLineTest, InstallAndUninstallInEverySpelling) {
+  const std::string installed = "Serviço instalado com sucesso.\n";
+  const std::string uninstalled = "Serviço desinstalado com sucesso.\n";
+  struct Case {
+    std::vector<std::string> install, uninstall;
+    std::string installSaid, uninstallSaid;
+  } cases[] = {
+      {{"/INSTALL"}, {"/UNINSTALL"}, installed, uninstalled},
+      {{"-install"}, {"-Uninstall"}, installed, uninstalled},
+      {{"--install"}, {"--uninstall"}, installed, uninstalled},
+      {{"--INSTALL", "--silent"}, {"--UnInstall", "-SILENT"}, "", ""},
+      {{"/silent", "-Install"}, {"--Silent", "/uninstall"}, "", ""},
+  };
+  const fs::path unit = dir.path() / "units" / "srKelvorServiceMonitor.service";
+  for (const Case& c : cases) {
+    const std::string label = c.install.back();
+    const Outcome install = Run(c.install);
+    EXPECT_EQ(install.exitCode, 0) << label;
+    EXPECT_EQ(install.err, c.installSaid) << label;
+    EXPECT_TRUE(fs::exists(unit)) << label;
+    const Outcome uninstall = Run(c.uninstall);
+    EXPECT_EQ(uninstall.exitCode, 0) << label;
+    EXPECT_EQ(uninstall.err, c.uninstallSaid) << label;
+    EXPECT_FALSE(fs::exists(unit)) << label;
+    ExpectNotServed(label);
   }
 }
 

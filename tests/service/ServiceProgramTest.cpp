@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -102,7 +103,7 @@ TEST_F(ServiceProgramTest, ChecksAtTheIntervalAndStopsAtOnceOnSigterm) {
   testing::WriteFile(dir.path() / "srKelvorServiceMonitor.ini",
                      "[Geral]\ntimeout=1\ngerar_trace=1\n[Server]\nhost=127.0.0.1\nporta=" +
                          std::to_string(middleware.Port()) + "\n");
-  const pid_t pid = Launch({"x", "GUI"});  // only the first argument is examined
+  const pid_t pid = Launch({});
   ASSERT_TRUE(AwaitLog("Número de execuções sem Falhas: 1"));
   constexpr int kAnswered = 6;
   ASSERT_TRUE(middleware.AwaitCalls(kAnswered));
@@ -148,6 +149,115 @@ TEST_F(ServiceProgramTest, InstallWritesTheUnitAndItsDescription) {
   EXPECT_EQ(AwaitExit(Launch({"-UNINSTALL"}), 10s), 0);
   EXPECT_FALSE(fs::exists(dir.path() / "srKelvorServiceMonitor.service"));
   EXPECT_EQ(testing::ReadFile(dir.path() / "stderr"), "Serviço desinstalado com sucesso.\n");
+}
+
+// The text the service logs for a signal that stops nothing.
+std::string SignalEntry(const std::string& name) {
+  return "\r\nSinal " + name +
+         " recebido: o serviço continua em execução. As configurações são lidas somente quando o "
+         "serviço inicia; para aplicá-las, execute \"systemctl restart "
+         "srKelvorServiceMonitor\".\r\n";
+}
+
+// An operator's SIGHUP (to reload the settings) and the other signals whose
+// default is to end a process end nothing: each is logged, and the checks go on
+// until SIGTERM.
+TEST_F(ServiceProgramTest, SignalsThatStopNothingAreLoggedAndTheChecksGoOn) {
+  testing::AboutScript middleware;
+  testing::WriteFile(dir.path() / "srKelvorServiceMonitor.ini",
+                     "[Geral]\ntimeout=1\n[Server]\nhost=127.0.0.1\nporta=" +
+                         std::to_string(middleware.Port()) + "\n");
+  const pid_t pid = Launch({});
+  ASSERT_TRUE(middleware.AwaitCalls(1));
+
+  // SIGPIPE is ignored without a word; had it ended the service, none of the
+  // signals after it would be logged.
+  ASSERT_EQ(kill(pid, SIGPIPE), 0);
+  const std::pair<int, const char*> logged[] = {
+      {SIGHUP, "SIGHUP"}, {SIGUSR1, "SIGUSR1"}, {SIGUSR2, "SIGUSR2"}, {SIGALRM, "SIGALRM"}};
+  for (const auto& [number, name] : logged) {
+    ASSERT_EQ(kill(pid, number), 0);
+    ASSERT_TRUE(AwaitLog(SignalEntry(name))) << name << "\n" << Log();
+  }
+  const int calls = middleware.Calls();
+  EXPECT_TRUE(middleware.AwaitCalls(calls + 2)) << "the checks stopped";
+
+  kill(pid, SIGTERM);
+  EXPECT_EQ(AwaitExit(pid, 10s), 0);
+  const std::string log = Log();
+  for (const auto& [number, name] : logged) EXPECT_EQ(Count(log, SignalEntry(name)), 1u) << name;
+  EXPECT_EQ(Count(log, "Sinal "), 4u) << log;
+  EXPECT_EQ(Count(log, "\r\nIniciando Serviço.\r\n"), 1u);
+  EXPECT_TRUE(log.ends_with("\r\nParando Serviço.\r\n")) << log;
+}
+
+// The lock file beside the program and the refusal a second copy says while
+// `holder` runs.
+fs::path LockOf(const fs::path& dir) { return dir / "srKelvorServiceMonitor.lock"; }
+std::string Refusal(const fs::path& dir, pid_t holder) {
+  return "O serviço srKelvorServiceMonitor já está em execução nesta pasta (PID " +
+         std::to_string(holder) + ", trava " + LockOf(dir).string() +
+         "): esta cópia não será iniciada.";
+}
+
+TEST_F(ServiceProgramTest, ASecondCopyIsRefusedAndAKilledServiceNeverBlocksItsSuccessor) {
+  const pid_t first = Launch({});
+  ASSERT_TRUE(AwaitLog("\r\nIniciando Serviço.\r\n"));
+  EXPECT_EQ(testing::ReadFile(LockOf(dir.path())), std::to_string(first) + "\n");
+
+  const fs::path secondErr = dir.path() / "stderr.second";
+  EXPECT_EQ(AwaitExit(testing::LaunchProgram(exe, {}, secondErr), 10s), 1);
+  EXPECT_EQ(testing::ReadFile(secondErr), Refusal(dir.path(), first) + "\n");
+  ASSERT_TRUE(AwaitLog("\r\n" + Refusal(dir.path(), first) + "\r\n"));
+  EXPECT_EQ(Count(Log(), "\r\nIniciando Serviço.\r\n"), 1u);
+
+  {  // installing and uninstalling take no lock
+    const testing::ScopedEnv systemdDir("KELVOR_SYSTEMD_DIR", dir.str());
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"/INSTALL", "/SILENT"}, {"/UNINSTALL", "/SILENT"}})
+      EXPECT_EQ(AwaitExit(testing::LaunchProgram(exe, args, secondErr), 10s), 0) << args[0];
+  }
+
+  ASSERT_EQ(kill(first, SIGKILL), 0);
+  EXPECT_EQ(AwaitExit(first, 10s), -2);
+  const pid_t successor = Launch({});
+  ASSERT_TRUE(AwaitLogWhere(
+      [&](const std::string& log) { return Count(log, "\r\nIniciando Serviço.\r\n") == 2; }, 10s))
+      << Log();
+  EXPECT_EQ(testing::ReadFile(LockOf(dir.path())), std::to_string(successor) + "\n");
+  kill(successor, SIGTERM);
+  EXPECT_EQ(AwaitExit(successor, 10s), 0);
+  EXPECT_TRUE(Log().ends_with("\r\nParando Serviço.\r\n"));
+}
+
+// Something else at the lock's name is neither written through nor fatal: the
+// service says it runs without the lock, and serves.
+TEST_F(ServiceProgramTest, ALockThatCannotBeTakenIsSaidAndTheServiceStillRuns) {
+  const fs::path elsewhere = dir.path() / "elsewhere";
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    std::string why;
+  } cases[] = {
+      {"a folder", [&] { fs::create_directory(LockOf(dir.path())); }, "Is a directory"},
+      {"a link", [&] { fs::create_symlink(elsewhere, LockOf(dir.path())); },
+       "Too many levels of symbolic links"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(LockOf(dir.path()));
+    fs::remove_all(dir.path() / "Logs");
+    c.plant();
+    const pid_t pid = Launch({});
+    ASSERT_TRUE(AwaitLog("\r\nIniciando Serviço.\r\n")) << c.what;
+    kill(pid, SIGTERM);
+    EXPECT_EQ(AwaitExit(pid, 10s), 0) << c.what;
+    const std::string said = "Não foi possível obter a trava de cópia única " +
+                             LockOf(dir.path()).string() + ": " + c.why +
+                             "; o serviço segue sem ela.";
+    EXPECT_EQ(testing::ReadFile(dir.path() / "stderr"), said + "\n") << c.what;
+    EXPECT_NE(Log().find("\r\n" + said + "\r\n"), std::string::npos) << c.what;
+    EXPECT_FALSE(fs::exists(elsewhere)) << c.what;
+  }
 }
 
 // A loopback port held for the test and never listened on: every connection
