@@ -40,7 +40,8 @@ class Fd {
 };
 
 // The attributes every child gets: its own process group, so that an abandon
-// of a command in progress ends the interpreter and whatever it started, and
+// or the time limit of a command in progress ends the interpreter and
+// whatever it started, and
 // so that a signal meant for the service (Ctrl+C at a terminal) never reaches
 // the programs a command left running; no blocked or caught signals inherited
 // from the service.
