@@ -26,8 +26,9 @@ class TFuncoesWindows {
   // more than the watchdog can spare before it goes on with its checks.
   static constexpr std::chrono::seconds kLimiteComando{120};
 
-  // Runs `pComando` in the executable's folder (no other account may write
-  // there, unlike the temporary folder) for at most kLimiteComando. Never
+  // Runs `pComando` in the executable's folder (the service's own, unlike
+  // the temporary folder that every account may write) for at most
+  // kLimiteComando. Never
   // raises: a blank command, a command that cannot start (with the system's
   // reason), one that exits with a status other than 0, is ended by a
   // signal or runs past the limit (then it is ended with its process group)
