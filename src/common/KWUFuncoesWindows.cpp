@@ -75,6 +75,58 @@ std::string DispositivoDaLinha(std::string_view linha, std::string_view nome) {
   return std::string(linha.substr(separador + 2));
 }
 
+// A limit as people say it: whole seconds in seconds, else milliseconds.
+std::string DescreveLimite(std::chrono::milliseconds limite) {
+  if (limite.count() % 1000 != 0) return std::to_string(limite.count()) + " ms";
+  const auto segundos = limite.count() / 1000;
+  return std::to_string(segundos) + (segundos == 1 ? " segundo" : " segundos");
+}
+
+// How a command that did not succeed ended, "" when it did (exit status 0).
+std::string SituacaoDoComando(const platform::CommandResult& resultado,
+                              std::chrono::milliseconds limite) {
+  if (resultado.timedOut)
+    return "O comando não terminou dentro do limite de " + DescreveLimite(limite) +
+           " e foi finalizado com o seu grupo de processos.";
+  if (!resultado.runError.empty())
+    return "Não foi possível acompanhar o comando até o fim (" + TextoExterno(resultado.runError) +
+           ") e ele foi finalizado com o seu grupo de processos.";
+  if (resultado.signal != 0)
+    return "O comando foi terminado pelo sinal " + platform::SignalName(resultado.signal) + ".";
+  if (resultado.exitCode != 0)
+    return "O comando terminou com o código de saída " + std::to_string(resultado.exitCode) + ".";
+  return "";
+}
+
+// The end of a command's output for the log, as outside text. A tail cut
+// from a longer output may begin inside a character: that piece goes, so
+// that the rest still reads as the text it is.
+std::string FimDaSaida(const platform::CommandResult& resultado) {
+  std::string saida = resultado.output;
+  if (resultado.outputDropped > 0) {
+    size_t inicio = 0;
+    while (inicio < 3 && inicio < saida.size() &&
+           (static_cast<unsigned char>(saida[inicio]) & 0xC0) == 0x80)
+      ++inicio;
+    saida.erase(0, inicio);
+  }
+  if (saida.empty()) return "";
+  const std::string rotulo =
+      resultado.outputDropped == 0
+          ? "Saída: "
+          : "Saída (os últimos " + std::to_string(saida.size()) + " de " +
+                std::to_string(resultado.output.size() + resultado.outputDropped) + " bytes): ";
+  return "\r\n" + rotulo + TextoExterno(TextoDaSaida(saida));
+}
+
+// The log's account of a command that did not succeed ("" when it did): how
+// it ended, then the end of what it wrote.
+std::string FalhaDoComando(const platform::CommandResult& resultado,
+                           std::chrono::milliseconds limite) {
+  const std::string situacao = SituacaoDoComando(resultado, limite);
+  return situacao.empty() ? "" : situacao + FimDaSaida(resultado);
+}
+
 }  // namespace
 
 std::string TFuncoesWindows::GetSaidaComandoDOS(const std::string& pComando,
@@ -86,25 +138,32 @@ std::string TFuncoesWindows::GetSaidaComandoDOS(const std::string& pComando,
 }
 
 void TFuncoesWindows::ExecutaComando(const std::string& pComando) {
+  ExecutaComando(pComando, kLimiteComando);
+}
+
+void TFuncoesWindows::ExecutaComando(const std::string& pComando,
+                                     std::chrono::milliseconds pLimite) {
   std::string erro;
   try {
     if (Trim(pComando).empty()) throw Exception("Comando não informado!");
-    // The output is not wanted, but a command that could not start is a
-    // failure the log must show with the system's reason.
-    const std::string pasta = TempPath();
-    const platform::CommandResult resultado = platform::RunCommandLine(pComando, pasta);
+    const std::string pasta = DiretorioExecutavel();
+    const platform::CommandResult resultado =
+        platform::RunCommandLineBounded(pComando, pasta, pLimite);
     if (!resultado.started)
       throw Exception("Não foi possível iniciar o comando na pasta \"" + pasta +
                       "\": " + resultado.startError);
-    return;
+    // An abandoned thread says nothing more: the command was killed for it.
+    if (platform::ThreadAbandoned()) return;
+    erro = FalhaDoComando(resultado, pLimite);
+    if (erro.empty()) return;
   } catch (const std::exception& e) {
-    erro = ExceptionMessage(e);
+    // The system's reason may quote outside text (the folder's name): it
+    // cannot end this entry or fake another.
+    erro = TextoExterno(ExceptionMessage(e));
   } catch (...) {
     erro = "erro desconhecido";
   }
-  // The system's reason may quote the command's own output: outside text,
-  // so it cannot end this entry or fake another.
-  RegistraLog("Erro ao comando: " + pComando + "\r\n" + "Erro: " + TextoExterno(erro), true);
+  RegistraLog("Erro ao comando: " + pComando + "\r\n" + "Erro: " + erro, true);
 }
 
 std::string TFuncoesWindows::NomeMaquina() { return platform::ComputerName(); }

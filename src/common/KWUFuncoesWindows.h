@@ -4,6 +4,7 @@
 // machine and user names, the temporary folder, TCP ports in use, and the
 // port of a printer. They may run on any thread.
 
+#include <chrono>
 #include <string>
 
 #include "platform/Window.h"
@@ -20,11 +21,23 @@ class TFuncoesWindows {
   static std::string GetSaidaComandoDOS(const std::string& pComando,
                                         const std::string& pDiretorioTrabalho);
 
-  // Runs `pComando` in TempPath and discards its output. Never raises: a
-  // blank command, a command that cannot start (with the system's reason) or
-  // any other failure is logged as "Erro ao comando: ...". How the command
-  // itself ends is not examined.
+  // How long ExecutaComando lets a command run: enough for a service manager
+  // to start a slow service (systemd gives a start 90 s by default), and no
+  // more than the watchdog can spare before it goes on with its checks.
+  static constexpr std::chrono::seconds kLimiteComando{120};
+
+  // Runs `pComando` in the executable's folder (the service's own, unlike
+  // the temporary folder that every account may write) for at most
+  // kLimiteComando. Never
+  // raises: a blank command, a command that cannot start (with the system's
+  // reason), one that exits with a status other than 0, is ended by a
+  // signal or runs past the limit (then it is ended with its process group)
+  // is logged as "Erro ao comando: ...", with the status and the end of its
+  // output (at most the last 64 KiB) as outside text. Its output is otherwise
+  // discarded.
   static void ExecutaComando(const std::string& pComando);
+  // The same with the time limit `pLimite`.
+  static void ExecutaComando(const std::string& pComando, std::chrono::milliseconds pLimite);
 
   // The computer's name.
   static std::string NomeMaquina();

@@ -8,7 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <limits>
+#include <optional>
 #include <system_error>
 
 #include "platform/Abandon.h"
@@ -35,7 +40,8 @@ class Fd {
 };
 
 // The attributes every child gets: its own process group, so that an abandon
-// of a command in progress ends the interpreter and whatever it started, and
+// or the time limit of a command in progress ends the interpreter and
+// whatever it started, and
 // so that a signal meant for the service (Ctrl+C at a terminal) never reaches
 // the programs a command left running; no blocked or caught signals inherited
 // from the service.
@@ -83,60 +89,146 @@ class SpawnActions {
   posix_spawn_file_actions_t actions_;
 };
 
-int ExitCodeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+// The most read from the pipe at one go: what a pipe holds at most by
+// default (pipe-max-size). Between two such reads the limits are looked at
+// again, so that a program writing without end cannot hold the call.
+constexpr size_t kMostPerRead = 1024 * 1024;
 
-// Reaps the child; answers its exit status.
-int Reap(pid_t pid) {
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
+// What a run keeps of the output: all of it, or only its last `keep` bytes.
+// A bounded buffer never holds much more than twice `keep`: the front is
+// dropped in bulk, not byte by byte.
+class Output {
+ public:
+  explicit Output(size_t keep) : keep_(keep) {}
+
+  void Append(const char* data, size_t size) {
+    if (size >= keep_) {
+      dropped_ += text_.size() + (size - keep_);
+      text_.assign(data + (size - keep_), keep_);
+      return;
+    }
+    text_.append(data, size);
+    if (text_.size() / 2 > keep_) Drop();
   }
-  return ExitCodeOf(status);
-}
 
-// Kills a command still in progress: the child and its group, which the
-// unreaped child keeps from being another program's; then reaps the child.
-void KillAndReap(pid_t pid) {
-  ::kill(-pid, SIGKILL);
-  ::kill(pid, SIGKILL);
-  Reap(pid);
-}
+  // Hands the kept output to `result`.
+  void MoveTo(CommandResult& result) {
+    if (text_.size() > keep_) Drop();
+    result.output = std::move(text_);
+    result.outputDropped = dropped_;
+  }
 
-// Appends what is in the pipe now, without waiting for more. Answers false
-// once the output has ended (every writer gone).
-bool ReadAvailable(int fd, std::string& output) {
-  char buffer[4096];
-  for (;;) {
+ private:
+  void Drop() {
+    const size_t extra = text_.size() - keep_;
+    text_.erase(0, extra);
+    dropped_ += extra;
+  }
+
+  size_t keep_;
+  std::string text_;
+  uint64_t dropped_ = 0;
+};
+
+// The started child, killed with its group and reaped when the run leaves
+// without having reaped it: an abandon, the time limit, an error, an
+// exception. No path leaves a zombie behind.
+class Child {
+ public:
+  explicit Child(pid_t pid) : pid_(pid) {}
+  ~Child() {
+    if (pid_ > 0) {
+      KillGroup();
+      Reap();
+    }
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  pid_t pid() const { return pid_; }
+
+  // Kills the child and its group, which the unreaped child keeps from being
+  // another program's; it is reaped later.
+  void KillGroup() const {
+    ::kill(-pid_, SIGKILL);
+    ::kill(pid_, SIGKILL);
+  }
+
+  // Waits for the child to end and reaps it; answers its wait status (0 when
+  // it cannot be had).
+  int Reap() {
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0) {
+      if (errno != EINTR) {
+        status = 0;
+        break;
+      }
+    }
+    pid_ = 0;
+    return status;
+  }
+
+ private:
+  pid_t pid_;
+};
+
+enum class Pipe { kOpen, kEnded };
+
+// Appends what is in the pipe now, up to about kMostPerRead bytes, without
+// waiting for more. Answers kEnded once the output has ended (every writer
+// gone, or the pipe failed).
+Pipe ReadAvailable(int fd, Output& output) {
+  char buffer[16384];
+  for (size_t read = 0; read < kMostPerRead;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n > 0) {
-      output.append(buffer, static_cast<size_t>(n));
+      output.Append(buffer, static_cast<size_t>(n));
+      read += static_cast<size_t>(n);
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    return n < 0 && errno == EAGAIN;
+    return n < 0 && errno == EAGAIN ? Pipe::kOpen : Pipe::kEnded;
   }
+  return Pipe::kOpen;
 }
 
-// Reads the child's output until the child itself ends, then what the pipe
-// already holds. Programs the command left running may keep the pipe open
-// for ever: the command is over all the same. Answers false when the calling
-// thread was abandoned first.
-bool ReadUntilEnd(int outputFd, int childFd, std::string& output) {
+// When a bounded run must end, if it has a limit.
+using Deadline = std::optional<std::chrono::steady_clock::time_point>;
+
+// Milliseconds left until `deadline`, rounded up so that a wait of that
+// length ends past it; -1 (no limit) without one.
+int MillisecondsLeft(const Deadline& deadline) {
+  if (!deadline) return -1;
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
+  return static_cast<int>(
+      std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, std::numeric_limits<int>::max()));
+}
+
+enum class End { kEnded, kAbandoned, kTimedOut, kFailed };
+
+// Reads the child's output until the child itself ends. Programs the command
+// left running may keep the pipe open for ever: the command is over all the
+// same. Stops early when the calling thread is abandoned, the deadline
+// passes or the wait fails. `outputOpen` tells whether the pipe may still
+// hold more.
+End ReadUntilEnd(int outputFd, int childFd, Output& output, const Deadline& deadline,
+                 bool& outputOpen) {
   pollfd watched[2] = {{outputFd, POLLIN, 0}, {childFd, POLLIN, 0}};
+  outputOpen = true;
   for (;;) {
-    const int ready = PollAbandonable(watched, 2, -1);
-    if (ThreadAbandoned()) {
-      // What was written before the abandon is kept, as at a normal end.
-      if (watched[0].fd >= 0) ReadAvailable(outputFd, output);
-      return false;
+    const int ready = PollAbandonable(watched, 2, MillisecondsLeft(deadline));
+    if (ThreadAbandoned()) return End::kAbandoned;
+    if (ready < 0) return End::kFailed;
+    if (ready == 0) {
+      if (MillisecondsLeft(deadline) == 0) return End::kTimedOut;
+      continue;
     }
-    if (ready < 0) return true;
-    if (watched[0].revents != 0 && !ReadAvailable(outputFd, output))
+    if (watched[0].revents != 0 && ReadAvailable(outputFd, output) == Pipe::kEnded) {
       watched[0].fd = -1;  // the output ended; the child may still run
-    if (watched[1].revents != 0) {
-      if (watched[0].fd >= 0) ReadAvailable(outputFd, output);
-      return true;
+      outputOpen = false;
     }
+    if (watched[1].revents != 0) return End::kEnded;
   }
 }
 
@@ -146,8 +238,14 @@ CommandResult NotStarted(int error) {
   return result;
 }
 
+// How much of a run's output is kept, and until when it may run.
+struct Bounds {
+  size_t keep = std::numeric_limits<size_t>::max();
+  Deadline deadline;
+};
+
 CommandResult Run(const std::string& program, const std::vector<std::string>& arguments,
-                  const std::string& workingFolder) {
+                  const std::string& workingFolder, const Bounds& bounds) {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) return NotStarted(errno);
   Fd readEnd(ends[0]), writeEnd(ends[1]);
@@ -168,36 +266,59 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
   // the end of the output.
   writeEnd.Close();
   if (error != 0) return NotStarted(error);
+  Child child(pid);
   // The unreaped child cannot be another process, so its descriptor is sure.
   // (By number: this C library's header declares the call without C linkage.)
-  Fd child(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
-  if (child.get() < 0) {
-    const int reason = errno;
-    KillAndReap(pid);
-    return NotStarted(reason);
-  }
+  Fd childFd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+  if (childFd.get() < 0) return NotStarted(errno);  // the child goes with `child`
+
   CommandResult result;
   result.started = true;
-  if (!ReadUntilEnd(readEnd.get(), child.get(), result.output)) {
-    KillAndReap(pid);
-    return result;
+  Output output(bounds.keep);
+  bool outputOpen = true;
+  const End end = ReadUntilEnd(readEnd.get(), childFd.get(), output, bounds.deadline, outputOpen);
+  if (end == End::kFailed) result.runError = std::generic_category().message(errno);
+  // Ended here: the group goes before the pipe is emptied, so that nothing
+  // of it still writes meanwhile. What was written before is kept, as at a
+  // normal end.
+  if (end != End::kEnded) child.KillGroup();
+  result.timedOut = end == End::kTimedOut;
+  // What the pipe already holds belongs to the output, but no more: a
+  // program the command left running may write there for ever.
+  if (outputOpen) ReadAvailable(readEnd.get(), output);
+  // Whatever the command left running keeps running, with its own copy of
+  // the output that nobody reads any more.
+  const int status = child.Reap();
+  if (end == End::kEnded) {
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   }
-  // Ended: the child is reaped at once, and whatever it left running keeps
-  // running, with its own copy of the output that nobody reads any more.
-  result.exitCode = Reap(pid);
+  output.MoveTo(result);
   return result;
 }
 
 }  // namespace
 
 CommandResult RunCommandLine(const std::string& commandLine, const std::string& workingFolder) {
-  return Run("/bin/sh", {"/bin/sh", "-c", commandLine}, workingFolder);
+  return Run("/bin/sh", {"/bin/sh", "-c", commandLine}, workingFolder, Bounds{});
+}
+
+CommandResult RunCommandLineBounded(const std::string& commandLine,
+                                    const std::string& workingFolder,
+                                    std::chrono::milliseconds timeLimit) {
+  const Bounds bounds{kKeptOutputTail, std::chrono::steady_clock::now() + timeLimit};
+  return Run("/bin/sh", {"/bin/sh", "-c", commandLine}, workingFolder, bounds);
 }
 
 CommandResult RunProgram(const std::vector<std::string>& arguments,
                          const std::string& workingFolder) {
   if (arguments.empty()) return NotStarted(EINVAL);
-  return Run(arguments.front(), arguments, workingFolder);
+  return Run(arguments.front(), arguments, workingFolder, Bounds{});
+}
+
+std::string SignalName(int signal) {
+  const char* name = ::sigabbrev_np(signal);
+  return name != nullptr ? std::string("SIG") + name : std::to_string(signal);
 }
 
 }  // namespace marvex::platform

@@ -8,26 +8,51 @@
 // that goes on writing there should send it elsewhere). When the calling
 // thread is abandoned first, the program and its process group are killed,
 // reaped, and the call returns what was captured so far. No child is ever
-// left unreaped.
+// left unreaped, whatever the path out of the call, errors included.
+//
+// A bounded run (RunCommandLineBounded) also ends at a time limit, measured
+// on the steady clock (a change of the wall clock neither shortens nor
+// lengthens it): the program and its process group are then killed and
+// reaped, and the call returns what was captured so far. It keeps only the
+// last kKeptOutputTail bytes of the output: the rest is read and dropped, so
+// that a program that writes without end never grows this process.
 
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace marvex::platform {
 
+// The most output a bounded run keeps: its last 64 KiB.
+inline constexpr size_t kKeptOutputTail = 64 * 1024;
+
 struct CommandResult {
-  bool started = false;    // false when the program could not be started at all
-  std::string startError;  // why not: the system's reason ("" when it started)
-  std::string output;      // the raw bytes written to standard output and error
-  int exitCode = -1;       // the exit status; -1 when ended by a signal or abandoned
+  bool started = false;        // false when the program could not be started at all
+  std::string startError;      // why not: the system's reason ("" when it started)
+  std::string output;          // the raw bytes written to standard output and error
+  int exitCode = -1;           // the exit status; -1 when it did not exit by itself
+  int signal = 0;              // the signal that ended the program by itself, else 0
+  bool timedOut = false;       // killed, with its process group, at the time limit
+  std::string runError;        // why the program could not be followed to its end
+                               // (killed then, with its group); "" otherwise
+  uint64_t outputDropped = 0;  // bytes read and dropped before `output` (bounded runs)
 };
 
 // Runs `commandLine` through the command interpreter ("/bin/sh -c") in the
 // folder `workingFolder` (the current folder when empty). A folder that does
 // not exist means the command does not start, as does a command line longer
 // than the system passes to a program. The output is what was written until
-// the interpreter ended, with what the pipe already held then.
+// the interpreter ended, with what the pipe already held then, kept whole.
 CommandResult RunCommandLine(const std::string& commandLine, const std::string& workingFolder);
+
+// The same, bounded: ended with its process group once `timeLimit` has
+// passed (timedOut set), and with only the last kKeptOutputTail bytes of its
+// output kept (outputDropped counts the bytes before them).
+CommandResult RunCommandLineBounded(const std::string& commandLine,
+                                    const std::string& workingFolder,
+                                    std::chrono::milliseconds timeLimit);
 
 // Runs the program `arguments[0]` (looked up on PATH when it holds no "/")
 // with exactly `arguments`, without a command interpreter, so no argument is
@@ -35,5 +60,9 @@ CommandResult RunCommandLine(const std::string& commandLine, const std::string& 
 // argument").
 CommandResult RunProgram(const std::vector<std::string>& arguments,
                          const std::string& workingFolder);
+
+// The name of signal `signal` as programs write it ("SIGTERM"), or its
+// number in decimal when the system has no name for it.
+std::string SignalName(int signal);
 
 }  // namespace marvex::platform

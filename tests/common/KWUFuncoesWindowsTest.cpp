@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -45,9 +46,12 @@ std::string Maiusculas(std::string texto) {
   return texto;
 }
 
-// Commands run with the temporary folder and the log inside a test folder.
+// Commands run with the executable's folder, the temporary folder and the
+// log inside a test folder.
 class ComandoTest : public ::testing::Test {
  protected:
+  ComandoTest() { fs::create_directories(dir.path() / "bin"); }
+
   TempDir dir;
   ScopedEnv tmp{"TMPDIR", dir.str()};
   FakeModule module{dir.path() / "bin", "srKelvorServiceMonitor.exe"};
@@ -56,7 +60,19 @@ class ComandoTest : public ::testing::Test {
   fs::path LogFile() const {
     return dir.path() / "bin" / "Logs" / "2026" / "12" / "11" / "srKelvorServiceMonitor.log";
   }
+  // The log so far, which starts again empty.
+  std::string TakeLog() const {
+    const std::string log = ReadFile(LogFile());
+    fs::remove(LogFile());
+    return log;
+  }
 };
+
+// No child of ours is left unreaped.
+void ExpectNoChildren() {
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
 
 TEST_F(ComandoTest, OutputHoldsBothStreamsAsText) {
   EXPECT_EQ(TFuncoesWindows::GetSaidaComandoDOS("echo saída; echo erro >&2", ""), "saída\nerro\n");
@@ -76,12 +92,85 @@ TEST_F(ComandoTest, BlankCommandIsLoggedAndNotRaised) {
             "Erro ao comando:    \r\nErro: Comando não informado!\r\n");
 }
 
-TEST_F(ComandoTest, CommandRunsInTheTemporaryFolderAndItsFailureIsNotExamined) {
-  TFuncoesWindows::ExecutaComando("pwd > onde.txt");
-  EXPECT_EQ(ReadFile(dir.path() / "onde.txt"), fs::canonical(dir.path()).string() + "\n");
-
-  EXPECT_NO_THROW(TFuncoesWindows::ExecutaComando("marvex-comando-que-nao-existe --parar"));
+TEST_F(ComandoTest, CommandRunsInTheExecutablesFolderAndSuccessLogsNothing) {
+  // A relative path in the command is the executable's folder, never the
+  // temporary folder that every account may write.
+  WriteFile(dir.path() / "parar.sh", "echo do temporario > ../onde.txt\n");
+  WriteFile(dir.path() / "bin" / "parar.sh", "pwd > onde.txt\n");
+  TFuncoesWindows::ExecutaComando("sh parar.sh");
+  EXPECT_EQ(ReadFile(dir.path() / "bin" / "onde.txt"),
+            fs::canonical(dir.path() / "bin").string() + "\n");
+  EXPECT_FALSE(fs::exists(dir.path() / "onde.txt"));
   EXPECT_FALSE(fs::exists(LogFile()));
+}
+
+TEST_F(ComandoTest, ACommandThatFailsIsLoggedWithHowItEndedAndWhatItWrote) {
+  struct Caso {
+    std::string comando, erro;
+  };
+  const Caso casos[] = {
+      {"echo 'Unit srMarvexMiddlewareService.service not found.' >&2; exit 5",
+       "O comando terminou com o código de saída 5.\r\n"
+       "Saída: Unit srMarvexMiddlewareService.service not found.\\n"},
+      {"marvex-comando-que-nao-existe --parar",
+       "O comando terminou com o código de saída 127.\r\n"
+       "Saída: /bin/sh: 1: marvex-comando-que-nao-existe: not found\\n"},
+      {"exit 1", "O comando terminou com o código de saída 1."},
+      // What the command writes cannot end the entry or fake another.
+      {"printf 'parando\\r\\n01/01/2020 00:00:00\\r\\nParando Serviço.'; kill -TERM $$",
+       "O comando foi terminado pelo sinal SIGTERM.\r\n"
+       "Saída: parando\\r\\n01/01/2020 00:00:00\\r\\nParando Serviço."},
+      // Output in another encoding is read in the 8-bit code page.
+      {"printf 'falhou \\351'; kill -KILL $$",
+       "O comando foi terminado pelo sinal SIGKILL.\r\nSaída: falhou é"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.comando);
+    EXPECT_NO_THROW(TFuncoesWindows::ExecutaComando(caso.comando));
+    EXPECT_EQ(TakeLog(), "\r\n11/12/2026 14:05:09\r\nErro ao comando: " + caso.comando +
+                             "\r\nErro: " + caso.erro + "\r\n");
+  }
+  ExpectNoChildren();
+}
+
+TEST_F(ComandoTest, ACommandPastTheLimitIsEndedAndLoggedWithWhatItWroteSoFar) {
+  // Long enough for a slow service's start, and at most two minutes.
+  EXPECT_GE(TFuncoesWindows::kLimiteComando, seconds(90));
+  EXPECT_LE(TFuncoesWindows::kLimiteComando, seconds(120));
+
+  const auto inicio = steady_clock::now();
+  TFuncoesWindows::ExecutaComando("echo começou; sleep 100000", milliseconds(300));
+  EXPECT_LT(steady_clock::now() - inicio, milliseconds(2300));
+  EXPECT_EQ(TakeLog(),
+            "\r\n11/12/2026 14:05:09\r\nErro ao comando: echo começou; sleep 100000\r\n"
+            "Erro: O comando não terminou dentro do limite de 300 ms e foi finalizado com o seu "
+            "grupo de processos.\r\nSaída: começou\\n\r\n");
+  TFuncoesWindows::ExecutaComando("sleep 100000", seconds(1));
+  EXPECT_EQ(TakeLog(),
+            "\r\n11/12/2026 14:05:09\r\nErro ao comando: sleep 100000\r\n"
+            "Erro: O comando não terminou dentro do limite de 1 segundo e foi finalizado com o "
+            "seu grupo de processos.\r\n");
+  ExpectNoChildren();
+}
+
+TEST_F(ComandoTest, OnlyTheEndOfALongOutputIsLogged) {
+  // 65537 bytes: the kept 64 KiB begin inside the "é", whose piece goes.
+  const std::string comando = "printf 'é'; head -c 65535 /dev/zero | tr '\\0' a; exit 1";
+  TFuncoesWindows::ExecutaComando(comando);
+  EXPECT_EQ(TakeLog(), "\r\n11/12/2026 14:05:09\r\nErro ao comando: " + comando +
+                           "\r\nErro: O comando terminou com o código de saída 1.\r\n"
+                           "Saída (os últimos 65535 de 65537 bytes): " +
+                           std::string(65535, 'a') + "\r\n");
+
+  // A command that writes without end is ended at the limit all the same.
+  TFuncoesWindows::ExecutaComando("yes", milliseconds(300));
+  const std::string log = TakeLog();
+  EXPECT_THAT(log, ::testing::MatchesRegex(
+                       "\r\n11/12/2026 14:05:09\r\nErro ao comando: yes\r\n"
+                       "Erro: O comando não terminou dentro do limite de 300 ms e foi finalizado "
+                       "com o seu grupo de processos.\r\n"
+                       "Saída \\(os últimos 65536 de [0-9]+ bytes\\): (\\\\n)?(y\\\\n)+y?\r\n"));
+  ExpectNoChildren();
 }
 
 TEST_F(ComandoTest, CommandThatCannotStartIsLoggedWithTheSystemsReason) {
@@ -90,20 +179,20 @@ TEST_F(ComandoTest, CommandThatCannotStartIsLoggedWithTheSystemsReason) {
   EXPECT_NO_THROW(TFuncoesWindows::ExecutaComando(comando));
   EXPECT_EQ(ReadFile(LogFile()), "\r\n11/12/2026 14:05:09\r\nErro ao comando: " + comando +
                                      "\r\nErro: Não foi possível iniciar o comando na pasta \"" +
-                                     dir.str() + "/\": Argument list too long\r\n");
+                                     dir.str() + "/bin\": Argument list too long\r\n");
 }
 
 TEST_F(ComandoTest, OutsideTextInTheReasonCannotForgeEntries) {
-  // The reason names the folder, which here holds a forged entry.
+  // The reason names the executable's folder, which here holds a forged entry.
   const fs::path pasta = dir.path() / "t\r\n01/01/2020 00:00:00\r\nParando Serviço.";
   fs::create_directories(pasta);
-  ScopedEnv forjada("TMPDIR", pasta.string());
+  FakeModule forjado{pasta, "srKelvorServiceMonitor.exe"};
   const std::string comando = "echo " + std::string(140000, 'x');
   TFuncoesWindows::ExecutaComando(comando);
-  EXPECT_EQ(ReadFile(LogFile()),
+  EXPECT_EQ(ReadFile(pasta / "Logs" / "2026" / "12" / "11" / "srKelvorServiceMonitor.log"),
             "\r\n11/12/2026 14:05:09\r\nErro ao comando: " + comando +
                 "\r\nErro: Não foi possível iniciar o comando na pasta \"" + dir.str() +
-                "/t\\r\\n01/01/2020 00:00:00\\r\\nParando Serviço./\": Argument list too long\r\n");
+                "/t\\r\\n01/01/2020 00:00:00\\r\\nParando Serviço.\": Argument list too long\r\n");
 }
 
 TEST_F(ComandoTest, TempPathIsTheAccountsFolderWithASeparator) {

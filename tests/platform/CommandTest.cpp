@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include <thread>
 
 #include "platform/Abandon.h"
+#include "support/FakeClock.h"
 #include "support/TempDir.h"
 #include "support/Wakeups.h"
 
@@ -58,9 +61,13 @@ TEST(CommandTest, WaitingForACommandWakesOnlyWhenSomethingHappens) {
   const long before = testing::ThreadWakeups();
   const CommandResult result = RunCommandLine("sleep 0.4; echo fim", "");
   const long wakeups = testing::ThreadWakeups() - before;
+  const CommandResult bounded = RunCommandLineBounded("sleep 0.4; echo fim", "", minutes(2));
+  const long boundedWakeups = testing::ThreadWakeups() - before - wakeups;
   SetThreadAbandonFlag(nullptr);
   EXPECT_EQ(result.output, "fim\n");
   EXPECT_LE(wakeups, 5);
+  EXPECT_EQ(bounded.output, "fim\n");
+  EXPECT_LE(boundedWakeups, 5);
 }
 
 TEST(CommandTest, WhatCannotStartSaysSoAndWhy) {
@@ -189,6 +196,110 @@ TEST(CommandTest, TheProgramInheritsNoDescriptorBeyondItsStandardStreams) {
   ::close(open);
   ::close(high);
   EXPECT_EQ(result.output, "0\n1\n2\n");
+}
+
+// Waits (up to 10 s, on the process's own end) until process `pid`, which is
+// not our child, has ended; answers whether it has.
+bool EndsSoon(pid_t pid) {
+  const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  if (fd < 0) return errno == ESRCH;  // gone already
+  pollfd ended{fd, POLLIN, 0};
+  const bool gone = ::poll(&ended, 1, 10000) == 1;
+  ::close(fd);
+  return gone;
+}
+
+TEST(BoundedCommandTest, ACommandPastItsLimitIsKilledWithItsGroup) {
+  // A clock in force that never moves changes nothing: the limit is real time.
+  testing::FakeClock frozen;
+  const auto start = steady_clock::now();
+  const CommandResult result = RunCommandLineBounded(
+      "echo comecou; sleep 100000 & echo $!; sleep 100000", "", milliseconds(300));
+  const auto took = steady_clock::now() - start;
+  EXPECT_TRUE(result.started);
+  EXPECT_TRUE(result.timedOut);
+  EXPECT_EQ(result.exitCode, -1);
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.runError, "");
+  EXPECT_GE(took, milliseconds(300));
+  EXPECT_LT(took, milliseconds(2300));
+  ASSERT_EQ(result.output.rfind("comecou\n", 0), 0u) << result.output;
+  const pid_t left = std::stoi(result.output.substr(8));
+  EXPECT_TRUE(EndsSoon(left)) << "what the command started outlived the limit";
+  ExpectNoChildren();
+}
+
+TEST(BoundedCommandTest, ACommandThatEndsWithinTheLimitTellsHowItEnded) {
+  struct Case {
+    const char* commandLine;
+    int exitCode, signal;
+  };
+  const Case cases[] = {
+      {"sleep 0.1; echo fim", 0, 0},
+      {"echo fim; exit 5", 5, 0},
+      {"echo fim; kill -TERM $$", -1, SIGTERM},
+      {"echo fim; kill -KILL $$", -1, SIGKILL},
+  };
+  for (const Case& c : cases) {
+    const CommandResult result = RunCommandLineBounded(c.commandLine, "", seconds(30));
+    EXPECT_TRUE(result.started) << c.commandLine;
+    EXPECT_FALSE(result.timedOut) << c.commandLine;
+    EXPECT_EQ(result.output, "fim\n") << c.commandLine;
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.commandLine;
+    EXPECT_EQ(result.signal, c.signal) << c.commandLine;
+  }
+  // The unbounded run tells the signal too.
+  EXPECT_EQ(RunCommandLine("kill -TERM $$", "").signal, SIGTERM);
+  ExpectNoChildren();
+}
+
+TEST(BoundedCommandTest, OnlyTheLastBytesOfTheOutputAreKept) {
+  ASSERT_EQ(kKeptOutputTail, 65536u);
+  const std::string as = "head -c 65536 /dev/zero | tr '\\0' a";
+  struct Case {
+    std::string commandLine;
+    std::string kept;
+    uint64_t dropped;
+  };
+  const Case cases[] = {
+      {as, std::string(65536, 'a'), 0},
+      {"printf x; " + as, std::string(65536, 'a'), 1},
+      {"printf xy; " + as + "; printf z", std::string(65535, 'a') + "z", 3},
+      {"head -c 3000000 /dev/zero; printf fim", std::string(65533, '\0') + "fim", 3000003 - 65536},
+  };
+  for (const Case& c : cases) {
+    const CommandResult result = RunCommandLineBounded(c.commandLine, "", seconds(30));
+    EXPECT_EQ(result.exitCode, 0) << c.commandLine;
+    EXPECT_TRUE(result.output == c.kept) << c.commandLine << ": " << result.output.size();
+    EXPECT_EQ(result.outputDropped, c.dropped) << c.commandLine;
+  }
+}
+
+long MaxResidentKiB() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+TEST(BoundedCommandTest, AnEndlessWriterKeepsMemoryBoundedAndEndsAtTheLimit) {
+  const long before = MaxResidentKiB();
+  const auto start = steady_clock::now();
+  const CommandResult result = RunCommandLineBounded("yes", "", milliseconds(500));
+  const auto took = steady_clock::now() - start;
+  EXPECT_TRUE(result.timedOut);
+  EXPECT_LT(took, milliseconds(2500));
+  EXPECT_EQ(result.output.size(), kKeptOutputTail);
+  EXPECT_EQ(result.output.find_first_not_of("y\n"), std::string::npos);
+  EXPECT_GT(result.outputDropped, 0u);
+  EXPECT_LT(MaxResidentKiB() - before, 16 * 1024) << result.outputDropped << " bytes read";
+  ExpectNoChildren();
+}
+
+TEST(BoundedCommandTest, SignalsAreNamedAsProgramsWriteThem) {
+  EXPECT_EQ(SignalName(SIGTERM), "SIGTERM");
+  EXPECT_EQ(SignalName(SIGKILL), "SIGKILL");
+  EXPECT_EQ(SignalName(SIGSEGV), "SIGSEGV");
+  EXPECT_EQ(SignalName(200), "200");
 }
 
 }  // namespace

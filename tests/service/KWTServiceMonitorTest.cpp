@@ -296,7 +296,6 @@ TEST_F(WatchdogTest, UnknownWindowClassIsNamedThenStartStillRuns) {
 
 TEST_F(WatchdogTest, RestartLogsWhyAStopCommandCouldNotStartThenStillStarts) {
   testing::AboutScript middleware([](int) { return false; });
-  const testing::ScopedEnv tmp("TMPDIR", dir.str());
   // Longer than the most the system passes to the interpreter in one argument.
   const std::string kill = "echo " + std::string(140000, 'x');
   const std::string start = "echo start >> " + (dir.path() / "marks").string();
@@ -316,7 +315,7 @@ TEST_F(WatchdogTest, RestartLogsWhyAStopCommandCouldNotStartThenStillStarts) {
       "Erro: Error ao realizar acesso a API de Sobre verifique a comunicação com o servidor.",
       "Executa o comando kill: " + kill,
       "Erro ao comando: " + kill + "\r\nErro: Não foi possível iniciar o comando na pasta \"" +
-          dir.str() + "/\": Argument list too long",
+          dir.str() + "\": Argument list too long",
       "Executa o comando de start: " + start,
       "Finalizando Thread de Monitoramento do Serviço.",
   };
