@@ -45,7 +45,9 @@ struct Destino {
 };
 
 // A piece that would pass the limit ends the transfer (libcurl takes a short
-// count as a write error) before it is kept.
+// count as a write error) before it is kept. The body's room grows by
+// doubling, as a string's does, but never past what the limit still allows:
+// a body at the limit holds at most the limit, not twice it.
 size_t Recebe(char* pDados, size_t pTamanho, size_t pQuantidade, void* pDestino) {
   Destino& destino = *static_cast<Destino*>(pDestino);
   const size_t tamanho = pTamanho * pQuantidade;
@@ -53,8 +55,12 @@ size_t Recebe(char* pDados, size_t pTamanho, size_t pQuantidade, void* pDestino)
     destino.excedido = true;
     return 0;
   }
+  std::string& corpo = destino.corpo;
+  if (corpo.size() + tamanho > corpo.capacity())
+    corpo.reserve(std::max(corpo.size() + tamanho,
+                           std::min(2 * corpo.capacity(), corpo.size() + destino.resta)));
   destino.resta -= tamanho;
-  destino.corpo.append(pDados, tamanho);
+  corpo.append(pDados, tamanho);
   return tamanho;
 }
 
