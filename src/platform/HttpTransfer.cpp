@@ -44,10 +44,25 @@ struct Destino {
   bool excedido = false;
 };
 
+// Makes room in `pCorpo` for `pMais` more bytes, within `pTeto`. The room
+// doubles, as a string's does, until doubling would reach half the limit;
+// then it takes the limit at once. So the last copy is of less than half
+// the limit, and a body at the limit has taken at most the limit, where
+// plain doubling can end by copying nearly the limit into the limit (twice
+// the limit at that moment). A fresh string is reserved exactly what it is
+// asked; reserve() on a string that has room already would double it anyway.
+void Cresce(std::string& pCorpo, size_t pMais, size_t pTeto) {
+  const size_t falta = pCorpo.size() + pMais;
+  if (falta <= pCorpo.capacity()) return;
+  const size_t dobro = 2 * pCorpo.capacity();
+  std::string maior;
+  maior.reserve(std::max(falta, dobro >= pTeto / 2 ? pTeto : dobro));
+  maior.append(pCorpo);
+  pCorpo.swap(maior);
+}
+
 // A piece that would pass the limit ends the transfer (libcurl takes a short
-// count as a write error) before it is kept. The body's room grows by
-// doubling, as a string's does, but never past what the limit still allows:
-// a body at the limit holds at most the limit, not twice it.
+// count as a write error) before it is kept.
 size_t Recebe(char* pDados, size_t pTamanho, size_t pQuantidade, void* pDestino) {
   Destino& destino = *static_cast<Destino*>(pDestino);
   const size_t tamanho = pTamanho * pQuantidade;
@@ -55,12 +70,9 @@ size_t Recebe(char* pDados, size_t pTamanho, size_t pQuantidade, void* pDestino)
     destino.excedido = true;
     return 0;
   }
-  std::string& corpo = destino.corpo;
-  if (corpo.size() + tamanho > corpo.capacity())
-    corpo.reserve(std::max(corpo.size() + tamanho,
-                           std::min(2 * corpo.capacity(), corpo.size() + destino.resta)));
+  Cresce(destino.corpo, tamanho, destino.corpo.size() + destino.resta);
   destino.resta -= tamanho;
-  corpo.append(pDados, tamanho);
+  destino.corpo.append(pDados, tamanho);
   return tamanho;
 }
 
