@@ -153,7 +153,7 @@ class Construtor {
 void EscreveTexto(std::string& out, const std::string& texto) {
   // Bytes that are not UTF-8 are replaced, so one bad byte never costs the
   // whole document.
-  const std::string valido = platform::EncodeUtf8(platform::DecodeUtf8(texto));
+  const std::string valido = platform::ValidUtf8(texto);
   out += '"';
   for (const char c : valido) {
     switch (c) {
@@ -215,7 +215,9 @@ void Escreve(std::string& out, const TJSONValue& v) {
 }  // namespace
 
 std::optional<TJSONValue> ParseJSON(std::string_view pTexto) {
-  const std::string texto = platform::EncodeUtf8(platform::DecodeUtf8(pTexto));
+  // The library refuses malformed UTF-8 in a string; the family reads each
+  // bad byte as U+FFFD. The text is read as bytes, never widened.
+  const std::string texto = platform::ValidUtf8(pTexto);
   Construtor construtor;
   if (!TJSONValue::sax_parse(texto, &construtor)) return std::nullopt;
   return construtor.Resultado();

@@ -1,5 +1,7 @@
 #include "middleware/KWUClientWS.h"
 
+#include <algorithm>
+
 #include "common/KWUFuncoes.h"
 #include "common/KWUFuncoesWindows.h"
 #include "common/KWUSEGURDLL.h"
@@ -41,6 +43,12 @@ Integer CodigoEmpresaMarvex() {
   return TEnum::CodigoEmpresaToInt(TEnumCodigoEmpresa::TEnumCodigoEmpresa_MARVEX);
 }
 
+// "S": the session reply that holds the session id alone.
+std::string TipoRetornoSimples() {
+  return TEnum::ConexaoMiddlewareTipoRetornoToStr(
+      TEnumConexaoMiddlewareTipoRetorno::TEnumConexaoMiddlewareTipoRetorno_Simples);
+}
+
 void RemovePrimeira(std::string& pTexto, const std::string& pTrecho) {
   const size_t pos = pTexto.find(pTrecho);
   if (pos != std::string::npos) pTexto.erase(pos, pTrecho.size());
@@ -48,6 +56,29 @@ void RemovePrimeira(std::string& pTexto, const std::string& pTrecho) {
 
 bool TemSessaoExpirada(const std::string& pTexto) {
   return pTexto.find(kSessaoExpirada) != std::string::npos;
+}
+
+// The address without the user and password an operator may have written
+// into it ("http://usuario:senha@host/..."): it goes into logs.
+std::string SemCredenciais(const std::string& pEndereco) {
+  const size_t esquema = pEndereco.find("://");
+  const size_t inicio = esquema == std::string::npos ? 0 : esquema + 3;
+  const size_t fim = std::min(pEndereco.find_first_of("/?#", inicio), pEndereco.size());
+  const size_t arroba = pEndereco.rfind('@', fim == 0 ? 0 : fim - 1);
+  if (arroba == std::string::npos || arroba < inicio) return pEndereco;
+  return pEndereco.substr(0, inicio) + pEndereco.substr(arroba + 1);
+}
+
+// Why an about reply is no answer, as the end of "Resposta HTTP <status>";
+// empty when it is one, then parsed into `pJson`.
+std::string ComoNaoESobre(const THttpResposta& pResposta, std::optional<TJSONValue>& pJson) {
+  if (pResposta.Status != 200) return " (esperado 200)";
+  if (platform::Trim(pResposta.Corpo).empty()) return " vazia";
+  pJson = TJSONUtil::ParseJSONValue(pResposta.Corpo);
+  if (!pJson) return " que não é JSON";
+  // JSON that is not an object is no about answer either.
+  if (!pJson->is_object()) return " com JSON que não é um objeto";
+  return "";
 }
 
 std::string ErroServico(const std::string& pMetodo, const std::string& pMensagem) {
@@ -64,8 +95,10 @@ std::string TextoDoErro(const TJSONValue& pValor) {
 }  // namespace
 
 std::unique_ptr<THttpCliente> TClientWS::CriaIdHTTP(bool pBasico, const std::string& pToken,
-                                                    Int64 pTimeOut, const TCfgProxy* pCfgProxy) {
+                                                    Int64 pTimeOut, const TCfgProxy* pCfgProxy,
+                                                    Int64 pLimiteResposta) {
   THttpConfig config;
+  config.LimiteResposta = pLimiteResposta;
   config.ContentType = kContentType;
   if (pBasico) {
     config.BasicAuth = true;
@@ -112,7 +145,7 @@ std::string TClientWS::MensagemErroConexao(const std::string& pMensagem,
                                            const std::string& pEnderecoWS,
                                            const std::string& pOrigem) {
   return "Erro ao realizar conexão com o Middleware: " + pMensagem + " [" + pOrigem +
-         "]. Endereço WS: " + pEnderecoWS;
+         "]. Endereço WS: " + SemCredenciais(pEnderecoWS);
 }
 
 std::unique_ptr<TAPIResult> TClientWS::APIResultErro(const std::string& pMensagem) {
@@ -155,33 +188,48 @@ TJSONObject TClientWS::GetJSONParametros(const TJSONValue& pDados, Int64 pIdCone
   return envelope;
 }
 
-std::string TClientWS::PostaConexao(const std::string& pEnderecoWS, const std::string& pPath,
-                                    const std::string& pCorpo, Int64 pTimeOut,
-                                    const TCfgProxy* pCfgProxy, const std::string& pOrigem) {
+THttpResposta TClientWS::PostaConexao(const std::string& pEnderecoWS, const std::string& pPath,
+                                      const std::string& pCorpo, Int64 pTimeOut,
+                                      const TCfgProxy* pCfgProxy, const std::string& pOrigem,
+                                      Int64 pLimiteResposta) {
   try {
-    const auto http = CriaIdHTTP(true, "", pTimeOut, pCfgProxy);
-    const THttpResposta resposta = http->Post(MontaURL(pEnderecoWS, pPath, ""), pCorpo);
-    return resposta.Status == 200 ? resposta.Corpo : std::string();
+    const auto http = CriaIdHTTP(true, "", pTimeOut, pCfgProxy, pLimiteResposta);
+    return http->Post(MontaURL(pEnderecoWS, pPath, ""), pCorpo);
   } catch (const std::exception& e) {
     throw Exception(
         MensagemErroConexao(ExceptionMessage(e) + " - JSON: " + pCorpo, pEnderecoWS, pOrigem));
   }
 }
 
+THttpResposta TClientWS::PostaSobre(const std::string& pEnderecoWS, Int64 pTimeOut,
+                                    const TCfgProxy* pCfgProxy) {
+  return PostaConexao(pEnderecoWS, kPathSobre, ToJSONString(TJSONUtil::NewJSONObjet()), pTimeOut,
+                      pCfgProxy, "TClientWS.SobreMiddleware", kLimiteRespostaCurta);
+}
+
 std::string TClientWS::SobreMiddleware(const std::string& pEnderecoWS, Int64 pTimeOut,
                                        const TCfgProxy* pCfgProxy) {
-  return PostaConexao(pEnderecoWS, kPathSobre, ToJSONString(TJSONUtil::NewJSONObjet()), pTimeOut,
-                      pCfgProxy, "TClientWS.SobreMiddleware");
+  THttpResposta resposta = PostaSobre(pEnderecoWS, pTimeOut, pCfgProxy);
+  return resposta.Status == 200 ? std::move(resposta.Corpo) : std::string();
 }
 
 std::unique_ptr<TSobreMercalo> TClientWS::Sobre(const std::string& pEnderecoWS, Int64 pTimeOut,
                                                 const TCfgProxy* pCfgProxy) {
+  std::string motivo;
+  return Sobre(pEnderecoWS, pTimeOut, pCfgProxy, motivo);
+}
+
+std::unique_ptr<TSobreMercalo> TClientWS::Sobre(const std::string& pEnderecoWS, Int64 pTimeOut,
+                                                const TCfgProxy* pCfgProxy, std::string& pMotivo) {
+  pMotivo.clear();
   try {
-    const std::string resposta = SobreMiddleware(pEnderecoWS, pTimeOut, pCfgProxy);
-    if (platform::Trim(resposta).empty()) return nullptr;
-    const std::optional<TJSONValue> json = TJSONUtil::ParseJSONValue(resposta);
-    // JSON that is not an object is no about answer either.
-    if (!json || !json->is_object()) return nullptr;
+    const THttpResposta resposta = PostaSobre(pEnderecoWS, pTimeOut, pCfgProxy);
+    std::optional<TJSONValue> json;
+    if (const std::string como = ComoNaoESobre(resposta, json); !como.empty()) {
+      pMotivo = "Resposta HTTP " + std::to_string(resposta.Status) + como + " de " +
+                SemCredenciais(MontaURL(pEnderecoWS, kPathSobre, ""));
+      return nullptr;
+    }
     return TSobreMercaloHelper::fromJSON(*json);
   } catch (const std::exception& e) {
     throw Exception(ExceptionMessage(e));
@@ -191,18 +239,19 @@ std::unique_ptr<TSobreMercalo> TClientWS::Sobre(const std::string& pEnderecoWS, 
 std::string TClientWS::ConectaMiddleware(const std::string& pEnderecoWS,
                                          const std::string& pTipoRetorno, Int64 pTimeOut,
                                          const TCfgProxy* pCfgProxy) {
-  return PostaConexao(pEnderecoWS, kPathSessao, ToJSONString(GetJSONSessao(pTipoRetorno)), pTimeOut,
-                      pCfgProxy, "TClientWS.ConectaMiddleware");
+  const bool simples = pTipoRetorno == TipoRetornoSimples();
+  THttpResposta resposta =
+      PostaConexao(pEnderecoWS, kPathSessao, ToJSONString(GetJSONSessao(pTipoRetorno)), pTimeOut,
+                   pCfgProxy, "TClientWS.ConectaMiddleware",
+                   simples ? kLimiteRespostaCurta : platform::kLimiteRespostaHttp);
+  return resposta.Status == 200 ? std::move(resposta.Corpo) : std::string();
 }
 
 Int64 TClientWS::Conecta(const std::string& pEnderecoWS, bool, TSessaoMiddleware*, Int64 pTimeOut,
                          const TCfgProxy* pCfgProxy) {
   try {
-    std::string resposta = ConectaMiddleware(
-        pEnderecoWS,
-        TEnum::ConexaoMiddlewareTipoRetornoToStr(
-            TEnumConexaoMiddlewareTipoRetorno::TEnumConexaoMiddlewareTipoRetorno_Simples),
-        pTimeOut, pCfgProxy);
+    std::string resposta =
+        ConectaMiddleware(pEnderecoWS, TipoRetornoSimples(), pTimeOut, pCfgProxy);
     if (platform::Trim(resposta).empty()) return 0;
     // The simple reply is read by the fixed text around its number. The
     // last piece is the six characters "#$D#$A" as written, not a line break.

@@ -12,20 +12,43 @@
 // pEnderecoWS is the middleware's base address ("http://host:port/datasnap/
 // rest/"); pTimeOut the read time-out in seconds, 0 or less for 600 seconds;
 // pCfgProxy may be null for a direct connection.
+//
+// Each call accepts a reply body up to a size that fits its replies, and a
+// longer one fails the call as a connection error does: the about call and
+// the simple session reply, a few hundred bytes at most, up to
+// kLimiteRespostaCurta (64 KiB); the service calls and the complete session
+// reply, which may carry lists of records, up to platform::kLimiteRespostaHttp
+// (64 MiB). The limit bounds the memory a reply may take once decoded: a
+// JSON text costs up to some sixty times its size as values.
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "common/KWUCfgProxy.h"
 #include "common/KWUJSONUtil.h"
 #include "middleware/KWUAPIResult.h"
 #include "middleware/KWUClientWSHttp.h"
 #include "middleware/KWUSobreMercalo.h"
+#include "platform/Exception.h"
+#include "platform/HttpTransfer.h"
 #include "platform/Types.h"
 
 namespace marvex {
 
 class TSessaoMiddleware;
+
+// The largest reply accepted from a call whose replies are a small record.
+inline constexpr Int64 kLimiteRespostaCurta = 64 * 1024;
+
+// A failure raised for a call that got no answer, carrying apart from its
+// message the one line that says what came instead (see TClientWS::Sobre).
+class ESemResposta : public Exception {
+ public:
+  ESemResposta(std::string pMensagem, std::string pMotivo)
+      : Exception(std::move(pMensagem)), Motivo(std::move(pMotivo)) {}
+  std::string Motivo;
+};
 
 class TClientWS {
  public:
@@ -36,6 +59,12 @@ class TClientWS {
   // failed connection raises "Erro ao realizar conexão com o Middleware: ...".
   static std::unique_ptr<TSobreMercalo> Sobre(const std::string& pEnderecoWS, Int64 pTimeOut,
                                               const TCfgProxy* pCfgProxy);
+  // The same; when it answers nothing, `pMotivo` says why in one line: the
+  // status, what the reply was, and the address called without any user or
+  // password it held, as in "Resposta HTTP 401 (esperado 200) de
+  // http://host:8080/datasnap/rest/TConexaoAPI/Sobre". Empty otherwise.
+  static std::unique_ptr<TSobreMercalo> Sobre(const std::string& pEnderecoWS, Int64 pTimeOut,
+                                              const TCfgProxy* pCfgProxy, std::string& pMotivo);
   // The raw about reply to "{}", or "" when the status is not 200.
   static std::string SobreMiddleware(const std::string& pEnderecoWS, Int64 pTimeOut,
                                      const TCfgProxy* pCfgProxy);
@@ -80,9 +109,11 @@ class TClientWS {
 
   // A new HTTP client: basic authentication (`pBasico`) or the header mode
   // with an optional bearer token; connect time-out 30 s; the read time-out;
-  // the whole request limited to both time-outs together.
-  static std::unique_ptr<THttpCliente> CriaIdHTTP(bool pBasico, const std::string& pToken,
-                                                  Int64 pTimeOut, const TCfgProxy* pCfgProxy);
+  // the whole request limited to both time-outs together; replies up to
+  // `pLimiteResposta` bytes.
+  static std::unique_ptr<THttpCliente> CriaIdHTTP(
+      bool pBasico, const std::string& pToken, Int64 pTimeOut, const TCfgProxy* pCfgProxy,
+      Int64 pLimiteResposta = platform::kLimiteRespostaHttp);
   // The base address and the path joined by one "/", then the parameter.
   static std::string MontaURL(const std::string& pBase, const std::string& pPath,
                               const std::string& pParametro);
@@ -94,11 +125,16 @@ class TClientWS {
                                          const std::string& pEnderecoWS,
                                          const std::string& pOrigem);
   static std::unique_ptr<TAPIResult> APIResultErro(const std::string& pMensagem);
-  // The reply body to `pCorpo` posted to the path, "" when the status is not
-  // 200; a failure raises the connection error text naming `pOrigem`.
-  static std::string PostaConexao(const std::string& pEnderecoWS, const std::string& pPath,
-                                  const std::string& pCorpo, Int64 pTimeOut,
-                                  const TCfgProxy* pCfgProxy, const std::string& pOrigem);
+  // The reply to `pCorpo` posted to the path, whatever its status, its body
+  // at most `pLimiteResposta` bytes; a failure raises the connection error
+  // text naming `pOrigem`.
+  static THttpResposta PostaConexao(const std::string& pEnderecoWS, const std::string& pPath,
+                                    const std::string& pCorpo, Int64 pTimeOut,
+                                    const TCfgProxy* pCfgProxy, const std::string& pOrigem,
+                                    Int64 pLimiteResposta);
+  // The about request's reply, whatever its status.
+  static THttpResposta PostaSobre(const std::string& pEnderecoWS, Int64 pTimeOut,
+                                  const TCfgProxy* pCfgProxy);
 };
 
 }  // namespace marvex

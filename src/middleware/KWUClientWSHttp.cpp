@@ -61,12 +61,15 @@ THttpResposta THttpCliente::Post(const std::string& pURL, const std::string& pCo
   pedido.ConnectTimeoutMs = FConfig.ConnectTimeoutMs;
   pedido.ReadTimeoutMs = FConfig.ReadTimeoutMs;
   pedido.PrazoTotalMs = FConfig.PrazoTotalMs;
+  pedido.LimiteResposta = FConfig.LimiteResposta;
 
   THttpResposta resposta;
   try {
     const platform::THttpResultado resultado = platform::TransfereHttp(pedido, resposta.Corpo);
     resposta.Status = resultado.Status;
-    resposta.Corpo = platform::CharsetToUtf8(resposta.Corpo, Charset(resultado.ContentType));
+    // A body without a declared charset is kept as it came, not copied.
+    if (const std::string charset = Charset(resultado.ContentType); !charset.empty())
+      resposta.Corpo = platform::CharsetToUtf8(resposta.Corpo, charset);
   } catch (const platform::EHttpTransfer& erro) {
     throw Exception(Mensagem(erro));
   }

@@ -7,13 +7,14 @@
 // once when the calling thread is abandoned. Credentials travel in headers
 // only, never in the URL, so no error text carries them. The answer's body is
 // UTF-8 text: a body the server declares to be ISO-8859-1 or Windows-1252 is
-// converted, any other is kept as sent. A body longer than the transfer's
-// limit (platform::kLimiteRespostaHttp) fails the request.
+// converted, any other is kept as sent. A body longer than the limit the
+// configuration sets fails the request.
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/HttpTransfer.h"
 #include "platform/Types.h"
 
 namespace marvex {
@@ -38,6 +39,8 @@ struct THttpConfig {
   // The longest the whole request may take, however slowly the answer
   // trickles; 0 or less for no such limit.
   Int64 PrazoTotalMs = 0;
+  // The largest reply body accepted, in bytes.
+  Int64 LimiteResposta = platform::kLimiteRespostaHttp;
 };
 
 struct THttpResposta {

@@ -116,10 +116,20 @@ std::string EncodeUtf8(std::u32string_view codes) {
   return out;
 }
 
+// The conversions below read one character at a time: a 32-bit copy of a
+// long text (a reply of megabytes) would cost four times its size.
+std::string ValidUtf8(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t i = 0; i < utf8.size();) AppendUtf8(out, NextCode(utf8, i));
+  return out;
+}
+
 std::string Utf8ToAnsi(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  for (char32_t c : DecodeUtf8(utf8)) {
+  for (size_t i = 0; i < utf8.size();) {
+    const char32_t c = NextCode(utf8, i);
     int byte = AnsiByte(c);
     if (byte < 0) {
       const char base = BaseLetter(c);
@@ -166,7 +176,8 @@ std::string CharsetToUtf8(std::string_view text, std::string_view charset) {
 std::string Utf8ToAscii(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  for (char32_t c : DecodeUtf8(utf8)) {
+  for (size_t i = 0; i < utf8.size();) {
+    const char32_t c = NextCode(utf8, i);
     if (c < 0x80) {
       out += static_cast<char>(c);
     } else {

@@ -11,6 +11,9 @@ namespace marvex::platform {
 std::u32string DecodeUtf8(std::string_view utf8);
 // UTF-8 of code points; a value that is no Unicode scalar becomes U+FFFD.
 std::string EncodeUtf8(std::u32string_view codes);
+// The text with each malformed byte replaced by U+FFFD, as DecodeUtf8 reads
+// it: EncodeUtf8(DecodeUtf8(utf8)) without the 32-bit copy.
+std::string ValidUtf8(std::string_view utf8);
 
 // UTF-8 to Windows-1252 bytes. A character the code page lacks becomes its
 // base letter when it is an accented Latin letter, else "?".

@@ -44,6 +44,23 @@ struct Destino {
   bool excedido = false;
 };
 
+// Makes room in `pCorpo` for `pMais` more bytes, within `pTeto`. The room
+// doubles, as a string's does, until doubling would reach half the limit;
+// then it takes the limit at once. So the last copy is of less than half
+// the limit, and a body at the limit has taken at most the limit, where
+// plain doubling can end by copying nearly the limit into the limit (twice
+// the limit at that moment). A fresh string is reserved exactly what it is
+// asked; reserve() on a string that has room already would double it anyway.
+void Cresce(std::string& pCorpo, size_t pMais, size_t pTeto) {
+  const size_t falta = pCorpo.size() + pMais;
+  if (falta <= pCorpo.capacity()) return;
+  const size_t dobro = 2 * pCorpo.capacity();
+  std::string maior;
+  maior.reserve(std::max(falta, dobro >= pTeto / 2 ? pTeto : dobro));
+  maior.append(pCorpo);
+  pCorpo.swap(maior);
+}
+
 // A piece that would pass the limit ends the transfer (libcurl takes a short
 // count as a write error) before it is kept.
 size_t Recebe(char* pDados, size_t pTamanho, size_t pQuantidade, void* pDestino) {
@@ -53,6 +70,7 @@ size_t Recebe(char* pDados, size_t pTamanho, size_t pQuantidade, void* pDestino)
     destino.excedido = true;
     return 0;
   }
+  Cresce(destino.corpo, tamanho, destino.corpo.size() + destino.resta);
   destino.resta -= tamanho;
   destino.corpo.append(pDados, tamanho);
   return tamanho;

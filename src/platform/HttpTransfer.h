@@ -16,9 +16,10 @@
 
 namespace marvex::platform {
 
-// The largest answer body a transfer accepts unless told otherwise: far above
-// every reply of the family (JSON records, fiscal documents), far below what
-// would exhaust the machine's memory.
+// The largest answer body a transfer accepts unless told otherwise: room for
+// the family's bulk replies (lists of records, fiscal documents). A call
+// whose replies are small sets a limit that fits them: the limit bounds the
+// bytes received, and whoever decodes them may need many times as much.
 inline constexpr Int64 kLimiteRespostaHttp = 64 * 1024 * 1024;
 
 struct THttpPedido {
@@ -46,7 +47,7 @@ struct THttpPedido {
   // trickle; 0 or less for no such limit.
   Int64 PrazoTotalMs = 0;
   // The largest answer body accepted, in bytes; a longer one fails the
-  // transfer.
+  // transfer. The body held never takes more room than this.
   Int64 LimiteResposta = kLimiteRespostaHttp;
 };
 

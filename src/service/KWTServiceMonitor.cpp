@@ -110,11 +110,13 @@ void TThreadServico::Execute() {
     try {
       RegistraLog(TextoSituacao(), FGeraTrace);
       if (TemMiddleware()) {
+        std::string motivo;
         const std::unique_ptr<TSobreMercalo> sobre =
-            TClientWS::Sobre(FEnderecoWS, FTimeOut, FCfgProxy.get());
+            TClientWS::Sobre(FEnderecoWS, FTimeOut, FCfgProxy.get(), motivo);
         if (!sobre)
-          throw Exception(
-              "Error ao realizar acesso a API de Sobre verifique a comunicação com o servidor.");
+          throw ESemResposta(
+              "Error ao realizar acesso a API de Sobre verifique a comunicação com o servidor.",
+              motivo);
         ++FNumeroDeComunicacaoComSucesso;
         if (FNumeroDeComunicacaoComSucesso > 2 * Int64{FNumeroDeFalhasAceitas}) {
           FNumeroDeFalhasDeComunicacao = 0;
@@ -125,7 +127,10 @@ void TThreadServico::Execute() {
     } catch (const std::exception& e) {
       if (platform::ThreadAbandoned()) return;  // ended at once: nothing more
       ++FNumeroDeFalhasDeComunicacao;
-      const std::string erro = TextoErro(ExceptionMessage(e));
+      std::string erro = TextoErro(ExceptionMessage(e));
+      // A check that got no answer says on the next line what came instead.
+      if (const auto* semResposta = dynamic_cast<const ESemResposta*>(&e))
+        erro += "\r\n" + TextoExterno(semResposta->Motivo);
       RegistraLog(erro, FGeraTrace);
       if (FNumeroDeFalhasDeComunicacao > FNumeroDeFalhasAceitas) {
         // Written once whatever the tracing switch says.

@@ -336,7 +336,7 @@ TEST_F(ClientWSTest, StalledReplyFailsAfterTheReadTimeOut) {
   EXPECT_EQ(lento.Pedidos().size(), 2u);
 }
 
-TEST_F(ClientWSTest, ReplyWithoutEndFailsAtTheSizeLimit) {
+TEST_F(ClientWSTest, ReplyWithoutEndFailsAtTheCallsSizeLimit) {
   // A chunked body that never ends, in pieces of 64 KiB, for as long as the
   // client reads.
   testing::ScriptedHttpServer infinito([](testing::ScriptedHttpServer::Conexao& c) {
@@ -348,11 +348,119 @@ TEST_F(ClientWSTest, ReplyWithoutEndFailsAtTheSizeLimit) {
     }
   });
   const std::string base = infinito.Url("datasnap/rest/");
+  // The about call's replies are small; a service call's may carry lists.
   EXPECT_THAT([&] { TClientWS::Sobre(base, 30, nullptr); },
               Raises<Exception>("Erro ao realizar conexão com o Middleware: Resposta HTTP maior "
-                                "que o limite de 67108864 bytes. - JSON: {} "
+                                "que o limite de 65536 bytes. - JSON: {} "
                                 "[TClientWS.SobreMiddleware]. Endereço WS: " +
                                 base));
+  Int64 id = 7;  // an open session: the service call alone goes out
+  EXPECT_THAT(
+      [&] {
+        TClientWS::_ExecutaServico(base, kServico, id, TJSONValue::object(), false, nullptr, 30,
+                                   nullptr);
+      },
+      Raises<Exception>(std::string("Erro ao executar serviço [") + kServico +
+                        "] : Resposta HTTP maior que o limite de 67108864 bytes."));
+}
+
+// A JSON text of exactly `pTamanho` bytes: `pInicio`, blanks, `pFim`.
+std::string RespostaDeTamanho(const std::string& pInicio, const std::string& pFim,
+                              size_t pTamanho) {
+  return pInicio + std::string(pTamanho - pInicio.size() - pFim.size(), ' ') + pFim;
+}
+
+TEST_F(ClientWSTest, SmallRecordCallsTakeRepliesUpTo64KiBAndBulkCallsLonger) {
+  constexpr size_t kLimite = 65536;
+  RespostaFalsa resposta;
+  const auto responde = [&](const PedidoRecebido&) { return resposta; };
+  middleware_.Responde("TConexaoAPI/Sobre", responde);
+  middleware_.Responde("TConexaoAPI/ConectaMiddleware", responde);
+  middleware_.Responde(kServico, responde);
+  const std::string base = middleware_.Base();
+  const auto excede = [](const char* pOrigem, const std::string& pCorpo, const std::string& pBase) {
+    return "Erro ao realizar conexão com o Middleware: Resposta HTTP maior que o limite de 65536 "
+           "bytes. - JSON: " +
+           pCorpo + " [" + pOrigem + "]. Endereço WS: " + pBase;
+  };
+
+  for (const size_t tamanho : {kLimite, kLimite + 1}) {
+    SCOPED_TRACE(tamanho);
+    const bool cabe = tamanho == kLimite;
+    resposta = {200, RespostaDeTamanho(R"({"DescricaoVersao":"Nova")", "}", tamanho)};
+    if (cabe) {
+      ASSERT_NE(TClientWS::Sobre(base, 5, nullptr), nullptr);
+      EXPECT_EQ(TSobreMercalo::Valores().DescricaoVersao, "Nova");
+    } else {
+      EXPECT_THAT([&] { TClientWS::Sobre(base, 5, nullptr); },
+                  Raises<Exception>(excede("TClientWS.SobreMiddleware", "{}", base)));
+    }
+
+    resposta = {200, RespostaDeTamanho(R"({"result":{"SessaoID":5}})", "", tamanho)};
+    if (cabe) {
+      EXPECT_EQ(TClientWS::Conecta(base, false, nullptr, 5, nullptr), 5);
+    } else {
+      EXPECT_THAT([&] { TClientWS::ConectaMiddleware(base, "S", 5, nullptr); },
+                  Raises<Exception>(HasSubstr("limite de 65536 bytes")));
+    }
+    // The complete session reply and the service replies may be long.
+    EXPECT_EQ(TClientWS::ConectaMiddleware(base, "C", 5, nullptr).size(), tamanho);
+    Int64 id = 7;
+    EXPECT_EQ(TClientWS::_ExecutaServico(base, kServico, id, TJSONValue::object(), false, nullptr,
+                                         5, nullptr)
+                  .size(),
+              tamanho);
+  }
+}
+
+// When the about call answers nothing, the reason names the status, what
+// the reply was and the address called, never a user or password.
+TEST_F(ClientWSTest, SobreSaysWhyItAnsweredNothing) {
+  RespostaFalsa resposta;
+  middleware_.Responde("TConexaoAPI/Sobre", [&](const PedidoRecebido&) { return resposta; });
+  const std::string url = middleware_.Base() + "TConexaoAPI/Sobre";
+  const struct {
+    RespostaFalsa resposta;
+    std::string motivo;
+  } casos[] = {
+      {{401, R"({"error":"Unauthorized"})"}, "Resposta HTTP 401 (esperado 200) de " + url},
+      {{302, kSobreCompleto, {{"Location", "http://127.0.0.1:1/"}}},
+       "Resposta HTTP 302 (esperado 200) de " + url},
+      {{500, "Internal Server Error", {}, "text/plain"},
+       "Resposta HTTP 500 (esperado 200) de " + url},
+      {{200, ""}, "Resposta HTTP 200 vazia de " + url},
+      {{200, " \r\n"}, "Resposta HTTP 200 vazia de " + url},
+      {{200, "Middleware no ar", {}, "text/plain"}, "Resposta HTTP 200 que não é JSON de " + url},
+      {{200, "[1]"}, "Resposta HTTP 200 com JSON que não é um objeto de " + url},
+      {{200, "{}"}, ""},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::to_string(caso.resposta.status) + " " + caso.resposta.corpo);
+    resposta = caso.resposta;
+    std::string motivo = "anterior";
+    const auto sobre = TClientWS::Sobre(middleware_.Base(), 5, nullptr, motivo);
+    EXPECT_EQ(sobre == nullptr, !caso.motivo.empty());
+    EXPECT_EQ(motivo, caso.motivo);
+  }
+
+  // A user and password written into the address stay out of the reason.
+  resposta = {401, ""};
+  const std::string comSenha =
+      "http://operador:s3gr3d0@127.0.0.1:" + std::to_string(middleware_.Porta()) +
+      "/datasnap/rest/";
+  std::string motivo;
+  EXPECT_EQ(TClientWS::Sobre(comSenha, 5, nullptr, motivo), nullptr);
+  EXPECT_EQ(motivo, "Resposta HTTP 401 (esperado 200) de " + url);
+
+  // A transfer that fails raises the connection error, which says it all.
+  testing::EmptyReplyServer mudo;
+  const std::string semResposta =
+      "http://operador:s3gr3d0@127.0.0.1:" + std::to_string(mudo.port()) + "/datasnap/rest/";
+  EXPECT_THAT([&] { TClientWS::Sobre(semResposta, 5, nullptr, motivo); },
+              Raises<Exception>("Erro ao realizar conexão com o Middleware: Empty reply from "
+                                "server - JSON: {} [TClientWS.SobreMiddleware]. Endereço WS: "
+                                "http://127.0.0.1:" +
+                                std::to_string(mudo.port()) + "/datasnap/rest/"));
 }
 
 // A reply's text that reaches a logged error (here the session id that is no

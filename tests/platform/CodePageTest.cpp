@@ -151,11 +151,13 @@ TEST(CodePage, DecodingRefusesOverlongFormsSurrogatesAndValuesAboveTheLastCharac
        "a\xC0\xAF"
        "b",
        {'a', R, R, 'b'}},
+      {"cut short at the end", "a\xE2\x82", {'a', R, R}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     EXPECT_TRUE(DecodeUtf8(c.utf8) == c.codes);
     EXPECT_EQ(Utf8Length(c.utf8), c.codes.size());
+    EXPECT_EQ(ValidUtf8(c.utf8), EncodeUtf8(c.codes));
   }
   EXPECT_EQ(Utf8ToAnsi("\xC0\xAF"), "??");  // never "/"
 }

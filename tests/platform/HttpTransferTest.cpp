@@ -114,6 +114,25 @@ TEST(HttpTransferTest, ReplyBodyUpToTheLimitPassesAndOneByteMoreFails) {
   }
 }
 
+// The body grows as it arrives, its room doubling, yet a body at the limit
+// never takes more room than the limit.
+TEST(HttpTransferTest, BodyAtTheLimitTakesNoMoreRoomThanTheLimit) {
+  constexpr size_t kLimite = 100000;
+  const std::string corpo(kLimite, 'x');
+  ScriptedHttpServer servidor([&](ScriptedHttpServer::Conexao& c) {
+    c.Envia(Cabeca("Transfer-Encoding: chunked\r\n"));
+    for (size_t i = 0; i < corpo.size(); i += 10000) c.Envia(Pedaco(corpo.substr(i, 10000)));
+    c.Envia(Pedaco(""));
+  });
+  THttpPedido pedido;
+  pedido.URL = servidor.Url("r");
+  pedido.LimiteResposta = kLimite;
+  std::string resposta;
+  EXPECT_EQ(TransfereHttp(pedido, resposta).Status, 200);
+  EXPECT_EQ(resposta, corpo);
+  EXPECT_LE(resposta.capacity(), kLimite);
+}
+
 // A reply that trickles a byte every 200 ms: the read time-out (1 s) never
 // runs out, the whole transfer's limit does.
 TEST(HttpTransferTest, WholeTransferLimitEndsATrickleAndSparesAReplyThatEndsInside) {

@@ -312,7 +312,9 @@ TEST_F(WatchdogTest, RestartLogsWhyAStopCommandCouldNotStartThenStillStarts) {
       "Iniciando Thread de Monitoramento do Serviço.",
       "Erro ao executar verificação de situação do Serviço.\r\n"
       "Número de execuções sem Falhas: 0\r\nNúmero de execuções com Falhas: 1\r\n"
-      "Erro: Error ao realizar acesso a API de Sobre verifique a comunicação com o servidor.",
+      "Erro: Error ao realizar acesso a API de Sobre verifique a comunicação com o servidor.\r\n"
+      "Resposta HTTP 500 (esperado 200) de http://127.0.0.1:" +
+          std::to_string(middleware.Port()) + "/datasnap/rest/TConexaoAPI/Sobre",
       "Executa o comando kill: " + kill,
       "Erro ao comando: " + kill + "\r\nErro: Não foi possível iniciar o comando na pasta \"" +
           dir.str() + "\": Argument list too long",
@@ -492,7 +494,9 @@ TEST_F(WatchdogTest, CountsEntriesAndRestartsFollowTheChecks) {
         case Entry::Failure:
           expected.push_back("Erro ao executar verificação de situação do Serviço." + counts(e) +
                              "\r\nErro: Error ao realizar acesso a API de Sobre verifique a "
-                             "comunicação com o servidor.");
+                             "comunicação com o servidor.\r\nResposta HTTP 500 (esperado 200) "
+                             "de http://127.0.0.1:" +
+                             port + "/datasnap/rest/TConexaoAPI/Sobre");
           break;
         case Entry::Kill:
           expected.push_back(std::string("Executa o comando kill: ") + run.kill);
