@@ -141,9 +141,13 @@ void RegistraLogArquivo(const std::string& pArquivo, const std::string& pMensage
   } catch (const std::exception& e) {
     // The log never fails its caller; the entry is still not lost silently.
     try {
+      std::string chave = pArquivo;  // the folder too, unless that is what failed
+      try {
+        chave = GetDirAplicacao("\\Logs") + pArquivo;
+      } catch (const std::exception&) {
+      }
       const std::lock_guard lock(gLogMutex);
-      Perdida(gPerdas[GetDirAplicacao("\\Logs") + pArquivo], dataHora, ExceptionMessage(e),
-              pMensagem);
+      Perdida(gPerdas[chave], dataHora, ExceptionMessage(e), pMensagem);
     } catch (...) {
       // Not even memory for the account: nothing is left to tell it with.
     }
