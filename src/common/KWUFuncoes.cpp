@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <mutex>
 
 #include "platform/Abandon.h"
@@ -27,6 +30,42 @@ std::mutex gLogMutex;
 // the service's account and its group, never for every user of the machine.
 constexpr unsigned kModoPastaLog = 0750;
 constexpr unsigned kModoArquivoLog = 0640;
+
+// Entries of one log file that could not be written since the last one that
+// was: the next entry written to that file is preceded by their account.
+struct TPerdas {
+  uint64_t Quantas = 0;
+  std::string Desde;   // date-time of the first
+  std::string Motivo;  // why the last one was not written
+};
+// By Logs/ folder and log file name; guarded by gLogMutex.
+std::map<std::string, TPerdas> gPerdas;
+
+std::string Entrada(const std::string& pDataHora, const std::string& pMensagem) {
+  return "\r\n" + pDataHora + "\r\n" + pMensagem + "\r\n";
+}
+
+std::string AvisoDePerdas(const TPerdas& pPerdas) {
+  return "Entradas do log não gravadas: " + std::to_string(pPerdas.Quantas) + ", desde " +
+         pPerdas.Desde + " (último motivo: " + pPerdas.Motivo +
+         "); foram escritas na saída de erros.";
+}
+
+// An entry that could not be written goes to standard error (the journal,
+// under systemd) with the reason, in one write so that threads do not mix
+// their lines, and is counted for the next entry that is written.
+void Perdida(TPerdas& pPerdas, const std::string& pDataHora, const std::string& pMotivo,
+             const std::string& pMensagem) {
+  if (pPerdas.Quantas++ == 0) pPerdas.Desde = pDataHora;
+  pPerdas.Motivo = pMotivo;
+  std::string texto = "Entrada do log não gravada (" + pMotivo + "):\n" + pDataHora + "\n";
+  for (size_t i = 0; i < pMensagem.size(); ++i)
+    if (!(pMensagem[i] == '\r' && i + 1 < pMensagem.size() && pMensagem[i + 1] == '\n'))
+      texto += pMensagem[i];
+  texto += '\n';
+  static_cast<void>(std::fwrite(texto.data(), 1, texto.size(), stderr));
+  static_cast<void>(std::fflush(stderr));
+}
 
 std::string WithSlashes(std::string path) {
   std::replace(path.begin(), path.end(), '\\', '/');
@@ -77,21 +116,41 @@ void RegistraLog(const std::string& pMensagem, bool pGravar) {
 
 void RegistraLogArquivo(const std::string& pArquivo, const std::string& pMensagem, bool pGravar) {
   if (!pGravar || platform::ThreadAbandoned()) return;
+  std::string dataHora;
   try {
-    const TDateTime agora = Now();
-    const std::string entry = "\r\n" + FormatDataHora(agora) + "\r\n" + pMensagem + "\r\n";
+    dataHora = FormatDataHora(Now());
     // Below Logs/ nothing is followed through a link: one planted at a date
     // folder or at the log's name loses the entry instead of adding it to
     // whatever the link points to. Logs/ itself may be a link (to another
     // disk, say), placed by whoever installed the program.
     const std::string logs = GetDirAplicacao("\\Logs");
-    platform::CreateFolders(logs, kModoPastaLog);
+    platform::CreateFolders(logs, kModoPastaLog);  // what cannot be made is said by the append
     const std::string relativo = MontaDiretorioData("") + WithSlashes(pArquivo);
-    std::lock_guard lock(gLogMutex);
-    // An entry not written is lost.
-    platform::AppendToFileBelow(logs, relativo, entry, kModoPastaLog, kModoArquivoLog);
-  } catch (...) {
-    // The log never fails its caller.
+    const std::lock_guard lock(gLogMutex);
+    TPerdas& perdas = gPerdas[logs + pArquivo];
+    const std::string entrada =
+        (perdas.Quantas > 0 ? Entrada(dataHora, AvisoDePerdas(perdas)) : std::string()) +
+        Entrada(dataHora, pMensagem);
+    std::string motivo;
+    if (platform::AppendToFileBelow(logs, relativo, entrada, kModoPastaLog, kModoArquivoLog,
+                                    &motivo)) {
+      perdas = TPerdas{};
+      return;
+    }
+    Perdida(perdas, dataHora, motivo, pMensagem);
+  } catch (const std::exception& e) {
+    // The log never fails its caller; the entry is still not lost silently.
+    try {
+      std::string chave = pArquivo;  // the folder too, unless that is what failed
+      try {
+        chave = GetDirAplicacao("\\Logs") + pArquivo;
+      } catch (const std::exception&) {
+      }
+      const std::lock_guard lock(gLogMutex);
+      Perdida(gPerdas[chave], dataHora, ExceptionMessage(e), pMensagem);
+    } catch (...) {
+      // Not even memory for the account: nothing is left to tell it with.
+    }
   }
 }
 

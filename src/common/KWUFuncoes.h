@@ -12,10 +12,13 @@ namespace marvex {
 
 // Appends an entry (an empty line, the local date-time "dd/mm/yyyy hh:nn:ss",
 // the message; CR LF line ends) to today's log of this executable when
-// `pGravar` is set. Never raises: an entry that cannot be written is lost.
-// A new log file gets permissions 0640 and its new folders 0750 (less the
-// umask); a link standing at the log's name is never followed, so that
-// entry is lost.
+// `pGravar` is set. Never raises. A new log file gets permissions 0640 and
+// its new folders 0750 (less the umask); below Logs/ no link is followed and
+// only a regular file is written. An entry that cannot be written (a full or
+// read-only disk, a link or a pipe at the log's name, no right to make
+// Logs/) goes to standard error with the reason instead, and the next entry
+// written to that file is preceded by one that says how many were not
+// written, since when, and the last reason.
 void RegistraLog(const std::string& pMensagem, bool pGravar);
 // The same, to the file `pArquivo` of today's log folder.
 void RegistraLogArquivo(const std::string& pArquivo, const std::string& pMensagem, bool pGravar);

@@ -28,12 +28,13 @@ std::string PorCodePage(const std::string& pTexto) {
 }
 
 // The request document as text for the log: its bytes are UTF-8 when they
-// read as such, else 8-bit text of the code page.
+// read as such, else 8-bit text of the code page; secrets it carries show as
+// "***".
 std::string TextoRequisicao(const THTTPSend* pHTTPSend) {
   if (pHTTPSend == nullptr) return {};
   const std::string& bytes = pHTTPSend->Document;
   const bool utf8 = platform::EncodeUtf8(platform::DecodeUtf8(bytes)) == bytes;
-  return utf8 ? bytes : platform::AnsiToUtf8(bytes);
+  return OcultaSegredosDocumento(utf8 ? bytes : platform::AnsiToUtf8(bytes));
 }
 
 // A decimal text as the family's users write it, nothing when it is no such
@@ -96,8 +97,8 @@ void TMarvexACBrHTTP::HTTPPost(const std::string& AURL) {
     const THTTPSend* envio = HTTPSend();
     const std::string requisicao =
         envio ? "Requisição: " + TextoExterno(TextoRequisicao(envio)) + "\r\n" : "";
-    RegistraLog("TMarvexACBrHTTP.HTTPPost:\r\nURL: " + TextoExterno(AURL) + "\r\n" + requisicao +
-                    "Erro: " + TextoExterno(E.Message()),
+    RegistraLog("TMarvexACBrHTTP.HTTPPost:\r\nURL: " + TextoExterno(OcultaSegredosURL(AURL)) +
+                    "\r\n" + requisicao + "Erro: " + TextoExterno(E.Message()),
                 true);
     throw Exception(E.Message());
   }

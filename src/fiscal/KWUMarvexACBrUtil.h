@@ -62,6 +62,8 @@ class TMarvexACBrHTTP : public TACBrHTTP {
   void HTTPGet(const std::string& AURL) override;
   // On failure logs "TMarvexACBrHTTP.HTTPPost:", then on lines of their own
   // "URL: <AURL>", "Requisição: <request document>" and "Erro: <message>".
+  // Both entries show secrets of the URL and the document as "***"
+  // (OcultaSegredosURL, OcultaSegredosDocumento).
   void HTTPPost(const std::string& AURL) override;
 };
 

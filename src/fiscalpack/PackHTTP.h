@@ -36,6 +36,16 @@ class THTTPSend {
   Integer ResultCode = 0;
 };
 
+// A request's texts fit for a log, where nobody may read a secret: the
+// URL's user information and the values of keys named like passwords,
+// tokens, secrets or keys ("senha", "password", "token", "client_secret",
+// "api_key", "auth"... in any case) become "***". In the URL this is its
+// query; a document is read by its first character as JSON ("{", "["), XML
+// ("<", the element's text) or else as a form ("k=v&k=v"). Everything else
+// is kept as written.
+std::string OcultaSegredosURL(const std::string& pURL);
+std::string OcultaSegredosDocumento(const std::string& pDocumento);
+
 class TACBrHTTP : public TComponent {
  public:
   using TComponent::TComponent;
@@ -50,7 +60,8 @@ class TACBrHTTP : public TComponent {
   std::string ProxyUser;
   std::string ProxyPass;
   // Connect time-out, and the longest time the transfer may go without
-  // receiving anything, in milliseconds.
+  // receiving anything, in milliseconds; the whole request, however slowly
+  // the bytes trickle, ends after twice this time.
   Integer TimeOut = 90000;
 
   // The body and status of the last answer.

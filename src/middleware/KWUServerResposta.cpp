@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
+#include "platform/OpenBeneath.h"
 
 namespace marvex {
 namespace {
@@ -63,16 +64,14 @@ std::string CabecalhoRealm(const std::string& pRealm) {
   return result + "\"";
 }
 
-// Whether `pReal` (a real path) lies inside the real path of `pPasta`. A
-// folder that cannot be resolved holds nothing.
-bool DentroDaPasta(const std::filesystem::path& pReal, const std::string& pPasta) {
-  std::error_code erro;
-  const std::filesystem::path pasta = std::filesystem::canonical(pPasta, erro);
-  if (erro) return false;
-  // Compared element by element: "/srv/www-old" is not inside "/srv/www".
-  const auto [fimPasta, fimReal] =
-      std::mismatch(pasta.begin(), pasta.end(), pReal.begin(), pReal.end());
-  return fimPasta == pasta.end() && fimReal != pReal.end();
+// `pArquivo` as a path below `pPasta`, both taken as written ("." and ".."
+// resolved on the text); nothing when it does not lie below it.
+std::optional<std::string> AbaixoDaPasta(const std::string& pArquivo, const std::string& pPasta) {
+  const std::filesystem::path relativo =
+      std::filesystem::path(pArquivo).lexically_normal().lexically_relative(
+          std::filesystem::path(pPasta).lexically_normal());
+  if (relativo.empty() || *relativo.begin() == "..") return std::nullopt;
+  return relativo.string();
 }
 
 }  // namespace
@@ -93,7 +92,7 @@ void THttplibResposta::SetResponseNo(Integer pCodigo) { fResponse.status = pCodi
 void THttplibResposta::SetContentText(const std::string& pTexto) {
   fContentText = pTexto;
   fArquivo.clear();
-  fFluxoArquivo.reset();
+  fArquivoAberto.reset();
 }
 
 void THttplibResposta::SetAuthRealm(const std::string& pRealm) {
@@ -104,21 +103,27 @@ void THttplibResposta::SetAuthRealm(const std::string& pRealm) {
 void THttplibResposta::ServeFile(TServerContexto& AContext, const std::string& pArquivo) {
   if (dynamic_cast<THttplibContexto*>(&AContext) == nullptr)
     throw Exception("Context de outro servidor HTTP informado para a resposta de arquivo!");
-  const auto naoAbre = [&pArquivo] {
-    return Exception("Não foi possível abrir o arquivo \"" + pArquivo + "\"!");
+  const auto fora = [&] {
+    return Exception("O arquivo \"" + pArquivo + "\" está fora da pasta \"" + fPastaArquivos +
+                     "\" de onde os arquivos são servidos!");
   };
-  // The real path decides both what the file is and where it lies: a link
-  // is judged by what it leads to.
-  std::error_code erro;
-  const std::filesystem::path real = std::filesystem::canonical(pArquivo, erro);
-  if (erro || !std::filesystem::is_regular_file(real, erro)) throw naoAbre();
-  if (!fPastaArquivos.empty() && !DentroDaPasta(real, fPastaArquivos))
-    throw Exception("O arquivo \"" + pArquivo + "\" está fora da pasta \"" + fPastaArquivos +
-                    "\" de onde os arquivos são servidos!");
-  auto fluxo = std::make_shared<std::ifstream>(real, std::ios::binary);
-  if (!fluxo->is_open() || !fluxo->seekg(0, std::ios::end)) throw naoAbre();
-  fTamanhoArquivo = static_cast<std::uintmax_t>(fluxo->tellg());
-  fFluxoArquivo = std::move(fluxo);
+  // The file is opened once, checked through its descriptor and sent from
+  // it: a name swapped after the check (a link put in its place) cannot
+  // change what goes out. Below the folder, the system resolves the path
+  // without ever leaving it.
+  std::optional<std::string> relativo;
+  if (!fPastaArquivos.empty() && !(relativo = AbaixoDaPasta(pArquivo, fPastaArquivos)))
+    throw fora();
+  try {
+    fArquivoAberto = std::make_shared<platform::OpenedFile>(
+        relativo ? platform::OpenRegularFileBeneath(fPastaArquivos, *relativo)
+                 : platform::OpenRegularFile(pArquivo));
+  } catch (const platform::EOpenFile& e) {
+    // The client learns only that the file cannot be served; the reason
+    // names paths of the server.
+    if (e.Motivo == platform::EOpenFile::TMotivo::Fora) throw fora();
+    throw Exception("Não foi possível abrir o arquivo \"" + pArquivo + "\"!");
+  }
   fArquivo = pArquivo;
   fContentText.clear();
 }
@@ -132,14 +137,11 @@ void THttplibResposta::WriteContent() {
   // The file is streamed as it is sent, so a large file never sits whole in
   // memory; the stream lives as long as cpp-httplib holds the provider.
   fResponse.set_content_provider(
-      static_cast<size_t>(fTamanhoArquivo), TipoArquivo(fArquivo),
-      [arquivo = fFluxoArquivo](size_t offset, size_t length, httplib::DataSink& sink) {
+      static_cast<size_t>(fArquivoAberto->Size()), TipoArquivo(fArquivo),
+      [arquivo = fArquivoAberto](size_t offset, size_t length, httplib::DataSink& sink) {
         std::array<char, 64 * 1024> bloco;
-        arquivo->clear();
-        arquivo->seekg(static_cast<std::streamoff>(offset));
-        const auto pedido = static_cast<std::streamsize>(std::min(length, bloco.size()));
-        arquivo->read(bloco.data(), pedido);
-        const std::streamsize lido = arquivo->gcount();
+        const std::int64_t lido =
+            arquivo->ReadAt(offset, bloco.data(), std::min(length, bloco.size()));
         return lido > 0 && sink.write(bloco.data(), static_cast<size_t>(lido));
       });
 }

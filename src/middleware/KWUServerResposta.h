@@ -4,12 +4,11 @@
 // adapter over cpp-httplib. A handler fills the response and then asks it to
 // write its content; the body and headers are handed over only then.
 
-#include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "platform/OpenBeneath.h"
 #include "platform/Types.h"
 
 namespace httplib {
@@ -43,8 +42,9 @@ class TServerResposta {
   // empty realm announces nothing.
   virtual void SetAuthRealm(const std::string& pRealm) = 0;
   // Makes the file `pArquivo` the reply's body, through the connection
-  // `AContext`. Only a regular file is served: one that cannot be opened, or
-  // anything else (a folder, a device, a pipe), raises Exception.
+  // `AContext`. Only a regular file is served, from the descriptor it was
+  // checked through: one that cannot be opened, or anything else (a folder,
+  // a device, a pipe), raises Exception.
   virtual void ServeFile(TServerContexto& AContext, const std::string& pArquivo) = 0;
   // Writes the status, the headers and the body to the client.
   virtual void WriteContent() = 0;
@@ -69,9 +69,12 @@ class THttplibResposta : public TServerResposta {
 
   // The media type of a text body; JSON in UTF-8 unless told otherwise.
   void SetContentType(std::string pTipo) { fContentType = std::move(pTipo); }
-  // The folder the handler serves files from. Once given, ServeFile refuses
-  // a file whose real path (every link followed) lies outside that folder's
-  // real path, so that no link inside it leads a client elsewhere.
+  // The folder the handler serves files from. Once given, ServeFile serves
+  // only a file whose path, as written, lies below that folder, opened
+  // without ever leaving it: a relative link that stays inside is followed,
+  // while "..", a link that climbs out and any absolute link are refused, so
+  // that no link inside it leads a client elsewhere, even one swapped in
+  // while the request is served.
   void SetPastaArquivos(std::string pPasta) { fPastaArquivos = std::move(pPasta); }
 
   Integer ResponseNo() const override;
@@ -89,8 +92,7 @@ class THttplibResposta : public TServerResposta {
   std::string fPastaArquivos;  // no folder given when empty
   std::string fArquivo;        // the file being served, when not empty
   // Opened when the file is accepted, so what is sent is what was checked.
-  std::shared_ptr<std::ifstream> fFluxoArquivo;
-  std::uintmax_t fTamanhoArquivo = 0;
+  std::shared_ptr<platform::OpenedFile> fArquivoAberto;
 };
 
 }  // namespace marvex

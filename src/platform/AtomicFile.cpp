@@ -86,13 +86,15 @@ class Temporario {
   fs::path caminho_;
 };
 
-// False (errno set when the system gave a reason) when not every byte went.
-bool GravaTudo(int pFd, std::string_view pConteudo) {
+// False (errno set when the system gave a reason) when not every byte went;
+// `pGravados` (when given) counts the bytes that did.
+bool GravaTudo(int pFd, std::string_view pConteudo, size_t* pGravados = nullptr) {
   while (!pConteudo.empty()) {
     const ssize_t gravados = ::write(pFd, pConteudo.data(), pConteudo.size());
     if (gravados < 0 && errno == EINTR) continue;
     if (gravados <= 0) return false;
     pConteudo.remove_prefix(static_cast<size_t>(gravados));
+    if (pGravados != nullptr) *pGravados += static_cast<size_t>(gravados);
   }
   return true;
 }
@@ -106,17 +108,60 @@ void SincronizaPasta(const fs::path& pPasta) {
   ::close(fd);
 }
 
+// Answers false after putting in `pMotivo` (when given) the path of the part
+// that failed and why.
+bool Recusa(std::string* pMotivo, const std::string& pCaminho, const std::string& pPorque) {
+  if (pMotivo != nullptr) *pMotivo = pCaminho + ": " + pPorque;
+  return false;
+}
+
+// The system's reason for `pErro` at the name `pNome` of the folder `pPasta`;
+// a link refused because links are not followed is said as such rather than
+// as the system's "too many levels of symbolic links".
+std::string Porque(int pPasta, const char* pNome, int pErro) {
+  struct stat estado {};
+  if (::fstatat(pPasta, pNome, &estado, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(estado.st_mode))
+    return "é um link, que não é seguido";
+  return std::generic_category().message(pErro);
+}
+
 // Appends `pDados` to the file `pNome` of the folder `pPasta` (a descriptor,
-// or AT_FDCWD), never through a link at that name. Non-blocking, so that a
-// pipe planted at the name can neither hold the open (no reader) nor a write
-// (a reader that never reads); a regular file does not heed the flag.
-bool AnexaEm(int pPasta, const char* pNome, std::string_view pDados, unsigned pModoNovo) {
+// or AT_FDCWD), never through a link at that name and only to a regular file.
+// Non-blocking, so that a pipe planted at the name can never hold the open
+// (no reader); it is then refused, as is a device, so that nothing meant for
+// the file reaches whoever reads the pipe. A piece that went out in part (a
+// full disk) is taken back when nobody appended after it, so that the file
+// never holds half a piece. `pCaminho` names the file in `pMotivo`.
+bool AnexaEm(int pPasta, const char* pNome, std::string_view pDados, unsigned pModoNovo,
+             const std::string& pCaminho, std::string* pMotivo) {
   const int fd =
       ::openat(pPasta, pNome, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                static_cast<mode_t>(pModoNovo & 07777));
-  if (fd < 0) return false;
-  const bool gravado = GravaTudo(fd, pDados);
-  return ::close(fd) == 0 && gravado;
+  if (fd < 0) return Recusa(pMotivo, pCaminho, Porque(pPasta, pNome, errno));
+  struct stat estado {};
+  if (::fstat(fd, &estado) != 0) {
+    const int erro = errno;
+    ::close(fd);
+    return Recusa(pMotivo, pCaminho, std::generic_category().message(erro));
+  }
+  if (!S_ISREG(estado.st_mode)) {
+    ::close(fd);
+    return Recusa(pMotivo, pCaminho, "não é um arquivo comum");
+  }
+  size_t gravados = 0;
+  errno = 0;
+  if (!GravaTudo(fd, pDados, &gravados)) {
+    const int erro = errno;
+    struct stat depois {};
+    if (gravados > 0 && ::fstat(fd, &depois) == 0 &&
+        depois.st_size == estado.st_size + static_cast<off_t>(gravados))
+      static_cast<void>(::ftruncate(fd, estado.st_size));
+    ::close(fd);
+    return Recusa(pMotivo, pCaminho,
+                  erro != 0 ? std::generic_category().message(erro) : "gravação incompleta");
+  }
+  if (::close(fd) != 0) return Recusa(pMotivo, pCaminho, std::generic_category().message(errno));
+  return true;
 }
 
 }  // namespace
@@ -141,34 +186,55 @@ void ReplaceFileContents(const std::string& path, std::string_view content,
   SincronizaPasta(pasta);
 }
 
-bool AppendToFile(const std::string& path, std::string_view data, unsigned newFileMode) {
-  return AnexaEm(AT_FDCWD, path.c_str(), data, newFileMode);
+bool AppendToFile(const std::string& path, std::string_view data, unsigned newFileMode,
+                  std::string* why) {
+  return AnexaEm(AT_FDCWD, path.c_str(), data, newFileMode, path, why);
 }
 
 bool AppendToFileBelow(const std::string& folder, const std::string& relativePath,
-                       std::string_view data, unsigned folderMode, unsigned newFileMode) {
+                       std::string_view data, unsigned folderMode, unsigned newFileMode,
+                       std::string* why) {
   int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return false;
+  // A missing folder is made here, so that the reason it cannot be (no right
+  // to write its parent, a read-only disk) is the one reported.
+  if (dir < 0 && errno == ENOENT &&
+      ::mkdir(folder.c_str(), static_cast<mode_t>(folderMode & 07777)) == 0)
+    dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return Recusa(why, folder, std::generic_category().message(errno));
+  std::string caminho = folder;
+  if (!caminho.empty() && caminho.back() == '/') caminho.pop_back();
   std::string_view rest = relativePath;
   for (;;) {
     const size_t barra = rest.find('/');
     const std::string parte(rest.substr(0, barra));
     if (barra == std::string_view::npos) {
-      const bool gravado = AnexaEm(dir, parte.c_str(), data, newFileMode);
+      const bool gravado =
+          AnexaEm(dir, parte.c_str(), data, newFileMode, caminho + "/" + parte, why);
       ::close(dir);
       return gravado;
     }
     rest.remove_prefix(barra + 1);
     if (parte.empty() || parte == ".") continue;  // "//" and "./" name the same folder
+    caminho += "/" + parte;
+    if (parte == "..") {
+      ::close(dir);
+      return Recusa(why, caminho, "sobe acima da pasta");
+    }
     // Made if missing; then opened only if it is a folder, not a link to one.
-    static_cast<void>(::mkdirat(dir, parte.c_str(), static_cast<mode_t>(folderMode & 07777)));
+    // When it could not be made, the reason is the making's.
+    const bool feita =
+        ::mkdirat(dir, parte.c_str(), static_cast<mode_t>(folderMode & 07777)) == 0 ||
+        errno == EEXIST;
+    const int erroFeita = errno;
     const int proxima =
         ::openat(dir, parte.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    ::close(dir);
-    if (proxima < 0 || parte == "..") {
-      if (proxima >= 0) ::close(proxima);
-      return false;
+    if (proxima < 0) {
+      const std::string porque =
+          feita ? Porque(dir, parte.c_str(), errno) : std::generic_category().message(erroFeita);
+      ::close(dir);
+      return Recusa(why, caminho, porque);
     }
+    ::close(dir);
     dir = proxima;
   }
 }

@@ -29,24 +29,29 @@ void ReplaceFileContents(const std::string& path, std::string_view content,
 // Adds `data` at the end of `path` in one write to the file opened for
 // appending (a short write goes on where it stopped), so that appends of
 // several processes never mix within a piece. A missing file is created with
-// permissions `newFileMode` (less the process's umask). A link standing at
-// `path` is never followed (the append fails), and a pipe there never makes
-// it wait. Answers false when the file
-// cannot be opened or written; never raises. Callers that append from several
-// threads serialise their calls when a short write must not let another's
-// piece in.
-bool AppendToFile(const std::string& path, std::string_view data, unsigned newFileMode = 0644);
+// permissions `newFileMode` (less the process's umask). Only a regular file
+// is written: a link standing at `path` is never followed, and a pipe or a
+// device there is refused without waiting. A piece written only in part (a
+// full disk) is taken back when nothing was appended after it. Answers false
+// when the file cannot be opened or written, and then, when `why` is given,
+// puts there the path of the part that failed and the system's reason;
+// never raises. Callers that append from several threads serialise their
+// calls when a short write must not let another's piece in.
+bool AppendToFile(const std::string& path, std::string_view data, unsigned newFileMode = 0644,
+                  std::string* why = nullptr);
 
 // As AppendToFile, for the file `relativePath` below the folder `folder`:
-// `folder` itself is taken as it stands (a link there is followed), but
+// `folder` itself is taken as it stands (a link there is followed; made,
+// with `folderMode`, when missing while its parent exists), but
 // below it no link is ever followed, neither at a folder nor at the file, so
 // that whoever can write inside `folder` cannot send the data elsewhere.
 // Missing folders on the way are made with permissions `folderMode`, a
 // missing file with `newFileMode` (both less the process's umask). Answers
 // false, never raises, when a part is a link, cannot be made or the data
-// cannot be written.
+// cannot be written, with the part and the reason in `why` as above.
 bool AppendToFileBelow(const std::string& folder, const std::string& relativePath,
-                       std::string_view data, unsigned folderMode, unsigned newFileMode);
+                       std::string_view data, unsigned folderMode, unsigned newFileMode,
+                       std::string* why = nullptr);
 
 // Tests only: names the temporary file's name part (without folder) by
 // `nextName` instead of drawing it at random; an empty function restores the

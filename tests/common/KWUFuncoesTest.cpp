@@ -1,15 +1,24 @@
 #include "common/KWUFuncoes.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
 #include "support/Raises.h"
+#include "support/ScopedEnv.h"
 #include "support/ScopedUmask.h"
 #include "support/TempDir.h"
 
@@ -17,6 +26,9 @@ namespace marvex {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::internal::CaptureStderr;
+using ::testing::internal::GetCapturedStderr;
 using testing::FakeClock;
 using testing::FakeModule;
 using testing::Raises;
@@ -34,6 +46,21 @@ class LogTest : public ::testing::Test {
     return dir.path() / "Logs" / "2026" / "12" / day / "srKelvorServiceMonitor.log";
   }
 };
+
+// What standard error shows for an entry that could not be written.
+std::string NaSaidaDeErros(const std::string& pMotivo, const std::string& pDataHora,
+                           const std::string& pMensagem) {
+  return "Entrada do log não gravada (" + pMotivo + "):\n" + pDataHora + "\n" + pMensagem + "\n";
+}
+
+// The entry that accounts for the entries not written, then the one being
+// written, both at `pDataHora`.
+std::string ComAviso(const std::string& pDataHora, int pQuantas, const std::string& pDesde,
+                     const std::string& pMotivo, const std::string& pMensagem) {
+  return "\r\n" + pDataHora + "\r\nEntradas do log não gravadas: " + std::to_string(pQuantas) +
+         ", desde " + pDesde + " (último motivo: " + pMotivo +
+         "); foram escritas na saída de erros.\r\n\r\n" + pDataHora + "\r\n" + pMensagem + "\r\n";
+}
 
 TEST_F(LogTest, EntryIsEmptyLineDateTimeAndMessageWithCrLf) {
   RegistraLog("Iniciando Serviço.", true);
@@ -61,7 +88,10 @@ TEST_F(LogTest, EachDayGetsItsOwnFolderMadeOnItsFirstEntry) {
 
 TEST_F(LogTest, UnwritableLogFolderIsSwallowed) {
   testing::WriteFile(dir.path() / "Logs", "a file where the folder should be");
+  CaptureStderr();
   EXPECT_NO_THROW(RegistraLog("perdida", true));
+  EXPECT_EQ(GetCapturedStderr(), NaSaidaDeErros(dir.str() + "/Logs/: Not a directory",
+                                                "11/12/2026 14:05:09", "perdida"));
   EXPECT_EQ(ReadFile(dir.path() / "Logs"), "a file where the folder should be");
 }
 
@@ -109,16 +139,211 @@ TEST_F(LogTest, ALinkAtTheLogsNameLosesTheEntryAndTouchesNothingElse) {
   testing::WriteFile(alvo, "intocado");
   fs::create_directories(LogFile().parent_path());
   fs::create_symlink(alvo, LogFile());
-  RegistraLog("perdida", true);
+  const std::string motivo = LogFile().string() + ": é um link, que não é seguido";
+  CaptureStderr();
+  RegistraLog("perdida\r\nem duas linhas", true);
+  EXPECT_EQ(GetCapturedStderr(),
+            NaSaidaDeErros(motivo, "11/12/2026 14:05:09", "perdida\nem duas linhas"));
   EXPECT_EQ(ReadFile(alvo), "intocado");
   EXPECT_TRUE(fs::is_symlink(LogFile()));
 
   // A dangling link creates nothing where it points.
   fs::remove(LogFile());
   fs::create_symlink(fora.path() / "novo", LogFile());
+  clock.Advance(std::chrono::minutes(1));
+  CaptureStderr();
   RegistraLog("perdida", true);
+  EXPECT_EQ(GetCapturedStderr(), NaSaidaDeErros(motivo, "11/12/2026 14:06:09", "perdida"));
   EXPECT_FALSE(fs::exists(fora.path() / "novo"));
   EXPECT_TRUE(fs::is_symlink(LogFile()));
+
+  // Once the link is gone, the first entry written accounts for both; the
+  // next one is an entry like any other.
+  fs::remove(LogFile());
+  clock.Advance(std::chrono::minutes(1));
+  RegistraLog("gravada", true);
+  RegistraLog("outra", true);
+  EXPECT_EQ(ReadFile(LogFile()),
+            ComAviso("11/12/2026 14:07:09", 2, "11/12/2026 14:05:09", motivo, "gravada") +
+                "\r\n11/12/2026 14:07:09\r\noutra\r\n");
+}
+
+TEST_F(LogTest, APipeAtTheLogsNameGetsNothingAndTheEntriesAreAccountedFor) {
+  fs::create_directories(LogFile().parent_path());
+  ASSERT_EQ(::mkfifo(LogFile().c_str(), 0600), 0);
+  // With a reader at the other end the pipe could be opened and written:
+  // what is meant for the log must never reach whoever reads it.
+  const int leitor = ::open(LogFile().c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(leitor, 0);
+  CaptureStderr();
+  RegistraLog("com leitor", true);
+  EXPECT_EQ(GetCapturedStderr(), NaSaidaDeErros(LogFile().string() + ": não é um arquivo comum",
+                                                "11/12/2026 14:05:09", "com leitor"));
+  char byte = 0;
+  EXPECT_EQ(::read(leitor, &byte, 1), 0);  // nothing was written, no writer left
+  ::close(leitor);
+
+  // Without a reader the pipe cannot even be opened, and nothing waits.
+  clock.Advance(std::chrono::minutes(1));
+  const std::string motivo = LogFile().string() + ": No such device or address";
+  CaptureStderr();
+  RegistraLog("sem leitor", true);
+  EXPECT_EQ(GetCapturedStderr(), NaSaidaDeErros(motivo, "11/12/2026 14:06:09", "sem leitor"));
+
+  fs::remove(LogFile());
+  clock.Advance(std::chrono::minutes(1));
+  RegistraLog("gravada", true);
+  EXPECT_EQ(ReadFile(LogFile()),
+            ComAviso("11/12/2026 14:07:09", 2, "11/12/2026 14:05:09", motivo, "gravada"));
+}
+
+// --- Log entries under a real full or read-only disk, or a user without
+// rights: the test runs again in a child process made for it.
+
+// Set in the child: the folder its executable seems to live in.
+constexpr const char* kPastaDoFilho = "MARVEX_TESTE_LOG_PASTA";
+
+// Runs the current test again in a child process that `pComando` starts
+// through /bin/sh ("$0" is the test program, "$1" its filter, and
+// $MARVEX_TESTE_LOG_PASTA holds `pPasta`), and expects it to pass.
+void RodaNoFilho(const std::string& pComando, const fs::path& pPasta) {
+  const std::string programa = fs::read_symlink("/proc/self/exe").string();
+  const ::testing::TestInfo* teste = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string filtro =
+      std::string("--gtest_filter=") + teste->test_suite_name() + "." + teste->name();
+  const testing::ScopedEnv pasta(kPastaDoFilho, pPasta.string());
+  const std::string comando = pComando + " '" + programa + "' '" + filtro + "' 2>&1";
+  FILE* saida = ::popen(comando.c_str(), "r");
+  ASSERT_NE(saida, nullptr);
+  std::string texto;
+  char buffer[4096];
+  while (const size_t n = std::fread(buffer, 1, sizeof buffer, saida)) texto.append(buffer, n);
+  const int estado = ::pclose(saida);
+  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << texto;
+  EXPECT_THAT(texto, HasSubstr("[  PASSED  ] 1 test.")) << texto;
+}
+
+bool TemNamespaceDeMontagem() { return std::system("unshare -m true >/dev/null 2>&1") == 0; }
+
+fs::path LogDoFilho(const fs::path& pPasta) {
+  return pPasta / "Logs" / "2026" / "12" / "11" / "srKelvorServiceMonitor.log";
+}
+
+// Writes `pArquivo` until the disk refuses more.
+void EncheODisco(const fs::path& pArquivo) {
+  const int fd = ::open(pArquivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  const std::string bloco(4096, 'e');
+  while (::write(fd, bloco.data(), bloco.size()) > 0) {
+  }
+  const int erro = errno;
+  ::close(fd);
+  ASSERT_EQ(erro, ENOSPC);
+}
+
+TEST(LogLost, AFullDiskSendsEntriesToStandardErrorUntilThereIsRoomAgain) {
+  if (const char* pasta = std::getenv(kPastaDoFilho)) {
+    // Here Logs/ is a tmpfs of 64 KiB.
+    const fs::path logs = fs::path(pasta) / "Logs";
+    FakeModule module(pasta, "srKelvorServiceMonitor");
+    FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
+    EncheODisco(logs / "enchimento");
+    const std::string motivo = LogDoFilho(pasta).string() + ": No space left on device";
+    CaptureStderr();
+    RegistraLog("primeira", true);
+    clock.Advance(std::chrono::minutes(1));
+    RegistraLog("segunda", true);
+    EXPECT_EQ(GetCapturedStderr(), NaSaidaDeErros(motivo, "11/12/2026 14:05:09", "primeira") +
+                                       NaSaidaDeErros(motivo, "11/12/2026 14:06:09", "segunda"));
+    EXPECT_EQ(ReadFile(LogDoFilho(pasta)), "");
+
+    fs::remove(logs / "enchimento");
+    clock.Advance(std::chrono::minutes(1));
+    RegistraLog("com espaço", true);
+    const std::string gravado =
+        ComAviso("11/12/2026 14:07:09", 2, "11/12/2026 14:05:09", motivo, "com espaço");
+    EXPECT_EQ(ReadFile(LogDoFilho(pasta)), gravado);
+
+    // An entry that fits only in part is taken back whole: the log never
+    // holds half an entry.
+    EncheODisco(logs / "enchimento");
+    CaptureStderr();
+    RegistraLog(std::string(3 * 4096, 'x'), true);
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr(motivo));
+    EXPECT_EQ(ReadFile(LogDoFilho(pasta)), gravado);
+    return;
+  }
+  if (!TemNamespaceDeMontagem())
+    GTEST_SKIP() << "no mount namespace here (unshare -m needs root) to mount a small tmpfs";
+  TempDir dir;
+  fs::create_directory(dir.path() / "Logs");
+  RodaNoFilho(
+      "unshare -m sh -c 'mount -t tmpfs -o size=64k tmpfs \"$MARVEX_TESTE_LOG_PASTA/Logs\" && "
+      "exec \"$0\" \"$1\"'",
+      dir.path());
+}
+
+TEST(LogLost, AReadOnlyLogsFolderSendsEntriesToStandardError) {
+  if (const char* pasta = std::getenv(kPastaDoFilho)) {
+    // Here Logs/ is mounted read-only, which holds for root too.
+    const fs::path logs = fs::path(pasta) / "Logs";
+    FakeModule module(pasta, "srKelvorServiceMonitor");
+    FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
+    const std::string motivo = (logs / "2026").string() + ": Read-only file system";
+    CaptureStderr();
+    RegistraLog("somente leitura", true);
+    EXPECT_EQ(GetCapturedStderr(),
+              NaSaidaDeErros(motivo, "11/12/2026 14:05:09", "somente leitura"));
+    EXPECT_FALSE(fs::exists(logs / "2026"));
+
+    ASSERT_EQ(std::system(("mount -o remount,bind,rw '" + logs.string() + "'").c_str()), 0);
+    clock.Advance(std::chrono::minutes(1));
+    RegistraLog("gravada", true);
+    EXPECT_EQ(ReadFile(LogDoFilho(pasta)),
+              ComAviso("11/12/2026 14:06:09", 1, "11/12/2026 14:05:09", motivo, "gravada"));
+    return;
+  }
+  if (!TemNamespaceDeMontagem())
+    GTEST_SKIP() << "no mount namespace here (unshare -m needs root) to mount Logs/ read-only";
+  TempDir dir;
+  fs::create_directory(dir.path() / "Logs");
+  RodaNoFilho(
+      "unshare -m sh -c 'L=\"$MARVEX_TESTE_LOG_PASTA/Logs\"; mount --bind \"$L\" \"$L\" && "
+      "mount -o remount,bind,ro \"$L\" && exec \"$0\" \"$1\"'",
+      dir.path());
+}
+
+// As a user who may not write the executable's folder.
+void SemDireitoDeCriarLogs(const fs::path& pPasta) {
+  FakeModule module(pPasta, "srKelvorServiceMonitor");
+  FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
+  CaptureStderr();
+  RegistraLog("sem direito", true);
+  EXPECT_EQ(GetCapturedStderr(), NaSaidaDeErros((pPasta / "Logs").string() + "/: Permission denied",
+                                                "11/12/2026 14:05:09", "sem direito"));
+  EXPECT_FALSE(fs::exists(pPasta / "Logs"));
+}
+
+TEST(LogLost, AUserWhoCannotMakeTheLogsFolderSeesWhyOnStandardError) {
+  if (const char* pasta = std::getenv(kPastaDoFilho)) {
+    SemDireitoDeCriarLogs(pasta);
+    return;
+  }
+  TempDir dir;
+  // The executable's folder as installed: everybody may read it, only its
+  // owner write it.
+  fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  if (::geteuid() != 0) {
+    fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::remove);
+    SemDireitoDeCriarLogs(dir.path());
+    fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
+    return;
+  }
+  // Root may write anywhere: the writer runs as nobody instead.
+  if (std::system("command -v setpriv >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "setpriv (util-linux) is needed to run the writer as nobody";
+  RodaNoFilho("setpriv --reuid=65534 --regid=65534 --clear-groups", dir.path());
 }
 
 TEST_F(LogTest, ALinkAtADateFolderLosesTheEntryAndMakesNothingWhereItPoints) {
@@ -128,7 +353,11 @@ TEST_F(LogTest, ALinkAtADateFolderLosesTheEntryAndMakesNothingWhereItPoints) {
     fs::remove_all(dir.path() / "Logs");
     fs::create_directories((dir.path() / pasta).parent_path());
     fs::create_symlink(fora.path(), dir.path() / pasta);
+    CaptureStderr();
     RegistraLog("perdida", true);
+    EXPECT_EQ(GetCapturedStderr(),
+              NaSaidaDeErros((dir.path() / pasta).string() + ": é um link, que não é seguido",
+                             "11/12/2026 14:05:09", "perdida"));
     EXPECT_TRUE(fs::is_empty(fora.path()));
     EXPECT_TRUE(fs::is_symlink(dir.path() / pasta));
   }
@@ -137,7 +366,9 @@ TEST_F(LogTest, ALinkAtADateFolderLosesTheEntryAndMakesNothingWhereItPoints) {
   fs::create_symlink(fora.path(), dir.path() / "Logs");
   RegistraLog("gravada", true);
   EXPECT_EQ(ReadFile(fora.path() / "2026/12/11/srKelvorServiceMonitor.log"),
-            "\r\n11/12/2026 14:05:09\r\ngravada\r\n");
+            ComAviso("11/12/2026 14:05:09", 3, "11/12/2026 14:05:09",
+                     (dir.path() / "Logs/2026/12/11").string() + ": é um link, que não é seguido",
+                     "gravada"));
 }
 
 TEST_F(LogTest, ConcurrentWritersLoseNoEntry) {

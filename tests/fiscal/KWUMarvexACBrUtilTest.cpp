@@ -66,6 +66,8 @@ namespace {
 namespace fs = std::filesystem;
 using Frame = TAcessoPrivado<FrameTeste>;
 using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 using ::testing::Truly;
 using testing::FakeClock;
@@ -473,6 +475,23 @@ TEST_F(HTTPTest, FailedPostIsLoggedWithUrlAndRequestThenRaisedPlain) {
   EXPECT_EQ(ReadFile(Log()),
             "\r\n11/12/2026 14:05:09\r\nTMarvexACBrHTTP.HTTPPost:\r\nURL: " + url +
                 "\r\nRequisição: <pedido>ação</pedido>\r\nErro: Erro HTTP: 500\r\n");
+}
+
+TEST_F(HTTPTest, FailedRequestsLogNoSecretOfTheUrlOrTheRequest) {
+  auto http = NovoHTTP();
+  const std::string porta = servidor.URL("").substr(std::string("http://127.0.0.1:").size());
+  const std::string url =
+      "http://usuario:S3nh4-na-url@127.0.0.1:" + porta + "/falha?token=abc123&uf=SP";
+  http->HTTPSend()->Document = "usuario=fiscal&senha=S3nh4-do-form";
+  EXPECT_THAT([&] { http->HTTPPost(url); }, Raises<Exception>("Erro HTTP: 500"));
+  http->HTTPSend()->Document = R"({"usuario":"fiscal","client_secret":"S3gr3d0"})";
+  EXPECT_THAT([&] { http->HTTPGet(EnderecoFechado()); }, Raises<Exception>());
+  const std::string log = ReadFile(Log());
+  EXPECT_THAT(log, HasSubstr("\r\nURL: http://***@127.0.0.1:" + porta +
+                             "/falha?token=***&uf=SP\r\nRequisição: usuario=fiscal&senha=***\r\n"));
+  EXPECT_THAT(log, HasSubstr(R"(Requisição: {"usuario":"fiscal","client_secret":"***"})"));
+  for (const char* segredo : {"S3nh4", "abc123", "S3gr3d0"})
+    EXPECT_THAT(log, Not(HasSubstr(segredo))) << segredo;
 }
 
 TEST_F(HTTPTest, FailedGetIsLoggedWithTheMessageAndRequest) {

@@ -5,10 +5,14 @@
 // name of a member of the error record.
 #undef STATUS
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -144,7 +148,10 @@ TEST(TServerUtilsHttp, FilesAreServedOnlyFromInsideTheirFolder) {
   std::filesystem::create_directories(pasta / "sub");
   testing::WriteFile(pasta / "nota.txt", "conteúdo servido");
   testing::WriteFile(dir.path() / "segredo.txt", "fora da pasta");
-  std::filesystem::create_symlink(pasta / "nota.txt", pasta / "atalho.txt");  // stays inside
+  std::filesystem::create_symlink("nota.txt", pasta / "atalho.txt");  // stays inside
+  // Absolute: refused even though it points inside, as only the folder's own
+  // relative names can be followed without ever leaving it.
+  std::filesystem::create_symlink(pasta / "nota.txt", pasta / "absoluto.txt");
   std::filesystem::create_symlink("../segredo.txt", pasta / "fora.txt");
   std::filesystem::create_symlink("/etc/passwd", pasta / "passwd");
   std::filesystem::create_symlink(dir.path(), pasta / "acima");
@@ -176,8 +183,12 @@ TEST(TServerUtilsHttp, FilesAreServedOnlyFromInsideTheirFolder) {
       {"/arquivos/passwd", 404,
        "O arquivo \"" + (pasta / "passwd").string() + "\" está fora da pasta \"" + pasta.string() +
            "\" de onde os arquivos são servidos!"},
+      {"/arquivos/absoluto.txt", 404,
+       "O arquivo \"" + (pasta / "absoluto.txt").string() + "\" está fora da pasta \"" +
+           pasta.string() + "\" de onde os arquivos são servidos!"},
       {"/arquivos/acima", 404,
-       "Não foi possível abrir o arquivo \"" + (pasta / "acima").string() + "\"!"},
+       "O arquivo \"" + (pasta / "acima").string() + "\" está fora da pasta \"" + pasta.string() +
+           "\" de onde os arquivos são servidos!"},
       {"/arquivos/sub", 404,
        "Não foi possível abrir o arquivo \"" + (pasta / "sub").string() + "\"!"},
       {"/arquivos/fila", 404,
@@ -196,6 +207,61 @@ TEST(TServerUtilsHttp, FilesAreServedOnlyFromInsideTheirFolder) {
     ASSERT_TRUE(erro) << resposta->body;
     EXPECT_EQ(erro->at("error"), caso.corpo);
   }
+}
+
+// A user who may write in the served folder swaps a plain file and a link to
+// a root-only file outside it, in a loop, while clients ask for the file: a
+// request gets the file or a refusal, never what the link leads to.
+TEST(TServerUtilsHttp, ASwapDuringTheRequestsNeverServesWhatLiesOutside) {
+  testing::TempDir dir;
+  const std::filesystem::path pasta = dir.path() / "www";
+  std::filesystem::create_directories(pasta);
+  testing::WriteFile(pasta / "nota.txt", "público");
+  const std::filesystem::path shadow = dir.path() / "shadow";
+  testing::WriteFile(shadow, "root:*:20228:0:99999:7:::");
+  std::filesystem::permissions(
+      shadow, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink("../shadow", pasta / "troca");
+
+  ServidorLocal local;
+  ServeArquivos(local, pasta.string());
+  local.Inicia();
+  httplib::Client cliente = local.Cliente();
+
+  std::atomic<bool> parar{false};
+  std::atomic<long> trocas{0};
+  std::thread trocador([&] {
+    while (!parar.load(std::memory_order_relaxed))
+      if (::renameat2(AT_FDCWD, (pasta / "nota.txt").c_str(), AT_FDCWD, (pasta / "troca").c_str(),
+                      RENAME_EXCHANGE) == 0)
+        trocas.fetch_add(1, std::memory_order_relaxed);
+  });
+  const std::string recusa = "O arquivo \"" + (pasta / "nota.txt").string() +
+                             "\" está fora da pasta \"" + pasta.string() +
+                             "\" de onde os arquivos são servidos!";
+  int servidos = 0, recusados = 0, pedidos = 0;
+  for (; pedidos < 20000 && (pedidos < 1000 || servidos == 0 || recusados == 0); ++pedidos) {
+    const httplib::Result resposta = cliente.Get("/arquivos/nota.txt");
+    ASSERT_TRUE(resposta) << httplib::to_string(resposta.error());
+    ASSERT_THAT(resposta->body, ::testing::Not(::testing::HasSubstr("root:")));
+    if (resposta->status == 200) {
+      ASSERT_EQ(resposta->body, "público");
+      ++servidos;
+    } else {
+      ASSERT_EQ(resposta->status, 404);
+      const std::optional<TJSONValue> erro = ParseJSON(resposta->body);
+      ASSERT_TRUE(erro) << resposta->body;
+      ASSERT_EQ(erro->at("error"), recusa);
+      ++recusados;
+    }
+  }
+  parar = true;
+  trocador.join();
+  // Both sides of the swap were met, so the race was run.
+  EXPECT_GT(servidos, 0);
+  EXPECT_GT(recusados, 0);
+  std::printf("requests %d: %d served, %d refused; %ld swaps\n", pedidos, servidos, recusados,
+              trocas.load());
 }
 
 TEST(TServerUtilsHttp, AdapterRefusesWhatCannotBeSent) {

@@ -222,8 +222,44 @@ TEST(AppendFile, WhatCannotBeWrittenAnswersFalseWithoutRaising) {
   EXPECT_FALSE(AppendToFile((dir.path() / "falta" / "registro.log").string(), "x"));
   EXPECT_FALSE(AppendToFile(dir.path().string(), "x"));  // a folder
   EXPECT_EQ(Entradas(dir.path()), 0u);
-  // Opened, but no byte can be written: a device that is always full.
+  // A device is no file to append to, whatever it would take.
   EXPECT_FALSE(AppendToFile("/dev/full", "x"));
+  EXPECT_FALSE(AppendToFile("/dev/null", "x"));
+}
+
+TEST(AppendFile, AFailureSaysWhichPartFailedAndWhy) {
+  TempDir dir;
+  const std::string d = dir.str();
+  fs::create_directory(dir.path() / "pasta");
+  fs::create_symlink(dir.path() / "pasta", dir.path() / "atalho");
+  fs::create_symlink(dir.path() / "pasta" / "a.log", dir.path() / "pasta" / "ligado.log");
+  ASSERT_EQ(::mkfifo((dir.path() / "pasta" / "fila.log").c_str(), 0600), 0);
+  WriteFile(dir.path() / "arquivo", "");
+  const struct {
+    const char* pasta;
+    const char* relativo;
+    std::string motivo;
+  } casos[] = {
+      {"pasta", "ligado.log", d + "/pasta/ligado.log: é um link, que não é seguido"},
+      {"pasta", "fila.log", d + "/pasta/fila.log: No such device or address"},
+      {"", "atalho/a.log", d + "/atalho: é um link, que não é seguido"},
+      {"", "arquivo/a.log", d + "/arquivo: Not a directory"},
+      {"", "pasta/../a.log", d + "/pasta/..: sobe acima da pasta"},
+      {"falta/mais", "a.log", d + "/falta/mais: No such file or directory"},
+      {"arquivo", "a.log", d + "/arquivo: Not a directory"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.relativo);
+    std::string motivo;
+    EXPECT_FALSE(AppendToFileBelow(d + "/" + caso.pasta, caso.relativo, "x", 0700, 0600, &motivo));
+    EXPECT_EQ(motivo, caso.motivo);
+  }
+  std::string motivo = "intocado";
+  EXPECT_TRUE(AppendToFileBelow(d + "/pasta", "nova/a.log", "x", 0700, 0600, &motivo));
+  EXPECT_EQ(motivo, "intocado");  // said only on failure
+  // A missing folder whose parent exists is made, as the folders below it.
+  EXPECT_TRUE(AppendToFileBelow(d + "/nova", "b/c.log", "x", 0700, 0600));
+  EXPECT_EQ(ReadFile(dir.path() / "nova" / "b" / "c.log"), "x");
 }
 
 }  // namespace
