@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/close_range.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -48,6 +49,10 @@ void WriteAll(int fd, const std::string& text) {
   ::setpgid(0, 0);
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (::getppid() != parent) _exit(3);
+  // The service's own descriptors (sockets, files) are not the account's:
+  // only the standard three and the answer stay open.
+  if (answer > 3) ::close_range(3, static_cast<unsigned>(answer) - 1, 0);
+  ::close_range(static_cast<unsigned>(answer) + 1, ~0u, 0);
   if (::unshare(CLONE_NEWNET) != 0) Refuse(answer, "unshare(CLONE_NEWNET)");
   if (::setgroups(1, &account.gid) != 0) Refuse(answer, "setgroups");
   if (::setresgid(account.gid, account.gid, account.gid) != 0) Refuse(answer, "setresgid");

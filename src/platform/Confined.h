@@ -35,7 +35,8 @@ struct ConfinedResult {
 };
 
 // Runs `body` in a forked child as `account` (never root: uid 0 is refused)
-// and answers the text it returned. The child runs only `body`, then ends; it
+// and answers the text it returned. The child keeps none of this process's
+// descriptors but the standard three. The child runs only `body`, then ends; it
 // and any process it started are ended with SIGKILL when `limit` passes on
 // the steady clock. Blocks the caller until then, or until the calling
 // thread is abandoned.
