@@ -82,6 +82,17 @@ std::string CookieFile() {
          field(cookie);
 }
 
+// What a test window's exit status says of where it failed.
+std::string WindowFailure(int status) {
+  if (!WIFEXITED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
+  switch (WEXITSTATUS(status)) {
+    case 3: return "could not connect to the display";
+    case 6: return "could not become the desktop account";
+    case 7: return "could not fork";
+    default: return "exit code " + std::to_string(WEXITSTATUS(status));
+  }
+}
+
 void ReapKilled(pid_t pid) {
   ::kill(pid, SIGKILL);
   int status;
@@ -189,7 +200,10 @@ XvfbDisplay::XvfbDisplay(bool tcp) {
     ::dup2(null, STDERR_FILENO);
     const std::string fd = std::to_string(displayFd);
     // -displayfd picks a display number nobody holds, so that test programs
-    // running at the same time never share a server.
+    // running at the same time never share a server. -noreset: by default the
+    // server resets when its last client leaves (between two tests), and a
+    // window connecting during that reset, which a loaded machine makes long,
+    // was refused or never saw its window mapped.
     ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), tcp ? "-listen" : "-nolisten", "tcp",
              "-auth", authFile_.c_str(), "-noreset", "-screen", "0", "640x480x24",
              static_cast<char*>(nullptr));
@@ -249,7 +263,7 @@ TestWindow::TestWindow(const std::string& className, Behaviour behaviour, const 
     if (!ended) ReapKilled(pid);
     ::close(closeRequests_);
     throw std::runtime_error("the test window could not be shown (" +
-                             (ended ? "exit status " + std::to_string(status) : "no answer") + ")");
+                             (ended ? WindowFailure(status) : "no answer") + ")");
   }
   window_ = std::stoul(id);
   pid_ = static_cast<pid_t>(std::stol(id.substr(id.find(' ') + 1)));
