@@ -265,23 +265,38 @@ TEST(WindowServerGoneTest, ABrokenConnectionFailsTheCallAndTheProgramGoesOn) {
   EXPECT_FALSE(WindowExists(window.window()));
 }
 
-// Another user listens on the display's abstract name while no server holds
-// the display: the credentials never reach it, in the step or in a call.
-TEST(WindowFakeServerTest, AFakeServerOnTheAbstractNameIsNeverSentAByte) {
+// Another user listens where the display's server would while no server
+// holds the display: the credentials never reach it, in the step or in a
+// call made in this process.
+TEST(WindowFakeServerTest, AFakeServerOfAnotherUserIsNeverSentAByte) {
   testing::TempDir dir;
   const auto cookie = dir.path() / "Xauthority";
   std::ofstream(cookie) << "credenciais";
   // The desktop user is "daemon" here; the fake runs as somebody else.
   ASSERT_EQ(::chown(cookie.c_str(), 1, 1), 0);
-  const int number = testing::FreeDisplayNumber();
-  testing::FakeAbstractServer fake(number, testing::DesktopUid());
-  ScopedEnv display("DISPLAY", ":" + std::to_string(number));
   ScopedEnv authority("XAUTHORITY", cookie.string());
-  const WindowStepReport report = EndByClass("QualquerClasse");
-  EXPECT_EQ(report.result, Result::kServerNotVerified);
-  EXPECT_EQ(report.detail, "nenhum servidor atende em /tmp/.X11-unix/X" + std::to_string(number));
-  EXPECT_EQ(FindTopLevelWindow("QualquerClasse"), 0u);
-  EXPECT_EQ(fake.BytesReceived(), 0u);
+  using Where = testing::FakeServer::Where;
+  const struct {
+    Where where;
+    std::string why;  // the reason the step gives, after the socket file's name
+  } cases[] = {
+      {Where::kAbstractName, ""},
+      {Where::kSocketFile, " pertence ao usuário " + std::to_string(testing::DesktopUid())},
+  };
+  for (const auto& c : cases) {
+    const int number = testing::FreeDisplayNumber();
+    const std::string file = "/tmp/.X11-unix/X" + std::to_string(number);
+    testing::FakeServer fake(number, testing::DesktopUid(), c.where);
+    ScopedEnv display("DISPLAY", ":" + std::to_string(number));
+    const WindowStepReport report = EndByClass("QualquerClasse");
+    EXPECT_EQ(report.result, Result::kServerNotVerified);
+    EXPECT_EQ(report.detail, c.why.empty() ? "nenhum servidor atende em " + file : file + c.why);
+    if (c.why.empty())
+      EXPECT_EQ(FindTopLevelWindow("QualquerClasse"), 0u);
+    else
+      EXPECT_THROW(FindTopLevelWindow("QualquerClasse"), Exception);
+    EXPECT_EQ(fake.BytesReceived(), 0u) << file;
+  }
 }
 
 TEST(WindowWithoutDisplayTest, NoDisplayMeansNoWindows) {

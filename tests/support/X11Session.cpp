@@ -362,7 +362,9 @@ ServerGrab::ServerGrab() {
 
 ServerGrab::~ServerGrab() { ReapKilled(pid_); }
 
-FakeAbstractServer::FakeAbstractServer(int number, uid_t uid) {
+FakeServer::FakeServer(int number, uid_t uid, Where where) {
+  const std::string name = "/tmp/.X11-unix/X" + std::to_string(number);
+  if (where == Where::kSocketFile) socketFile_ = name;
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   pid_ = ::fork();
@@ -374,10 +376,10 @@ FakeAbstractServer::FakeAbstractServer(int number, uid_t uid) {
     const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const std::string name = "/tmp/.X11-unix/X" + std::to_string(number);
-    std::memcpy(address.sun_path + 1, name.data(), name.size());
+    const size_t start = where == Where::kAbstractName ? 1 : 0;
+    std::memcpy(address.sun_path + start, name.data(), name.size());
     const socklen_t size =
-        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + start + name.size());
     if (::bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
         ::listen(listener, 8) != 0 || ::write(ends[1], "L", 1) != 1)
       _exit(3);
@@ -402,12 +404,13 @@ FakeAbstractServer::FakeAbstractServer(int number, uid_t uid) {
   ::fcntl(report_, F_SETFL, O_NONBLOCK);
 }
 
-FakeAbstractServer::~FakeAbstractServer() {
+FakeServer::~FakeServer() {
   ReapKilled(pid_);
+  if (!socketFile_.empty()) ::unlink(socketFile_.c_str());
   ::close(report_);
 }
 
-size_t FakeAbstractServer::BytesReceived() {
+size_t FakeServer::BytesReceived() {
   char buffer[256];
   for (ssize_t n; (n = ::read(report_, buffer, sizeof buffer)) > 0;)
     received_ += static_cast<size_t>(n);

@@ -142,22 +142,26 @@ class ServerGrab {
   pid_t pid_ = -1;
 };
 
-// A process running as account `uid` that listens on the abstract socket
-// name of display `number` ("@/tmp/.X11-unix/X<number>") and counts the bytes
-// anyone sends it, as a fake X server would to harvest credentials.
-class FakeAbstractServer {
+// A process running as account `uid` that listens where display `number`'s
+// server would, on its abstract socket name ("@/tmp/.X11-unix/X<number>") or
+// on its socket file (any user may create one in the sticky /tmp/.X11-unix),
+// and counts the bytes anyone sends it, as a fake X server would to harvest
+// credentials.
+class FakeServer {
  public:
-  FakeAbstractServer(int number, uid_t uid);  // returns once it listens
-  ~FakeAbstractServer();
-  FakeAbstractServer(const FakeAbstractServer&) = delete;
-  FakeAbstractServer& operator=(const FakeAbstractServer&) = delete;
+  enum class Where { kAbstractName, kSocketFile };
+  FakeServer(int number, uid_t uid, Where where);  // returns once it listens
+  ~FakeServer();
+  FakeServer(const FakeServer&) = delete;
+  FakeServer& operator=(const FakeServer&) = delete;
 
   // Bytes received so far from every connection.
   size_t BytesReceived();
 
  private:
   pid_t pid_ = -1;
-  int report_ = -1;  // the listener writes one byte here per byte it receives
+  std::string socketFile_;  // removed at the end, when the fake made it
+  int report_ = -1;         // the listener writes one byte here per byte it receives
   size_t received_ = 0;
 };
 
