@@ -630,8 +630,9 @@ WindowStepReport Decode(const std::string& text) {
 
 // The desktop user: the owner of the credentials file Xlib would read. Root
 // is never one (its windows are not the desktop's to end), and neither is a
-// file that is not a plain file (a device, a pipe: reading it might never
-// end). Answers the reason when there is no such user.
+// file that is not a plain file: a device or a pipe might never end, and a
+// link would let the owner of its folder choose whose rights the step takes.
+// Answers the reason when there is no such user.
 std::optional<ConfinedAccount> DesktopUser(std::string& reason) {
   std::string path;
   if (const char* file = std::getenv("XAUTHORITY"); file != nullptr && *file != '\0') {
@@ -643,7 +644,7 @@ std::optional<ConfinedAccount> DesktopUser(std::string& reason) {
     return std::nullopt;
   }
   struct stat file {};
-  if (::stat(path.c_str(), &file) != 0) {
+  if (::lstat(path.c_str(), &file) != 0) {
     reason = "o arquivo de credenciais " + path + " não pôde ser lido: " + std::strerror(errno);
     return std::nullopt;
   }

@@ -208,15 +208,18 @@ TEST_F(WindowTest, TheStepEndsAtItsLimitWhenTheServerNeverAnswers) {
 }
 
 // Credentials that are no plain file of a user (a device that never ends,
-// root's own file) name no desktop user: nothing runs, at once.
+// a link, root's own file) name no desktop user: nothing runs, at once.
 TEST_F(WindowTest, TheStepNeedsTheCredentialsFileOfADesktopUser) {
   TestWindow window("MarvexCredenciais", TestWindow::Behaviour::kIgnoresClose);
   testing::TempDir dir;
   std::filesystem::create_symlink("/dev/zero", dir.path() / "link");
+  // A link to a plain file of the desktop user: its folder's owner could
+  // point it at another user's file.
+  std::filesystem::create_symlink(::getenv("XAUTHORITY"), dir.path() / "userLink");
   std::ofstream(dir.path() / "root") << "x";
-  for (const std::string& file :
-       std::vector<std::string>{"/dev/zero", (dir.path() / "link").string(),
-                                (dir.path() / "root").string(), (dir.path() / "none").string()}) {
+  for (const std::string& file : std::vector<std::string>{
+           "/dev/zero", (dir.path() / "link").string(), (dir.path() / "root").string(),
+           (dir.path() / "none").string(), (dir.path() / "userLink").string()}) {
     ScopedEnv authority("XAUTHORITY", file);
     const auto start = steady_clock::now();
     const WindowStepReport report = EndByClass("MarvexCredenciais");
