@@ -55,8 +55,8 @@ class TFuncoesWindows {
   // rights, talks only to a verified server, ends only a process of that user
   // that the server names as the window's, and ends within 10 seconds. What
   // was ended, or why nothing was, is logged. A handle of 0 does nothing.
-  // Raises when the step fails: no verified server, the connection refused or
-  // lost, the time limit passed.
+  // Raises when the step fails: no desktop user, no verified server, the
+  // connection refused or lost, the time limit passed, no child process.
   static void KillProcess(platform::WindowHandle hWindowHandle);
   // The same for the first top-level window of class `pClasseJanela`, looked
   // up inside the step, so that the look-up too is confined and bounded; no
