@@ -239,21 +239,84 @@ std::string TFuncoesWindows::PortaUtilizadaImpressora(const std::string& pNomeIm
   throw Exception("Porta da Impressora \"" + pNomeImpressora + "\" não localizada!");
 }
 
+namespace {
+
+using Resultado = platform::WindowStepReport::Result;
+
+// The whole window step (look-up, close request, its wait and the end of the
+// program) ends within this bound, measured on the steady clock, whatever
+// the X server or its files do; the close wait fits in it with room to spare.
+constexpr platform::Milliseconds kLimiteEtapaJanela(10000);
+
+std::string Processo(const platform::WindowStepReport& relato) {
+  std::string texto = "PID " + std::to_string(relato.pid);
+  if (!relato.program.empty()) texto += " (" + relato.program + ")";
+  return texto;
+}
+
+// What the step did, as logged; the outcomes that mean the step failed
+// (it could not act on what it was asked) are raised instead, for the caller
+// to log as a failed step.
+void RegistraEtapaJanela(const platform::WindowStepReport& relato, const std::string& alvo) {
+  const std::string servidor = "O servidor X \"" + relato.display + "\"";
+  const std::string nada = ": nenhum processo foi finalizado.";
+  switch (relato.result) {
+    case Resultado::kNoDisplay:
+      RegistraLog("Nenhum servidor X definido (DISPLAY)" + nada, true);
+      return;
+    case Resultado::kWindowNotFound:
+      RegistraLog("Nenhuma janela " + alvo + " foi encontrada" + nada, true);
+      return;
+    case Resultado::kClosed:
+      RegistraLog("A janela " + alvo + " foi fechada a pedido" + nada, true);
+      return;
+    case Resultado::kOwnerUnknown:
+      RegistraLog("O processo dono da janela não é conhecido pelo servidor X" + nada, true);
+      return;
+    case Resultado::kOwnerNotVerified:
+      RegistraLog("O processo dono da janela (" + Processo(relato) +
+                      ") não está em execução ou não pertence ao usuário da sessão gráfica" + nada,
+                  true);
+      return;
+    case Resultado::kEnded:
+      RegistraLog("Finalizado o processo dono da janela: " + Processo(relato) + ".", true);
+      return;
+    case Resultado::kDisconnected:
+      RegistraLog("O servidor X encerrou a conexão do processo dono da janela (" +
+                      Processo(relato) + "), que continua em execução.",
+                  true);
+      return;
+    case Resultado::kNoDesktopUser:
+      throw Exception("O usuário da sessão gráfica não é conhecido (" + relato.detail + ")" + nada);
+    case Resultado::kServerNotVerified:
+      throw Exception(servidor + " não pôde ser verificado (" + relato.detail + ")" + nada);
+    case Resultado::kConnectionRefused: throw Exception(servidor + " recusou a conexão" + nada);
+    case Resultado::kConnectionLost:
+      throw Exception("A conexão com o servidor X \"" + relato.display + "\" foi perdida.");
+    case Resultado::kTimeLimit:
+      throw Exception("A etapa da janela excedeu o limite de " +
+                      std::to_string(kLimiteEtapaJanela.count() / 1000) +
+                      " segundos e foi interrompida.");
+    case Resultado::kAbandoned: return;
+    case Resultado::kFailed:
+      throw Exception("A etapa da janela não pôde ser executada (" + relato.detail + ").");
+  }
+}
+
+void EtapaJanela(const platform::WindowTarget& alvo, const std::string& descricao) {
+  RegistraEtapaJanela(platform::EndWindowProgram(alvo, kEsperaFechamento, kLimiteEtapaJanela),
+                      descricao);
+}
+
+}  // namespace
+
 void TFuncoesWindows::KillProcess(platform::WindowHandle hWindowHandle) {
   if (hWindowHandle == 0) return;
-  platform::CloseWindow(hWindowHandle, kEsperaFechamento);
-  if (platform::ThreadAbandoned() || !platform::WindowExists(hWindowHandle)) return;
-  // Only the owner the display server knows is ended: the window's program
-  // could name any process as its own.
-  const platform::ProcessId processo = platform::WindowProcess(hWindowHandle);
-  if (processo == 0) {
-    RegistraLog(
-        "O processo dono da janela não é conhecido pelo servidor X: nenhum processo "
-        "foi finalizado.",
-        true);
-    return;
-  }
-  platform::TerminateProcess(processo);
+  EtapaJanela({"", hWindowHandle}, std::to_string(hWindowHandle));
+}
+
+void TFuncoesWindows::KillProcess(const std::string& pClasseJanela) {
+  EtapaJanela({pClasseJanela, 0}, "da classe \"" + pClasseJanela + "\"");
 }
 
 }  // namespace marvex

@@ -63,10 +63,18 @@ class TFuncoesWindows {
   static std::string PortaUtilizadaImpressora(const std::string& pNomeImpressora);
 
   // Asks the window to close, waiting up to 5 seconds; when it is still
-  // there, ends the process that owns it as the display server knows it.
-  // When the server knows no owner nothing is ended and that is logged. A
-  // handle of 0 does nothing. Raises when the display goes away meanwhile.
+  // there, ends the program that owns it, acting only on what it can verify
+  // (platform::EndWindowProgram): the whole step runs with the desktop user's
+  // rights, talks only to a verified server, ends only a process of that user
+  // that the server names as the window's, and ends within 10 seconds. What
+  // was ended, or why nothing was, is logged. A handle of 0 does nothing.
+  // Raises when the step fails: no desktop user, no verified server, the
+  // connection refused or lost, the time limit passed, no child process.
   static void KillProcess(platform::WindowHandle hWindowHandle);
+  // The same for the first top-level window of class `pClasseJanela`, looked
+  // up inside the step, so that the look-up too is confined and bounded; no
+  // such window is logged.
+  static void KillProcess(const std::string& pClasseJanela);
 };
 
 }  // namespace marvex

@@ -4,12 +4,29 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XRes.h>
 #include <dlfcn.h>
+#include <poll.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "platform/Abandon.h"
 #include "platform/CodePage.h"
+#include "platform/Confined.h"
 #include "platform/Exception.h"
 #include "platform/Machine.h"
 
@@ -58,6 +75,7 @@ struct XlibCalls {
   decltype(&::XPending) Pending;
   decltype(&::XNextEvent) NextEvent;
   decltype(&::XConnectionNumber) ConnectionFd;
+  decltype(&::XKillClient) KillClient;
 };
 
 // The X-Resource calls, which ask the server which process holds a client's
@@ -99,7 +117,8 @@ const XlibCalls* LoadXlib() {
         Bind(library, "XInternAtom", x.InternAtom) && Bind(library, "XSendEvent", x.SendEvent) &&
         Bind(library, "XSync", x.Sync) && Bind(library, "XSelectInput", x.SelectInput) &&
         Bind(library, "XPending", x.Pending) && Bind(library, "XNextEvent", x.NextEvent) &&
-        Bind(library, "XConnectionNumber", x.ConnectionFd);
+        Bind(library, "XConnectionNumber", x.ConnectionFd) &&
+        Bind(library, "XKillClient", x.KillClient);
     if (!complete) {
       dlclose(library);
       return nullptr;
@@ -135,18 +154,132 @@ const XResCalls* LoadXRes() {
   return calls;
 }
 
+// The number of a local display (":N", ":N.S", "unix:N", "unix:N.S"); none
+// for a display through the network, whose server cannot be verified.
+std::optional<int> LocalDisplayNumber(std::string_view name) {
+  if (name.substr(0, 5) == "unix:") name.remove_prefix(4);
+  if (name.empty() || name[0] != ':') return std::nullopt;
+  name.remove_prefix(1);
+  const size_t dot = name.find('.');
+  const std::string_view number = name.substr(0, dot);
+  int value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (number.empty() || error != std::errc() || end != number.data() + number.size() || value < 0)
+    return std::nullopt;
+  if (dot != std::string_view::npos) {
+    const std::string_view screen = name.substr(dot + 1);
+    if (screen.empty() || screen.find_first_not_of("0123456789") != std::string_view::npos)
+      return std::nullopt;
+  }
+  return value;
+}
+
+std::string SocketPath(int number) { return "/tmp/.X11-unix/X" + std::to_string(number); }
+
+// A server is trusted when it runs as root or as the account this process
+// runs as (the desktop user, in the confined step).
+bool TrustedAccount(uid_t uid) { return uid == 0 || uid == ::geteuid(); }
+
+std::optional<ucred> PeerOf(int fd) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) return std::nullopt;
+  return peer;
+}
+
+// How the display's server looked when checked before any credential was sent.
+struct ServerCheck {
+  enum class Verdict { kVerified, kNoServer, kNotVerified } verdict = Verdict::kNotVerified;
+  pid_t pid = 0;
+  std::string reason;
+};
+
+// Connects to the display's socket in the file system (never the abstract
+// name, which any local user may hold) and asks the kernel who answers.
+ServerCheck CheckServer(int number) {
+  const std::string path = SocketPath(number);
+  ServerCheck check;
+  struct stat file {};
+  if (::lstat(path.c_str(), &file) != 0) {
+    check.verdict = ServerCheck::Verdict::kNoServer;
+    check.reason = "nenhum servidor atende em " + path;
+    return check;
+  }
+  if (!S_ISSOCK(file.st_mode) || !TrustedAccount(file.st_uid)) {
+    check.reason = path + " pertence ao usuário " + std::to_string(file.st_uid);
+    return check;
+  }
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) {
+    check.reason = std::string("socket: ") + std::strerror(errno);
+    return check;
+  }
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    const int error = errno;
+    ::close(fd);
+    check.verdict = error == ECONNREFUSED || error == ENOENT ? ServerCheck::Verdict::kNoServer
+                                                             : ServerCheck::Verdict::kNotVerified;
+    check.reason = path + ": " + std::strerror(error);
+    return check;
+  }
+  const std::optional<ucred> peer = PeerOf(fd);
+  ::close(fd);
+  if (!peer || !TrustedAccount(peer->uid)) {
+    check.reason = "o servidor em " + path + " é do usuário " +
+                   (peer ? std::to_string(peer->uid) : std::string("desconhecido"));
+    return check;
+  }
+  check.verdict = ServerCheck::Verdict::kVerified;
+  check.pid = peer->pid;
+  return check;
+}
+
 // One connection to $DISPLAY for the length of one call, so that no
 // connection is shared between threads and a broken one is never used again.
-// Once the server has gone away, Xlib's calls on the connection answer
-// failure at once instead of ending the process, and Check() raises.
+// It is opened only after the server was verified (CheckServer), and kept
+// only when the process that took it is the one verified. Once the server
+// has gone away, Xlib's calls on the connection answer failure at once
+// instead of ending the process, and Check() raises.
 class Connection {
  public:
+  enum class State { kNoDisplay, kNotVerified, kRefused, kOpen };
+
   Connection() {
     if (LoadXlib() == nullptr) return;
-    display_ = Xlib().OpenDisplay(nullptr);
-    if (display_ == nullptr) return;
-    name_ = DisplayString(display_);
+    const char* name = std::getenv("DISPLAY");
+    if (name == nullptr || *name == '\0') return;
+    name_ = name;
+    const std::optional<int> number = LocalDisplayNumber(name_);
+    if (!number) {
+      Refuse("não é um servidor local");
+      return;
+    }
+    const ServerCheck check = CheckServer(*number);
+    if (check.verdict == ServerCheck::Verdict::kNoServer) {
+      reason_ = check.reason;
+      return;
+    }
+    if (check.verdict != ServerCheck::Verdict::kVerified) {
+      Refuse(check.reason);
+      return;
+    }
+    display_ = Xlib().OpenDisplay(name_.c_str());
+    if (display_ == nullptr) {
+      state_ = State::kRefused;
+      return;
+    }
     Xlib().SetIOErrorExitHandler(display_, MarkBroken, this);
+    const std::optional<ucred> peer = PeerOf(Xlib().ConnectionFd(display_));
+    if (!peer || peer->pid != check.pid || !TrustedAccount(peer->uid)) {
+      Xlib().CloseDisplay(display_);
+      display_ = nullptr;
+      Refuse("outro processo atendeu a conexão");
+      return;
+    }
+    state_ = State::kOpen;
   }
   ~Connection() {
     if (display_) Xlib().CloseDisplay(display_);
@@ -154,22 +287,44 @@ class Connection {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
+  State state() const { return state_; }
+  const std::string& name() const { return name_; }
+  const std::string& reason() const { return reason_; }
   explicit operator bool() const { return display_ != nullptr; }
   Display* get() const { return display_; }
 
   // Raises when the server has gone away since the connection was opened.
   void Check() const {
-    if (broken_) throw Exception("A conexão com o servidor X \"" + name_ + "\" foi perdida.");
+    if (broken_) throw Exception(LostMessage());
+  }
+  std::string LostMessage() const {
+    return "A conexão com o servidor X \"" + name_ + "\" foi perdida.";
+  }
+
+  // Raises for a server that was refused or that refused us; nothing for no
+  // display or an open connection.
+  void RaiseUnusable() const {
+    if (state_ == State::kNotVerified)
+      throw Exception("O servidor X \"" + name_ + "\" não pôde ser verificado (" + reason_ + ").");
+    if (state_ == State::kRefused)
+      throw Exception("O servidor X \"" + name_ + "\" recusou a conexão.");
   }
 
  private:
+  void Refuse(std::string reason) {
+    state_ = State::kNotVerified;
+    reason_ = std::move(reason);
+  }
+
   // Called by Xlib in place of ending the process.
   static void MarkBroken(Display*, void* connection) {
     static_cast<Connection*>(connection)->broken_ = true;
   }
 
   Display* display_ = nullptr;
+  State state_ = State::kNoDisplay;
   std::string name_;
+  std::string reason_;
   bool broken_ = false;
 };
 
@@ -287,7 +442,9 @@ bool Close(const Connection& connection, Window window, Milliseconds timeout) {
   if (tXErrors != 0) return !Exists(display, window);
   if (!Exists(display, window)) return true;
 
-  const auto deadline = CurrentClock().Now() + timeout;
+  // The steady clock: a wall clock set back during the wait must not
+  // lengthen it, nor one set forward shorten it.
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
     while (Xlib().Pending(display) > 0) {
       XEvent event;
@@ -297,9 +454,9 @@ bool Close(const Connection& connection, Window window, Milliseconds timeout) {
     // A broken connection reads as "readable" for ever: without this the
     // wait would spin until its end.
     connection.Check();
-    const auto left = std::chrono::ceil<Milliseconds>(deadline - CurrentClock().Now());
+    const auto left = std::chrono::ceil<Milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left <= Milliseconds::zero() || ThreadAbandoned()) return false;
-    CurrentClock().WaitReadable(Xlib().ConnectionFd(display), left);
+    SystemClock().WaitReadable(Xlib().ConnectionFd(display), left);
   }
 }
 
@@ -309,10 +466,207 @@ bool Close(const Connection& connection, Window window, Milliseconds timeout) {
 template <class T, class Body>
 T OnConnection(T none, Body body) {
   Connection connection;
+  connection.RaiseUnusable();
   if (!connection) return none;
   const T result = body(connection);
   connection.Check();
   return result;
+}
+
+// How long the step waits for a process to end once the server has dropped
+// its client: a program that keeps running without its window is left alone.
+constexpr Milliseconds kEndWait(2000);
+
+using Result = WindowStepReport::Result;
+
+// The uids of process `pid` (real, effective, saved, file system), from its
+// status; empty when they cannot be read.
+std::vector<uid_t> ProcessUids(ProcessId pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Uid:", 0) != 0) continue;
+    std::istringstream fields(line.substr(4));
+    std::vector<uid_t> uids;
+    for (uid_t uid; fields >> uid;) uids.push_back(uid);
+    return uids;
+  }
+  return {};
+}
+
+// A process held through a pidfd, so that what is checked and what is
+// acted on are the same process even if its id is reused meanwhile.
+class HeldProcess {
+ public:
+  explicit HeldProcess(ProcessId pid)
+      : fd_(static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0))) {}
+  ~HeldProcess() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  HeldProcess(const HeldProcess&) = delete;
+  HeldProcess& operator=(const HeldProcess&) = delete;
+
+  // True while the held process has not ended (a process of another user
+  // answers EPERM, which also means it runs).
+  bool Running() const {
+    if (fd_ < 0) return false;
+    return ::syscall(SYS_pidfd_send_signal, fd_, 0, nullptr, 0) == 0 || errno == EPERM;
+  }
+  // Waits up to `limit` on the steady clock for the process to end.
+  bool AwaitEnd(Milliseconds limit) const {
+    pollfd ended{fd_, POLLIN, 0};
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+      const auto left =
+          std::chrono::ceil<Milliseconds>(deadline - std::chrono::steady_clock::now());
+      const int ready = ::poll(&ended, 1, static_cast<int>(std::max<long>(left.count(), 0)));
+      if (ready > 0) return true;
+      if (ready == 0 || errno != EINTR) return false;
+    }
+  }
+
+ private:
+  int fd_;
+};
+
+// The step's body, in the confined child: runs as the desktop user.
+WindowStepReport EndInChild(const WindowTarget& target, Milliseconds closeWait) {
+  WindowStepReport report;
+  Connection connection;
+  report.display = connection.name();
+  switch (connection.state()) {
+    case Connection::State::kNoDisplay:
+      report.result = Result::kServerNotVerified;
+      report.detail = connection.reason();
+      return report;
+    case Connection::State::kNotVerified:
+      report.result = Result::kServerNotVerified;
+      report.detail = connection.reason();
+      return report;
+    case Connection::State::kRefused: report.result = Result::kConnectionRefused; return report;
+    case Connection::State::kOpen: break;
+  }
+  try {
+    Display* display = connection.get();
+    const Window window = target.window != 0 ? target.window
+                                             : SearchBelow(display, DefaultRootWindow(display),
+                                                           target.className, kSearchLevels);
+    connection.Check();
+    if (window == 0 || !Exists(display, window)) {
+      connection.Check();
+      report.result = Result::kWindowNotFound;
+      return report;
+    }
+    if (Close(connection, window, closeWait) || !Exists(display, window)) {
+      connection.Check();
+      report.result = Result::kClosed;
+      return report;
+    }
+    const ProcessId pid = ServerKnownOwner(display, window);
+    const bool local = pid != 0 && OwnedByThisMachine(display, window);
+    connection.Check();
+    if (!local) {
+      report.result = Result::kOwnerUnknown;
+      return report;
+    }
+    report.pid = pid;
+    // The process the server names is acted on only while it still runs and
+    // belongs, by every one of its uids, to the desktop user: a window that
+    // another client retagged, or whose creator is gone and its id reused,
+    // must not end somebody else's program.
+    const HeldProcess held(pid);
+    const std::vector<uid_t> uids = ProcessUids(pid);
+    const bool usersOwn = !uids.empty() && std::all_of(uids.begin(), uids.end(), [](uid_t uid) {
+      return uid == ::geteuid();
+    });
+    if (usersOwn) report.program = ProcessExecutableName(pid);
+    if (!usersOwn || !held.Running()) {
+      report.result = Result::kOwnerNotVerified;
+      report.program.clear();
+      return report;
+    }
+    tXErrors = 0;
+    Xlib().KillClient(display, window);
+    Xlib().Sync(display, False);
+    connection.Check();
+    report.result = held.AwaitEnd(kEndWait) ? Result::kEnded : Result::kDisconnected;
+  } catch (const Exception&) {
+    report.result = Result::kConnectionLost;
+    report.detail = connection.LostMessage();
+  }
+  return report;
+}
+
+// The report crosses from the child as lines: result, pid, program, detail.
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+std::string Encode(const WindowStepReport& report) {
+  return std::to_string(static_cast<int>(report.result)) + "\n" + std::to_string(report.pid) +
+         "\n" + OneLine(report.program) + "\n" + OneLine(report.detail) + "\n";
+}
+
+WindowStepReport Decode(const std::string& text) {
+  WindowStepReport report;
+  std::istringstream lines(text);
+  std::string result, pid;
+  std::getline(lines, result);
+  std::getline(lines, pid);
+  std::getline(lines, report.program);
+  std::getline(lines, report.detail);
+  int value = -1;
+  std::from_chars(result.data(), result.data() + result.size(), value);
+  if (value < 0 || value > static_cast<int>(Result::kFailed)) {
+    report.result = Result::kFailed;
+    report.detail = "resposta inválida do processo auxiliar";
+    return report;
+  }
+  report.result = static_cast<Result>(value);
+  std::from_chars(pid.data(), pid.data() + pid.size(), report.pid);
+  return report;
+}
+
+// The desktop user: the owner of the credentials file Xlib would read. Root
+// is never one (its windows are not the desktop's to end), and neither is a
+// file that is not a plain file: a device or a pipe might never end, and a
+// link would let the owner of its folder choose whose rights the step takes.
+// Answers the reason when there is no such user.
+std::optional<ConfinedAccount> DesktopUser(std::string& reason) {
+  std::string path;
+  if (const char* file = std::getenv("XAUTHORITY"); file != nullptr && *file != '\0') {
+    path = file;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    path = std::string(home) + "/.Xauthority";
+  } else {
+    reason = "nem XAUTHORITY nem HOME estão definidos";
+    return std::nullopt;
+  }
+  struct stat file {};
+  if (::lstat(path.c_str(), &file) != 0) {
+    reason = "o arquivo de credenciais " + path + " não pôde ser lido: " + std::strerror(errno);
+    return std::nullopt;
+  }
+  if (!S_ISREG(file.st_mode)) {
+    reason = "o arquivo de credenciais " + path + " não é um arquivo comum";
+    return std::nullopt;
+  }
+  if (file.st_uid == 0) {
+    reason = "o arquivo de credenciais " + path + " pertence ao root";
+    return std::nullopt;
+  }
+  ConfinedAccount account{file.st_uid, file.st_gid};
+  passwd entry{};
+  passwd* found = nullptr;
+  std::vector<char> buffer(16384);
+  if (::getpwuid_r(file.st_uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+    account.gid = found->pw_gid;
+  if (account.gid == 0) {
+    reason = "o grupo do usuário " + std::to_string(file.st_uid) + " é o do root";
+    return std::nullopt;
+  }
+  return account;
 }
 
 }  // namespace
@@ -347,6 +701,45 @@ ProcessId WindowProcess(WindowHandle window) {
     // only spare a process, never choose one.
     return pid != 0 && OwnedByThisMachine(display, window) ? pid : ProcessId{0};
   });
+}
+
+WindowStepReport EndWindowProgram(const WindowTarget& target, Milliseconds closeWait,
+                                  Milliseconds limit) {
+  WindowStepReport report;
+  const char* name = std::getenv("DISPLAY");
+  report.display = name != nullptr ? name : "";
+  // Loaded here, before the child is made, so that the child never runs the
+  // dynamic loader (another thread may have held its lock at the fork).
+  if (report.display.empty() || LoadXlib() == nullptr) {
+    report.result = Result::kNoDisplay;
+    return report;
+  }
+  LoadXRes();
+  if (!LocalDisplayNumber(report.display)) {
+    report.result = Result::kServerNotVerified;
+    report.detail = "não é um servidor local";
+    return report;
+  }
+  const std::optional<ConfinedAccount> user = DesktopUser(report.detail);
+  if (!user) {
+    report.result = Result::kNoDesktopUser;
+    return report;
+  }
+  const ConfinedResult run =
+      RunConfined(*user, limit, [&] { return Encode(EndInChild(target, closeWait)); });
+  switch (run.end) {
+    case ConfinedResult::End::kAnswered: {
+      WindowStepReport answered = Decode(run.answer);
+      answered.display = report.display;
+      return answered;
+    }
+    case ConfinedResult::End::kTimeLimit: report.result = Result::kTimeLimit; return report;
+    case ConfinedResult::End::kAbandoned: report.result = Result::kAbandoned; return report;
+    case ConfinedResult::End::kFailed: break;
+  }
+  report.result = Result::kFailed;
+  report.detail = run.answer;
+  return report;
 }
 
 }  // namespace marvex::platform

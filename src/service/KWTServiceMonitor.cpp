@@ -156,10 +156,12 @@ void TThreadServico::Execute() {
 void TThreadServico::Reinicia() {
   if (!platform::Trim(FAplicacaoKill).empty()) {
     RegistraLog("Executa o kill a aplicação: " + FAplicacaoKill, true);
-    // A display that goes away fails this step alone: the middleware must
-    // still be started.
+    // The look-up runs inside the window step, confined and bounded with the
+    // rest of it. A failed step (no verified server, a display that goes
+    // away, the time limit) fails this step alone: the middleware must still
+    // be started.
     try {
-      TFuncoesWindows::KillProcess(platform::FindTopLevelWindow(FAplicacaoKill));
+      TFuncoesWindows::KillProcess(FAplicacaoKill);
     } catch (const Exception& falha) {
       RegistraLog(
           "Erro ao executar o kill a aplicação: " + FAplicacaoKill + "\r\nErro: " + falha.Message(),

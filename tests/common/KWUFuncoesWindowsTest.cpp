@@ -398,9 +398,8 @@ TEST_F(KillProcessTest, AHungWindowsProcessIsTerminatedAfterTheWait) {
   const auto duracao = steady_clock::now() - inicio;
   EXPECT_GE(duracao, milliseconds(4900));
   EXPECT_LT(duracao, seconds(8));
-  const auto status = janela.WaitForExit(seconds(5));
-  ASSERT_TRUE(status.has_value());
-  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL) << *status;
+  // Ended through the server: its client dropped, the program ends.
+  EXPECT_TRUE(janela.WaitForExit(seconds(5)).has_value());
   EXPECT_EQ(::waitpid(outro, nullptr, WNOHANG), 0) << "the named process was ended";
   ::kill(outro, SIGKILL);
   ::waitpid(outro, nullptr, 0);
@@ -423,6 +422,47 @@ TEST_F(KillProcessTest, AnOwnerUnknownToTheServerIsNotEndedAndIsLogged) {
       "servidor X: nenhum processo foi finalizado.\r\n");
 }
 
+// By class, the look-up runs inside the step too; each outcome is logged:
+// what was ended, or why nothing was.
+TEST_F(KillProcessTest, ByClassTheStepLogsWhatItEndedOrWhyNothing) {
+  TempDir dir;
+  FakeModule module{dir.path() / "bin", "srKelvorServiceMonitor.exe"};
+  FakeClock clock{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
+  const auto log =
+      dir.path() / "bin" / "Logs" / "2026" / "12" / "11" / "srKelvorServiceMonitor.log";
+  const std::string data = "\r\n11/12/2026 14:05:09\r\n";
+
+  TestWindow travada("MarvexPorClasse", TestWindow::Behaviour::kTakesNoRequest);
+  const std::string fim =
+      "Finalizado o processo dono da janela: PID " + std::to_string(travada.pid()) + " (";
+  TFuncoesWindows::KillProcess(std::string("MarvexPorClasse"));
+  EXPECT_TRUE(travada.WaitForExit(seconds(5)).has_value());
+  EXPECT_EQ(ReadFile(log).substr(0, data.size() + fim.size()), data + fim);
+  fs::remove(log);
+
+  TestWindow doRoot("MarvexDoRoot", TestWindow::Behaviour::kTakesNoRequest,
+                    TestWindow::Options::AsRoot());
+  TFuncoesWindows::KillProcess(std::string("MarvexDoRoot"));
+  EXPECT_FALSE(doRoot.WaitForExit(milliseconds(300)).has_value());
+  EXPECT_EQ(ReadFile(log), data + "O processo dono da janela (PID " + std::to_string(doRoot.pid()) +
+                               ") não está em execução ou não pertence ao usuário da sessão "
+                               "gráfica: nenhum processo foi finalizado.\r\n");
+  fs::remove(log);
+
+  TFuncoesWindows::KillProcess(std::string("ClasseQueNinguemTem"));
+  EXPECT_EQ(ReadFile(log), data +
+                               "Nenhuma janela da classe \"ClasseQueNinguemTem\" foi encontrada: "
+                               "nenhum processo foi finalizado.\r\n");
+  fs::remove(log);
+
+  // Failures are raised, for the caller to log as a failed step.
+  ScopedEnv rede("DISPLAY", display->networkName());
+  EXPECT_THAT([] { TFuncoesWindows::KillProcess(std::string("MarvexDoRoot")); },
+              Raises<Exception>("O servidor X \"" + display->networkName() +
+                                "\" não pôde ser verificado (não é um servidor local): nenhum "
+                                "processo foi finalizado."));
+}
+
 // The server goes away while the window is given its time to close.
 TEST(KillProcessServerGoneTest, TheStepRaisesAndTheProgramGoesOn) {
   XvfbDisplay servidor;
@@ -441,9 +481,7 @@ TEST_F(KillProcessTest, AWindowThatTakesNoCloseRequestIsTerminatedAtOnce) {
   const auto inicio = steady_clock::now();
   TFuncoesWindows::KillProcess(platform::FindTopLevelWindow("MarvexSemFechar"));
   EXPECT_LT(steady_clock::now() - inicio, seconds(2));
-  const auto status = janela.WaitForExit(seconds(5));
-  ASSERT_TRUE(status.has_value());
-  EXPECT_TRUE(WIFSIGNALED(*status)) << *status;
+  EXPECT_TRUE(janela.WaitForExit(seconds(5)).has_value());
 }
 
 TEST_F(KillProcessTest, AnUnknownClassFindsNothingAndClosesNothing) {

@@ -7,12 +7,17 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "platform/Exception.h"
+#include "support/FakeClock.h"
 #include "support/Raises.h"
 #include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 #include "support/X11Session.h"
 
 namespace marvex::platform {
@@ -23,6 +28,18 @@ using testing::Raises;
 using testing::ScopedEnv;
 using testing::TestWindow;
 using testing::XvfbDisplay;
+using Result = WindowStepReport::Result;
+
+// The bounds the window step is run with here: the close wait is short so
+// that a program that ignores it is reached soon.
+constexpr milliseconds kCloseWait(300);
+constexpr milliseconds kLimit(10000);
+
+WindowStepReport EndByClass(const std::string& className, milliseconds limit = kLimit) {
+  return EndWindowProgram({className, 0}, kCloseWait, limit);
+}
+
+bool Running(pid_t pid) { return ::kill(pid, 0) == 0; }
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -98,12 +115,139 @@ TEST_F(WindowTest, AWindowThatTakesNoRequestIsNotWaitedFor) {
   EXPECT_TRUE(WindowExists(window.window()));
 }
 
+// The close wait is measured on the steady clock: a platform clock that
+// stands still (as a wall clock set back would) does not stretch it.
+TEST_F(WindowTest, TheCloseWaitDoesNotFollowTheWallClock) {
+  TestWindow window("MarvexRelogio", TestWindow::Behaviour::kIgnoresClose);
+  testing::FakeClock stoppedClock;
+  const auto start = steady_clock::now();
+  EXPECT_FALSE(CloseWindow(window.window(), milliseconds(700)));
+  EXPECT_GE(steady_clock::now() - start, milliseconds(700));
+  EXPECT_LT(steady_clock::now() - start, seconds(3));
+}
+
 TEST_F(WindowTest, AWindowThatIgnoresTheRequestIsGivenTheWholeWait) {
   TestWindow window("MarvexTeimosa", TestWindow::Behaviour::kIgnoresClose);
   const auto start = steady_clock::now();
   EXPECT_FALSE(CloseWindow(window.window(), milliseconds(700)));
   EXPECT_GE(steady_clock::now() - start, milliseconds(700));
   EXPECT_TRUE(WindowExists(window.window()));
+}
+
+// The desktop user's program that ignores the close request is ended through
+// the server; the process its window names is not touched.
+TEST_F(WindowTest, TheStepEndsAHungProgramOfTheDesktopUserThroughTheServer) {
+  Bystander bystander;
+  TestWindow window("MarvexTravada", TestWindow::Behaviour::kIgnoresClose,
+                    TestWindow::Options::ClaimingPid(bystander.pid()));
+  const WindowStepReport report = EndByClass("marvextravada");
+  EXPECT_EQ(report.result, Result::kEnded) << report.detail;
+  EXPECT_EQ(report.pid, static_cast<ProcessId>(window.pid()));
+  EXPECT_FALSE(report.program.empty());
+  EXPECT_EQ(report.display, display->name());
+  ASSERT_TRUE(window.WaitForExit(seconds(5)).has_value());
+  EXPECT_TRUE(Running(bystander.pid()));
+}
+
+TEST_F(WindowTest, TheStepLeavesAWindowThatClosesAndFindsNoneThatIsMissing) {
+  TestWindow window("MarvexFechaEtapa", TestWindow::Behaviour::kCloses);
+  EXPECT_EQ(EndByClass("MarvexFechaEtapa").result, Result::kClosed);
+  const auto status = window.WaitForExit(seconds(5));
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+  EXPECT_EQ(EndByClass("ClasseQueNinguemTem").result, Result::kWindowNotFound);
+  EXPECT_EQ(EndWindowProgram({"", 0x7fffff}, kCloseWait, kLimit).result, Result::kWindowNotFound);
+}
+
+// Any client may set any window's class: a root program's window retagged
+// by the desktop user's client is not the user's program, and stays.
+TEST_F(WindowTest, TheStepNeverEndsARootProgramWhoseWindowWasRetagged) {
+  TestWindow rootWindow("ProgramaDoRoot", TestWindow::Behaviour::kIgnoresClose,
+                        TestWindow::Options::AsRoot());
+  testing::Retag(rootWindow.window(), "AtaqueField");
+  const WindowStepReport report = EndByClass("AtaqueField");
+  EXPECT_EQ(report.result, Result::kOwnerNotVerified);
+  EXPECT_EQ(report.pid, static_cast<ProcessId>(rootWindow.pid()));
+  EXPECT_FALSE(rootWindow.WaitForExit(milliseconds(300)).has_value());
+  EXPECT_TRUE(WindowExists(rootWindow.window()));
+}
+
+// The server names the process that connected; here it forked and ended,
+// and its id may have gone to an unrelated root process (made to take it
+// where the kernel lets us choose the next id). Neither is ended.
+TEST_F(WindowTest, TheStepNeverEndsTheProcessThatTookAGoneCreatorsId) {
+  TestWindow window("MarvexBifurcada", TestWindow::Behaviour::kIgnoresClose,
+                    TestWindow::Options::ForkingAfterConnect());
+  ASSERT_NE(window.connectingPid(), window.pid());
+  {
+    std::ofstream next("/proc/sys/kernel/ns_last_pid");
+    next << window.connectingPid() - 1;
+  }
+  Bystander unrelated;
+  const WindowStepReport report = EndByClass("MarvexBifurcada");
+  EXPECT_EQ(report.result, Result::kOwnerNotVerified);
+  EXPECT_EQ(report.pid, static_cast<ProcessId>(window.connectingPid()));
+  EXPECT_TRUE(Running(unrelated.pid()));
+  EXPECT_TRUE(Running(window.pid()));
+  EXPECT_TRUE(WindowExists(window.window()));
+}
+
+// A client holding a server grab stalls every other client: the step ends
+// at its limit, and everything it started ends with it.
+TEST_F(WindowTest, TheStepEndsAtItsLimitWhenTheServerNeverAnswers) {
+  TestWindow window("MarvexAgarrada", TestWindow::Behaviour::kIgnoresClose);
+  const auto start = steady_clock::now();
+  {
+    testing::ServerGrab grab;
+    EXPECT_EQ(EndByClass("MarvexAgarrada", milliseconds(1500)).result, Result::kTimeLimit);
+  }
+  const auto spent = steady_clock::now() - start;
+  EXPECT_GE(spent, milliseconds(1500));
+  EXPECT_LT(spent, seconds(4));
+  EXPECT_FALSE(window.WaitForExit(milliseconds(100)).has_value());
+}
+
+// Credentials that are no plain file of a user (a device that never ends,
+// a link, root's own file) name no desktop user: nothing runs, at once.
+TEST_F(WindowTest, TheStepNeedsTheCredentialsFileOfADesktopUser) {
+  TestWindow window("MarvexCredenciais", TestWindow::Behaviour::kIgnoresClose);
+  testing::TempDir dir;
+  std::filesystem::create_symlink("/dev/zero", dir.path() / "link");
+  // A link to a plain file of the desktop user: its folder's owner could
+  // point it at another user's file.
+  std::filesystem::create_symlink(::getenv("XAUTHORITY"), dir.path() / "userLink");
+  std::ofstream(dir.path() / "root") << "x";
+  for (const std::string& file : std::vector<std::string>{
+           "/dev/zero", (dir.path() / "link").string(), (dir.path() / "root").string(),
+           (dir.path() / "none").string(), (dir.path() / "userLink").string()}) {
+    ScopedEnv authority("XAUTHORITY", file);
+    const auto start = steady_clock::now();
+    const WindowStepReport report = EndByClass("MarvexCredenciais");
+    EXPECT_EQ(report.result, Result::kNoDesktopUser) << file;
+    EXPECT_NE(report.detail.find(file), std::string::npos) << report.detail;
+    EXPECT_LT(steady_clock::now() - start, seconds(1));
+  }
+  EXPECT_FALSE(window.WaitForExit(milliseconds(100)).has_value());
+}
+
+// A display through the network cannot be verified: it is refused before
+// anything is sent, however it is written.
+TEST_F(WindowTest, TheStepRefusesADisplayThroughTheNetwork) {
+  TestWindow window("MarvexRede", TestWindow::Behaviour::kIgnoresClose);
+  for (const std::string& name :
+       std::vector<std::string>{display->networkName(), "localhost" + display->name(),
+                                "tcp/localhost" + display->name(), display->name() + "x"}) {
+    ScopedEnv remote("DISPLAY", name);
+    const WindowStepReport report = EndByClass("MarvexRede");
+    EXPECT_EQ(report.result, Result::kServerNotVerified) << name;
+    EXPECT_EQ(report.detail, "não é um servidor local") << name;
+    EXPECT_THAT([] { FindTopLevelWindow("MarvexRede"); },
+                Raises<Exception>("O servidor X \"" + name +
+                                  "\" não pôde ser verificado (não é um servidor local)."));
+  }
+  // The screen may follow the number.
+  ScopedEnv screen("DISPLAY", "unix" + display->name() + ".0");
+  EXPECT_EQ(FindTopLevelWindow("MarvexRede"), window.window());
 }
 
 // The server goes away while a close waits for a window that ignores it.
@@ -124,12 +268,47 @@ TEST(WindowServerGoneTest, ABrokenConnectionFailsTheCallAndTheProgramGoesOn) {
   EXPECT_FALSE(WindowExists(window.window()));
 }
 
+// Another user listens where the display's server would while no server
+// holds the display: the credentials never reach it, in the step or in a
+// call made in this process.
+TEST(WindowFakeServerTest, AFakeServerOfAnotherUserIsNeverSentAByte) {
+  testing::TempDir dir;
+  const auto cookie = dir.path() / "Xauthority";
+  std::ofstream(cookie) << "credenciais";
+  // The desktop user is "daemon" here; the fake runs as somebody else.
+  ASSERT_EQ(::chown(cookie.c_str(), 1, 1), 0);
+  ScopedEnv authority("XAUTHORITY", cookie.string());
+  using Where = testing::FakeServer::Where;
+  const struct {
+    Where where;
+    std::string why;  // the reason the step gives, after the socket file's name
+  } cases[] = {
+      {Where::kAbstractName, ""},
+      {Where::kSocketFile, " pertence ao usuário " + std::to_string(testing::DesktopUid())},
+  };
+  for (const auto& c : cases) {
+    const int number = testing::FreeDisplayNumber();
+    const std::string file = "/tmp/.X11-unix/X" + std::to_string(number);
+    testing::FakeServer fake(number, testing::DesktopUid(), c.where);
+    ScopedEnv display("DISPLAY", ":" + std::to_string(number));
+    const WindowStepReport report = EndByClass("QualquerClasse");
+    EXPECT_EQ(report.result, Result::kServerNotVerified);
+    EXPECT_EQ(report.detail, c.why.empty() ? "nenhum servidor atende em " + file : file + c.why);
+    if (c.why.empty())
+      EXPECT_EQ(FindTopLevelWindow("QualquerClasse"), 0u);
+    else
+      EXPECT_THROW(FindTopLevelWindow("QualquerClasse"), Exception);
+    EXPECT_EQ(fake.BytesReceived(), 0u) << file;
+  }
+}
+
 TEST(WindowWithoutDisplayTest, NoDisplayMeansNoWindows) {
   ScopedEnv noDisplay("DISPLAY", std::nullopt);
   EXPECT_EQ(FindTopLevelWindow("QualquerClasse"), 0u);
   EXPECT_FALSE(WindowExists(0x400001));
   EXPECT_EQ(WindowProcess(0x400001), 0u);
   EXPECT_TRUE(CloseWindow(0x400001, milliseconds(5000)));
+  EXPECT_EQ(EndByClass("QualquerClasse").result, Result::kNoDisplay);
 }
 
 }  // namespace

@@ -49,37 +49,49 @@ class WatchdogX11Test : public ::testing::Test {
     return n;
   }
 
-  bool AwaitLog(const std::string& piece, size_t times, std::chrono::milliseconds limit) const {
+  // Polls: the log is written by another process, which offers no event.
+  bool AwaitLog(const std::string& piece, size_t times, std::chrono::milliseconds limit,
+                const fs::path& file = {}) const {
     const auto until = std::chrono::steady_clock::now() + limit;
-    while (Count(Log(), piece) < times) {
+    const auto text = [&] { return file.empty() ? Log() : testing::ReadFile(file); };
+    while (Count(text(), piece) < times) {
       if (std::chrono::steady_clock::now() > until) return false;
       std::this_thread::sleep_for(10ms);
     }
     return true;
   }
 
+  // Settings under which every check fails (nothing listens on the
+  // middleware's port, held closed by `closed`) and each failure restarts
+  // by the window class "srMarvexMiddleware".
+  void WriteFailingSettings() {
+    closed = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::bind(closed, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(::getsockname(closed, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    testing::WriteFile(dir.path() / "srKelvorServiceMonitor.ini",
+                       "[Geral]\ntimeout=1\n[Server]\nhost=127.0.0.1\nporta=" +
+                           std::to_string(ntohs(address.sin_port)) +
+                           "\n[App]\nfalhasaceitas=0\naplicacaokill=srMarvexMiddleware\nstart=echo "
+                           "iniciado >> '" +
+                           dir.str() + "/start.txt'\n");
+  }
+  void TearDown() override {
+    if (closed >= 0) ::close(closed);
+  }
+
   testing::TempDir dir;
   fs::path exe = dir.path() / "srKelvorServiceMonitor";
+  int closed = -1;
 };
 
 TEST_F(WatchdogX11Test, AnXServerGoneDuringTheRestartFailsTheKillStepOnly) {
   testing::XvfbDisplay server;
   testing::TestWindow window("srMarvexMiddleware", testing::TestWindow::Behaviour::kIgnoresClose);
-  // Nothing listens on the middleware's port: every check fails.
-  const int closed = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  ASSERT_EQ(::bind(closed, reinterpret_cast<sockaddr*>(&address), size), 0);
-  ASSERT_EQ(::getsockname(closed, reinterpret_cast<sockaddr*>(&address), &size), 0);
-  testing::WriteFile(dir.path() / "srKelvorServiceMonitor.ini",
-                     "[Geral]\ntimeout=1\n[Server]\nhost=127.0.0.1\nporta=" +
-                         std::to_string(ntohs(address.sin_port)) +
-                         "\n[App]\nfalhasaceitas=0\naplicacaokill=srMarvexMiddleware\nstart=echo "
-                         "iniciado >> '" +
-                         dir.str() + "/start.txt'\n");
-
+  WriteFailingSettings();
   const pid_t pid = Launch();
   ASSERT_TRUE(window.AwaitCloseRequest(30s));
   server.Kill();
@@ -88,7 +100,6 @@ TEST_F(WatchdogX11Test, AnXServerGoneDuringTheRestartFailsTheKillStepOnly) {
   ASSERT_TRUE(AwaitLog("Executa o kill a aplicação: srMarvexMiddleware", 2, 30s)) << Log();
   kill(pid, SIGTERM);
   EXPECT_EQ(AwaitExit(pid, 10s), 0);
-  ::close(closed);
 
   const std::string log = Log();
   const std::string failure =
@@ -104,6 +115,37 @@ TEST_F(WatchdogX11Test, AnXServerGoneDuringTheRestartFailsTheKillStepOnly) {
   EXPECT_EQ(log.find("Erro ao executar processo de reinicialização"), std::string::npos);
   EXPECT_EQ(testing::ReadFile(dir.path() / "start.txt"), "iniciado\n");
   EXPECT_NE(log.find("\r\nParando Serviço.\r\n"), std::string::npos);
+  EXPECT_EQ(testing::ReadFile(dir.path() / "stderr"), "");
+}
+
+// A client holding a server grab stalls every other client: the window step
+// ends at its bound of 10 s on the steady clock, fails and is logged, and the
+// start command runs as usual. The window's program is left alone.
+TEST_F(WatchdogX11Test, AServerThatNeverAnswersEndsTheWindowStepAtItsBound) {
+  testing::XvfbDisplay server;
+  testing::TestWindow window("srMarvexMiddleware", testing::TestWindow::Behaviour::kIgnoresClose);
+  testing::ServerGrab grab;
+  WriteFailingSettings();
+
+  const pid_t pid = Launch();
+  ASSERT_TRUE(AwaitLog("Executa o kill a aplicação: srMarvexMiddleware", 1, 30s)) << Log();
+  const auto stepStart = std::chrono::steady_clock::now();
+  const std::string failure =
+      "\r\nErro ao executar o kill a aplicação: srMarvexMiddleware\r\n"
+      "Erro: A etapa da janela excedeu o limite de 10 segundos e foi interrompida.\r\n";
+  ASSERT_TRUE(AwaitLog(failure, 1, 30s)) << Log();
+  const auto stepTime = std::chrono::steady_clock::now() - stepStart;
+  EXPECT_GE(stepTime, 9500ms);
+  EXPECT_LT(stepTime, 12s);
+  ASSERT_TRUE(AwaitLog("Executa o comando de start: ", 1, 30s)) << Log();
+  ASSERT_TRUE(AwaitLog("iniciado", 1, 10s, dir.path() / "start.txt"));
+  kill(pid, SIGTERM);
+  EXPECT_EQ(AwaitExit(pid, 10s), 0);
+
+  const std::string log = Log();
+  EXPECT_LT(log.find(failure), log.find("Executa o comando de start: "));
+  EXPECT_EQ(log.find("Erro ao executar processo de reinicialização"), std::string::npos);
+  EXPECT_FALSE(window.WaitForExit(0ms).has_value());
   EXPECT_EQ(testing::ReadFile(dir.path() / "stderr"), "");
 }
 

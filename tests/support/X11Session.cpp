@@ -4,15 +4,24 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <stdexcept>
 
 namespace marvex::testing {
@@ -51,6 +60,39 @@ void AwaitReadable(int fd, milliseconds limit) {
   }
 }
 
+// Makes the calling (forked) process run as the desktop account, or ends it.
+void BecomeDesktopUser() {
+  const gid_t gid = DesktopGid();
+  const uid_t uid = DesktopUid();
+  if (::setgroups(1, &gid) != 0 || ::setresgid(gid, gid, gid) != 0 ||
+      ::setresuid(uid, uid, uid) != 0)
+    _exit(6);
+}
+
+// An Xauthority entry for every display (FamilyWild) with a fresh cookie.
+std::string CookieFile() {
+  std::random_device random;
+  std::string cookie(16, '\0');
+  for (char& c : cookie) c = static_cast<char>(random());
+  const auto field = [](const std::string& text) {
+    return std::string{static_cast<char>(text.size() >> 8), static_cast<char>(text.size() & 0xff)} +
+           text;
+  };
+  return std::string("\xff\xff") + field("") + field("") + field("MIT-MAGIC-COOKIE-1") +
+         field(cookie);
+}
+
+// What a test window's exit status says of where it failed.
+std::string WindowFailure(int status) {
+  if (!WIFEXITED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
+  switch (WEXITSTATUS(status)) {
+    case 3: return "could not connect to the display";
+    case 6: return "could not become the desktop account";
+    case 7: return "could not fork";
+    default: return "exit code " + std::to_string(WEXITSTATUS(status));
+  }
+}
+
 void ReapKilled(pid_t pid) {
   ::kill(pid, SIGKILL);
   int status;
@@ -62,10 +104,18 @@ void ReapKilled(pid_t pid) {
 // it failed when it could not show the window.
 [[noreturn]] void RunWindow(const std::string& className, TestWindow::Behaviour behaviour,
                             const TestWindow::Options& options, int ready, int closeRequests) {
+  if (!options.asRoot) BecomeDesktopUser();
   Display* display = XOpenDisplay(options.display.empty() ? nullptr : options.display.c_str());
   if (!display) _exit(3);
   const Window window =
       XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 100, 80, 0, 0, 0);
+  XSync(display, False);
+  // The process that connected goes; its child keeps the connection.
+  if (options.forkAfterConnect) {
+    const pid_t child = ::fork();
+    if (child < 0) _exit(7);
+    if (child > 0) _exit(0);
+  }
   XClassHint hint{};
   std::string name = className, klass = className;
   hint.res_name = name.data();
@@ -94,7 +144,7 @@ void ReapKilled(pid_t pid) {
   XSelectInput(display, window, StructureNotifyMask);
   XMapWindow(display, window);
   for (XEvent event{}; event.type != MapNotify;) XNextEvent(display, &event);
-  const std::string id = std::to_string(window) + "\n";
+  const std::string id = std::to_string(window) + " " + std::to_string(::getpid()) + "\n";
   if (::write(ready, id.data(), id.size()) < 0) _exit(4);
   ::close(ready);
 
@@ -114,7 +164,28 @@ void ReapKilled(pid_t pid) {
 
 }  // namespace
 
+uid_t DesktopUid() {
+  const passwd* entry = ::getpwnam("nobody");
+  return entry ? entry->pw_uid : 65534;
+}
+
+gid_t DesktopGid() {
+  const passwd* entry = ::getpwnam("nobody");
+  return entry ? entry->pw_gid : 65534;
+}
+
 XvfbDisplay::XvfbDisplay(bool tcp) {
+  char folder[] = "/tmp/marvex-xauth-XXXXXX";
+  if (::mkdtemp(folder) == nullptr || ::chmod(folder, 0755) != 0)
+    throw std::runtime_error("no folder for the credentials file");
+  authFile_ = std::string(folder) + "/Xauthority";
+  {
+    std::ofstream file(authFile_, std::ios::binary);
+    file << CookieFile();
+  }
+  if (::chown(authFile_.c_str(), DesktopUid(), DesktopGid()) != 0 ||
+      ::chmod(authFile_.c_str(), 0600) != 0)
+    throw std::runtime_error("the credentials file could not be given to the desktop account");
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   const pid_t pid = ::fork();
@@ -129,9 +200,13 @@ XvfbDisplay::XvfbDisplay(bool tcp) {
     ::dup2(null, STDERR_FILENO);
     const std::string fd = std::to_string(displayFd);
     // -displayfd picks a display number nobody holds, so that test programs
-    // running at the same time never share a server.
+    // running at the same time never share a server. -noreset: by default the
+    // server resets when its last client leaves (between two tests), and a
+    // window connecting during that reset, which a loaded machine makes long,
+    // was refused or never saw its window mapped.
     ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), tcp ? "-listen" : "-nolisten", "tcp",
-             "-screen", "0", "640x480x24", static_cast<char*>(nullptr));
+             "-auth", authFile_.c_str(), "-noreset", "-screen", "0", "640x480x24",
+             static_cast<char*>(nullptr));
     _exit(127);
   }
   ::close(ends[1]);
@@ -144,10 +219,14 @@ XvfbDisplay::XvfbDisplay(bool tcp) {
   pid_ = pid;
   name_ = ":" + number.substr(0, number.size() - 1);
   display_ = std::make_unique<ScopedEnv>("DISPLAY", name_);
+  authority_ = std::make_unique<ScopedEnv>("XAUTHORITY", authFile_);
 }
 
 XvfbDisplay::~XvfbDisplay() {
   display_.reset();
+  authority_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(std::filesystem::path(authFile_).parent_path(), ignored);
   if (pid_ > 0) {
     ::kill(pid_, SIGTERM);
     int status;
@@ -184,14 +263,23 @@ TestWindow::TestWindow(const std::string& className, Behaviour behaviour, const 
     if (!ended) ReapKilled(pid);
     ::close(closeRequests_);
     throw std::runtime_error("the test window could not be shown (" +
-                             (ended ? "exit status " + std::to_string(status) : "no answer") + ")");
+                             (ended ? WindowFailure(status) : "no answer") + ")");
   }
-  pid_ = pid;
   window_ = std::stoul(id);
+  pid_ = static_cast<pid_t>(std::stol(id.substr(id.find(' ') + 1)));
+  connectingPid_ = pid;
+  if (pid_ != pid) {
+    // The connecting process has ended: reap it; its child is not ours.
+    int status;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    ownChild_ = false;
+  }
 }
 
 TestWindow::~TestWindow() {
-  if (pid_ > 0) ReapKilled(pid_);
+  if (pid_ > 0 && !ownChild_) ::kill(pid_, SIGKILL);
+  if (pid_ > 0 && ownChild_) ReapKilled(pid_);
   if (closeRequests_ >= 0) ::close(closeRequests_);
 }
 
@@ -200,7 +288,7 @@ bool TestWindow::AwaitCloseRequest(milliseconds limit) {
 }
 
 std::optional<int> TestWindow::WaitForExit(milliseconds limit) {
-  if (pid_ <= 0) return std::nullopt;
+  if (pid_ <= 0 || !ownChild_) return std::nullopt;
   // The child's pidfd becomes readable when it ends.
   const int pidFd = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
   if (pidFd < 0) return std::nullopt;
@@ -210,6 +298,134 @@ std::optional<int> TestWindow::WaitForExit(milliseconds limit) {
   if (::waitpid(pid_, &status, WNOHANG) != pid_) return std::nullopt;
   pid_ = -1;
   return status;
+}
+
+namespace {
+
+// Runs `body` in a forked child as the desktop account and answers its exit
+// status; `body` returns the child's exit code.
+template <class Body>
+int RunAsDesktopUser(Body body) {
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    BecomeDesktopUser();
+    _exit(body());
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
+}  // namespace
+
+void Retag(unsigned long window, const std::string& className) {
+  const int status = RunAsDesktopUser([&] {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return 3;
+    std::string name = className, klass = className;
+    XClassHint hint{name.data(), klass.data()};
+    XSetClassHint(display, window, &hint);
+    XDeleteProperty(display, window, XInternAtom(display, "WM_PROTOCOLS", False));
+    XSync(display, False);
+    XCloseDisplay(display);
+    return 0;
+  });
+  if (status != 0) throw std::runtime_error("the window could not be retagged");
+}
+
+ServerGrab::ServerGrab() {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  pid_ = ::fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    ::close(ends[0]);
+    BecomeDesktopUser();
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) _exit(3);
+    XGrabServer(display);
+    XSync(display, False);
+    if (::write(ends[1], "g", 1) != 1) _exit(4);
+    for (;;) ::pause();
+  }
+  ::close(ends[1]);
+  const std::string held = ReadUntil(ends[0], 'g', seconds(60));
+  ::close(ends[0]);
+  if (held != "g") {
+    ReapKilled(pid_);
+    throw std::runtime_error("the server grab could not be held");
+  }
+}
+
+ServerGrab::~ServerGrab() { ReapKilled(pid_); }
+
+FakeServer::FakeServer(int number, uid_t uid, Where where) {
+  const std::string name = "/tmp/.X11-unix/X" + std::to_string(number);
+  if (where == Where::kSocketFile) socketFile_ = name;
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  pid_ = ::fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    ::close(ends[0]);
+    if (::setresgid(uid, uid, uid) != 0 || ::setresuid(uid, uid, uid) != 0) _exit(6);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const size_t start = where == Where::kAbstractName ? 1 : 0;
+    std::memcpy(address.sun_path + start, name.data(), name.size());
+    const socklen_t size =
+        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + start + name.size());
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::listen(listener, 8) != 0 || ::write(ends[1], "L", 1) != 1)
+      _exit(3);
+    for (;;) {
+      const int client = ::accept(listener, nullptr, nullptr);
+      if (client < 0) continue;
+      char buffer[256];
+      for (ssize_t n; (n = ::read(client, buffer, sizeof buffer)) > 0;)
+        if (::write(ends[1], std::string(static_cast<size_t>(n), 'b').data(),
+                    static_cast<size_t>(n)) < 0)
+          _exit(4);
+      ::close(client);
+    }
+  }
+  ::close(ends[1]);
+  report_ = ends[0];
+  if (ReadUntil(report_, 'L', seconds(60)) != "L") {
+    ReapKilled(pid_);
+    ::close(report_);
+    throw std::runtime_error("the fake server could not listen");
+  }
+  ::fcntl(report_, F_SETFL, O_NONBLOCK);
+}
+
+FakeServer::~FakeServer() {
+  ReapKilled(pid_);
+  if (!socketFile_.empty()) ::unlink(socketFile_.c_str());
+  ::close(report_);
+}
+
+size_t FakeServer::BytesReceived() {
+  char buffer[256];
+  for (ssize_t n; (n = ::read(report_, buffer, sizeof buffer)) > 0;)
+    received_ += static_cast<size_t>(n);
+  return received_;
+}
+
+int FreeDisplayNumber() {
+  std::mt19937 pick(static_cast<unsigned>(::getpid()));
+  for (;;) {
+    const int number = 300 + static_cast<int>(pick() % 600);
+    const std::string socketFile = "/tmp/.X11-unix/X" + std::to_string(number);
+    const std::string lockFile = "/tmp/.X" + std::to_string(number) + "-lock";
+    if (::access(socketFile.c_str(), F_OK) == 0 || ::access(lockFile.c_str(), F_OK) == 0) continue;
+    return number;
+  }
 }
 
 }  // namespace marvex::testing

@@ -14,10 +14,17 @@
 
 namespace marvex::testing {
 
+// The account the desktop session runs as in the tests: test windows run as
+// it and the credentials file belongs to it.
+uid_t DesktopUid();  // the account "nobody"
+gid_t DesktopGid();
+
 // Starts Xvfb on a free display number (each test program its own) and
-// points $DISPLAY at it for the life of the object. With `tcp` it also takes
-// clients through the network, on 127.0.0.1 (networkName()). Throws when no X
-// server can be had.
+// points $DISPLAY at it for the life of the object, with access control on:
+// $XAUTHORITY names a fresh cookie file owned by the desktop account. With
+// `tcp` it also takes clients through the network, on 127.0.0.1
+// (networkName()). The server never resets between clients (a reset while a
+// test window connects would refuse it). Throws when no X server can be had.
 class XvfbDisplay {
  public:
   explicit XvfbDisplay(bool tcp = false);
@@ -34,7 +41,9 @@ class XvfbDisplay {
  private:
   pid_t pid_ = -1;
   std::string name_;
+  std::string authFile_;
   std::unique_ptr<ScopedEnv> display_;
+  std::unique_ptr<ScopedEnv> authority_;
 };
 
 // A child process that shows one top-level window of class `className` on
@@ -52,6 +61,10 @@ class TestWindow {
     std::string clientMachine;  // WM_CLIENT_MACHINE; this machine when empty
     long claimedPid = 0;        // _NET_WM_PID; its own process when 0
     std::string display;        // $DISPLAY when empty
+    bool asRoot = false;        // runs as root instead of the desktop account
+    // The process that connects forks, the child keeps the connection and the
+    // window, and the connecting process ends: pid() is the child's.
+    bool forkAfterConnect = false;
 
     static Options ClaimingPid(long pid) {
       Options o;
@@ -68,6 +81,16 @@ class TestWindow {
       o.clientMachine = std::move(machine);
       return o;
     }
+    static Options AsRoot() {
+      Options o;
+      o.asRoot = true;
+      return o;
+    }
+    static Options ForkingAfterConnect() {
+      Options o;
+      o.forkAfterConnect = true;
+      return o;
+    }
   };
 
   // Returns once the window is mapped. Throws when it cannot be shown.
@@ -80,6 +103,9 @@ class TestWindow {
   TestWindow& operator=(const TestWindow&) = delete;
 
   pid_t pid() const { return pid_; }
+  // The process that opened the connection (differs from pid() only with
+  // forkAfterConnect; it has ended by then).
+  pid_t connectingPid() const { return connectingPid_; }
   unsigned long window() const { return window_; }
 
   // Waits up to `limit` (real time) for the child to end and answers its
@@ -92,8 +118,54 @@ class TestWindow {
 
  private:
   pid_t pid_ = -1;
+  pid_t connectingPid_ = -1;
+  bool ownChild_ = true;  // pid_ is this process's child (else it is reaped by others)
   unsigned long window_ = 0;
   int closeRequests_ = -1;  // one byte per close request the window got
 };
+
+// Another client of $DISPLAY, run as the desktop account, sets WM_CLASS of
+// `window` to `className` and deletes its WM_PROTOCOLS, as any client may.
+// Throws when it could not.
+void Retag(unsigned long window, const std::string& className);
+
+// A client of $DISPLAY that holds a server grab for its life: no other
+// client is served meanwhile.
+class ServerGrab {
+ public:
+  ServerGrab();  // returns once the grab is held; throws when it cannot be
+  ~ServerGrab();
+  ServerGrab(const ServerGrab&) = delete;
+  ServerGrab& operator=(const ServerGrab&) = delete;
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// A process running as account `uid` that listens where display `number`'s
+// server would, on its abstract socket name ("@/tmp/.X11-unix/X<number>") or
+// on its socket file (any user may create one in the sticky /tmp/.X11-unix),
+// and counts the bytes anyone sends it, as a fake X server would to harvest
+// credentials.
+class FakeServer {
+ public:
+  enum class Where { kAbstractName, kSocketFile };
+  FakeServer(int number, uid_t uid, Where where);  // returns once it listens
+  ~FakeServer();
+  FakeServer(const FakeServer&) = delete;
+  FakeServer& operator=(const FakeServer&) = delete;
+
+  // Bytes received so far from every connection.
+  size_t BytesReceived();
+
+ private:
+  pid_t pid_ = -1;
+  std::string socketFile_;  // removed at the end, when the fake made it
+  int report_ = -1;         // the listener writes one byte here per byte it receives
+  size_t received_ = 0;
+};
+
+// A display number that no server and no socket holds now.
+int FreeDisplayNumber();
 
 }  // namespace marvex::testing

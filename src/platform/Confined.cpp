@@ -1,0 +1,149 @@
+#include "platform/Confined.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <linux/close_range.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <exception>
+
+#include "platform/Abandon.h"
+
+namespace marvex::platform {
+namespace {
+
+// The child's answer starts with one of these: the body's text follows, or
+// the reason the child could not be confined.
+constexpr char kAnswer = 'A';
+constexpr char kNotConfined = 'F';
+// More than any answer the bodies give; the rest is not read.
+constexpr size_t kMaxAnswer = 64 * 1024;
+
+void WriteAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<size_t>(n);
+  }
+}
+
+[[noreturn]] void Refuse(int fd, const std::string& step) {
+  WriteAll(fd, kNotConfined + step + ": " + std::strerror(errno));
+  _exit(2);
+}
+
+// The child: confines itself, runs the body, answers and ends. Every step that
+// drops a right is checked; a child that could not drop one runs nothing.
+[[noreturn]] void RunChild(pid_t parent, const ConfinedAccount& account, int answer,
+                           const std::function<std::string()>& body) {
+  ::setpgid(0, 0);
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != parent) _exit(3);
+  // The service's own descriptors (sockets, files) are not the account's:
+  // only the standard three and the answer stay open.
+  if (answer > 3) ::close_range(3, static_cast<unsigned>(answer) - 1, 0);
+  ::close_range(static_cast<unsigned>(answer) + 1, ~0u, 0);
+  if (::unshare(CLONE_NEWNET) != 0) Refuse(answer, "unshare(CLONE_NEWNET)");
+  if (::setgroups(1, &account.gid) != 0) Refuse(answer, "setgroups");
+  if (::setresgid(account.gid, account.gid, account.gid) != 0) Refuse(answer, "setresgid");
+  if (::setresuid(account.uid, account.uid, account.uid) != 0) Refuse(answer, "setresuid");
+  uid_t real, effective, saved;
+  if (::getresuid(&real, &effective, &saved) != 0 || real != account.uid ||
+      effective != account.uid || saved != account.uid)
+    Refuse(answer, "getresuid");
+  std::string text;
+  try {
+    text = kAnswer + body();
+  } catch (const std::exception& failure) {
+    text = kNotConfined + std::string(failure.what());
+  } catch (...) {
+    text = kNotConfined + std::string("falha desconhecida");
+  }
+  WriteAll(answer, text);
+  _exit(0);
+}
+
+// Reads the child's answer until it closes its end, the deadline passes or
+// the thread is abandoned.
+ConfinedResult::End ReadAnswer(int fd, std::chrono::steady_clock::time_point deadline,
+                               std::string& text) {
+  for (;;) {
+    const auto left =
+        std::chrono::ceil<Milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    if (left <= 0) return ConfinedResult::End::kTimeLimit;
+    pollfd watched{fd, POLLIN, 0};
+    const int ready = PollAbandonable(&watched, 1, static_cast<int>(std::min<long>(left, 1 << 30)));
+    if (ThreadAbandoned()) return ConfinedResult::End::kAbandoned;
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) return ConfinedResult::End::kFailed;
+    if (ready == 0) continue;  // the deadline is checked above
+    char buffer[4096];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return ConfinedResult::End::kAnswered;
+    if (text.size() < kMaxAnswer) text.append(buffer, static_cast<size_t>(n));
+  }
+}
+
+}  // namespace
+
+ConfinedResult RunConfined(const ConfinedAccount& account, Milliseconds limit,
+                           const std::function<std::string()>& body) {
+  ConfinedResult result;
+  if (account.uid == 0 || account.gid == 0) {
+    result.answer = "a conta de execução não pode ser a do root";
+    return result;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) {
+    result.answer = std::string("pipe: ") + std::strerror(errno);
+    return result;
+  }
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    result.answer = std::string("fork: ") + std::strerror(errno);
+    ::close(ends[0]);
+    ::close(ends[1]);
+    return result;
+  }
+  if (pid == 0) {
+    ::close(ends[0]);
+    RunChild(parent, account, ends[1], body);
+  }
+  ::close(ends[1]);
+  // Also here, so that the group exists before anything may need to end it.
+  ::setpgid(pid, pid);
+  std::string text;
+  result.end = ReadAnswer(ends[0], deadline, text);
+  ::close(ends[0]);
+  // The child and whatever it started end here in every case; until the
+  // child is reaped its id, and so its group's, cannot be reused.
+  ::kill(-pid, SIGKILL);
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (result.end != ConfinedResult::End::kAnswered) return result;
+  if (text.empty()) {
+    result.end = ConfinedResult::End::kFailed;
+    result.answer = "o processo auxiliar terminou sem resposta";
+  } else {
+    result.end = text[0] == kAnswer ? ConfinedResult::End::kAnswered : ConfinedResult::End::kFailed;
+    result.answer = text.substr(1);
+  }
+  return result;
+}
+
+}  // namespace marvex::platform

@@ -1,0 +1,177 @@
+#include "platform/Confined.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/Abandon.h"
+#include "support/TempDir.h"
+#include "support/X11Session.h"
+
+namespace marvex::platform {
+namespace {
+
+using namespace std::chrono;
+using End = ConfinedResult::End;
+
+const ConfinedAccount kNobody{testing::DesktopUid(), testing::DesktopGid()};
+
+// A listening socket of this process, to be reached (or not) from the child.
+class Listener {
+ public:
+  Listener(int family, const std::string& abstractName = "") {
+    fd_ = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (family == AF_INET) {
+      inet_.sin_family = AF_INET;
+      inet_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      socklen_t size = sizeof inet_;
+      ::bind(fd_, reinterpret_cast<sockaddr*>(&inet_), size);
+      ::getsockname(fd_, reinterpret_cast<sockaddr*>(&inet_), &size);
+    } else {
+      unix_.sun_family = AF_UNIX;
+      std::memcpy(unix_.sun_path + 1, abstractName.data(), abstractName.size());
+      unixSize_ = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + abstractName.size());
+      ::bind(fd_, reinterpret_cast<sockaddr*>(&unix_), unixSize_);
+    }
+    ::listen(fd_, 4);
+  }
+  ~Listener() { ::close(fd_); }
+
+  // "reached" when a connection from the calling process gets through.
+  std::string Reach() const {
+    const bool inet = inet_.sin_family == AF_INET;
+    const int fd = ::socket(inet ? AF_INET : AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int status = inet ? ::connect(fd, reinterpret_cast<const sockaddr*>(&inet_), sizeof inet_)
+                            : ::connect(fd, reinterpret_cast<const sockaddr*>(&unix_), unixSize_);
+    ::close(fd);
+    return status == 0 ? "reached" : "unreachable";
+  }
+
+ private:
+  int fd_ = -1;
+  sockaddr_in inet_{};
+  sockaddr_un unix_{};
+  socklen_t unixSize_ = 0;
+};
+
+TEST(ConfinedTest, TheBodyRunsAsTheAccountAndReachesNoNetwork) {
+  const Listener loopback(AF_INET);
+  const Listener abstract(AF_UNIX, "marvex-confinado-" + std::to_string(::getpid()));
+  ASSERT_EQ(loopback.Reach(), "reached");
+  ASSERT_EQ(abstract.Reach(), "reached");
+  const ConfinedResult result = RunConfined(kNobody, seconds(10), [&] {
+    uid_t r, e, s;
+    gid_t gr, ge, gs;
+    ::getresuid(&r, &e, &s);
+    ::getresgid(&gr, &ge, &gs);
+    gid_t groups[8];
+    const int count = ::getgroups(8, groups);
+    return std::to_string(r) + " " + std::to_string(e) + " " + std::to_string(s) + " " +
+           std::to_string(gr) + " " + std::to_string(ge) + " " + std::to_string(gs) + " " +
+           std::to_string(count) + " " + loopback.Reach() + " " + abstract.Reach();
+  });
+  ASSERT_EQ(result.end, End::kAnswered) << result.answer;
+  const std::string u = std::to_string(kNobody.uid), g = std::to_string(kNobody.gid);
+  EXPECT_EQ(result.answer,
+            u + " " + u + " " + u + " " + g + " " + g + " " + g + " 1 unreachable unreachable");
+}
+
+// True while process `pid` runs (a zombie has ended).
+bool Runs(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  const size_t close = line.rfind(')');
+  return close != std::string::npos && line.size() > close + 2 && line[close + 2] != 'Z';
+}
+
+// The child that never answers is ended at the limit, with what it started.
+TEST(ConfinedTest, TheLimitEndsTheChildAndEverythingItStarted) {
+  testing::TempDir dir;
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+  const std::string pidFile = (dir.path() / "neto").string();
+  const auto start = steady_clock::now();
+  const ConfinedResult result = RunConfined(kNobody, milliseconds(700), [&] {
+    const pid_t grandchild = ::fork();
+    if (grandchild == 0) {
+      for (;;) ::pause();
+    }
+    std::ofstream(pidFile) << grandchild;
+    for (;;) ::pause();
+    return std::string();
+  });
+  const auto took = steady_clock::now() - start;
+  EXPECT_EQ(result.end, End::kTimeLimit);
+  EXPECT_GE(took, milliseconds(700));
+  EXPECT_LT(took, milliseconds(1700));
+  pid_t grandchild = 0;
+  std::ifstream(pidFile) >> grandchild;
+  ASSERT_GT(grandchild, 0);
+  // SIGKILL is delivered at once, but the end of a process takes a moment.
+  for (const auto until = steady_clock::now() + seconds(2);
+       Runs(grandchild) && steady_clock::now() < until;)
+    std::this_thread::yield();
+  EXPECT_FALSE(Runs(grandchild)) << "a process the child started still runs";
+}
+
+// The child keeps none of the caller's descriptors.
+TEST(ConfinedTest, TheChildHoldsNoneOfTheCallersDescriptors) {
+  int secret[2];
+  ASSERT_EQ(::pipe(secret), 0);
+  const ConfinedResult result = RunConfined(kNobody, seconds(10), [&] {
+    return std::to_string(::fcntl(secret[0], F_GETFD)) + " " +
+           std::to_string(::fcntl(secret[1], F_GETFD));
+  });
+  ::close(secret[0]);
+  ::close(secret[1]);
+  EXPECT_EQ(result.answer, "-1 -1");
+}
+
+TEST(ConfinedTest, RootIsNeverTheAccountAndAFailingBodyIsReported) {
+  bool ran = false;
+  const ConfinedResult root = RunConfined({0, 0}, seconds(5), [&] {
+    ran = true;
+    return std::string("x");
+  });
+  EXPECT_EQ(root.end, End::kFailed);
+  EXPECT_EQ(root.answer, "a conta de execução não pode ser a do root");
+  EXPECT_FALSE(ran);
+
+  const ConfinedResult failed = RunConfined(
+      kNobody, seconds(5), []() -> std::string { throw std::runtime_error("falhou aqui"); });
+  EXPECT_EQ(failed.end, End::kFailed);
+  EXPECT_EQ(failed.answer, "falhou aqui");
+}
+
+TEST(ConfinedTest, AnAbandonedCallerEndsTheChildAtOnce) {
+  const AbandonFlag flag = NewAbandonFlag();
+  auto running = std::async(std::launch::async, [flag] {
+    SetThreadAbandonFlag(flag);
+    return RunConfined(kNobody, seconds(30), [] {
+      for (;;) ::pause();
+      return std::string();
+    });
+  });
+  ASSERT_TRUE(flag->AwaitRegistered(1, seconds(10)));
+  const auto raised = steady_clock::now();
+  flag->Raise();
+  ASSERT_EQ(running.wait_for(seconds(5)), std::future_status::ready);
+  EXPECT_EQ(running.get().end, End::kAbandoned);
+  EXPECT_LT(steady_clock::now() - raised, seconds(1));
+}
+
+}  // namespace
+}  // namespace marvex::platform
