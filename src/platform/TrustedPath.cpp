@@ -59,4 +59,10 @@ std::string DescribeEntry(const OtherWriter& entry) {
          ")";
 }
 
+std::optional<mode_t> ModeIfOthersCanRead(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !(st.st_mode & S_IROTH)) return std::nullopt;
+  return st.st_mode;
+}
+
 }  // namespace marvex::platform

@@ -354,7 +354,10 @@ TEST_F(WatchdogTest, UndecipherableProxyPasswordIsLoggedWithWhyNotItsValue) {
     SCOPED_TRACE(c.name);
     fs::remove_all(dir.path() / "Logs");
     fs::remove(settings);
-    if (c.marvex != nullptr) testing::WriteFile(settings, c.marvex);
+    if (c.marvex != nullptr) {
+      testing::WriteFile(settings, c.marvex);
+      fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_write);
+    }
     // No port: nothing is checked, the entry comes from reading the settings.
     WriteIni("[Server]\nporta=\n[Proxy]\nhost=proxy.local\nsenha=not-a-cipher-text\n");
     auto thread = StartThread();
