@@ -18,8 +18,9 @@ namespace fs = std::filesystem;
 // still create a name that is missing (an executable removed, a folder
 // emptied at boot), and the next start would take theirs.
 std::optional<OtherWriter> Examine(const fs::path& entry, const struct stat& st) {
-  OtherWriter found{entry.string(), st.st_uid, st.st_mode, OtherWriter::kLink, ""};
+  OtherWriter found{entry.string(), st.st_uid, st.st_mode, OtherWriter::kUnexamined, ""};
   if (S_ISLNK(st.st_mode)) {
+    found.kind = OtherWriter::kLink;
     found.why = "é um link simbólico";
   } else if (st.st_uid != 0 && st.st_uid != ::geteuid()) {
     found.kind = OtherWriter::kOwner;
