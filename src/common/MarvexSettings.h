@@ -4,7 +4,8 @@
 // its PAF-ECF files): "marvex.ini" beside the executable, or the file named
 // by the environment variable MARVEX_CONFIG. It is read with the usual ini rules on
 // every call, so a changed file counts at once. Deployments make it readable
-// only by the account the programs run as.
+// only by the account the programs run as: a file that every user may read
+// is still used, and the log warns once per process.
 
 #include <optional>
 #include <string>

@@ -4,9 +4,14 @@
 // (for its shared library); this file is their one instantiation.
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <limits>
+#include <system_error>
 
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
@@ -27,8 +32,9 @@ std::string Unquote(std::string value) {
   return value;
 }
 
-// Decimal with an optional sign, or "0x" hexadecimal; false for anything else.
-bool ParseInteger(const std::string& text, Integer& result) {
+}  // namespace
+
+std::optional<Integer> ParseIniInteger(const std::string& text) {
   const char* first = text.data();
   const char* last = first + text.size();
   int base = 10;
@@ -37,23 +43,56 @@ bool ParseInteger(const std::string& text, Integer& result) {
     base = 16;
   }
   if (base == 10 && first < last && *first == '+') ++first;
+  // from_chars takes a minus sign of its own: one after "+" or "0x" is junk.
+  if (first != text.data() && first < last && *first == '-') return std::nullopt;
   int64_t value = 0;
   auto [end, ec] = std::from_chars(first, last, value, base);
-  if (first == last || ec != std::errc() || end != last) return false;
-  if (base == 16 && value <= std::numeric_limits<uint32_t>::max()) {
-    result = static_cast<Integer>(static_cast<uint32_t>(value));  // 0xFFFFFFFF is -1
-    return true;
-  }
+  if (first == last || ec != std::errc() || end != last) return std::nullopt;
+  if (base == 16 && value >= 0 && value <= std::numeric_limits<uint32_t>::max())
+    return static_cast<Integer>(static_cast<uint32_t>(value));  // 0xFFFFFFFF is -1
   if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max())
-    return false;
-  result = static_cast<Integer>(value);
-  return true;
+    return std::nullopt;
+  return static_cast<Integer>(value);
+}
+
+namespace {
+
+// The whole content of `fileName` into `content`; answers "" when read, or
+// why not ("" too, with nothing read, when the file does not exist).
+// Opened without blocking, so that a pipe planted at the name holds nothing
+// up; only a regular file is read.
+std::string ReadWhole(const std::string& fileName, std::string& content) {
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? "" : std::generic_category().message(errno);
+  std::string why;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0)
+    why = std::generic_category().message(errno);
+  else if (S_ISDIR(st.st_mode))
+    why = std::generic_category().message(EISDIR);
+  else if (!S_ISREG(st.st_mode))
+    why = "não é um arquivo comum";
+  char buffer[8192];
+  while (why.empty()) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0)
+      content.append(buffer, static_cast<size_t>(n));
+    else if (n == 0)
+      break;
+    else if (errno != EINTR)
+      why = std::generic_category().message(errno);
+  }
+  ::close(fd);
+  if (!why.empty()) content.clear();
+  return why;
 }
 
 }  // namespace
 
 IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)), data_(new Data) {
-  data_->ini.LoadFile(fileName_.c_str());  // a missing or unreadable file reads as empty
+  std::string content;
+  readError_ = ReadWhole(fileName_, content);
+  if (!content.empty()) data_->ini.LoadData(content);
 }
 
 IniFile::~IniFile() = default;
@@ -66,16 +105,21 @@ bool IniFile::ValueExists(const std::string& section, const std::string& key) co
   return data_->ini.KeyExists(section.c_str(), key.c_str());
 }
 
+std::optional<std::string> IniFile::ReadValue(const std::string& section,
+                                              const std::string& key) const {
+  const char* value = data_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
+  if (value == nullptr) return std::nullopt;
+  return Unquote(Trim(value));
+}
+
 std::string IniFile::ReadString(const std::string& section, const std::string& key,
                                 const std::string& defaultValue) const {
-  const char* value = data_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
-  return value ? Unquote(Trim(value)) : defaultValue;
+  return ReadValue(section, key).value_or(defaultValue);
 }
 
 Integer IniFile::ReadInteger(const std::string& section, const std::string& key,
                              Integer defaultValue) const {
-  Integer result = defaultValue;
-  return ParseInteger(ReadString(section, key, ""), result) ? result : defaultValue;
+  return ParseIniInteger(ReadString(section, key, "")).value_or(defaultValue);
 }
 
 bool IniFile::ReadBool(const std::string& section, const std::string& key,

@@ -4,8 +4,12 @@
 // trimmed and freed of one pair of surrounding quotes, integers decimal or
 // "0x" hexadecimal (anything else reads as the default), a Boolean stored as
 // an integer (non-zero is true; a word such as "true" reads as the default).
+// A file that exists but cannot be read (a folder or a pipe at its name, no
+// permission, an input error) reads as empty too, and ReadError says why; a
+// pipe at the name is never waited on.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Types.h"
@@ -14,17 +18,24 @@ namespace marvex::platform {
 
 class IniFile {
  public:
-  // Reads `fileName` when it exists; a missing file reads as empty.
+  // Reads `fileName` when it exists; a missing or unreadable file reads as
+  // empty.
   explicit IniFile(std::string fileName);
   ~IniFile();
   IniFile(const IniFile&) = delete;
   IniFile& operator=(const IniFile&) = delete;
 
   const std::string& FileName() const { return fileName_; }
+  // Why the file, which exists, could not be read (the system's reason, or
+  // "não é um arquivo comum"); "" when it was read or does not exist.
+  const std::string& ReadError() const { return readError_; }
 
   bool SectionExists(const std::string& section) const;
   bool ValueExists(const std::string& section, const std::string& key) const;
 
+  // The value as written (trimmed, unquoted), or nothing when the key is
+  // absent: what tells an absent key from one whose value is unusable.
+  std::optional<std::string> ReadValue(const std::string& section, const std::string& key) const;
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& defaultValue) const;
   Integer ReadInteger(const std::string& section, const std::string& key,
@@ -40,7 +51,14 @@ class IniFile {
  private:
   struct Data;
   std::string fileName_;
+  std::string readError_;
   std::unique_ptr<Data> data_;
 };
+
+// The integer that `text` holds by the profile rules: decimal with an
+// optional sign, or "0x" hexadecimal up to 0xFFFFFFFF (read as the Integer
+// of the same bits, so "0xFFFFFFFF" is -1); nothing for anything else,
+// a number out of the Integer range included.
+std::optional<Integer> ParseIniInteger(const std::string& text);
 
 }  // namespace marvex::platform

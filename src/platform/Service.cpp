@@ -21,6 +21,7 @@
 #include "platform/Machine.h"
 #include "platform/Module.h"
 #include "platform/Thread.h"
+#include "platform/TrustedPath.h"
 
 namespace marvex::platform {
 namespace {
@@ -187,36 +188,23 @@ std::string UnitText(const Service& service, const std::string& executable) {
          "\n[Install]\nWantedBy=multi-user.target\n";
 }
 
-// Why a user other than root or the installer could change `entry` (as
-// lstat describes it), or "" when none can. A sticky folder's write bits
-// are no way in: only an entry's owner (or root) may rename or remove it
-// there, and the next entry's owner is examined in its turn.
-std::string OtherWriter(const struct stat& entry) {
-  if (entry.st_uid != 0 && entry.st_uid != ::geteuid())
-    return "pertence ao usuário de uid " + std::to_string(entry.st_uid);
-  const bool sticky = S_ISDIR(entry.st_mode) && (entry.st_mode & S_ISVTX);
-  if ((entry.st_mode & (S_IWGRP | S_IWOTH)) && !sticky) return "gravável pelo grupo ou por todos";
-  return "";
-}
-
 // The unit runs the executable as root: when root installs it, refuses an
 // executable that another user could change, or replace through a folder on
-// its path.
+// its path (a sticky one included: /tmp is emptied at boot, and another user
+// may then create the unit's executable path).
 void RequireNoOtherWriter(const std::string& executable) {
   if (::geteuid() != 0) return;
-  fs::path entry;
-  for (const fs::path& part : fs::path(executable)) {
-    if (part.empty()) continue;
-    entry /= part;
-    struct stat st {};
-    if (::lstat(entry.c_str(), &st) != 0)
-      throw Exception("não foi possível verificar quem pode alterar \"" + entry.string() +
-                      "\": " + std::generic_category().message(errno));
-    if (S_ISLNK(st.st_mode))
-      throw Exception("\"" + entry.string() +
+  const std::optional<OtherWriter> other = FindOtherWriter(executable);
+  if (!other) return;
+  switch (other->kind) {
+    case OtherWriter::kUnexamined:
+      throw Exception("não foi possível verificar quem pode alterar \"" + other->path +
+                      "\": " + other->why);
+    case OtherWriter::kLink:
+      throw Exception("\"" + other->path +
                       "\" é um link simbólico; instale pelo caminho real do executável");
-    if (const std::string why = OtherWriter(st); !why.empty())
-      throw Exception("\"" + entry.string() + "\" pode ser alterado por outro usuário (" + why +
+    default:
+      throw Exception("\"" + other->path + "\" pode ser alterado por outro usuário (" + other->why +
                       "), e o serviço roda como root");
   }
 }

@@ -83,12 +83,11 @@ std::string ServiceUnitFile(const std::string& name);
 // The unit runs the executable as root. So root installs only an executable
 // that no other user can change: the executable and every folder on its path
 // up to "/" must belong to root (or the installing user), and none may be
-// writable by its group or by all, except a sticky folder such as /tmp (there
-// only an entry's owner may rename or remove it, and that owner is examined
-// in its turn). A link on the path, or an entry that cannot be examined, is
-// refused too. Any other user installs as is: the unit runs nothing with more
-// rights than theirs. A refused install writes nothing and answers 1, like
-// any failed install.
+// writable by its group or by all, a sticky folder such as /tmp included
+// (platform/TrustedPath.h). A link on the path, or an entry that cannot be
+// examined, is refused too. Any other user installs as is: the unit runs
+// nothing with more rights than theirs. A refused install writes nothing and
+// answers 1, like any failed install.
 int RunServiceApplication(Service& service, const std::vector<std::string>& args);
 
 }  // namespace marvex::platform

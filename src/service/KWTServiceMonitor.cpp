@@ -6,23 +6,178 @@
 
 #include "common/KWUFuncoes.h"
 #include "common/KWUFuncoesWindows.h"
+#include "common/KWUMensagem.h"
 #include "common/KWUSEGURDLL.h"
 #include "middleware/KWUClientWS.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
+#include "platform/TrustedPath.h"
 #include "platform/Window.h"
 
 namespace marvex {
 namespace {
 
-constexpr Int64 kIntervaloPadrao = 30000;
 constexpr Int64 kMaiorEspera = std::numeric_limits<Integer>::max();  // ms
+constexpr Integer kMaiorEsperaSegundos = kMaiorEspera / 1000;
 constexpr auto kPausaReinicio = std::chrono::milliseconds(10000);
+constexpr const char* kSemConfiguracoes =
+    " O serviço segue como sem ele: nenhuma verificação é feita e nenhum comando é executado.";
 
 std::string ArquivoConfiguracao() {
   return GetDirAplicacao("") +
          std::filesystem::path(NomeExecutavel()).replace_extension(".ini").string();
+}
+
+// Why the settings file, which exists, must not be used: its stop and start
+// commands run with the service's rights (root's), so another user who could
+// change the file, or a folder above it, would run theirs. "" when it may be.
+std::string MotivoArquivoNaoConfiavel(const std::string& pArquivo) {
+  const std::optional<platform::OtherWriter> outro = platform::FindOtherWriter(pArquivo);
+  if (!outro) return "";
+  switch (outro->kind) {
+    case platform::OtherWriter::kUnexamined:
+      return "não foi possível verificar quem pode alterar \"" + outro->path + "\": " + outro->why;
+    case platform::OtherWriter::kLink:
+      return platform::DescribeEntry(*outro) + " é um link simbólico";
+    default:
+      return platform::DescribeEntry(*outro) + " pode ser alterado por outro usuário (" +
+             outro->why + "), e o serviço executa os comandos do arquivo";
+  }
+}
+
+bool Existe(const std::string& pArquivo) {
+  std::error_code ec;  // any other failure to look is told by the checks that follow
+  return std::filesystem::symlink_status(pArquivo, ec).type() !=
+         std::filesystem::file_type::not_found;
+}
+
+// The settings file when it exists and may be used; otherwise nothing, and
+// for a file that exists but is not used, the log says why.
+std::unique_ptr<platform::IniFile> AbreConfiguracoes(const std::string& pArquivo) {
+  if (!Existe(pArquivo)) return nullptr;  // idles: no host, no calls
+  if (const std::string motivo = MotivoArquivoNaoConfiavel(pArquivo); !motivo.empty()) {
+    RegistraLog("Arquivo de configurações \"" + pArquivo + "\" não usado: " + motivo + "." +
+                    kSemConfiguracoes,
+                true);
+    return nullptr;
+  }
+  auto ini = std::make_unique<platform::IniFile>(pArquivo);
+  if (!ini->ReadError().empty()) {
+    // Never the defaults in its place: they would check an address and run
+    // commands that nobody configured.
+    RegistraLog("Arquivo de configurações \"" + pArquivo +
+                    "\" não pôde ser lido: " + ini->ReadError() + "." + kSemConfiguracoes,
+                true);
+    return nullptr;
+  }
+  return ini;
+}
+
+std::string Milissegundos(Int64 pMs) {
+  return pMs % 1000 == 0 ? std::to_string(pMs / 1000) + " s" : std::to_string(pMs) + " ms";
+}
+
+bool SoDigitos(const std::string& pTexto, size_t pInicio = 0) {
+  return pTexto.size() > pInicio &&
+         std::all_of(pTexto.begin() + static_cast<std::ptrdiff_t>(pInicio), pTexto.end(),
+                     [](unsigned char c) { return c >= '0' && c <= '9'; });
+}
+
+// Reads the settings' values; each one present but not used as written is
+// logged once, with the text found, why, and what is used in its place.
+class LeitorValores {
+ public:
+  explicit LeitorValores(const platform::IniFile& pIni) : FIni(pIni) {}
+
+  // The integer at [pSecao] pChave; nothing when absent, or (logged, with
+  // `pUsado`: what the service does instead) when not an Integer.
+  std::optional<Integer> Inteiro(const char* pSecao, const char* pChave,
+                                 const std::string& pUsado) const {
+    const std::optional<std::string> texto = FIni.ReadValue(pSecao, pChave);
+    if (!texto) return std::nullopt;
+    const std::optional<Integer> valor = platform::ParseIniInteger(*texto);
+    if (!valor) {
+      const size_t sinal = !texto->empty() && (texto->front() == '-' || texto->front() == '+');
+      Avisa(pSecao, pChave,
+            SoDigitos(*texto, sinal) ? "fora da faixa de um número inteiro de 32 bits"
+                                     : "não é um número inteiro",
+            pUsado);
+    }
+    return valor;
+  }
+
+  // Logs the integer read at [pSecao] pChave as not used as written:
+  // `pRegra` is the rule it breaks.
+  void ForaDaRegra(const char* pSecao, const char* pChave, Integer pValor,
+                   const std::string& pRegra, const std::string& pUsado) const {
+    const bool comoEscrito = FIni.ReadValue(pSecao, pChave) == std::to_string(pValor);
+    Avisa(pSecao, pChave,
+          (comoEscrito ? "" : "lido como " + std::to_string(pValor) + ", ") + pRegra, pUsado);
+  }
+
+  // The port at [pSecao] pChave into `pPorta`: decimal digits alone, from
+  // `pMenor` to 65535. Absent gives `pPadrao`, blank stays blank; anything
+  // else is logged and answers false, and then no check is made at all: a
+  // setting of the monitor that cannot be used must never restart a healthy
+  // middleware.
+  bool Porta(const char* pSecao, const char* pChave, int pMenor, const std::string& pPadrao,
+             std::string& pPorta) const {
+    const std::optional<std::string> texto = FIni.ReadValue(pSecao, pChave);
+    pPorta = texto.value_or(pPadrao);
+    if (!texto || texto->empty()) return true;
+    if (SoDigitos(*texto) && texto->size() <= 5 && std::stoi(*texto) >= pMenor &&
+        std::stoi(*texto) <= 65535)
+      return true;
+    Avisa(pSecao, pChave, "não é um número de porta de " + std::to_string(pMenor) + " a 65535",
+          "nenhuma verificação é feita, para que um erro de configuração do monitor nunca "
+          "reinicie o middleware");
+    return false;
+  }
+
+ private:
+  void Avisa(const char* pSecao, const char* pChave, const std::string& pMotivo,
+             const std::string& pUsado) const {
+    RegistraLog("Valor não usado como escrito em \"" + FIni.FileName() + "\": [" + pSecao + "] " +
+                    pChave + "=\"" + TextoExterno(FIni.ReadValue(pSecao, pChave).value_or("")) +
+                    "\" (" + pMotivo + "); " + pUsado + ".",
+                true);
+  }
+
+  const platform::IniFile& FIni;
+};
+
+// An interval of 0 or less keeps the one the thread was made with; a huge
+// one is held to the longest wait the platform has. Either is logged.
+Int64 IntervaloLido(const LeitorValores& pValores, Int64 pAtual) {
+  const std::string usado = "usado: " + Milissegundos(pAtual);
+  const std::optional<Integer> segundos = pValores.Inteiro("Geral", "timeout", usado);
+  if (!segundos) return pAtual;
+  if (*segundos <= 0) {
+    pValores.ForaDaRegra("Geral", "timeout", *segundos, "menor que 1", usado);
+    return pAtual;
+  }
+  if (*segundos > kMaiorEsperaSegundos)
+    pValores.ForaDaRegra("Geral", "timeout", *segundos,
+                         "maior que " + std::to_string(kMaiorEsperaSegundos),
+                         "usado: " + Milissegundos(kMaiorEspera) + ", o maior intervalo possível");
+  return SegundosEmMilissegundos(*segundos);
+}
+
+// The read time-out is passed on as read: the client takes 0 or less as
+// "none given" (600 s) and holds a huge one to its longest wait. Both are
+// logged, since neither is the time written.
+Int64 TimeOutLido(const LeitorValores& pValores) {
+  const std::optional<Integer> segundos = pValores.Inteiro("Server", "timeout", "usado: 30 s");
+  if (!segundos) return 30;
+  if (*segundos <= 0)
+    pValores.ForaDaRegra("Server", "timeout", *segundos, "menor que 1",
+                         "usado: 600 s, o limite do cliente quando nenhum é dado");
+  else if (*segundos > kMaiorEsperaSegundos)
+    pValores.ForaDaRegra("Server", "timeout", *segundos,
+                         "maior que " + std::to_string(kMaiorEsperaSegundos),
+                         "usado: " + Milissegundos(kMaiorEspera) + ", o maior limite possível");
+  return *segundos;
 }
 
 }  // namespace
@@ -40,25 +195,27 @@ TThreadServico::~TThreadServico() {
 
 void TThreadServico::LeConfiguracoes() {
   const std::string arquivo = ArquivoConfiguracao();
-  if (!std::filesystem::exists(arquivo)) return;  // idles: no host, no calls
-  const platform::IniFile ini(arquivo);
+  const std::unique_ptr<platform::IniFile> ini = AbreConfiguracoes(arquivo);
+  if (!ini) return;
+  const LeitorValores valores(*ini);
 
-  // An absent, zero or negative interval keeps the one the thread was made
-  // with; a huge one is held to the longest wait the platform has.
-  const Integer segundos = ini.ReadInteger("Geral", "timeout", 0);
-  if (segundos > 0) FInterval = SegundosEmMilissegundos(segundos);
-  FGeraTrace = ini.ReadBool("Geral", "gerar_trace", false);
+  FInterval = IntervaloLido(valores, FInterval);
+  const std::optional<Integer> trace =
+      valores.Inteiro("Geral", "gerar_trace", "usado: 0 (desligado)");
+  FGeraTrace = trace.value_or(0) != 0;
 
-  FHost = ini.ReadString("Server", "host", "localhost");
-  FPortaHost = ini.ReadString("Server", "porta", "8080");
+  FHost = ini->ReadString("Server", "host", "localhost");
+  FPortasUsaveis = valores.Porta("Server", "porta", 1, "8080", FPortaHost);
   FEnderecoWS = "http://" + FHost + ":" + FPortaHost + "/datasnap/rest/";
-  FTimeOut = ini.ReadInteger("Server", "timeout", 30);
+  FTimeOut = TimeOutLido(valores);
 
   FCfgProxy = std::make_unique<TCfgProxy>();
-  FCfgProxy->Host(ini.ReadString("Proxy", "host", ""));
-  FCfgProxy->Porta(ini.ReadInteger("Proxy", "porta", 0));
-  FCfgProxy->Usuario(ini.ReadString("Proxy", "usuario", ""));
-  const std::string senhaCifrada = ini.ReadString("Proxy", "senha", "");
+  FCfgProxy->Host(ini->ReadString("Proxy", "host", ""));
+  std::string portaProxy;
+  if (!valores.Porta("Proxy", "porta", 0, "0", portaProxy)) FPortasUsaveis = false;
+  FCfgProxy->Porta(platform::ParseIniInteger(portaProxy).value_or(0));
+  FCfgProxy->Usuario(ini->ReadString("Proxy", "usuario", ""));
+  const std::string senhaCifrada = ini->ReadString("Proxy", "senha", "");
   if (!senhaCifrada.empty()) {
     try {
       FCfgProxy->Senha(
@@ -73,10 +230,16 @@ void TThreadServico::LeConfiguracoes() {
     }
   }
 
-  FNumeroDeFalhasAceitas = ini.ReadInteger("App", "falhasaceitas", 5);
-  FAplicacaoKill = ini.ReadString("App", "aplicacaokill", "");
-  FComandoKill = ini.ReadString("App", "kill", "systemctl stop srMarvexMiddlewareService");
-  FComandoStart = ini.ReadString("App", "start", "systemctl start srMarvexMiddlewareService");
+  FNumeroDeFalhasAceitas = 5;
+  if (const auto falhas = valores.Inteiro("App", "falhasaceitas", "usado: 5")) {
+    if (*falhas >= 0)
+      FNumeroDeFalhasAceitas = *falhas;
+    else
+      valores.ForaDaRegra("App", "falhasaceitas", *falhas, "menor que 0", "usado: 5");
+  }
+  FAplicacaoKill = ini->ReadString("App", "aplicacaokill", "");
+  FComandoKill = ini->ReadString("App", "kill", "systemctl stop srMarvexMiddlewareService");
+  FComandoStart = ini->ReadString("App", "start", "systemctl start srMarvexMiddlewareService");
 }
 
 std::string TThreadServico::TextoSituacao() const {
@@ -95,7 +258,7 @@ std::string TThreadServico::TextoErro(const std::string& pMensagem) const {
 }
 
 bool TThreadServico::TemMiddleware() const {
-  return !platform::Trim(FHost).empty() && !platform::Trim(FPortaHost).empty();
+  return FPortasUsaveis && !platform::Trim(FHost).empty() && !platform::Trim(FPortaHost).empty();
 }
 
 void TThreadServico::Execute() {
@@ -204,6 +367,20 @@ void TsrKelvorServiceMonitor::ServiceAfterInstall(platform::Service&) {
     reg.WriteString("Description", kNomeExibicaoServico);
     reg.CloseKey();
   }
+  AvisaConfiguracoesRecusadas();
+}
+
+// The unit is written either way: the file can be fixed before the service
+// starts, and the service refuses it then too.
+void TsrKelvorServiceMonitor::AvisaConfiguracoesRecusadas() {
+  const std::string arquivo = ArquivoConfiguracao();
+  if (!Existe(arquivo)) return;
+  const std::string motivo = MotivoArquivoNaoConfiavel(arquivo);
+  if (motivo.empty()) return;
+  const std::string aviso = "O serviço não usará o arquivo de configurações \"" + arquivo +
+                            "\": " + motivo + ". Sem ele, nenhuma verificação é feita.";
+  RegistraLog("Aviso: " + aviso, true);
+  TMensagem::Aviso(aviso);
 }
 
 void TsrKelvorServiceMonitor::ServiceStart(platform::Service&, bool& Started) {

@@ -3,9 +3,14 @@
 // thread asks the middleware for its version at every interval, counts
 // answered and failed checks, and restarts the middleware when the failures
 // pass the configured limit. Its settings come from <executable>.ini beside
-// the executable, read once when the thread is created. With no middleware
-// to check and no tracing (no settings file), it makes no wake-up at all and
-// only waits for its end.
+// the executable, read once when the thread is created. Since the service
+// runs that file's commands, it is used only when no user but root (or the
+// service's own) could change it or a folder above it; a file refused so, or
+// one that cannot be read, counts as absent and the log says why. A value
+// that cannot be used as written is logged with what is used instead; an
+// unusable port means no check at all. With no middleware to check and no
+// tracing (no settings file), it makes no wake-up at all and only waits for
+// its end.
 
 #include <memory>
 #include <string>
@@ -37,7 +42,8 @@ class TThreadServico final : public platform::Thread {
 
  private:
   void LeConfiguracoes();
-  // Whether the settings name a middleware to check (host and port).
+  // Whether the settings name a middleware to check (host and port), with
+  // ports that can be used.
   bool TemMiddleware() const;
   void Reinicia();
   std::string TextoSituacao() const;
@@ -51,7 +57,8 @@ class TThreadServico final : public platform::Thread {
   std::string FHost;
   std::string FPortaHost;
   std::string FEnderecoWS;
-  Int64 FTimeOut = 0;  // seconds
+  bool FPortasUsaveis = true;  // false: a port in the settings cannot be used
+  Int64 FTimeOut = 0;          // seconds
   std::unique_ptr<TCfgProxy> FCfgProxy;
   Integer FNumeroDeFalhasAceitas = 0;
   std::string FAplicacaoKill;
@@ -69,6 +76,9 @@ class TsrKelvorServiceMonitor : public platform::Service {
   void ServiceStop(platform::Service& Sender, bool& Stopped);
 
  private:
+  // Warns, on standard error and in the log, when the settings file beside
+  // the executable is one the service would not use.
+  void AvisaConfiguracoesRecusadas();
   // The watchdog frees itself; the module keeps only what ends it at once.
   TThreadServico* FThreadServico = nullptr;
   platform::AbandonFlag FFimThreadServico;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "support/TempDir.h"
 
@@ -25,6 +26,44 @@ TEST(MarvexSettings, BesideTheExecutableUnlessTheEnvironmentNamesAnother) {
   EXPECT_EQ(ReadMarvexSetting("Middleware", "usuario", "padrao"), "outro");
   EXPECT_EQ(ReadMarvexSetting("Middleware", "senha", "padrao"), "");  // present but empty
   unsetenv("MARVEX_CONFIG");
+}
+
+// Everything the log holds under `dir` (each day's file, in any order).
+std::string Logs(const std::filesystem::path& dir) {
+  std::string all;
+  if (!std::filesystem::exists(dir / "Logs")) return all;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "Logs"))
+    if (entry.is_regular_file()) all += testing::ReadFile(entry.path());
+  return all;
+}
+
+size_t Count(const std::string& text, const std::string& piece) {
+  size_t n = 0;
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+  return n;
+}
+
+// Other programs of the family, under other accounts, read the same file:
+// one that every user may read is used, and warned about once.
+TEST(MarvexSettings, AFileEveryUserMayReadIsUsedAndWarnedAboutOnce) {
+  testing::TempDir dir;
+  testing::FakeModule module(dir.path(), "app");
+  const std::string file = (dir.path() / "marvex.ini").string();
+  testing::WriteFile(file, "[Middleware]\nusuario=local\nsenha=s3gr3d0\n");
+  const std::string warning = "Aviso: o arquivo de configurações \"" + file +
+                              "\" guarda segredos e qualquer usuário pode lê-lo (modo 0644); "
+                              "deixe-o legível só pela conta que roda os programas (chmod 0600).";
+
+  std::filesystem::permissions(file, std::filesystem::perms(0640));
+  EXPECT_EQ(ReadMarvexSetting("Middleware", "usuario", ""), "local");
+  EXPECT_EQ(Logs(dir.path()), "");  // readable by its group alone: no warning
+
+  std::filesystem::permissions(file, std::filesystem::perms(0644));
+  EXPECT_EQ(ReadMarvexSetting("Middleware", "usuario", ""), "local");
+  EXPECT_EQ(ReadMarvexSetting("Middleware", "senha", ""), "s3gr3d0");
+  const std::string log = Logs(dir.path());
+  EXPECT_EQ(Count(log, warning), 1u) << log;
+  EXPECT_EQ(log.find("s3gr3d0"), std::string::npos);
 }
 
 }  // namespace

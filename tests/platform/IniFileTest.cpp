@@ -2,6 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
 
 #include "platform/Exception.h"
 #include "support/Raises.h"
@@ -10,6 +16,7 @@
 namespace marvex::platform {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::Raises;
 using testing::TempDir;
 
@@ -60,6 +67,98 @@ TEST(IniFile, MissingFileReadsEmptyAndWritesCreateIt) {
   IniFile again(file.string());
   EXPECT_EQ(again.ReadString("guardalocal", "gerar_trace", "x"), "0");
   EXPECT_EQ(again.ReadInteger("GuardaLocal", "porta", 0), 8080);
+}
+
+TEST(IniFile, ReadValueTellsAnAbsentKeyFromAnEmptyOne) {
+  TempDir dir;
+  const auto file = dir.path() / "app.ini";
+  testing::WriteFile(file, "[Geral]\ntimeout =  um \nvazio=\naspas=\" 5 \"\n");
+  const IniFile ini(file.string());
+  EXPECT_EQ(ini.ReadValue("GERAL", "Timeout"), "um");
+  EXPECT_EQ(ini.ReadValue("Geral", "vazio"), "");
+  EXPECT_EQ(ini.ReadValue("Geral", "aspas"), " 5 ");
+  EXPECT_EQ(ini.ReadValue("Geral", "ausente"), std::nullopt);
+  EXPECT_EQ(ini.ReadValue("Outra", "timeout"), std::nullopt);
+  EXPECT_EQ(ini.ReadError(), "");
+}
+
+TEST(IniFile, IntegersFollowTheProfileRules) {
+  const struct {
+    const char* text;
+    std::optional<Integer> value;
+  } cases[] = {
+      {"0", 0},
+      {"+5", 5},
+      {"-5", -5},
+      {"2147483647", 2147483647},
+      {"2147483648", std::nullopt},
+      {"-2147483648", -2147483647 - 1},
+      {"-2147483649", std::nullopt},
+      {"9223372036854775808", std::nullopt},
+      {"0x1f", 31},
+      {"0X7FFFFFFF", 2147483647},
+      {"0xFFFFFFFF", -1},  // the Integer of the same bits
+      {"0x100000000", std::nullopt},
+      {"0x", std::nullopt},
+      {"0x-5", std::nullopt},
+      {"+-5", std::nullopt},
+      {"--5", std::nullopt},
+      {"um", std::nullopt},
+      {"", std::nullopt},
+      {"1 ; seconds", std::nullopt},
+      {"12abc", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseIniInteger(c.text), c.value) << c.text;
+}
+
+// An existing file that cannot be read is empty, and says why; a pipe at
+// its name holds nothing up.
+TEST(IniFile, AFileThatCannotBeReadSaysWhy) {
+  TempDir dir;
+  fs::create_directory(dir.path() / "folder.ini");
+  ASSERT_EQ(::mkfifo((dir.path() / "pipe.ini").c_str(), 0644), 0);
+  const struct {
+    const char* name;
+    std::string why;
+  } cases[] = {
+      {"folder.ini", "Is a directory"},
+      {"pipe.ini", "não é um arquivo comum"},
+      {"absent.ini", ""},
+  };
+  for (const auto& c : cases) {
+    const IniFile ini((dir.path() / c.name).string());
+    EXPECT_EQ(ini.ReadError(), c.why) << c.name;
+    EXPECT_FALSE(ini.SectionExists("App")) << c.name;
+  }
+}
+
+// Root reads any file; another account meets the file's permissions.
+TEST(IniFile, AFileThisAccountMayNotReadSaysWhy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
+  TempDir dir;
+  fs::permissions(dir.path(), fs::perms(0755));
+  const auto file = dir.path() / "root.ini";
+  testing::WriteFile(file, "[App]\nkill=x\n");
+  fs::permissions(file, fs::perms(0600));
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+    const IniFile ini(file.string());
+    const std::string said = ini.ReadError() + (ini.ValueExists("App", "kill") ? " read" : "");
+    ::_exit(::write(pipe[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0
+                                                                                            : 4);
+  }
+  ::close(pipe[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  char buffer[256];
+  const ssize_t n = ::read(pipe[0], buffer, sizeof buffer);
+  ::close(pipe[0]);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<size_t>(n) : 0), "Permission denied");
 }
 
 TEST(IniFile, UnwritableFileRaises) {

@@ -4,11 +4,14 @@
 #include "service/KWTServiceMonitor.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <set>
@@ -164,6 +167,203 @@ TEST_F(WatchdogTest, WithNothingToCheckOrWriteItWaitsOnlyForTheStop) {
       if (!abandon) expected.push_back("Finalizando Thread de Monitoramento do Serviço.");
       EXPECT_EQ(Entries(), expected);
     }
+  }
+}
+
+// Its commands run with the service's rights: a settings file that another
+// user could change, or one that cannot be read, counts as absent (no check,
+// no command, no timed wake-up), and the log says why.
+TEST_F(WatchdogTest, SettingsAnotherUserCouldChangeOrThatCannotBeReadAreNotUsed) {
+  testing::AboutScript middleware;
+  const fs::path ini = dir.path() / "monitor.ini";
+  const std::string settings =
+      "[Geral]\ntimeout=5\ngerar_trace=1\n[Server]\nhost=127.0.0.1\n"
+      "porta=" +
+      std::to_string(middleware.Port()) + "\n[App]\nfalhasaceitas=0\nkill=echo kill >> " +
+      (dir.path() / "marks").string() + "\n";
+  const std::string me = std::to_string(::geteuid());
+  const std::string changed = " pode ser alterado por outro usuário (";
+  const std::string commands = "), e o serviço executa os comandos do arquivo";
+  const std::string unused = "Arquivo de configurações \"" + ini.string() + "\" não usado: ";
+  const std::string unreadable =
+      "Arquivo de configurações \"" + ini.string() + "\" não pôde ser lido: ";
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;  // after the settings are written, 0644 in a 0700 folder
+    bool needsRoot;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"file writable by its group", [&] { fs::permissions(ini, fs::perms(0664)); }, false,
+       unused + "\"" + ini.string() + "\" (dono: uid " + me + ", modo 0664)" + changed +
+           "gravável pelo grupo ou por todos" + commands},
+      {"file of another user", [&] { ASSERT_EQ(::chown(ini.c_str(), 65534, 65534), 0); }, true,
+       unused + "\"" + ini.string() + "\" (dono: uid 65534, modo 0644)" + changed +
+           "pertence ao usuário de uid 65534" + commands},
+      {"folder writable by its group", [&] { fs::permissions(dir.path(), fs::perms(0770)); }, false,
+       unused + "\"" + dir.str() + "\" (dono: uid " + me + ", modo 0770)" + changed +
+           "gravável pelo grupo ou por todos" + commands},
+      {"link at the settings name",
+       [&] {
+         fs::rename(ini, dir.path() / "real.ini");
+         fs::create_symlink(dir.path() / "real.ini", ini);
+       },
+       false,
+       unused + "\"" + ini.string() + "\" (dono: uid " + me + ", modo 0777) é um link simbólico"},
+      {"folder at the settings name",
+       [&] {
+         fs::remove(ini);
+         fs::create_directory(ini);
+       },
+       false, unreadable + "Is a directory"},
+      {"pipe at the settings name",
+       [&] {
+         fs::remove(ini);
+         ASSERT_EQ(::mkfifo(ini.c_str(), 0644), 0);
+       },
+       false, unreadable + "não é um arquivo comum"},
+  };
+  std::thread([] {}).join();  // see WithNothingToCheckOrWriteItWaitsOnlyForTheStop
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsRoot && ::geteuid() != 0) continue;
+    fs::remove_all(dir.path() / "Logs");
+    fs::remove_all(ini);
+    fs::remove(dir.path() / "real.ini");
+    fs::permissions(dir.path(), fs::perms(0700));
+    WriteIni(settings);
+    fs::permissions(ini, fs::perms(0644));
+    c.spoil();
+    const int waits = clock.WaitsStarted();
+    const std::set<std::string> before = Threads();
+    auto thread = StartThread();
+    std::vector<std::string> started;
+    for (const std::string& id : Threads())
+      if (before.count(id) == 0) started.push_back(id);
+    ASSERT_EQ(started.size(), 1u);
+    ASSERT_TRUE(AwaitBlocked(started[0]));  // waiting for its end, not on the clock
+    EXPECT_EQ(clock.WaitsStarted(), waits);
+    thread->Terminate();
+    thread->WaitFor();
+    thread.reset();
+    EXPECT_EQ(Entries(), (std::vector<std::string>{
+                             "Iniciando Thread de Monitoramento do Serviço.",
+                             c.why + ". O serviço segue como sem ele: nenhuma verificação é feita "
+                                     "e nenhum comando é executado.",
+                             "Finalizando Thread de Monitoramento do Serviço."}));
+    EXPECT_EQ(middleware.Calls(), 0);
+    EXPECT_FALSE(fs::exists(dir.path() / "marks"));
+  }
+  fs::permissions(dir.path(), fs::perms(0700));
+}
+
+// Each value that is not used as written is logged once, when the settings
+// are read, with the text found, why, and what is used instead; the values
+// beside it are used as usual.
+TEST_F(WatchdogTest, ValuesNotUsedAsWrittenAreLoggedWithWhatIsUsed) {
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* text;
+    std::string logged;  // after `[section] key="text" (`; "" when used as written
+  };
+  const std::string noCheck =
+      "nenhuma verificação é feita, para que um erro de configuração do monitor nunca reinicie o "
+      "middleware";
+  const Case cases[] = {
+      {"Geral", "timeout", "1", ""},
+      {"Geral", "timeout", "2147483", ""},
+      {"Geral", "timeout", "0x10", ""},
+      {"Geral", "timeout", "0", "menor que 1); usado: 30 s"},
+      {"Geral", "timeout", "-5", "menor que 1); usado: 30 s"},
+      {"Geral", "timeout", "0xFFFFFFFF", "lido como -1, menor que 1); usado: 30 s"},
+      {"Geral", "timeout", "2147484",
+       "maior que 2147483); usado: 2147483647 ms, o maior intervalo possível"},
+      {"Geral", "timeout", "9223372036854775808",
+       "fora da faixa de um número inteiro de 32 bits); usado: 30 s"},
+      {"Geral", "timeout", "um", "não é um número inteiro); usado: 30 s"},
+      {"Geral", "timeout", "1 ; seconds", "não é um número inteiro); usado: 30 s"},
+      {"Geral", "timeout", "", "não é um número inteiro); usado: 30 s"},
+      {"Geral", "gerar_trace", "2", ""},
+      {"Geral", "gerar_trace", "true", "não é um número inteiro); usado: 0 (desligado)"},
+      {"Server", "timeout", "1", ""},
+      {"Server", "timeout", "0",
+       "menor que 1); usado: 600 s, o limite do cliente quando nenhum é dado"},
+      {"Server", "timeout", "-1",
+       "menor que 1); usado: 600 s, o limite do cliente quando nenhum é dado"},
+      {"Server", "timeout", "2147484",
+       "maior que 2147483); usado: 2147483647 ms, o maior limite possível"},
+      {"Server", "timeout", "trinta", "não é um número inteiro); usado: 30 s"},
+      {"Server", "porta", "1", ""},
+      {"Server", "porta", "65535", ""},
+      {"Server", "porta", "0", "não é um número de porta de 1 a 65535); " + noCheck},
+      {"Server", "porta", "65536", "não é um número de porta de 1 a 65535); " + noCheck},
+      {"Server", "porta", "99999", "não é um número de porta de 1 a 65535); " + noCheck},
+      {"Server", "porta", "oito", "não é um número de porta de 1 a 65535); " + noCheck},
+      {"Server", "porta", "-80", "não é um número de porta de 1 a 65535); " + noCheck},
+      {"Server", "porta", "0x50", "não é um número de porta de 1 a 65535); " + noCheck},
+      {"Proxy", "porta", "0", ""},
+      {"Proxy", "porta", "65535", ""},
+      {"Proxy", "porta", "65536", "não é um número de porta de 0 a 65535); " + noCheck},
+      {"Proxy", "porta", "x", "não é um número de porta de 0 a 65535); " + noCheck},
+      {"App", "falhasaceitas", "0", ""},
+      {"App", "falhasaceitas", "-1", "menor que 0); usado: 5"},
+      {"App", "falhasaceitas", "-3", "menor que 0); usado: 5"},
+      {"App", "falhasaceitas", "cinco", "não é um número inteiro); usado: 5"},
+  };
+  const fs::path ini = dir.path() / "monitor.ini";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + " " + c.key + "=" + c.text);
+    fs::remove_all(dir.path() / "Logs");
+    WriteIni("[" + std::string(c.section) + "]\n" + c.key + "=" + c.text +
+             "\n[Server]\nporta=1\n[App]\nkill=true\nstart=true\n");
+    TThreadServico thread(30000, /*pCreateSuspended=*/true);  // reads, never runs
+    std::vector<std::string> expected = {"Iniciando Thread de Monitoramento do Serviço."};
+    if (!c.logged.empty())
+      expected.push_back("Valor não usado como escrito em \"" + ini.string() + "\": [" + c.section +
+                         "] " + c.key + "=\"" + c.text + "\" (" + c.logged + ".");
+    EXPECT_EQ(Entries(), expected);
+  }
+}
+
+// What is used in place of an unusable value: the interval and the failure
+// limit keep their defaults; an unusable port makes no check at all, so a
+// healthy middleware is never restarted for the monitor's own mistake.
+TEST_F(WatchdogTest, UnusableValuesKeepTheDefaultsAndAnUnusablePortChecksNothing) {
+  testing::AboutScript failing([](int) { return false; });
+  const std::string port = std::to_string(failing.Port());
+  const std::string marks = (dir.path() / "marks").string();
+  const std::string app = "kill=echo kill >> " + marks + "\nstart=echo start >> " + marks + "\n";
+
+  // falhasaceitas=-3 keeps 5: the first failure pauses the interval (30 s,
+  // since timeout=um keeps it too) and restarts nothing.
+  WriteIni("[Geral]\ntimeout=um\n[Server]\nhost=127.0.0.1\nporta=" + port +
+           "\n[App]\nfalhasaceitas=-3\n" + app);
+  auto thread = StartThread();
+  ASSERT_TRUE(clock.AwaitWaitsStarted(1));
+  EXPECT_EQ(clock.LastTimeout(), 30000ms);
+  EXPECT_EQ(failing.Calls(), 1);
+  EXPECT_FALSE(fs::exists(marks));
+  Stop(thread);
+
+  const std::string unusable[] = {
+      "[Server]\nhost=127.0.0.1\nporta=99999\n",
+      "[Server]\nhost=127.0.0.1\nporta=oito\n",
+      "[Server]\nhost=127.0.0.1\nporta=" + port + "\n[Proxy]\nhost=127.0.0.1\nporta=70000\n",
+  };
+  for (const std::string& bad : unusable) {
+    SCOPED_TRACE(bad);
+    // Tracing on, so that the cycles run and would check if they could.
+    WriteIni("[Geral]\ntimeout=5\ngerar_trace=1\n" + bad + "[App]\nfalhasaceitas=0\n" + app);
+    const int before = clock.WaitsStarted();
+    thread = StartThread();
+    FinishWait(before + 1);
+    FinishWait(before + 2);
+    ASSERT_TRUE(clock.AwaitWaitsStarted(before + 3));
+    EXPECT_EQ(clock.LastTimeout(), 5000ms);
+    Stop(thread);
+    EXPECT_EQ(failing.Calls(), 1);
+    EXPECT_FALSE(fs::exists(marks));
   }
 }
 
@@ -354,7 +554,10 @@ TEST_F(WatchdogTest, UndecipherableProxyPasswordIsLoggedWithWhyNotItsValue) {
     SCOPED_TRACE(c.name);
     fs::remove_all(dir.path() / "Logs");
     fs::remove(settings);
-    if (c.marvex != nullptr) testing::WriteFile(settings, c.marvex);
+    if (c.marvex != nullptr) {
+      testing::WriteFile(settings, c.marvex);
+      fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_write);
+    }
     // No port: nothing is checked, the entry comes from reading the settings.
     WriteIni("[Server]\nporta=\n[Proxy]\nhost=proxy.local\nsenha=not-a-cipher-text\n");
     auto thread = StartThread();

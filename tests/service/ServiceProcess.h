@@ -1,11 +1,15 @@
 #pragma once
-// The real program as the service tests start it: a copy in a temporary
-// folder, its standard error in a file, its log read by today's date.
+// The real program as the service tests start it: a copy in a test folder
+// (support/TempDir.h: below a folder no other user can write, since the
+// program refuses a settings file that another user could change), its
+// standard error in a file, its log read by today's date.
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -36,6 +40,31 @@ inline pid_t LaunchProgram(const std::filesystem::path& exe, std::vector<std::st
   pid_t pid = 0;
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+// Starts `exe` with `args` as the account `uid`:`gid` (the caller is root),
+// its standard error to `stderrFile`, made empty first; -1 when it could not
+// start.
+inline pid_t LaunchProgramAs(uid_t uid, gid_t gid, const std::filesystem::path& exe,
+                             std::vector<std::string> args,
+                             const std::filesystem::path& stderrFile) {
+  args.insert(args.begin(), exe.string());
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const int err = ::open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (err < 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // Only async-signal-safe calls between fork and exec.
+    if (::dup2(err, 2) < 0 || ::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 ||
+        ::setuid(uid) != 0)
+      ::_exit(127);
+    ::execve(argv[0], argv.data(), environ);
+    ::_exit(127);
+  }
+  ::close(err);
   return pid;
 }
 

@@ -1,7 +1,11 @@
 #include "support/TempDir.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -10,9 +14,37 @@
 
 namespace marvex::testing {
 
+namespace {
+
+std::filesystem::path ChooseBase() {
+  if (const char* named = std::getenv("MARVEX_TEST_TMPDIR"); named != nullptr && *named != '\0')
+    return named;
+  // Beside the test executable itself, whatever module a test fakes.
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "test-tmp";
+}
+
+}  // namespace
+
+const std::filesystem::path& TempDirBase() {
+  static const std::filesystem::path base = [] {
+    std::filesystem::path folder = ChooseBase();
+    // Several test programs may make it at once: whoever is first wins.
+    if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST)
+      throw std::runtime_error("cannot create " + folder.string() + ": " + std::strerror(errno));
+    struct stat st {};
+    // Others may pass through (tests that become another user need that),
+    // whatever the umask; only its owner writes.
+    if (::stat(folder.c_str(), &st) == 0 && st.st_uid == ::geteuid()) ::chmod(folder.c_str(), 0755);
+    return folder;
+  }();
+  return base;
+}
+
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "marvex-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  std::string pattern = (TempDirBase() / "marvex-XXXXXX").string();
+  if (!mkdtemp(pattern.data()))
+    throw std::runtime_error("mkdtemp in " + TempDirBase().string() +
+                             " failed: " + std::strerror(errno));
   path_ = pattern;
 }
 

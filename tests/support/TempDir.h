@@ -1,5 +1,11 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with the object.
+// A fresh folder (mode 0700) for one test, removed with the object. It lives
+// under a base folder that only its owner can write, so that the service's
+// rule for the files whose commands it runs (no other user may be able to
+// change them or any folder above them) holds for what tests put there: the
+// folder "test-tmp" beside the test executable (in the build tree), created
+// 0755, or the folder named by the environment variable MARVEX_TEST_TMPDIR.
+// Not the system's temporary folder: /tmp is writable by every user.
 
 #include <filesystem>
 #include <string>
@@ -19,6 +25,9 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// The folder every TempDir is made in (created on first use).
+const std::filesystem::path& TempDirBase();
 
 // Reads a whole file ("" when it cannot be read).
 std::string ReadFile(const std::filesystem::path& file);

@@ -1,0 +1,214 @@
+// The real program and the settings file beside it: a file it must not use
+// leaves it idle and says why; values it cannot use are said and never acted
+// on; /INSTALL warns about a file the service would refuse, and refuses an
+// executable below a folder that others can write.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "service/AboutScript.h"
+#include "service/ServiceProcess.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+namespace marvex {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr uid_t kNobody = 65534;
+
+class ServiceSettingsProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::copy_file(MARVEX_SERVICE_EXE, exe); }
+
+  std::string Log() const { return testing::TodaysLog(dir.path()); }
+  std::string Stderr() const { return testing::ReadFile(dir.path() / "stderr"); }
+
+  // Waits until the log holds `piece` (the program writes it at start).
+  bool AwaitLog(const std::string& piece) const {
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (Log().find(piece) == std::string::npos) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      std::this_thread::sleep_for(10ms);
+    }
+    return true;
+  }
+
+  // Settings that check the middleware every second with tracing on and
+  // restart it at the first failure: anything they were used for would show.
+  std::string Settings(const testing::AboutScript& middleware) const {
+    return "[Geral]\ntimeout=1\ngerar_trace=1\n[Server]\nhost=127.0.0.1\nporta=" +
+           std::to_string(middleware.Port()) + "\n[App]\nfalhasaceitas=0\nkill=touch " +
+           (dir.path() / "killed").string() + "\n";
+  }
+
+  // Runs the service (as `uid`, when given) until `logged` is in its log,
+  // then stops it with SIGTERM; the log must say nothing of a check.
+  void ServeUntilLogged(const std::string& logged, std::optional<uid_t> uid = std::nullopt) {
+    const pid_t pid = uid ? testing::LaunchProgramAs(*uid, *uid, exe, {}, dir.path() / "stderr")
+                          : testing::LaunchProgram(exe, {}, dir.path() / "stderr");
+    ASSERT_GT(pid, 0);
+    const bool found = AwaitLog(logged);
+    kill(pid, SIGTERM);
+    EXPECT_EQ(testing::AwaitExit(pid, 10s), 0);
+    ASSERT_TRUE(found) << Log() << Stderr();
+    const std::string log = Log();
+    EXPECT_NE(log.find("\r\nIniciando Serviço.\r\n"), std::string::npos);
+    EXPECT_NE(log.find("\r\nParando Serviço.\r\n"), std::string::npos);
+    EXPECT_EQ(log.find("Executa verificação"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir.path() / "killed"));
+  }
+
+  testing::TempDir dir;
+  fs::path exe = dir.path() / "srKelvorServiceMonitor";
+  fs::path ini = dir.path() / "srKelvorServiceMonitor.ini";
+  const std::string idle =
+      " O serviço segue como sem ele: nenhuma verificação é feita e nenhum comando é executado.";
+};
+
+TEST_F(ServiceSettingsProgramTest, ASettingsFileAnotherUserCouldChangeLeavesTheServiceIdle) {
+  if (::geteuid() != 0) GTEST_SKIP() << "root runs the commands of this file";
+  const std::string changed = " pode ser alterado por outro usuário (";
+  const std::string commands = "), e o serviço executa os comandos do arquivo.";
+  const struct {
+    const char* name;
+    std::function<void(const fs::path& dir, const fs::path& ini)> spoil;
+    std::function<std::string(const fs::path& dir, const fs::path& ini)> why;
+  } cases[] = {
+      {"writable by its group",
+       [](const fs::path&, const fs::path& f) { fs::permissions(f, fs::perms(0664)); },
+       [&](const fs::path&, const fs::path& f) {
+         return "\"" + f.string() + "\" (dono: uid 0, modo 0664)" + changed +
+                "gravável pelo grupo ou por todos" + commands;
+       }},
+      {"owned by another user",
+       [](const fs::path&, const fs::path& f) { ASSERT_EQ(::chown(f.c_str(), kNobody, 0), 0); },
+       [&](const fs::path&, const fs::path& f) {
+         return "\"" + f.string() + "\" (dono: uid 65534, modo 0644)" + changed +
+                "pertence ao usuário de uid 65534" + commands;
+       }},
+      {"in a folder its group can write",
+       [](const fs::path& d, const fs::path&) { fs::permissions(d, fs::perms(0770)); },
+       [&](const fs::path& d, const fs::path&) {
+         return "\"" + d.string() + "\" (dono: uid 0, modo 0770)" + changed +
+                "gravável pelo grupo ou por todos" + commands;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::AboutScript middleware;
+    fs::remove_all(dir.path() / "Logs");
+    fs::permissions(dir.path(), fs::perms(0700));
+    testing::WriteFile(ini, Settings(middleware));
+    fs::permissions(ini, fs::perms(0644));
+    ASSERT_EQ(::chown(ini.c_str(), 0, 0), 0);
+    c.spoil(dir.path(), ini);
+    const std::string why = c.why(dir.path(), ini);
+    ServeUntilLogged("\r\nArquivo de configurações \"" + ini.string() + "\" não usado: " + why +
+                     idle + "\r\n");
+    EXPECT_EQ(middleware.Calls(), 0);
+  }
+}
+
+// Root reads any file: the service's own account, not root, meets one it may
+// not read. It is never replaced by the defaults (a check of localhost:8080,
+// systemctl commands nobody configured).
+TEST_F(ServiceSettingsProgramTest, ASettingsFileTheServiceCannotReadLeavesItIdle) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the service as another user";
+  testing::AboutScript middleware;
+  testing::WriteFile(ini, Settings(middleware));
+  fs::permissions(ini, fs::perms(0600));  // root's alone
+  // The folder is the service account's own (its log is written there).
+  fs::permissions(dir.path(), fs::perms(0755));
+  ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
+  ServeUntilLogged("\r\nArquivo de configurações \"" + ini.string() +
+                       "\" não pôde ser lido: Permission denied." + idle + "\r\n",
+                   kNobody);
+  EXPECT_EQ(middleware.Calls(), 0);
+}
+
+// A port that cannot be used is a mistake of the monitor's settings: it is
+// said, and no check is made, so the middleware is never restarted for it.
+TEST_F(ServiceSettingsProgramTest, ValuesThatCannotBeUsedAreLoggedAndAnUnusablePortChecksNothing) {
+  testing::AboutScript middleware;
+  testing::WriteFile(ini,
+                     "[Geral]\ntimeout=um\ngerar_trace=1\n[Server]\nhost=127.0.0.1\n"
+                     "porta=99999\n[App]\nfalhasaceitas=-3\nkill=touch " +
+                         (dir.path() / "killed").string() + "\n");
+  fs::permissions(ini, fs::perms(0644));
+  const pid_t pid = testing::LaunchProgram(exe, {}, dir.path() / "stderr");
+  ASSERT_GT(pid, 0);
+  // Tracing on: the first cycle's status comes after the settings are read.
+  const bool cycled = AwaitLog("Executa verificação de situação do Serviço.");
+  kill(pid, SIGTERM);
+  EXPECT_EQ(testing::AwaitExit(pid, 10s), 0);
+  ASSERT_TRUE(cycled) << Log();
+  const std::string log = Log();
+  const std::string where = "Valor não usado como escrito em \"" + ini.string() + "\": ";
+  for (const std::string& entry : {
+           where + "[Geral] timeout=\"um\" (não é um número inteiro); usado: 30 s.",
+           where +
+               "[Server] porta=\"99999\" (não é um número de porta de 1 a 65535); nenhuma "
+               "verificação é feita, para que um erro de configuração do monitor nunca reinicie "
+               "o middleware.",
+           where + "[App] falhasaceitas=\"-3\" (menor que 0); usado: 5.",
+       })
+    EXPECT_NE(log.find("\r\n" + entry + "\r\n"), std::string::npos) << entry << "\n" << log;
+  EXPECT_EQ(middleware.Calls(), 0);
+  EXPECT_FALSE(fs::exists(dir.path() / "killed"));
+}
+
+TEST_F(ServiceSettingsProgramTest, InstallWarnsAboutASettingsFileTheServiceWouldRefuse) {
+  if (::geteuid() != 0) GTEST_SKIP() << "root installs the unit that runs this file's commands";
+  const testing::TempDir units;
+  const testing::ScopedEnv systemdDir("KELVOR_SYSTEMD_DIR", units.str());
+  testing::WriteFile(ini, "[App]\nkill=true\n");
+  fs::permissions(ini, fs::perms(0664));
+  const std::string warning = "O serviço não usará o arquivo de configurações \"" + ini.string() +
+                              "\": \"" + ini.string() +
+                              "\" (dono: uid 0, modo 0664) pode ser alterado por outro usuário "
+                              "(gravável pelo grupo ou por todos), e o serviço executa os "
+                              "comandos do arquivo. Sem ele, nenhuma verificação é feita.";
+  EXPECT_EQ(
+      testing::AwaitExit(testing::LaunchProgram(exe, {"/INSTALL"}, dir.path() / "stderr"), 10s), 0);
+  EXPECT_EQ(Stderr(), "Aviso: " + warning + "\nServiço instalado com sucesso.\n");
+  EXPECT_NE(Log().find("\r\nAviso: " + warning + "\r\n"), std::string::npos);
+  EXPECT_TRUE(fs::exists(units.path() / "srKelvorServiceMonitor.service"));
+
+  fs::permissions(ini, fs::perms(0644));
+  EXPECT_EQ(
+      testing::AwaitExit(testing::LaunchProgram(exe, {"/INSTALL"}, dir.path() / "stderr"), 10s), 0);
+  EXPECT_EQ(Stderr(), "Serviço instalado com sucesso.\n");
+}
+
+TEST_F(ServiceSettingsProgramTest, InstallRefusesAnExecutableBelowAStickyFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root makes this check";
+  const testing::TempDir units;
+  const testing::ScopedEnv systemdDir("KELVOR_SYSTEMD_DIR", units.str());
+  const fs::path sticky = dir.path() / "tmp";
+  fs::create_directory(sticky);
+  fs::copy_file(exe, sticky / "srKelvorServiceMonitor");
+  fs::permissions(sticky, fs::perms(01777));
+  EXPECT_EQ(testing::AwaitExit(testing::LaunchProgram(sticky / "srKelvorServiceMonitor",
+                                                      {"/INSTALL"}, dir.path() / "stderr"),
+                               10s),
+            1);
+  EXPECT_EQ(Stderr(), "Falha ao instalar o serviço: \"" + sticky.string() +
+                          "\" pode ser alterado por outro usuário (gravável pelo grupo ou por "
+                          "todos), e o serviço roda como root\n");
+  EXPECT_FALSE(fs::exists(units.path() / "srKelvorServiceMonitor.service"));
+}
+
+}  // namespace
+}  // namespace marvex
