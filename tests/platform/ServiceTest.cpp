@@ -257,13 +257,13 @@ TEST_F(ServiceTest, RootRefusesAnExecutableAnotherUserCanChange) {
        "dir-nobody", nobody},
       {"up/dir", [](const fs::path& d) { fs::permissions(d.parent_path(), fs::perms(0777)); }, "up",
        group},
-      {"sticky", [](const fs::path& d) { fs::permissions(d, fs::perms(01777)); }, "", ""},
+      {"sticky", [](const fs::path& d) { fs::permissions(d, fs::perms(01777)); }, "sticky", group},
       {"sticky-nobody",
        [](const fs::path& d) {
          fs::permissions(d, fs::perms(01777));
          ASSERT_EQ(::chown((d / "svc").c_str(), kNobody, 0), 0);
        },
-       "sticky-nobody/svc", nobody},
+       "sticky-nobody", group},
   };
   for (const Case& c : cases) {
     const fs::path dir = Program(c.folder);
