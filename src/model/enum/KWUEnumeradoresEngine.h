@@ -328,18 +328,19 @@ constexpr bool ColunaCompleta(const Tipo<E, N>& pTipo, const Coluna<E, M>& pColu
 // static_assert that says which step of the recipe is wrong, and an
 // "incomplete type" error on one of the templates below, whose arguments name
 // the type and the entry at fault, e.g.
-//   'NomesForaDeOrdem<marvex::TEnumTipoConta, 2, marvex::TEnumTipoConta::ttfNulo>'
+//   'NomesSemOValorDeclarado<marvex::TEnumTurno, marvex::TEnumTurno::tuNoite>'
 // They are declared only, so that naming one is the error.
 
-// Entry `Entrada` of the names list, `Valor`, does not come after the entry
-// before it: the list is out of the declaration's order (or names a value twice).
-template <class E, std::size_t Entrada, E Valor>
+// Entry `Entrada` of the names list (counted from 0), `Valor`, comes after
+// `Anterior`, which the type declares after it (or is the same value): the
+// list is out of the declaration's order, or names a value twice.
+template <class E, std::size_t Entrada, E Valor, E Anterior>
 struct NomesForaDeOrdem;
 // The type declares `Valor`, which its names list leaves out.
 template <class E, E Valor>
 struct NomesSemOValorDeclarado;
-// Row `Linha` of table `Tabela` holds `Valor` where the names list holds `Esperado`
-// (the table is out of order, or lacks a value, or has one too many).
+// Row `Linha` of the table (counted from 0) holds `Valor` where the names list
+// holds `Esperado`: the table is out of order, lacks a value or has one too many.
 template <class E, std::size_t Linha, E Valor, E Esperado>
 struct LinhaDiferenteDosNomes;
 // The table has fewer rows than the type has values: the value `Falta` has none.
@@ -430,10 +431,11 @@ constexpr bool ConfereNomes() {
     constexpr const auto& l = Nomes<E>::kLinhas;
     constexpr std::size_t fora = detalhe::PrimeiraForaDeOrdem<E>(l);
     if constexpr (fora < std::size(l)) {
-      static_assert(fora == std::size(l),
-                    "the names list in model/enum/KWUEnumeradoresNomesTabelas.h is out of the "
-                    "declaration's order: see NomesForaDeOrdem<type, entry, value> below");
-      NomesForaDeOrdem<E, fora, l[fora].valor> erro;
+      static_assert(
+          fora == std::size(l),
+          "the names list in model/enum/KWUEnumeradoresNomesTabelas.h is out of the "
+          "declaration's order: see NomesForaDeOrdem<type, entry, value, previous entry> below");
+      NomesForaDeOrdem<E, fora, l[fora].valor, l[fora - 1].valor> erro;
     } else {
       constexpr unsigned falta = detalhe::PrimeiroSemNome<E>();
       if constexpr (falta < 256) {
@@ -448,6 +450,15 @@ constexpr bool ConfereNomes() {
 }
 
 namespace detalhe {
+
+template <class E>
+constexpr bool NomesCertos() {
+  if constexpr (TemNomes<E>)
+    return PrimeiraForaDeOrdem<E>(Nomes<E>::kLinhas) == std::size(Nomes<E>::kLinhas) &&
+           PrimeiroSemNome<E>() == 256;
+  else
+    return false;
+}
 
 template <const auto& T>
 constexpr std::size_t PrimeiraLinhaDiferente() {
@@ -467,7 +478,8 @@ template <const auto& T>
 constexpr bool ConfereTabela() {
   using E = typename std::remove_cvref_t<decltype(T)>::Enum;
   static_assert(ConfereNomes<E>());
-  if constexpr (TemNomes<E>) {
+  // The rows are compared with a list that is right, or not at all.
+  if constexpr (detalhe::NomesCertos<E>()) {
     constexpr const auto& l = Nomes<E>::kLinhas;
     constexpr std::size_t n = T.linhas.size();
     if constexpr (T.parcial) {
