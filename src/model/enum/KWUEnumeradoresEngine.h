@@ -350,7 +350,9 @@ struct TabelaSemALinhaDoValor;
 // extra text or integer, the list's order), or has no name.
 template <class E>
 struct RegrasComValorForaDoTipo;
-// Row `Linha` of a further column holds another value than the same row of the type's table.
+// Row `Linha` of a further column (counted from 0) holds another value than
+// the same row of the type's table, or is missing or one too many; or the
+// column's rule names a value outside the table.
 template <class E, std::size_t Linha>
 struct ColunaDiferenteDaTabela;
 
@@ -520,7 +522,13 @@ constexpr bool ConfereColuna() {
   static_assert(ConfereTabela<T>());
   if constexpr (!ColunaCompleta(T, C)) {
     static_assert(ColunaCompleta(T, C), "the column's rows must follow its table's rows");
-    ColunaDiferenteDaTabela<E, 0> erro;
+    constexpr std::size_t i = [] {
+      std::size_t k = 0;
+      while (k < T.linhas.size() && k < C.linhas.size() && T.linhas[k].valor == C.linhas[k].valor)
+        ++k;
+      return k;
+    }();
+    ColunaDiferenteDaTabela<E, i> erro;
   }
   return true;
 }
