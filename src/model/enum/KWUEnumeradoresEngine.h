@@ -15,9 +15,9 @@
 //        inline constexpr Tipo<TEnumTurno, 3> kTurno{
 //            .nome = "TEnumTurno",
 //            .linhas = {{
-//                {TEnumTurno::tuManha, "Manhã", "M", 1},
-//                {TEnumTurno::tuTarde, "Tarde", "T", 2},
-//                {TEnumTurno::tuNoite, "Noite", "N", 3},
+//                {TEnumTurno::tuManha, "Manhã", "", 1},
+//                {TEnumTurno::tuTarde, "Tarde", "", 2},
+//                {TEnumTurno::tuNoite, "Noite", "", 3},
 //            }},
 //            .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)}},
 //        };
@@ -50,7 +50,7 @@
 //    the file's header), written from the type's table in the family's
 //    vocabulary (the texts, codes and integers it gives for each value),
 //    never copied from our table:
-//        TEnumTurno<TAB>0<TAB>tuManha<TAB>"Manhã"<TAB>"M"<TAB>1
+//        TEnumTurno<TAB>0<TAB>tuManha<TAB>"Manhã"<TAB>-<TAB>1
 // 6. Register the type in its theme's test, in `TodosOsValores` of
 //    tests/model/enum/KWUEnumeradores<Theme>Test.cpp, with the function of
 //    each column it has, so that every value is checked against its row
