@@ -1,8 +1,14 @@
 #pragma once
-// The family's calls into the operating system, as class functions without
-// state: the command interpreter, closing the program behind a window, the
-// machine and user names, the temporary folder, TCP ports in use, and the
-// port of a printer. They may run on any thread.
+// `TFuncoesWindows`: the family's helpers for work with the operating system,
+// as class functions without state: the command interpreter, closing the
+// program behind a window, the machine and user names, the temporary folder,
+// TCP ports in use, and the port of a printer. They may run on any thread.
+// The unit and class keep the names the family's interface gives them (it
+// was written for Windows). On this system they call no operating system
+// themselves: each one takes a facility of src/platform/ (Command, Window,
+// Machine, Network) and adds the family's rules on top (what it logs, what it
+// answers on a failure, `lpstat` read for a printer's port), which is why
+// they live in common.
 
 #include <chrono>
 #include <string>

@@ -1,6 +1,9 @@
 #pragma once
 // The records the middleware server passes around: a reply ready to send, an
-// error reply, the arguments of one REST call and one credential entry.
+// error reply, the arguments of one REST call and one credential entry. The
+// unit's name is the family's (its server helpers, KWUServerUtils.h, take
+// their record types from a unit of this name); it holds no system types:
+// only these four plain records, which TServerUtils reads and writes.
 
 #include <string>
 #include <utility>

@@ -1,8 +1,11 @@
 #pragma once
-// The registry keys the family writes. On this platform the one key that
-// opens is a service's key, "\SYSTEM\CurrentControlSet\Services\<name>"
-// under HKEY_LOCAL_MACHINE, and only when that service is installed; its
-// value "Description" is the unit's Description= line.
+// The registry keys the family writes, under the platform's name for them:
+// the family's code opens a key and writes a value as it would in the Windows
+// registry. This system has no registry, so the one key that opens is a
+// service's key, "\SYSTEM\CurrentControlSet\Services\<name>" under
+// HKEY_LOCAL_MACHINE, and only when that service's systemd unit is installed;
+// its value "Description" is the unit's Description= line, written by
+// rewriting the unit file. Every other key fails to open.
 
 #include <string>
 

@@ -24,7 +24,6 @@ inline constexpr Tipo<TEnumTipoConta, 4> kTipoConta{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoConta::ttfNulo)}},
 };
-static_assert(Completa(kTipoConta, TEnumTipoConta::ttfNulo));
 
 inline constexpr Tipo<TEnumAcaoTituloBancario, 7> kAcaoTituloBancario{
     .nome = "TEnumAcaoTituloBancario",
@@ -38,8 +37,6 @@ inline constexpr Tipo<TEnumAcaoTituloBancario, 7> kAcaoTituloBancario{
         {TEnumAcaoTituloBancario::TEnumAcaoTituloBancario_AlterarValor, "V - Instrução alterar valor", "V", 0},
     }},
 };
-static_assert(Completa(kAcaoTituloBancario,
-                       TEnumAcaoTituloBancario::TEnumAcaoTituloBancario_AlterarValor));
 
 inline constexpr Tipo<TEnumTipoDocumentoTituloBancario, 2> kTipoDocumentoTituloBancario{
     .nome = "TEnumTipoDocumentoTituloBancario",
@@ -48,9 +45,6 @@ inline constexpr Tipo<TEnumTipoDocumentoTituloBancario, 2> kTipoDocumentoTituloB
         {TEnumTipoDocumentoTituloBancario::TEnumTipoDocumentoTituloBancario_Escritural, "2 - Escritural", "2", 0},
     }},
 };
-static_assert(
-    Completa(kTipoDocumentoTituloBancario,
-             TEnumTipoDocumentoTituloBancario::TEnumTipoDocumentoTituloBancario_Escritural));
 
 inline constexpr Tipo<TEnumTipoCarteiraTituloBancario, 3> kTipoCarteiraTituloBancario{
     .nome = "TEnumTipoCarteiraTituloBancario",
@@ -60,9 +54,6 @@ inline constexpr Tipo<TEnumTipoCarteiraTituloBancario, 3> kTipoCarteiraTituloBan
         {TEnumTipoCarteiraTituloBancario::TEnumTipoCarteiraTituloBancario_Eletronica, "3", "3", 0},
     }},
 };
-static_assert(
-    Completa(kTipoCarteiraTituloBancario,
-             TEnumTipoCarteiraTituloBancario::TEnumTipoCarteiraTituloBancario_Eletronica));
 
 inline constexpr Tipo<TEnumDistribuicaoBoleto, 4> kDistribuicaoBoleto{
     .nome = "TEnumDistribuicaoBoleto",
@@ -73,8 +64,6 @@ inline constexpr Tipo<TEnumDistribuicaoBoleto, 4> kDistribuicaoBoleto{
         {TEnumDistribuicaoBoleto::TEnumDistribuicaoBoleto_BancoEnviaPorEmail, "3 - Banco envia por e-mail", "3", 0},
     }},
 };
-static_assert(Completa(kDistribuicaoBoleto,
-                       TEnumDistribuicaoBoleto::TEnumDistribuicaoBoleto_BancoEnviaPorEmail));
 
 inline constexpr Tipo<TEnumResponEmissaoTituloBancario, 4> kResponEmissaoTituloBancario{
     .nome = "TEnumResponEmissaoTituloBancario",
@@ -85,9 +74,6 @@ inline constexpr Tipo<TEnumResponEmissaoTituloBancario, 4> kResponEmissaoTituloB
         {TEnumResponEmissaoTituloBancario::TEnumResponEmissaoTituloBancario_BancoNaoReemite, "4 - Banco Nao Reemite", "4", 0},
     }},
 };
-static_assert(
-    Completa(kResponEmissaoTituloBancario,
-             TEnumResponEmissaoTituloBancario::TEnumResponEmissaoTituloBancario_BancoNaoReemite));
 
 inline constexpr Tipo<TEnumLayoutBoleto, 5> kLayoutBoleto{
     .nome = "TEnumLayoutBoleto",
@@ -100,7 +86,6 @@ inline constexpr Tipo<TEnumLayoutBoleto, 5> kLayoutBoleto{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumLayoutBoleto::TEnumLayoutBoleto_Padrao)}},
 };
-static_assert(Completa(kLayoutBoleto, TEnumLayoutBoleto::TEnumLayoutBoleto_Outro));
 
 inline constexpr Tipo<TEnumTipoDeMulta, 4> kTipoDeMulta{
     .nome = "TEnumTipoDeMulta",
@@ -112,7 +97,6 @@ inline constexpr Tipo<TEnumTipoDeMulta, 4> kTipoDeMulta{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoDeMulta::TEnumTipoDeMulta_Percentual)}},
 };
-static_assert(Completa(kTipoDeMulta, TEnumTipoDeMulta::TEnumTipoDeMulta_ValorCorrigido));
 
 inline constexpr Tipo<TEnumTipoDeJurosMora, 5> kTipoDeJurosMora{
     .nome = "TEnumTipoDeJurosMora",
@@ -125,7 +109,6 @@ inline constexpr Tipo<TEnumTipoDeJurosMora, 5> kTipoDeJurosMora{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumTipoDeJurosMora::TEnumTipoDeJurosMora_ValorDia)}},
 };
-static_assert(Completa(kTipoDeJurosMora, TEnumTipoDeJurosMora::TEnumTipoDeJurosMora_TaxaDiaria));
 
 inline constexpr Tipo<TEnumTipoDiasProtesto, 4> kTipoDiasProtesto{
     .nome = "TEnumTipoDiasProtesto",
@@ -138,8 +121,6 @@ inline constexpr Tipo<TEnumTipoDiasProtesto, 4> kTipoDiasProtesto{
     .regras = {.doInteiro = {.falha = Padrao(
                                  TEnumTipoDiasProtesto::TEnumTipoDiasProtesto_SemInstrucoes)}},
 };
-static_assert(Completa(kTipoDiasProtesto,
-                       TEnumTipoDiasProtesto::TEnumTipoDiasProtesto_NaoProtestar));
 
 inline constexpr Tipo<TEnumCaracteristicaCarteira, 7> kCaracteristicaCarteira{
     .nome = "TEnumCaracteristicaCarteira",
@@ -156,8 +137,6 @@ inline constexpr Tipo<TEnumCaracteristicaCarteira, 7> kCaracteristicaCarteira{
                             .falha = Padrao(
                                 TEnumCaracteristicaCarteira::TEnumCaracteristicaCarteira_Simples)}},
 };
-static_assert(Completa(kCaracteristicaCarteira,
-                       TEnumCaracteristicaCarteira::TEnumCaracteristicaCarteira_Vendor));
 
 inline constexpr Tipo<TEnumLayoutRemessa, 2> kLayoutRemessa{
     .nome = "TEnumLayoutRemessa",
@@ -167,7 +146,6 @@ inline constexpr Tipo<TEnumLayoutRemessa, 2> kLayoutRemessa{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumLayoutRemessa::TEnumLayoutRemessa_400)}},
 };
-static_assert(Completa(kLayoutRemessa, TEnumLayoutRemessa::TEnumLayoutRemessa_400));
 
 inline constexpr Tipo<TEnumInstrucaoBaixaTitulo, 3> kInstrucaoBaixaTitulo{
     .nome = "TEnumInstrucaoBaixaTitulo",
@@ -180,8 +158,6 @@ inline constexpr Tipo<TEnumInstrucaoBaixaTitulo, 3> kInstrucaoBaixaTitulo{
         {.doInteiro = {.falha = Padrao(
                            TEnumInstrucaoBaixaTitulo::TEnumInstrucaoBaixaTitulo_SemInstrucoes)}},
 };
-static_assert(Completa(kInstrucaoBaixaTitulo,
-                       TEnumInstrucaoBaixaTitulo::TEnumInstrucaoBaixaTitulo_NaoBaixar));
 
 }  // namespace marvex::enumeracao
 // clang-format on

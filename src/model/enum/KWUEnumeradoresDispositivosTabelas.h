@@ -49,7 +49,6 @@ inline constexpr Tipo<TEnumModeloImpressora, 15> kModeloImpressora{
                             .falha = LevantaTexto("Modelo de impressora não tratado:%s")},
                .lista = {.valor = Fonte::Codigo, .ordem = kModeloImpressoraOrdemLista}},
 };
-static_assert(Completa(kModeloImpressora, TEnumModeloImpressora::miExterno));
 
 inline constexpr Tipo<TEnumTipoComunicacaoImpressora, 5> kTipoComunicacaoImpressora{
     .nome = "TEnumTipoComunicacaoImpressora",
@@ -65,8 +64,6 @@ inline constexpr Tipo<TEnumTipoComunicacaoImpressora, 5> kTipoComunicacaoImpress
                           TEnumTipoComunicacaoImpressora::TEnumTipoComunicacaoImpressora_Normal)},
          .lista = {.valor = Fonte::Codigo}},
 };
-static_assert(Completa(kTipoComunicacaoImpressora,
-                       TEnumTipoComunicacaoImpressora::TEnumTipoComunicacaoImpressora_EPL2));
 inline constexpr Coluna<TEnumTipoComunicacaoImpressora, 5> kTipoComunicacaoImpressoraFileExt{
     .linhas = {{
         {TEnumTipoComunicacaoImpressora::TEnumTipoComunicacaoImpressora_Normal, "rtm"},
@@ -76,7 +73,6 @@ inline constexpr Coluna<TEnumTipoComunicacaoImpressora, 5> kTipoComunicacaoImpre
         {TEnumTipoComunicacaoImpressora::TEnumTipoComunicacaoImpressora_EPL2, "epl2"},
     }},
 };
-static_assert(ColunaCompleta(kTipoComunicacaoImpressora, kTipoComunicacaoImpressoraFileExt));
 
 inline constexpr Tipo<TEnumDPIImpressora, 3> kDPIImpressora{
     .nome = "TEnumDPIImpressora",
@@ -87,7 +83,6 @@ inline constexpr Tipo<TEnumDPIImpressora, 3> kDPIImpressora{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumDPIImpressora::TEnumDPIImpressora_203)}},
 };
-static_assert(Completa(kDPIImpressora, TEnumDPIImpressora::TEnumDPIImpressora_600));
 
 inline constexpr Tipo<TEnumOrientacaoEtiqueta, 5> kOrientacaoEtiqueta{
     .nome = "TEnumOrientacaoEtiqueta",
@@ -101,7 +96,6 @@ inline constexpr Tipo<TEnumOrientacaoEtiqueta, 5> kOrientacaoEtiqueta{
     .regras = {.doInteiro = {.falha =
                                  Padrao(TEnumOrientacaoEtiqueta::TEnumOrientacaoEtiqueta_Nulo)}},
 };
-static_assert(Completa(kOrientacaoEtiqueta, TEnumOrientacaoEtiqueta::TEnumOrientacaoEtiqueta_90));
 
 inline constexpr Tipo<TEnumExibeCodigoBarraEtiqueta, 3> kExibeCodigoBarraEtiqueta{
     .nome = "TEnumExibeCodigoBarraEtiqueta",
@@ -114,8 +108,6 @@ inline constexpr Tipo<TEnumExibeCodigoBarraEtiqueta, 3> kExibeCodigoBarraEtiquet
         {.doCodigo = {.falha = Padrao(
                           TEnumExibeCodigoBarraEtiqueta::TEnumExibeCodigoBarraEtiqueta_Padrao)}},
 };
-static_assert(Completa(kExibeCodigoBarraEtiqueta,
-                       TEnumExibeCodigoBarraEtiqueta::TEnumExibeCodigoBarraEtiqueta_Nao));
 
 inline constexpr Tipo<TEnumUnidadeImpressora, 4> kUnidadeImpressora{
     .nome = "TEnumUnidadeImpressora",
@@ -128,8 +120,6 @@ inline constexpr Tipo<TEnumUnidadeImpressora, 4> kUnidadeImpressora{
     .regras = {.doCodigo = {.falha =
                                 Padrao(TEnumUnidadeImpressora::TEnumUnidadeImpressora_Milimetros)}},
 };
-static_assert(Completa(kUnidadeImpressora,
-                       TEnumUnidadeImpressora::TEnumUnidadeImpressora_DecimoDeMilimetros));
 
 inline constexpr Tipo<TEnumTipoCodBarraImpressora, 11> kTipoCodBarraImpressora{
     .nome = "TEnumTipoCodBarraImpressora",
@@ -150,8 +140,6 @@ inline constexpr Tipo<TEnumTipoCodBarraImpressora, 11> kTipoCodBarraImpressora{
                    {.falha =
                         Padrao(TEnumTipoCodBarraImpressora::TEnumTipoCodBarraImpressora_STANDARD)}},
 };
-static_assert(Completa(kTipoCodBarraImpressora,
-                       TEnumTipoCodBarraImpressora::TEnumTipoCodBarraImpressora_CODE11));
 
 inline constexpr Tipo<TEnumSerialParity, 5> kSerialParity{
     .nome = "TEnumSerialParity",
@@ -165,7 +153,6 @@ inline constexpr Tipo<TEnumSerialParity, 5> kSerialParity{
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii,
                             .falha = Padrao(TEnumSerialParity::TEnumSerialParity_None)}},
 };
-static_assert(Completa(kSerialParity, TEnumSerialParity::TEnumSerialParity_Space));
 
 inline constexpr Tipo<TEnumSerialStop, 3> kSerialStop{
     .nome = "TEnumSerialStop",
@@ -177,7 +164,6 @@ inline constexpr Tipo<TEnumSerialStop, 3> kSerialStop{
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii,
                             .falha = Padrao(TEnumSerialStop::TEnumSerialStop_1)}},
 };
-static_assert(Completa(kSerialStop, TEnumSerialStop::TEnumSerialStop_2));
 
 inline constexpr Tipo<TEnumHandShake, 4> kHandShake{
     .nome = "TEnumHandShake",
@@ -190,7 +176,6 @@ inline constexpr Tipo<TEnumHandShake, 4> kHandShake{
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii,
                             .falha = Padrao(TEnumHandShake::TEnumHandShake_Nenhum)}},
 };
-static_assert(Completa(kHandShake, TEnumHandShake::TEnumHandShake_DTR_DSR));
 
 inline constexpr Tipo<TEnumLampadaSinaleira, 4> kLampadaSinaleira{
     .nome = "TEnumLampadaSinaleira",
@@ -202,8 +187,6 @@ inline constexpr Tipo<TEnumLampadaSinaleira, 4> kLampadaSinaleira{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumLampadaSinaleira::TEnumLampadaSinaleira_Verde)}},
 };
-static_assert(Completa(kLampadaSinaleira,
-                       TEnumLampadaSinaleira::TEnumLampadaSinaleira_DesligarTodas));
 
 inline constexpr Tipo<TEnumEnvioEmail, 3> kEnvioEmail{
     .nome = "TEnumEnvioEmail",
@@ -214,7 +197,6 @@ inline constexpr Tipo<TEnumEnvioEmail, 3> kEnvioEmail{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumEnvioEmail::eeNaoEnvia)}},
 };
-static_assert(Completa(kEnvioEmail, TEnumEnvioEmail::eeEnviaAutomatico));
 
 inline constexpr Tipo<TEnumEmailSituacao, 8> kEmailSituacao{
     .nome = "TEnumEmailSituacao",
@@ -231,7 +213,6 @@ inline constexpr Tipo<TEnumEmailSituacao, 8> kEmailSituacao{
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(Completa(kEmailSituacao, TEnumEmailSituacao::esErroEnvioOutros));
 
 inline constexpr Tipo<TEnumEmailCriptografia, 3> kEmailCriptografia{
     .nome = "TEnumEmailCriptografia",
@@ -243,7 +224,6 @@ inline constexpr Tipo<TEnumEmailCriptografia, 3> kEmailCriptografia{
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .inteiro = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(Completa(kEmailCriptografia, TEnumEmailCriptografia::ecTLS));
 
 // The ports of software printers (port name, printer name), in the order listed.
 inline constexpr std::array<std::pair<std::string_view, std::string_view>, 6>

@@ -5,59 +5,62 @@
 // function templates at the end of this file, so adding a type is writing its
 // table, its forwards and its value names; no conversion is coded by hand.
 //
-// How to add a type
-// -----------------
+// How to add a type (the example type, TEnumTurno, is not one of ours)
+// -----------------------------------------------------------------------
 // 1. In the theme's header declare the type with its values in their order:
-//        enum class TEnumTipoConexao : uint8_t { tcBancoDados, tcXML, tcJSON };
+//        enum class TEnumTurno : uint8_t { tuManha, tuTarde, tuNoite };
 //    and its functions as static members of the theme's conversion class.
-// 2. In the theme's tables header write its table and check it:
-//        inline constexpr Tipo<TEnumTipoConexao, 3> kTipoConexao{
-//            .nome = "TEnumTipoConexao",
+// 2. In the theme's tables header (KWUEnumeradores<Theme>Tabelas.h) write its
+//    table, one row per value in the declaration's order:
+//        inline constexpr Tipo<TEnumTurno, 3> kTurno{
+//            .nome = "TEnumTurno",
 //            .linhas = {{
-//                {TEnumTipoConexao::tcBancoDados, "Banco de Dados", "", 0},
-//                {TEnumTipoConexao::tcXML, "XML", "", 1},
-//                {TEnumTipoConexao::tcJSON, "JSON", "", 2},
+//                {TEnumTurno::tuManha, "Manhã", "", 1},
+//                {TEnumTurno::tuTarde, "Tarde", "", 2},
+//                {TEnumTurno::tuNoite, "Noite", "", 3},
 //            }},
 //            .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)}},
 //        };
-//        static_assert(Completa(kTipoConexao, TEnumTipoConexao::tcJSON));
 //    A row holds the value, its description, its text code, its integer code
 //    and its marks, on one line (the tables sit between "clang-format off"
 //    and "on"). A cell the type has no function for is "" or 0. A type
-//    whose ordinals are assigned (gaps allowed) keeps its rows ascending and
-//    is checked with CompletaComOrdinaisAtribuidos instead.
+//    whose ordinals are assigned (gaps allowed) keeps its rows ascending.
 // 3. In the theme's .cpp forward each public function:
-//        TEnumTipoConexao TEnumConversoesSistema::TipoConexaoFromInt(Integer pValor) {
-//          return enumeracao::DoInteiro<kTipoConexao>(pValor); }
-// 4. In KWUEnumeradoresNomesTabelas.h list the identifier of each value, in
-//    the table's row order:
+//        TEnumTurno TEnumConversoesSistema::TurnoFromInt(Integer pValor) {
+//          return enumeracao::DoInteiro<kTurno>(pValor); }
+// 4. In KWUEnumeradoresNomesTabelas.h, under the theme's heading, list the
+//    identifier of each value in the declaration's order:
 //        template <>
-//        struct Nomes<TEnumTipoConexao> {
-//          using E = TEnumTipoConexao;
+//        struct Nomes<TEnumTurno> {
+//          using E = TEnumTurno;
 //          static constexpr NomeValor<E> kLinhas[] = {
-//              MARVEX_NOME(tcBancoDados),
-//              MARVEX_NOME(tcXML),
-//              MARVEX_NOME(tcJSON),
+//              MARVEX_NOME(tuManha),
+//              MARVEX_NOME(tuTarde),
+//              MARVEX_NOME(tuNoite),
 //          };
 //        };
-//    and add its check beside the others in KWUEnumeradoresNomes.cpp:
-//        static_assert(Confere(kTipoConexao));
-//    Every function below demands the list at compile time, so a forward of
-//    a type with no list fails to build with a message that names this step;
-//    the check fails the build when the list's values differ from the rows.
+//    Nothing else is written for the checks: every function below checks the
+//    type at compile time first (ConfereTabela), and fails to build, naming
+//    the type and the entry, when the list is missing, out of the
+//    declaration's order or lacks a declared value, when a row of the table
+//    differs from the list (a value without a row included), or when a rule
+//    names a value outside the table.
 // 5. In tests/model/enum/enumeradores-esperados.tsv add one row per value
 //    (type, ordinal, value name, Description, Code, Int, further columns; see
-//    the file's header), written from the family's own document, never copied
-//    from the table:
-//        TEnumTipoConexao<TAB>0<TAB>tcBancoDados<TAB>"Banco de Dados"<TAB>-<TAB>0
-// 6. Register the type in its theme's test (tests/model/enum/KWUEnumeradores<Theme>Test.cpp)
-//    with the function of each column it has, so that every value makes the
-//    round trip against its row (tests/model/enum/KWUEnumeradoresIdaEVolta.h):
-//        v.Acrescenta<TEnumTipoConexao>("TEnumTipoConexao", {.descricao = TEnum::TipoConexao,
-//                                                            .toInt = TEnum::TipoConexaoToInt,
-//                                                            .fromInt =
-//                                                            TEnum::TipoConexaoFromInt});
-//    and add the cases of its rules (outside values, failed reads) to that test.
+//    the file's header), written from the type's table in the family's
+//    vocabulary (the texts, codes and integers it gives for each value),
+//    never copied from our table:
+//        TEnumTurno<TAB>0<TAB>tuManha<TAB>"Manhã"<TAB>-<TAB>1
+// 6. Register the type in its theme's test, in `TodosOsValores` of
+//    tests/model/enum/KWUEnumeradores<Theme>Test.cpp, with the function of
+//    each column it has, so that every value is checked against its row
+//    (tests/model/enum/KWUEnumeradoresIdaEVolta.h):
+//        v.Acrescenta<TEnumTurno>("TEnumTurno", {.descricao = TEnum::Turno,
+//                                                .toInt = TEnum::TurnoToInt,
+//                                                .fromInt = TEnum::TurnoFromInt});
+//    and add the cases of its rules (outside values, failed reads) to that
+//    test. A type with rows but no registration, a declared type without
+//    rows, and a value without a row each fail a test that names them.
 //
 // The rules (`Regras`), each with a default that is the common behaviour:
 // - descricao, codigo, inteiro (`Escrita`): what the description, ToStr and
@@ -78,8 +81,8 @@
 //   text code, and the order of the values when it is not the ordinal order
 //   (values left out of `ordem` are not listed).
 // Further per-value texts (a second description, a file extension) are a
-// `Coluna`, a table of their own with the same row order, checked with
-// ColunaCompleta and read with TextoColuna. Conversions that are no lookup
+// `Coluna`, a table of their own with the same row order, read (and checked)
+// with TextoColuna. Conversions that are no lookup
 // (a text searched for words, a pair of types) stay plain functions of their
 // theme, written beside the forwards.
 //
@@ -93,6 +96,8 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -213,6 +218,9 @@ struct Tipo {
   std::string_view nome;
   std::array<Linha<E>, N> linhas;
   Regras<E> regras = {};
+  // True for a second table of a type that holds some of its values only
+  // (the codes one reader knows): its rows ascend by ordinal.
+  bool parcial = false;
 };
 
 template <class E>
@@ -303,21 +311,6 @@ constexpr bool RegrasValidas(const Tipo<E, N>& pTipo) {
 
 }  // namespace detalhe
 
-// Row i holds ordinal i, `pUltimo` (the type's last value) closes the table,
-// and every rule names values of the type.
-template <class E, std::size_t N>
-constexpr bool Completa(const Tipo<E, N>& pTipo, E pUltimo) {
-  return N > 0 && detalhe::EmSequencia(pTipo.linhas) && Ord(pUltimo) == N - 1 &&
-         detalhe::RegrasValidas(pTipo);
-}
-
-// The same for a type with assigned ordinals: rows ascend by ordinal.
-template <class E, std::size_t N>
-constexpr bool CompletaComOrdinaisAtribuidos(const Tipo<E, N>& pTipo, E pUltimo) {
-  return N > 0 && detalhe::Crescente(pTipo.linhas) && pTipo.linhas[N - 1].valor == pUltimo &&
-         detalhe::RegrasValidas(pTipo);
-}
-
 // A column has one row for each row of its type, in the same order.
 template <class E, std::size_t N, std::size_t M>
 constexpr bool ColunaCompleta(const Tipo<E, N>& pTipo, const Coluna<E, M>& pColuna) {
@@ -325,6 +318,219 @@ constexpr bool ColunaCompleta(const Tipo<E, N>& pTipo, const Coluna<E, M>& pColu
   for (std::size_t i = 0; i < N; ++i)
     if (pTipo.linhas[i].valor != pColuna.linhas[i].valor) return false;
   return detalhe::FalhaValida(pTipo, pColuna.regra.foraDaFaixa, false);
+}
+
+// ---------------------------------------------------------------------------
+// The checks every conversion demands
+//
+// A fault in a type's names list or table fails the build at the first
+// conversion of the type (and at NomeEnumerador) with two errors: a
+// static_assert that says which step of the recipe is wrong, and an
+// "incomplete type" error on one of the templates below, whose arguments name
+// the type and the entry at fault, e.g.
+//   'NomesSemOValorDeclarado<marvex::TEnumTurno, marvex::TEnumTurno::tuNoite>'
+// They are declared only, so that naming one is the error.
+
+// Entry `Entrada` of the names list (counted from 0), `Valor`, comes after
+// `Anterior`, which the type declares after it (or is the same value): the
+// list is out of the declaration's order, or names a value twice.
+template <class E, std::size_t Entrada, E Valor, E Anterior>
+struct NomesForaDeOrdem;
+// The type declares `Valor`, which its names list leaves out.
+template <class E, E Valor>
+struct NomesSemOValorDeclarado;
+// Row `Linha` of the table (counted from 0) holds `Valor` where the names list
+// holds `Esperado`: the table is out of order, lacks a value or has one too many.
+template <class E, std::size_t Linha, E Valor, E Esperado>
+struct LinhaDiferenteDosNomes;
+// The table has fewer rows than the type has values: the value `Falta` has none.
+template <class E, E Falta>
+struct TabelaSemALinhaDoValor;
+// The table names a value outside the type in one of its rules (`Padrao`, an
+// extra text or integer, the list's order), or has no name.
+template <class E>
+struct RegrasComValorForaDoTipo;
+// Row `Linha` of a further column (counted from 0) holds another value than
+// the same row of the type's table, or is missing or one too many; or the
+// column's rule names a value outside the table.
+template <class E, std::size_t Linha>
+struct ColunaDiferenteDaTabela;
+
+namespace detalhe {
+
+// The compiler's own text for the function template below: it writes a value
+// that the enumeration declares by its name ("... V = marvex::TEnumX::a ...")
+// and any other by a cast ("... V = (marvex::TEnumX)7 ..."). This is how a
+// value added to a declaration, and to nothing else, is found without a
+// marker in every declaration.
+template <auto V>
+constexpr std::string_view Assinatura() {
+  return __PRETTY_FUNCTION__;
+}
+
+template <class E, unsigned O>
+constexpr bool Declarado() {
+  constexpr std::string_view s = Assinatura<static_cast<E>(O)>();
+  constexpr std::size_t p = s.find("V = ");
+  static_assert(p != std::string_view::npos, "unknown compiler: see Assinatura");
+  return s[p + 4] != '(' && (s[p + 4] < '0' || s[p + 4] > '9') && s[p + 4] != '-';
+}
+
+// The first declared ordinal in [De, Ate), or Ate when there is none.
+template <class E, unsigned De, unsigned Ate>
+constexpr unsigned PrimeiroDeclarado() {
+  if constexpr (De >= Ate)
+    return Ate;
+  else if constexpr (Declarado<E, De>())
+    return De;
+  else
+    return PrimeiroDeclarado<E, De + 1, Ate>();
+}
+
+template <class E, class L>
+constexpr std::size_t PrimeiraForaDeOrdem(const L& pLinhas) {
+  for (std::size_t i = 1; i < std::size(pLinhas); ++i)
+    if (Ord(pLinhas[i - 1].valor) >= Ord(pLinhas[i].valor)) return i;
+  return std::size(pLinhas);
+}
+
+// The first declared value that the ascending names list leaves out: one
+// between two entries, before the first, or right after the last (a value
+// added at the end of a declaration). 256 when there is none.
+template <class E, std::size_t I = 0>
+constexpr unsigned PrimeiroSemNome() {
+  constexpr const auto& l = Nomes<E>::kLinhas;
+  constexpr std::size_t n = std::size(l);
+  constexpr unsigned kMax = std::numeric_limits<std::underlying_type_t<E>>::max();
+  if constexpr (I == n) {
+    constexpr unsigned proximo = n == 0 ? 0 : Ord(l[n - 1].valor) + 1u;
+    if constexpr (proximo > kMax)
+      return 256;
+    else
+      return Declarado<E, proximo>() ? proximo : 256;
+  } else {
+    constexpr unsigned de = I == 0 ? 0 : Ord(l[I - 1].valor) + 1u;
+    constexpr unsigned achado = PrimeiroDeclarado<E, de, Ord(l[I].valor)>();
+    if constexpr (achado < Ord(l[I].valor))
+      return achado;
+    else
+      return PrimeiroSemNome<E, I + 1>();
+  }
+}
+
+}  // namespace detalhe
+
+// The names list of `E` exists, ascends by ordinal, and names every value the
+// type declares. Called by every reader of the list, so that declaring the
+// list is all it takes to have it checked.
+template <class E>
+constexpr bool ConfereNomes() {
+  static_assert(TemNomes<E>,
+                "this enumeration type has no value names: add its Nomes<E> list (one "
+                "MARVEX_NOME row per value, in the declaration's order) to "
+                "model/enum/KWUEnumeradoresNomesTabelas.h");
+  if constexpr (TemNomes<E>) {
+    constexpr const auto& l = Nomes<E>::kLinhas;
+    constexpr std::size_t fora = detalhe::PrimeiraForaDeOrdem<E>(l);
+    if constexpr (fora < std::size(l)) {
+      static_assert(
+          fora == std::size(l),
+          "the names list in model/enum/KWUEnumeradoresNomesTabelas.h is out of the "
+          "declaration's order: see NomesForaDeOrdem<type, entry, value, previous entry> below");
+      NomesForaDeOrdem<E, fora, l[fora].valor, l[fora - 1].valor> erro;
+    } else {
+      constexpr unsigned falta = detalhe::PrimeiroSemNome<E>();
+      if constexpr (falta < 256) {
+        static_assert(falta == 256,
+                      "the names list in model/enum/KWUEnumeradoresNomesTabelas.h lacks a value "
+                      "that the type declares: see NomesSemOValorDeclarado<type, value> below");
+        NomesSemOValorDeclarado<E, static_cast<E>(falta)> erro;
+      }
+    }
+  }
+  return true;
+}
+
+namespace detalhe {
+
+template <class E>
+constexpr bool NomesCertos() {
+  if constexpr (TemNomes<E>)
+    return PrimeiraForaDeOrdem<E>(Nomes<E>::kLinhas) == std::size(Nomes<E>::kLinhas) &&
+           PrimeiroSemNome<E>() == 256;
+  else
+    return false;
+}
+
+template <const auto& T>
+constexpr std::size_t PrimeiraLinhaDiferente() {
+  const auto& l = Nomes<typename std::remove_cvref_t<decltype(T)>::Enum>::kLinhas;
+  std::size_t i = 0;
+  for (; i < T.linhas.size() && i < std::size(l); ++i)
+    if (T.linhas[i].valor != l[i].valor) return i;
+  return i;
+}
+
+}  // namespace detalhe
+
+// Table `T` has one row per value of its type, in the names list's (that is,
+// the declaration's) order, and its rules name values of the type. A table
+// marked `parcial` holds some values only: its rows ascend instead.
+template <const auto& T>
+constexpr bool ConfereTabela() {
+  using E = typename std::remove_cvref_t<decltype(T)>::Enum;
+  static_assert(ConfereNomes<E>());
+  // The rows are compared with a list that is right, or not at all.
+  if constexpr (detalhe::NomesCertos<E>()) {
+    constexpr const auto& l = Nomes<E>::kLinhas;
+    constexpr std::size_t n = T.linhas.size();
+    if constexpr (T.parcial) {
+      constexpr std::size_t fora = detalhe::PrimeiraForaDeOrdem<E>(T.linhas);
+      if constexpr (fora < n) {
+        static_assert(fora == n, "a partial table's rows must ascend by ordinal");
+        LinhaDiferenteDosNomes<E, fora, T.linhas[fora].valor, T.linhas[fora].valor> erro;
+      }
+    } else {
+      constexpr std::size_t i = detalhe::PrimeiraLinhaDiferente<T>();
+      if constexpr (i < n && i < std::size(l)) {
+        static_assert(i == n, "the table's rows must follow the names list, one per value");
+        LinhaDiferenteDosNomes<E, i, T.linhas[i].valor, l[i].valor> erro;
+      } else if constexpr (n < std::size(l)) {
+        static_assert(n == std::size(l), "the table has no row for a value of its type");
+        TabelaSemALinhaDoValor<E, l[n].valor> erro;
+      } else if constexpr (n > std::size(l)) {
+        static_assert(n == std::size(l), "the table has more rows than its type has values");
+        LinhaDiferenteDosNomes<E, std::size(l), T.linhas[std::size(l)].valor,
+                               T.linhas[std::size(l)].valor>
+            erro;
+      }
+    }
+    if constexpr (!detalhe::RegrasValidas(T)) {
+      static_assert(detalhe::RegrasValidas(T),
+                    "a rule of the table names a value outside its rows, or the table has no "
+                    ".nome");
+      RegrasComValorForaDoTipo<E> erro;
+    }
+  }
+  return true;
+}
+
+// Column `C` has one row per row of table `T`, in the same order.
+template <const auto& T, const auto& C>
+constexpr bool ConfereColuna() {
+  using E = typename std::remove_cvref_t<decltype(T)>::Enum;
+  static_assert(ConfereTabela<T>());
+  if constexpr (!ColunaCompleta(T, C)) {
+    static_assert(ColunaCompleta(T, C), "the column's rows must follow its table's rows");
+    constexpr std::size_t i = [] {
+      std::size_t k = 0;
+      while (k < T.linhas.size() && k < C.linhas.size() && T.linhas[k].valor == C.linhas[k].valor)
+        ++k;
+      return k;
+    }();
+    ColunaDiferenteDaTabela<E, i> erro;
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -480,18 +686,6 @@ using EnumDe = typename std::remove_cvref_t<decltype(T)>::Enum;
 
 namespace detalhe {
 
-// Called first by every conversion, so that a type cannot be forwarded to
-// without its value names (step 4 of the recipe above). That each list names
-// its type's values, in its table's order, is checked per type in
-// KWUEnumeradoresNomes.cpp.
-template <const auto& T>
-constexpr void ExigeNomes() {
-  static_assert(TemNomes<EnumDe<T>>,
-                "this enumeration type has no value names: add its Nomes<E> list (one "
-                "MARVEX_NOME row per value, in the table's row order) to "
-                "model/enum/KWUEnumeradoresNomesTabelas.h");
-}
-
 // The row of a value, or null for a value outside the type.
 template <class Row, std::size_t N>
 constexpr const Row* Procura(const std::array<Row, N>& pLinhas, uint8_t pOrdinal) {
@@ -526,7 +720,7 @@ std::string Texto(std::string_view pNome, const std::array<Row, N>& pLinhas, con
 // Description of a value (the description function).
 template <const auto& T>
 std::string Descricao(EnumDe<T> pEnum) {
-  detalhe::ExigeNomes<T>();
+  static_assert(ConfereTabela<T>());
   return detalhe::Texto(T.nome, T.linhas, T.regras.descricao, Ord(pEnum),
                         &Linha<EnumDe<T>>::descricao, kDescricaoLevanta);
 }
@@ -534,7 +728,7 @@ std::string Descricao(EnumDe<T> pEnum) {
 // Text code of a value (ToStr).
 template <const auto& T>
 std::string Codigo(EnumDe<T> pEnum) {
-  detalhe::ExigeNomes<T>();
+  static_assert(ConfereTabela<T>());
   return detalhe::Texto(T.nome, T.linhas, T.regras.codigo, Ord(pEnum), &Linha<EnumDe<T>>::codigo,
                         kCodigoLevanta);
 }
@@ -542,7 +736,7 @@ std::string Codigo(EnumDe<T> pEnum) {
 // Text of a value in a further column `C` of type `T`.
 template <const auto& T, const auto& C>
 std::string TextoColuna(EnumDe<T> pEnum) {
-  detalhe::ExigeNomes<T>();
+  static_assert(ConfereColuna<T, C>());
   return detalhe::Texto(T.nome, C.linhas, C.regra, Ord(pEnum), &LinhaColuna<EnumDe<T>>::texto,
                         kDescricaoLevanta);
 }
@@ -551,7 +745,7 @@ std::string TextoColuna(EnumDe<T> pEnum) {
 // the type's rule says otherwise.
 template <const auto& T>
 Integer Inteiro(EnumDe<T> pEnum) {
-  detalhe::ExigeNomes<T>();
+  static_assert(ConfereTabela<T>());
   const auto& regra = T.regras.inteiro;
   const auto* l = detalhe::Procura(T.linhas, Ord(pEnum));
   if (l == nullptr) {
@@ -570,7 +764,7 @@ Integer Inteiro(EnumDe<T> pEnum) {
 // Value of a text code (FromStr and the other text readers).
 template <const auto& T>
 EnumDe<T> DoCodigo(std::string_view pValor) {
-  detalhe::ExigeNomes<T>();
+  static_assert(ConfereTabela<T>());
   constexpr const auto& leitura = T.regras.doCodigo;
   constexpr const auto& indice = kIndiceTexto<T>;
   constexpr std::size_t kMascara = indice.casas.size() - 1;
@@ -589,7 +783,7 @@ EnumDe<T> DoCodigo(std::string_view pValor) {
 // Value of an integer code (FromInt).
 template <const auto& T>
 EnumDe<T> DoInteiro(Integer pValor) {
-  detalhe::ExigeNomes<T>();
+  static_assert(ConfereTabela<T>());
   constexpr const auto& leitura = T.regras.doInteiro;
   constexpr const auto& indice = kIndiceInteiro<T>;
   auto it = std::lower_bound(indice.begin(), indice.end(), pValor,
@@ -604,7 +798,7 @@ EnumDe<T> DoInteiro(Integer pValor) {
 // A new pick list: one pair per value (GetList).
 template <const auto& T>
 TParListaList ListaDePares() {
-  detalhe::ExigeNomes<T>();
+  static_assert(ConfereTabela<T>());
   const auto& regra = T.regras.lista;
   TParListaList lista;
   auto acrescenta = [&](EnumDe<T> v) {

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "model/enum/KWUEnumeradoresEngine.h"
-#include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresFiscal.h"
+#include "model/enum/KWUEnumeradoresNomesTabelas.h"
 
 // Tables below keep one row per line.
 // clang-format off
@@ -43,7 +43,6 @@ inline constexpr Tipo<TEnumModeloDocumento, 9> kModeloDocumento{
                             .extras = kModeloDocumentoVazios},
                .doInteiro = {.falha = Padrao(TEnumModeloDocumento::mdInvalido)}},
 };
-static_assert(Completa(kModeloDocumento, TEnumModeloDocumento::mdMDFe));
 inline constexpr Coluna<TEnumModeloDocumento, 9> kModeloDocumentoToDFe{
     .linhas = {{
         {TEnumModeloDocumento::mdCupomFiscal, "ECF"},
@@ -57,7 +56,6 @@ inline constexpr Coluna<TEnumModeloDocumento, 9> kModeloDocumentoToDFe{
         {TEnumModeloDocumento::mdMDFe, "MDFe"},
     }},
 };
-static_assert(ColunaCompleta(kModeloDocumento, kModeloDocumentoToDFe));
 // Whether each model, by ordinal, is a fiscal document.
 inline constexpr std::array<bool, 9> kModeloDocumentoFiscal{
     true,   // mdCupomFiscal
@@ -80,7 +78,6 @@ inline constexpr Tipo<TEnumModeloFiscalCFRef, 3> kModeloFiscalCFRef{
         {TEnumModeloFiscalCFRef::cfRefECF, "2D – Cupom Fiscal ECF", "2D", 0},
     }},
 };
-static_assert(Completa(kModeloFiscalCFRef, TEnumModeloFiscalCFRef::cfRefECF));
 
 inline constexpr Tipo<TEnumModeloFiscalNFRef, 1> kModeloFiscalNFRef{
     .nome = "TEnumModeloFiscalNFRef",
@@ -89,7 +86,6 @@ inline constexpr Tipo<TEnumModeloFiscalNFRef, 1> kModeloFiscalNFRef{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumModeloFiscalNFRef::NFRefModelo11A)}},
 };
-static_assert(Completa(kModeloFiscalNFRef, TEnumModeloFiscalNFRef::NFRefModelo11A));
 
 // The text codes are only read: the type has no ToStr.
 inline constexpr Tipo<TEnumTipoDocumentoFiscal, 3> kTipoDocumentoFiscal{
@@ -101,7 +97,6 @@ inline constexpr Tipo<TEnumTipoDocumentoFiscal, 3> kTipoDocumentoFiscal{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumTipoDocumentoFiscal::tpNaoInformado)}},
 };
-static_assert(Completa(kTipoDocumentoFiscal, TEnumTipoDocumentoFiscal::tpSaida));
 
 inline constexpr std::string_view kFinalidadeNaoDefinida = "Finalidade de NF-e não definida";
 inline constexpr Tipo<TEnumFinalidadeNfe, 5> kFinalidadeNfe{
@@ -119,7 +114,6 @@ inline constexpr Tipo<TEnumFinalidadeNfe, 5> kFinalidadeNfe{
                            .celula = {Forma::Livre, kFinalidadeNaoDefinida}},
                .doInteiro = {.falha = LevantaTexto("Finalidade de NF-e inválida")}},
 };
-static_assert(Completa(kFinalidadeNfe, TEnumFinalidadeNfe::fnNaoDefinido));
 
 inline constexpr Tipo<TEnumTipoNota, 3> kTipoNota{
     .nome = "TEnumTipoNota",
@@ -130,7 +124,6 @@ inline constexpr Tipo<TEnumTipoNota, 3> kTipoNota{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoNota::tnAmbas)}},
 };
-static_assert(Completa(kTipoNota, TEnumTipoNota::tnNotaFiscal));
 
 inline constexpr Tipo<TEnumTipoNFEspecial, 3> kTipoNFEspecial{
     .nome = "TEnumTipoNFEspecial",
@@ -141,7 +134,6 @@ inline constexpr Tipo<TEnumTipoNFEspecial, 3> kTipoNFEspecial{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoNFEspecial::tneNulo)}},
 };
-static_assert(Completa(kTipoNFEspecial, TEnumTipoNFEspecial::tneNulo));
 
 inline constexpr Tipo<TEnumTipoDocumento, 2> kTipoDocumento{
     .nome = "TEnumTipoDocumento",
@@ -151,7 +143,6 @@ inline constexpr Tipo<TEnumTipoDocumento, 2> kTipoDocumento{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoDocumento::TEnumTipoDocumento_RG)}},
 };
-static_assert(Completa(kTipoDocumento, TEnumTipoDocumento::TEnumTipoDocumento_IE));
 
 inline constexpr Tipo<TEnumVersaoNfe, 3> kVersaoNfe{
     .nome = "TEnumVersaoNfe",
@@ -162,7 +153,6 @@ inline constexpr Tipo<TEnumVersaoNfe, 3> kVersaoNfe{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumVersaoNfe::vnNaoDefinido)}},
 };
-static_assert(Completa(kVersaoNfe, TEnumVersaoNfe::vnNaoDefinido));
 // The versions of TEnumVersaoNfe as currency (scaled by 10,000), by ordinal; a value without a
 // version is 0.
 inline constexpr std::array<int64_t, 3> kVersaoNfeEscalada{31000, 40000, 0};
@@ -177,7 +167,6 @@ inline constexpr Tipo<TEnumVersaoMDFe, 2> kVersaoMDFe{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumVersaoMDFe::vmNaoDefinido)}},
 };
-static_assert(Completa(kVersaoMDFe, TEnumVersaoMDFe::vmNaoDefinido));
 // The versions of TEnumVersaoMDFe as currency (scaled by 10,000), by ordinal; a value without a
 // version is 0.
 inline constexpr std::array<int64_t, 2> kVersaoMDFeEscalada{30000, 0};
@@ -192,7 +181,6 @@ inline constexpr Tipo<TEnumAmbienteSEFAZ, 2> kAmbienteSEFAZ{
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::OpcaoInvalida)},
                .doInteiro = {.falha = Levanta(Forma::OpcaoInvalida)}},
 };
-static_assert(Completa(kAmbienteSEFAZ, TEnumAmbienteSEFAZ::amHomologacao));
 // The official codes of TEnumAmbienteSEFAZ, a table of their own beside the integer codes.
 inline constexpr Tipo<TEnumAmbienteSEFAZ, 2> kAmbienteSEFAZToCodigo{
     .nome = "TEnumAmbienteSEFAZ",
@@ -202,7 +190,6 @@ inline constexpr Tipo<TEnumAmbienteSEFAZ, 2> kAmbienteSEFAZToCodigo{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumAmbienteSEFAZ::amProducao)}},
 };
-static_assert(Completa(kAmbienteSEFAZToCodigo, TEnumAmbienteSEFAZ::amHomologacao));
 
 inline constexpr Tipo<TEnumTipoEmissao, 4> kTipoEmissao{
     .nome = "TEnumTipoEmissao",
@@ -216,7 +203,6 @@ inline constexpr Tipo<TEnumTipoEmissao, 4> kTipoEmissao{
                .inteiro = {.foraDaFaixa = Padrao(TEnumTipoEmissao::TEnumTipoEmissao_Normal)},
                .doInteiro = {.falha = Padrao(TEnumTipoEmissao::TEnumTipoEmissao_Normal)}},
 };
-static_assert(Completa(kTipoEmissao, TEnumTipoEmissao::TEnumTipoEmissao_OffLine));
 
 inline constexpr Tipo<TEnumFlagNfe, 9> kFlagNfe{
     .nome = "TEnumFlagNfe",
@@ -233,7 +219,6 @@ inline constexpr Tipo<TEnumFlagNfe, 9> kFlagNfe{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumFlagNfe::fnNulo)}},
 };
-static_assert(Completa(kFlagNfe, TEnumFlagNfe::fnNulo));
 
 inline constexpr Tipo<TEnumSituacaoGuarda, 18> kSituacaoGuarda{
     .nome = "TEnumSituacaoGuarda",
@@ -259,7 +244,6 @@ inline constexpr Tipo<TEnumSituacaoGuarda, 18> kSituacaoGuarda{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSituacaoGuarda::sgNulo)}},
 };
-static_assert(Completa(kSituacaoGuarda, TEnumSituacaoGuarda::sgProcessamentoManifestacaoPendente));
 
 inline constexpr Tipo<TEnumOperacaoGuarda, 4> kOperacaoGuarda{
     .nome = "TEnumOperacaoGuarda",
@@ -271,7 +255,6 @@ inline constexpr Tipo<TEnumOperacaoGuarda, 4> kOperacaoGuarda{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumOperacaoGuarda::ogOutros)}},
 };
-static_assert(Completa(kOperacaoGuarda, TEnumOperacaoGuarda::ogCancelamento));
 
 inline constexpr Falha kMensageriaInvalida =
     LevantaTexto("Mensageria para Documento Fiscal Eletrônico inválida.");
@@ -287,7 +270,6 @@ inline constexpr Tipo<TEnumMensageriaDfe, 4> kMensageriaDfe{
                .inteiro = {.foraDaFaixa = kMensageriaInvalida},
                .doInteiro = {.falha = kMensageriaInvalida}},
 };
-static_assert(Completa(kMensageriaDfe, TEnumMensageriaDfe::TEnumMensageriaDfe_MDFe));
 
 inline constexpr Tipo<TEnumIdentificadorDestinatario, 2> kIdentificadorDestinatario{
     .nome = "TEnumIdentificadorDestinatario",
@@ -299,9 +281,6 @@ inline constexpr Tipo<TEnumIdentificadorDestinatario, 2> kIdentificadorDestinata
         {.doCodigo = {.falha = Padrao(
                           TEnumIdentificadorDestinatario::TEnumIdentificadorDestinatarioSefaz)}},
 };
-static_assert(
-    Completa(kIdentificadorDestinatario,
-             TEnumIdentificadorDestinatario::TEnumIdentificadorDestinatarioReceitaFederal));
 
 inline constexpr Tipo<TEnumCertificadoTipo, 2> kCertificadoTipo{
     .nome = "TEnumCertificadoTipo",
@@ -311,7 +290,6 @@ inline constexpr Tipo<TEnumCertificadoTipo, 2> kCertificadoTipo{
     }},
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii}},
 };
-static_assert(Completa(kCertificadoTipo, TEnumCertificadoTipo::TEnumCertificadoTipo_A3));
 
 inline constexpr Tipo<TEnumIdDestinoOperacao, 4> kIdDestinoOperacao{
     .nome = "TEnumIdDestinoOperacao",
@@ -322,7 +300,6 @@ inline constexpr Tipo<TEnumIdDestinoOperacao, 4> kIdDestinoOperacao{
         {TEnumIdDestinoOperacao::doOperacaoComExterior, "3 – Operação com exterior", "3", 0},
     }},
 };
-static_assert(Completa(kIdDestinoOperacao, TEnumIdDestinoOperacao::doOperacaoComExterior));
 
 inline constexpr Tipo<TEnumIndicadorPresenca, 8> kIndicadorPresenca{
     .nome = "TEnumIndicadorPresenca",
@@ -340,7 +317,6 @@ inline constexpr Tipo<TEnumIndicadorPresenca, 8> kIndicadorPresenca{
                .inteiro = {.foraDaFaixa = Padrao(TEnumIndicadorPresenca::ipNaoInformado)},
                .doInteiro = {.falha = Padrao(TEnumIndicadorPresenca::ipNaoInformado)}},
 };
-static_assert(Completa(kIndicadorPresenca, TEnumIndicadorPresenca::ipOperacaoNaoPresencial));
 
 inline constexpr Tipo<TEnumIndicadorPagamento, 3> kIndicadorPagamento{
     .nome = "TEnumIndicadorPagamento",
@@ -350,8 +326,6 @@ inline constexpr Tipo<TEnumIndicadorPagamento, 3> kIndicadorPagamento{
         {TEnumIndicadorPagamento::TEnumIndicadorPagamento_APrazo, "1 - Pagamento à Prazo", "1", 0},
     }},
 };
-static_assert(Completa(kIndicadorPagamento,
-                       TEnumIndicadorPagamento::TEnumIndicadorPagamento_APrazo));
 
 inline constexpr Tipo<TEnumModalidadeFrete, 6> kModalidadeFrete{
     .nome = "TEnumModalidadeFrete",
@@ -367,7 +341,6 @@ inline constexpr Tipo<TEnumModalidadeFrete, 6> kModalidadeFrete{
                .doCodigo = {.falha = Padrao(TEnumModalidadeFrete::tfSemFrete)},
                .lista = {.valor = Fonte::Codigo}},
 };
-static_assert(Completa(kModalidadeFrete, TEnumModalidadeFrete::tfSemFrete));
 
 inline constexpr Tipo<TEnumRegraCodigoFiscal, 4> kRegraCodigoFiscal{
     .nome = "TEnumRegraCodigoFiscal",
@@ -378,8 +351,6 @@ inline constexpr Tipo<TEnumRegraCodigoFiscal, 4> kRegraCodigoFiscal{
         {TEnumRegraCodigoFiscal::TEnumRegraCodigoFiscal_CodigoExterno, "4 - Código Externo", "", 4},
     }},
 };
-static_assert(Completa(kRegraCodigoFiscal,
-                       TEnumRegraCodigoFiscal::TEnumRegraCodigoFiscal_CodigoExterno));
 
 inline constexpr Tipo<TEnumCancelamentoSefaz, 4> kCancelamentoSefaz{
     .nome = "TEnumCancelamentoSefaz",
@@ -391,7 +362,6 @@ inline constexpr Tipo<TEnumCancelamentoSefaz, 4> kCancelamentoSefaz{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumCancelamentoSefaz::csNaoSeAplica)}},
 };
-static_assert(Completa(kCancelamentoSefaz, TEnumCancelamentoSefaz::csDuvida));
 
 inline constexpr Tipo<TEnumOrigemCancelamento, 3> kOrigemCancelamento{
     .nome = "TEnumOrigemCancelamento",
@@ -402,7 +372,6 @@ inline constexpr Tipo<TEnumOrigemCancelamento, 3> kOrigemCancelamento{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumOrigemCancelamento::ocNulo)}},
 };
-static_assert(Completa(kOrigemCancelamento, TEnumOrigemCancelamento::ocNulo));
 
 inline constexpr Tipo<TEnumSituacaoCancelamento, 5> kSituacaoCancelamento{
     .nome = "TEnumSituacaoCancelamento",
@@ -415,7 +384,6 @@ inline constexpr Tipo<TEnumSituacaoCancelamento, 5> kSituacaoCancelamento{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSituacaoCancelamento::scEstornado)}},
 };
-static_assert(Completa(kSituacaoCancelamento, TEnumSituacaoCancelamento::scEstornado));
 
 inline constexpr Tipo<TEnumSitImpressaoEstorno, 3> kSitImpressaoEstorno{
     .nome = "TEnumSitImpressaoEstorno",
@@ -426,7 +394,6 @@ inline constexpr Tipo<TEnumSitImpressaoEstorno, 3> kSitImpressaoEstorno{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSitImpressaoEstorno::sieNulo)}},
 };
-static_assert(Completa(kSitImpressaoEstorno, TEnumSitImpressaoEstorno::sieNulo));
 
 // The text codes, the descriptions themselves, are only read: the type has no ToStr.
 inline constexpr Tipo<TEnumSituacaoDocEmitido, 3> kSituacaoDocEmitido{
@@ -438,7 +405,6 @@ inline constexpr Tipo<TEnumSituacaoDocEmitido, 3> kSituacaoDocEmitido{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSituacaoDocEmitido::tfCancelada)}},
 };
-static_assert(Completa(kSituacaoDocEmitido, TEnumSituacaoDocEmitido::tfQuitada));
 
 inline constexpr Tipo<TEnumModoEnvioNFSe, 4> kModoEnvioNFSe{
     .nome = "TEnumModoEnvioNFSe",
@@ -452,7 +418,6 @@ inline constexpr Tipo<TEnumModoEnvioNFSe, 4> kModoEnvioNFSe{
                                  Padrao(TEnumModoEnvioNFSe::TEnumModoEnvioNFSe_Automatico)},
                .doCodigo = {.falha = Padrao(TEnumModoEnvioNFSe::TEnumModoEnvioNFSe_Automatico)}},
 };
-static_assert(Completa(kModoEnvioNFSe, TEnumModoEnvioNFSe::TEnumModoEnvioNFSe_Unitario));
 
 inline constexpr Tipo<TEnumMotivoCancelamentoNFSe, 3> kMotivoCancelamentoNFSe{
     .nome = "TEnumMotivoCancelamentoNFSe",
@@ -464,9 +429,6 @@ inline constexpr Tipo<TEnumMotivoCancelamentoNFSe, 3> kMotivoCancelamentoNFSe{
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)},
                .inteiro = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)}},
 };
-static_assert(
-    Completa(kMotivoCancelamentoNFSe,
-             TEnumMotivoCancelamentoNFSe::TEnumMotivoCancelamentoNFSe_RPSCanceladoNaEmissao));
 
 inline constexpr Tipo<TEnumTipoImpressao, 2> kTipoImpressao{
     .nome = "TEnumTipoImpressao",
@@ -476,7 +438,6 @@ inline constexpr Tipo<TEnumTipoImpressao, 2> kTipoImpressao{
     }},
     .regras = {.inteiro = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(Completa(kTipoImpressao, TEnumTipoImpressao::TEnumTipoImpressao_Paisagem));
 
 inline constexpr Tipo<TEnumPosicaoReciboDanfe, 3> kPosicaoReciboDanfe{
     .nome = "TEnumPosicaoReciboDanfe",
@@ -488,8 +449,6 @@ inline constexpr Tipo<TEnumPosicaoReciboDanfe, 3> kPosicaoReciboDanfe{
     .regras = {.doInteiro = {.falha = Padrao(
                                  TEnumPosicaoReciboDanfe::TEnumPosicaoReciboDanfe_Cabecalho)}},
 };
-static_assert(Completa(kPosicaoReciboDanfe,
-                       TEnumPosicaoReciboDanfe::TEnumPosicaoReciboDanfe_Esquerda));
 
 inline constexpr Tipo<TEnumPosicaoReciboDacte, 3> kPosicaoReciboDacte{
     .nome = "TEnumPosicaoReciboDacte",
@@ -501,8 +460,6 @@ inline constexpr Tipo<TEnumPosicaoReciboDacte, 3> kPosicaoReciboDacte{
     .regras = {.doInteiro = {.falha = Padrao(
                                  TEnumPosicaoReciboDacte::TEnumPosicaoReciboDacte_Cabecalho)}},
 };
-static_assert(Completa(kPosicaoReciboDacte,
-                       TEnumPosicaoReciboDacte::TEnumPosicaoReciboDacte_Esquerda));
 
 inline constexpr Tipo<TEnumPosicaoReciboDamdfe, 3> kPosicaoReciboDamdfe{
     .nome = "TEnumPosicaoReciboDamdfe",
@@ -514,8 +471,6 @@ inline constexpr Tipo<TEnumPosicaoReciboDamdfe, 3> kPosicaoReciboDamdfe{
     .regras = {.doInteiro = {.falha = Padrao(
                                  TEnumPosicaoReciboDamdfe::TEnumPosicaoReciboDamdfe_Cabecalho)}},
 };
-static_assert(Completa(kPosicaoReciboDamdfe,
-                       TEnumPosicaoReciboDamdfe::TEnumPosicaoReciboDamdfe_Esquerda));
 
 inline constexpr Tipo<TEnumTipoSAT, 3> kTipoSAT{
     .nome = "TEnumTipoSAT",
@@ -525,7 +480,6 @@ inline constexpr Tipo<TEnumTipoSAT, 3> kTipoSAT{
         {TEnumTipoSAT::tsSDKTanca, "", "", 2},
     }},
 };
-static_assert(Completa(kTipoSAT, TEnumTipoSAT::tsSDKTanca));
 
 inline constexpr Tipo<TEnumSituacaoDocumentoSAT, 4> kSituacaoDocumentoSAT{
     .nome = "TEnumSituacaoDocumentoSAT",
@@ -543,9 +497,6 @@ inline constexpr Tipo<TEnumSituacaoDocumentoSAT, 4> kSituacaoDocumentoSAT{
          .doInteiro = {.falha = Padrao(
                            TEnumSituacaoDocumentoSAT::TEnumSituacaoDocumentoSAT_NaoDefinido)}},
 };
-static_assert(
-    Completa(kSituacaoDocumentoSAT,
-             TEnumSituacaoDocumentoSAT::TEnumSituacaoDocumentoSAT_VinculadoComDifergencia));
 
 inline constexpr Tipo<TEnumFuncionalidadePAFECF, 15> kFuncionalidadePAFECF{
     .nome = "TEnumFuncionalidadePAFECF",
@@ -569,7 +520,6 @@ inline constexpr Tipo<TEnumFuncionalidadePAFECF, 15> kFuncionalidadePAFECF{
     .regras = {.doCodigo = {.falha = Padrao(TEnumFuncionalidadePAFECF::fpNaoDefinida)},
                .lista = {.valor = Fonte::Codigo}},
 };
-static_assert(Completa(kFuncionalidadePAFECF, TEnumFuncionalidadePAFECF::fpPermitirTrocoTEF));
 
 inline constexpr Tipo<TEnumECFArredondaTrunca, 3> kECFArredondaTrunca{
     .nome = "TEnumECFArredondaTrunca",
@@ -579,8 +529,6 @@ inline constexpr Tipo<TEnumECFArredondaTrunca, 3> kECFArredondaTrunca{
         {TEnumECFArredondaTrunca::TEnumECFArredondaTruncaTrunca, "T - Trunca", "T", 0},
     }},
 };
-static_assert(Completa(kECFArredondaTrunca,
-                       TEnumECFArredondaTrunca::TEnumECFArredondaTruncaTrunca));
 
 inline constexpr Tipo<TEnumCodigoProcessamentoBlocoX, 5> kCodigoProcessamentoBlocoX{
     .nome = "TEnumCodigoProcessamentoBlocoX",
@@ -602,8 +550,6 @@ inline constexpr Tipo<TEnumCodigoProcessamentoBlocoX, 5> kCodigoProcessamentoBlo
              {.falha = Padrao(
                   TEnumCodigoProcessamentoBlocoX::TEnumCodigoProcessamentoBlocoX_NaoDefinido)}},
 };
-static_assert(Completa(kCodigoProcessamentoBlocoX,
-                       TEnumCodigoProcessamentoBlocoX::TEnumCodigoProcessamentoBlocoX_Cancelado));
 
 inline constexpr Tipo<TEnumCodigoOperacaoBlocoX, 6> kCodigoOperacaoBlocoX{
     .nome = "TEnumCodigoOperacaoBlocoX",
@@ -623,8 +569,6 @@ inline constexpr Tipo<TEnumCodigoOperacaoBlocoX, 6> kCodigoOperacaoBlocoX{
          .doInteiro = {.falha = Padrao(
                            TEnumCodigoOperacaoBlocoX::TEnumCodigoOperacaoBlocoX_NaoDefinido)}},
 };
-static_assert(Completa(kCodigoOperacaoBlocoX,
-                       TEnumCodigoOperacaoBlocoX::TEnumCodigoOperacaoBlocoX_ErroInesperado));
 
 // The flag of each storage state, by the state's ordinal.
 inline constexpr std::array<TEnumFlagNfe, 18> kFlagNfeDaSituacaoGuarda{{

@@ -8,8 +8,8 @@
 #include <array>
 
 #include "model/enum/KWUEnumeradoresEngine.h"
-#include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresIntegracao.h"
+#include "model/enum/KWUEnumeradoresNomesTabelas.h"
 
 // Tables below keep one row per line.
 // clang-format off
@@ -34,7 +34,6 @@ inline constexpr Tipo<TEnumTipoIntegracao, 12> kTipoIntegracao{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumTipoIntegracao::TEnumTipoIntegracao_Outros)}},
 };
-static_assert(Completa(kTipoIntegracao, TEnumTipoIntegracao::TEnumTipoIntegracao_Outros));
 
 inline constexpr Tipo<TEnumTabelaIntegracao, 31> kTabelaIntegracao{
     .nome = "TEnumTabelaIntegracao",
@@ -76,7 +75,6 @@ inline constexpr Tipo<TEnumTabelaIntegracao, 31> kTabelaIntegracao{
              {.falha = LevantaTexto(
                   "Valor de Enumerador \"%s\" inválido para TEnumTabelaIntegracao_Categoria.")}},
 };
-static_assert(Completa(kTabelaIntegracao, TEnumTabelaIntegracao::TEnumTabelaIntegracao_SubDivisao));
 
 inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoMercalo{
     .linhas = {{
@@ -114,7 +112,6 @@ inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoMercalo{
     }},
     .regra = {.foraDaFaixa = Padrao(TEnumTabelaIntegracao::TEnumTabelaIntegracao_NaoDefinida)},
 };
-static_assert(ColunaCompleta(kTabelaIntegracao, kTabelaIntegracaoMercalo));
 
 inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoMercos{
     .linhas = {{
@@ -152,7 +149,6 @@ inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoMercos{
     }},
     .regra = {.foraDaFaixa = Padrao(TEnumTabelaIntegracao::TEnumTabelaIntegracao_NaoDefinida)},
 };
-static_assert(ColunaCompleta(kTabelaIntegracao, kTabelaIntegracaoMercos));
 
 inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoMagazord{
     .linhas = {{
@@ -190,7 +186,6 @@ inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoMagazord{
     }},
     .regra = {.foraDaFaixa = Padrao(TEnumTabelaIntegracao::TEnumTabelaIntegracao_NaoDefinida)},
 };
-static_assert(ColunaCompleta(kTabelaIntegracao, kTabelaIntegracaoMagazord));
 
 inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoWebStore{
     .linhas = {{
@@ -228,7 +223,6 @@ inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoWebStore{
     }},
     .regra = {.foraDaFaixa = Padrao(TEnumTabelaIntegracao::TEnumTabelaIntegracao_NaoDefinida)},
 };
-static_assert(ColunaCompleta(kTabelaIntegracao, kTabelaIntegracaoWebStore));
 
 inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoConsistem{
     .linhas = {{
@@ -266,7 +260,6 @@ inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoConsistem{
     }},
     .regra = {.foraDaFaixa = Padrao(TEnumTabelaIntegracao::TEnumTabelaIntegracao_NaoDefinida)},
 };
-static_assert(ColunaCompleta(kTabelaIntegracao, kTabelaIntegracaoConsistem));
 
 inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoV49{
     .linhas = {{
@@ -304,7 +297,6 @@ inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoV49{
     }},
     .regra = {.foraDaFaixa = Padrao(TEnumTabelaIntegracao::TEnumTabelaIntegracao_NaoDefinida)},
 };
-static_assert(ColunaCompleta(kTabelaIntegracao, kTabelaIntegracaoV49));
 
 inline constexpr Tipo<TEnumSituacaoEcommerce, 13> kSituacaoEcommerce{
     .nome = "TEnumSituacaoEcommerce",
@@ -326,8 +318,6 @@ inline constexpr Tipo<TEnumSituacaoEcommerce, 13> kSituacaoEcommerce{
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(Completa(kSituacaoEcommerce,
-                       TEnumSituacaoEcommerce::TEnumSituacaoEcommerce_RetiradoPeloCliente));
 
 inline constexpr Tipo<TEnumSituacaoPedidoMercos, 4> kSituacaoPedidoMercos{
     .nome = "TEnumSituacaoPedidoMercos",
@@ -340,8 +330,6 @@ inline constexpr Tipo<TEnumSituacaoPedidoMercos, 4> kSituacaoPedidoMercos{
     .regras = {.doCodigo = {.falha = Padrao(
                                 TEnumSituacaoPedidoMercos::TEnumSituacaoPedidoMercos_NaoDefinido)}},
 };
-static_assert(Completa(kSituacaoPedidoMercos,
-                       TEnumSituacaoPedidoMercos::TEnumSituacaoPedidoMercos_Pedido));
 
 inline constexpr Tipo<TEnumStatusFaturamentoMercos, 4> kStatusFaturamentoMercos{
     .nome = "TEnumStatusFaturamentoMercos",
@@ -355,8 +343,6 @@ inline constexpr Tipo<TEnumStatusFaturamentoMercos, 4> kStatusFaturamentoMercos{
         {.doCodigo = {.falha = Padrao(
                           TEnumStatusFaturamentoMercos::TEnumStatusFaturamentoMercos_NaoDefinido)}},
 };
-static_assert(Completa(kStatusFaturamentoMercos,
-                       TEnumStatusFaturamentoMercos::TEnumStatusFaturamentoMercos_Faturado));
 
 inline constexpr Tipo<TEnumStatusB2BMercos, 3> kStatusB2BMercos{
     .nome = "TEnumStatusB2BMercos",
@@ -368,7 +354,6 @@ inline constexpr Tipo<TEnumStatusB2BMercos, 3> kStatusB2BMercos{
     .regras = {.doInteiro = {.falha =
                                  Padrao(TEnumStatusB2BMercos::TEnumStatusB2BMercos_NaoDefinido)}},
 };
-static_assert(Completa(kStatusB2BMercos, TEnumStatusB2BMercos::TEnumStatusB2BMercos_Concluido));
 
 inline constexpr Tipo<TEnumTipoCampoExtraMercos, 7> kTipoCampoExtraMercos{
     .nome = "TEnumTipoCampoExtraMercos",
@@ -384,8 +369,6 @@ inline constexpr Tipo<TEnumTipoCampoExtraMercos, 7> kTipoCampoExtraMercos{
     .regras = {.doCodigo = {.falha = Padrao(
                                 TEnumTipoCampoExtraMercos::TEnumTipoCampoExtraMercos_NaoDefinido)}},
 };
-static_assert(Completa(kTipoCampoExtraMercos,
-                       TEnumTipoCampoExtraMercos::TEnumTipoCampoExtraMercos_SomenteLeitura));
 
 inline constexpr Tipo<TEnumTipoDescontoConsistem, 2> kTipoDescontoConsistem{
     .nome = "TEnumTipoDescontoConsistem",
@@ -394,8 +377,6 @@ inline constexpr Tipo<TEnumTipoDescontoConsistem, 2> kTipoDescontoConsistem{
         {TEnumTipoDescontoConsistem::TEnumTipoDescontoConsistem_Valor, "", "1", 1},
     }},
 };
-static_assert(Completa(kTipoDescontoConsistem,
-                       TEnumTipoDescontoConsistem::TEnumTipoDescontoConsistem_Valor));
 
 inline constexpr Tipo<TEnumTipoDescontoItemConsistem, 2> kTipoDescontoItemConsistem{
     .nome = "TEnumTipoDescontoItemConsistem",
@@ -404,8 +385,6 @@ inline constexpr Tipo<TEnumTipoDescontoItemConsistem, 2> kTipoDescontoItemConsis
         {TEnumTipoDescontoItemConsistem::TEnumTipoDescontoItemConsistem_Valor, "", "1", 1},
     }},
 };
-static_assert(Completa(kTipoDescontoItemConsistem,
-                       TEnumTipoDescontoItemConsistem::TEnumTipoDescontoItemConsistem_Valor));
 
 inline constexpr Tipo<TEnumTipoAcrescimoItemConsistem, 2> kTipoAcrescimoItemConsistem{
     .nome = "TEnumTipoAcrescimoItemConsistem",
@@ -414,8 +393,6 @@ inline constexpr Tipo<TEnumTipoAcrescimoItemConsistem, 2> kTipoAcrescimoItemCons
         {TEnumTipoAcrescimoItemConsistem::TEnumTipoAcrescimoItemConsistem_Valor, "1 - Valor", "1", 0},
     }},
 };
-static_assert(Completa(kTipoAcrescimoItemConsistem,
-                       TEnumTipoAcrescimoItemConsistem::TEnumTipoAcrescimoItemConsistem_Valor));
 
 inline constexpr Tipo<TEnumTipoSortimentoConsistem, 4> kTipoSortimentoConsistem{
     .nome = "TEnumTipoSortimentoConsistem",
@@ -426,8 +403,6 @@ inline constexpr Tipo<TEnumTipoSortimentoConsistem, 4> kTipoSortimentoConsistem{
         {TEnumTipoSortimentoConsistem::TEnumTipoSortimentoConsistem_Por_Selecao, "4 - Por Seleção", "4", 0},
     }},
 };
-static_assert(Completa(kTipoSortimentoConsistem,
-                       TEnumTipoSortimentoConsistem::TEnumTipoSortimentoConsistem_Por_Selecao));
 
 inline constexpr Tipo<TEnumTipoDerivacaoMagazord, 4> kTipoDerivacaoMagazord{
     .nome = "TEnumTipoDerivacaoMagazord",
@@ -438,8 +413,6 @@ inline constexpr Tipo<TEnumTipoDerivacaoMagazord, 4> kTipoDerivacaoMagazord{
         {TEnumTipoDerivacaoMagazord::TEnumTipoDerivacaoMagazord_CorFilha, "", "4", 4},
     }},
 };
-static_assert(Completa(kTipoDerivacaoMagazord,
-                       TEnumTipoDerivacaoMagazord::TEnumTipoDerivacaoMagazord_CorFilha));
 
 inline constexpr Tipo<TEnumSituacaoPedidoMagazord, 6> kSituacaoPedidoMagazord{
     .nome = "TEnumSituacaoPedidoMagazord",
@@ -452,9 +425,6 @@ inline constexpr Tipo<TEnumSituacaoPedidoMagazord, 6> kSituacaoPedidoMagazord{
         {TEnumSituacaoPedidoMagazord::TEnumSituacaoPedidoMagazord_NotaFiscalDenegada, "", "28", 28},
     }},
 };
-static_assert(
-    Completa(kSituacaoPedidoMagazord,
-             TEnumSituacaoPedidoMagazord::TEnumSituacaoPedidoMagazord_NotaFiscalDenegada));
 
 inline constexpr Tipo<TEnumTipoDoEstoqueMagazord, 4> kTipoDoEstoqueMagazord{
     .nome = "TEnumTipoDoEstoqueMagazord",
@@ -465,8 +435,6 @@ inline constexpr Tipo<TEnumTipoDoEstoqueMagazord, 4> kTipoDoEstoqueMagazord{
         {TEnumTipoDoEstoqueMagazord::TEnumTipoDoEstoqueMagazord_Virtual, "", "", 4},
     }},
 };
-static_assert(Completa(kTipoDoEstoqueMagazord,
-                       TEnumTipoDoEstoqueMagazord::TEnumTipoDoEstoqueMagazord_Virtual));
 
 inline constexpr Tipo<TEnumTipoDaOperacaoMagazord, 3> kTipoDaOperacaoMagazord{
     .nome = "TEnumTipoDaOperacaoMagazord",
@@ -476,8 +444,6 @@ inline constexpr Tipo<TEnumTipoDaOperacaoMagazord, 3> kTipoDaOperacaoMagazord{
         {TEnumTipoDaOperacaoMagazord::TEnumTipoDaOperacaoMagazord_Saida, "", "", 2},
     }},
 };
-static_assert(Completa(kTipoDaOperacaoMagazord,
-                       TEnumTipoDaOperacaoMagazord::TEnumTipoDaOperacaoMagazord_Saida));
 
 inline constexpr Tipo<TEnumSearch_statusWebStore, 7> kSearch_statusWebStore{
     .nome = "TEnumSearch_statusWebStore",
@@ -491,8 +457,6 @@ inline constexpr Tipo<TEnumSearch_statusWebStore, 7> kSearch_statusWebStore{
         {TEnumSearch_statusWebStore::TEnumSearch_statusWebStore_Entregue, "", "6", 6},
     }},
 };
-static_assert(Completa(kSearch_statusWebStore,
-                       TEnumSearch_statusWebStore::TEnumSearch_statusWebStore_Entregue));
 
 inline constexpr Tipo<TEnumStatusVericacaoCargaWebStore, 5> kStatusVericacaoCargaWebStore{
     .nome = "TEnumStatusVericacaoCargaWebStore",
@@ -507,9 +471,6 @@ inline constexpr Tipo<TEnumStatusVericacaoCargaWebStore, 5> kStatusVericacaoCarg
                                 TEnumStatusVericacaoCargaWebStore::
                                     TEnumStatusVericacaoCargaWebStore_AguardandoImportacao)}},
 };
-static_assert(
-    Completa(kStatusVericacaoCargaWebStore,
-             TEnumStatusVericacaoCargaWebStore::TEnumStatusVericacaoCargaWebStore_ErroImportacao));
 
 inline constexpr Tipo<TEnumGabaritoConteudo, 9> kGabaritoConteudo{
     .nome = "TEnumGabaritoConteudo",
@@ -527,7 +488,6 @@ inline constexpr Tipo<TEnumGabaritoConteudo, 9> kGabaritoConteudo{
     .regras = {.doCodigo = {.falha =
                                 Padrao(TEnumGabaritoConteudo::TEnumGabaritoConteudo_NaoInformado)}},
 };
-static_assert(Completa(kGabaritoConteudo, TEnumGabaritoConteudo::TEnumGabaritoConteudo_Lote));
 
 }  // namespace marvex::enumeracao
 // clang-format on

@@ -6,8 +6,8 @@
 // these tables.
 
 #include "model/enum/KWUEnumeradoresEngine.h"
-#include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresMiddleware.h"
+#include "model/enum/KWUEnumeradoresNomesTabelas.h"
 
 // Tables below keep one row per line.
 // clang-format off
@@ -36,7 +36,6 @@ inline constexpr Tipo<TEnumServicosAPI, 15> kServicosAPI{
     .regras = {.codigo = {.celula = {Forma::EnumeradorInvalido, "TEnumServicos"}},
                .doCodigo = {.falha = Levanta(Forma::ValorInvalido, "TEnumServicos")}},
 };
-static_assert(Completa(kServicosAPI, TEnumServicosAPI::TEnumServicosAPI_TMiddlewareAPI));
 
 inline constexpr Tipo<TEnumServicos_TConexaoAPI, 11> kServicos_TConexaoAPI{
     .nome = "TEnumServicos_TConexaoAPI",
@@ -56,7 +55,6 @@ inline constexpr Tipo<TEnumServicos_TConexaoAPI, 11> kServicos_TConexaoAPI{
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii,
                             .falha = Padrao(TEnumServicos_TConexaoAPI::TConexaoAPI_NaoEncontrado)}},
 };
-static_assert(Completa(kServicos_TConexaoAPI, TEnumServicos_TConexaoAPI::TConexaoAPI_ValidaSessao));
 
 inline constexpr Tipo<TEnumServicos_TConexaoLocalAPI, 3> kServicos_TConexaoLocalAPI{
     .nome = "TEnumServicos_TConexaoLocalAPI",
@@ -69,8 +67,6 @@ inline constexpr Tipo<TEnumServicos_TConexaoLocalAPI, 3> kServicos_TConexaoLocal
                             .falha = Padrao(
                                 TEnumServicos_TConexaoLocalAPI::TConexaoLocalAPI_NaoEncontrado)}},
 };
-static_assert(Completa(kServicos_TConexaoLocalAPI,
-                       TEnumServicos_TConexaoLocalAPI::TConexaoLocalAPI_TestaComunicacao));
 
 inline constexpr TextoExtra<TEnumServicos_TNFeAPI> kServicos_TNFeAPIExtras[] = {
     {"CancelaNFSePeloRPS", TEnumServicos_TNFeAPI::TNFeAPI_CancelaNFSePeloRPS},
@@ -143,7 +139,6 @@ inline constexpr Tipo<TEnumServicos_TNFeAPI, 60> kServicos_TNFeAPI{
                             .falha = Padrao(TEnumServicos_TNFeAPI::TNFeAPI_NaoEncontrado),
                             .extras = kServicos_TNFeAPIExtras}},
 };
-static_assert(Completa(kServicos_TNFeAPI, TEnumServicos_TNFeAPI::TNFeAPI_ConsultarAutenticacaoSAT));
 
 inline constexpr Tipo<TEnumServicos_TNFeLocalAPI, 2> kServicos_TNFeLocalAPI{
     .nome = "TEnumServicos_TNFeLocalAPI",
@@ -155,8 +150,6 @@ inline constexpr Tipo<TEnumServicos_TNFeLocalAPI, 2> kServicos_TNFeLocalAPI{
                             .falha =
                                 Padrao(TEnumServicos_TNFeLocalAPI::TNFeLocalAPI_NaoEncontrado)}},
 };
-static_assert(Completa(kServicos_TNFeLocalAPI,
-                       TEnumServicos_TNFeLocalAPI::TNFeLocalAPI_ConsultaFormaEmissaoCFe));
 
 inline constexpr Tipo<TEnumServicos_TCTeAPI, 19> kServicos_TCTeAPI{
     .nome = "TEnumServicos_TCTeAPI",
@@ -184,7 +177,6 @@ inline constexpr Tipo<TEnumServicos_TCTeAPI, 19> kServicos_TCTeAPI{
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii,
                             .falha = Padrao(TEnumServicos_TCTeAPI::TCTeAPI_NaoEncontrado)}},
 };
-static_assert(Completa(kServicos_TCTeAPI, TEnumServicos_TCTeAPI::TCTeAPI_ConsultaXMLAutenticado));
 
 inline constexpr Tipo<TEnumServicos_TMDFeAPI, 17> kServicos_TMDFeAPI{
     .nome = "TEnumServicos_TMDFeAPI",
@@ -210,8 +202,6 @@ inline constexpr Tipo<TEnumServicos_TMDFeAPI, 17> kServicos_TMDFeAPI{
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii,
                             .falha = Padrao(TEnumServicos_TMDFeAPI::TMDFeAPI_NaoEncontrado)}},
 };
-static_assert(Completa(kServicos_TMDFeAPI,
-                       TEnumServicos_TMDFeAPI::TMDFeAPI_ConsultaXMLAutenticado));
 
 inline constexpr TextoExtra<TEnumServicos_TMercaloAPI> kServicos_TMercaloAPIExtras[] = {
     {"ConsultaModeloDeclaracaoTransporte", TEnumServicos_TMercaloAPI::TMercaloAPI_ConsultaModeloDeclaracaoTransporte},
@@ -296,9 +286,6 @@ inline constexpr Tipo<TEnumServicos_TMercaloAPI, 71> kServicos_TMercaloAPI{
                             .falha = Padrao(TEnumServicos_TMercaloAPI::TMercaloAPI_NaoEncontrado),
                             .extras = kServicos_TMercaloAPIExtras}},
 };
-static_assert(
-    Completa(kServicos_TMercaloAPI,
-             TEnumServicos_TMercaloAPI::TMercaloAPI_ConsultaQuantidadeVendasPromocionais));
 
 inline constexpr Tipo<TEnumServicos_TMercaloLocalAPI, 13> kServicos_TMercaloLocalAPI{
     .nome = "TEnumServicos_TMercaloLocalAPI",
@@ -321,9 +308,6 @@ inline constexpr Tipo<TEnumServicos_TMercaloLocalAPI, 13> kServicos_TMercaloLoca
                             .falha = Padrao(
                                 TEnumServicos_TMercaloLocalAPI::TMercaloLocalAPI_NaoEncontrado)}},
 };
-static_assert(
-    Completa(kServicos_TMercaloLocalAPI,
-             TEnumServicos_TMercaloLocalAPI::TMercaloLocalAPI_ImprimirFichaCadastralCliente));
 
 inline constexpr Tipo<TEnumServicos_TImpressoraNaoFiscalAPI, 16> kServicos_TImpressoraNaoFiscalAPI{
     .nome = "TEnumServicos_TImpressoraNaoFiscalAPI",
@@ -351,9 +335,6 @@ inline constexpr Tipo<TEnumServicos_TImpressoraNaoFiscalAPI, 16> kServicos_TImpr
               .falha = Padrao(
                   TEnumServicos_TImpressoraNaoFiscalAPI::TImpressoraNaoFiscalAPI_NaoEncontrado)}},
 };
-static_assert(Completa(
-    kServicos_TImpressoraNaoFiscalAPI,
-    TEnumServicos_TImpressoraNaoFiscalAPI::TImpressoraNaoFiscalAPI_ImprimirCupomDeDesconto));
 
 inline constexpr Tipo<TEnumServicos_TSSLAPI, 3> kServicos_TSSLAPI{
     .nome = "TEnumServicos_TSSLAPI",
@@ -365,7 +346,6 @@ inline constexpr Tipo<TEnumServicos_TSSLAPI, 3> kServicos_TSSLAPI{
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii,
                             .falha = Padrao(TEnumServicos_TSSLAPI::TSSLAPI_NaoEncontrado)}},
 };
-static_assert(Completa(kServicos_TSSLAPI, TEnumServicos_TSSLAPI::TSSLAPI_DadosCertificado));
 
 inline constexpr Tipo<TEnumServicos_TSSLLocalAPI, 2> kServicos_TSSLLocalAPI{
     .nome = "TEnumServicos_TSSLLocalAPI",
@@ -377,8 +357,6 @@ inline constexpr Tipo<TEnumServicos_TSSLLocalAPI, 2> kServicos_TSSLLocalAPI{
                             .falha =
                                 Padrao(TEnumServicos_TSSLLocalAPI::TSSLLocalAPI_NaoEncontrado)}},
 };
-static_assert(Completa(kServicos_TSSLLocalAPI,
-                       TEnumServicos_TSSLLocalAPI::TSSLLocalAPI_DadosCertificado));
 
 inline constexpr Tipo<TEnumServicos_TPAFAPI, 35> kServicos_TPAFAPI{
     .nome = "TEnumServicos_TPAFAPI",
@@ -422,8 +400,6 @@ inline constexpr Tipo<TEnumServicos_TPAFAPI, 35> kServicos_TPAFAPI{
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii,
                             .falha = Padrao(TEnumServicos_TPAFAPI::TPAFAPI_NaoEncontrado)}},
 };
-static_assert(Completa(kServicos_TPAFAPI,
-                       TEnumServicos_TPAFAPI::TPAFAPI_GeraArquivoRequisicaoExterna));
 
 inline constexpr Tipo<TEnumServicos_TPafLocalAPI, 2> kServicos_TPafLocalAPI{
     .nome = "TEnumServicos_TPafLocalAPI",
@@ -435,8 +411,6 @@ inline constexpr Tipo<TEnumServicos_TPafLocalAPI, 2> kServicos_TPafLocalAPI{
                             .falha =
                                 Padrao(TEnumServicos_TPafLocalAPI::TPafLocalAPI_NaoEncontrado)}},
 };
-static_assert(Completa(kServicos_TPafLocalAPI,
-                       TEnumServicos_TPafLocalAPI::TPafLocalAPI_ArquivosPAFECF));
 
 inline constexpr Tipo<TEnumServicos_TMiddlewareAPI, 4> kServicos_TMiddlewareAPI{
     .nome = "TEnumServicos_TMiddlewareAPI",
@@ -450,8 +424,6 @@ inline constexpr Tipo<TEnumServicos_TMiddlewareAPI, 4> kServicos_TMiddlewareAPI{
                             .falha = Padrao(
                                 TEnumServicos_TMiddlewareAPI::TMiddlewareAPI_NaoEncontrado)}},
 };
-static_assert(Completa(kServicos_TMiddlewareAPI,
-                       TEnumServicos_TMiddlewareAPI::TMiddlewareAPI_ConsultaQtdDocsPorCNPJ));
 
 inline constexpr Tipo<TEnumServicos_TFidelidadeAPI, 10> kServicos_TFidelidadeAPI{
     .nome = "TEnumServicos_TFidelidadeAPI",
@@ -471,8 +443,6 @@ inline constexpr Tipo<TEnumServicos_TFidelidadeAPI, 10> kServicos_TFidelidadeAPI
                             .falha = Padrao(
                                 TEnumServicos_TFidelidadeAPI::TFidelidadeAPI_NaoEncontrado)}},
 };
-static_assert(Completa(kServicos_TFidelidadeAPI,
-                       TEnumServicos_TFidelidadeAPI::TFidelidadeAPI_NaoEncontrado));
 
 inline constexpr Tipo<TEnumServicos_TVeiculoAPI, 3> kServicos_TVeiculoAPI{
     .nome = "TEnumServicos_TVeiculoAPI",
@@ -484,8 +454,6 @@ inline constexpr Tipo<TEnumServicos_TVeiculoAPI, 3> kServicos_TVeiculoAPI{
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii,
                             .falha = Padrao(TEnumServicos_TVeiculoAPI::TVeiculoAPI_NaoEncontrado)}},
 };
-static_assert(Completa(kServicos_TVeiculoAPI,
-                       TEnumServicos_TVeiculoAPI::TVeiculoAPI_NaoEncontrado));
 
 }  // namespace marvex::enumeracao
 // clang-format on

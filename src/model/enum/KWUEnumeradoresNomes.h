@@ -23,6 +23,7 @@ concept EnumeradorComNome = requires {
 // cast makes one).
 template <EnumeradorComNome E>
 constexpr std::string_view NomeEnumerador(E pValor) {
+  static_assert(enumeracao::ConfereNomes<E>());
   const auto& linhas = enumeracao::Nomes<E>::kLinhas;
   const uint8_t o = enumeracao::Ord(pValor);
   if (o < std::size(linhas) && linhas[o].valor == pValor) return linhas[o].nome;

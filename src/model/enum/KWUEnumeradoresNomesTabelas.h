@@ -1,11 +1,13 @@
 #pragma once
-// The identifier of every value of every enumeration type, in ordinal order;
-// read through NomeEnumerador (KWUEnumeradoresNomes.h). Produced once from the
-// enumeration declarations by a throwaway script; kept by hand since, beside
-// the declarations. Every tables header includes this one: a conversion of the
-// engine (KWUEnumeradoresEngine.h) for a type without a list here fails to
-// build, and KWUEnumeradoresNomes.cpp checks each list against its type's
-// table, so a value added to a type and its table but not here fails too.
+// The identifier of every value of every enumeration type, in the order of
+// its declaration; read through NomeEnumerador (KWUEnumeradoresNomes.h).
+// Produced once from the enumeration declarations by a throwaway script; kept
+// by hand since, beside the declarations. Every tables header includes this
+// one. A list is checked wherever it is read (every conversion of the engine,
+// KWUEnumeradoresEngine.h, and NomeEnumerador): a type without a list, a list
+// out of the declaration's order, a list that lacks a declared value, and a
+// table whose rows differ from the list each fail to build, naming the type
+// and the entry.
 
 #include "model/enum/KWUEnumeradoresBancario.h"
 #include "model/enum/KWUEnumeradoresDispositivos.h"
@@ -26,7 +28,7 @@
 namespace marvex::enumeracao {
 
 // One specialisation of Nomes (KWUEnumeradoresEngine.h) per type: `kLinhas`,
-// ascending by ordinal.
+// one MARVEX_NOME per value, ascending by ordinal.
 
 // A row whose text is the identifier itself, so that the two cannot differ.
 #define MARVEX_NOME(v) NomeValor<E>{E::v, #v}

@@ -38,7 +38,6 @@ inline constexpr Tipo<TEnumTipoPagamento, 16> kTipoPagamento{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoPagamento::tfOutros)}},
 };
-static_assert(Completa(kTipoPagamento, TEnumTipoPagamento::tfOutros));
 
 inline constexpr Tipo<TEnumTipoMeio, 22> kTipoMeio{
     .nome = "TEnumTipoMeio",
@@ -69,7 +68,6 @@ inline constexpr Tipo<TEnumTipoMeio, 22> kTipoMeio{
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(Completa(kTipoMeio, TEnumTipoMeio::tmProgramaFidelidade));
 
 // The payment form of each payment means, in the order of the means.
 struct MeioParaPagamento {
@@ -137,7 +135,6 @@ inline constexpr Tipo<TEnumBandeiraCartao, 11> kBandeiraCartao{
     }},
     .regras = {.doInteiro = {.extras = kBandeiraCartaoInteiros}},
 };
-static_assert(Completa(kBandeiraCartao, TEnumBandeiraCartao::bcOutros));
 
 inline constexpr Tipo<TEnumTipoIntegracaoPagamento, 3> kTipoIntegracaoPagamento{
     .nome = "TEnumTipoIntegracaoPagamento",
@@ -147,7 +144,6 @@ inline constexpr Tipo<TEnumTipoIntegracaoPagamento, 3> kTipoIntegracaoPagamento{
         {TEnumTipoIntegracaoPagamento::tiNaoIntegradoPOS, "", "", 2},
     }},
 };
-static_assert(Completa(kTipoIntegracaoPagamento, TEnumTipoIntegracaoPagamento::tiNaoIntegradoPOS));
 
 inline constexpr Tipo<TEnumSituacaoTEF, 4> kSituacaoTEF{
     .nome = "TEnumSituacaoTEF",
@@ -159,7 +155,6 @@ inline constexpr Tipo<TEnumSituacaoTEF, 4> kSituacaoTEF{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSituacaoTEF::stSucesso)}},
 };
-static_assert(Completa(kSituacaoTEF, TEnumSituacaoTEF::stErroImpressao));
 
 inline constexpr Tipo<TEnumTipoOperacaoTEF, 4> kTipoOperacaoTEF{
     .nome = "TEnumTipoOperacaoTEF",
@@ -171,7 +166,6 @@ inline constexpr Tipo<TEnumTipoOperacaoTEF, 4> kTipoOperacaoTEF{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoOperacaoTEF::toNulo)}},
 };
-static_assert(Completa(kTipoOperacaoTEF, TEnumTipoOperacaoTEF::toNulo));
 
 // The operation codes of the PosControle integration; only two kinds have one.
 inline constexpr Tipo<TEnumTipoOperacaoTEF, 3> kTipoOperacaoTEFPosControle{
@@ -182,9 +176,8 @@ inline constexpr Tipo<TEnumTipoOperacaoTEF, 3> kTipoOperacaoTEFPosControle{
         {TEnumTipoOperacaoTEF::toNulo, "", "", 0, kCodigoNaoLido},
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoOperacaoTEF::toNulo)}},
+    .parcial = true,
 };
-static_assert(CompletaComOrdinaisAtribuidos(kTipoOperacaoTEFPosControle,
-                                            TEnumTipoOperacaoTEF::toNulo));
 
 inline constexpr Tipo<TEnumTipoCobrancaTEF, 4> kTipoCobrancaTEF{
     .nome = "TEnumTipoCobrancaTEF",
@@ -196,7 +189,6 @@ inline constexpr Tipo<TEnumTipoCobrancaTEF, 4> kTipoCobrancaTEF{
     }},
     .regras = {.doCodigo = {.falha = LevantaTexto("Tipo de cobrança de TEF não implementado: %s")}},
 };
-static_assert(Completa(kTipoCobrancaTEF, TEnumTipoCobrancaTEF::tcECFs));
 
 inline constexpr Tipo<TEnumSituacaoItemTEF, 3> kSituacaoItemTEF{
     .nome = "TEnumSituacaoItemTEF",
@@ -207,7 +199,6 @@ inline constexpr Tipo<TEnumSituacaoItemTEF, 3> kSituacaoItemTEF{
     }},
     .regras = {.doCodigo = {.falha = LevantaTexto("Situação do item de TEF inválida: %s")}},
 };
-static_assert(Completa(kSituacaoItemTEF, TEnumSituacaoItemTEF::siCancelado));
 
 inline constexpr Tipo<TEnumRetornoTEFWS, 4> kRetornoTEFWS{
     .nome = "TEnumRetornoTEFWS",
@@ -219,7 +210,6 @@ inline constexpr Tipo<TEnumRetornoTEFWS, 4> kRetornoTEFWS{
     }},
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(Completa(kRetornoTEFWS, TEnumRetornoTEFWS::TEnumRetornoTEFWS_Cancelado));
 
 inline constexpr Tipo<TEnumCaixaOrigem, 10> kCaixaOrigem{
     .nome = "TEnumCaixaOrigem",
@@ -236,7 +226,6 @@ inline constexpr Tipo<TEnumCaixaOrigem, 10> kCaixaOrigem{
         {TEnumCaixaOrigem::coRecebimentoTerceiro, "T - Recebimento de terceiro", "T", 0},
     }},
 };
-static_assert(Completa(kCaixaOrigem, TEnumCaixaOrigem::coRecebimentoTerceiro));
 
 inline constexpr Tipo<TEnumUsoCaixa, 4> kUsoCaixa{
     .nome = "TEnumUsoCaixa",
@@ -249,7 +238,6 @@ inline constexpr Tipo<TEnumUsoCaixa, 4> kUsoCaixa{
     .regras = {.descricao = {.celula = {Forma::NaoImplementada}},
                .inteiro = {.celula = {Forma::NaoImplementada}}},
 };
-static_assert(Completa(kUsoCaixa, TEnumUsoCaixa::ucRessarcimentoValeCompra));
 
 inline constexpr Tipo<TEnumFlagFinanceiro, 4> kFlagFinanceiro{
     .nome = "TEnumFlagFinanceiro",
@@ -261,7 +249,6 @@ inline constexpr Tipo<TEnumFlagFinanceiro, 4> kFlagFinanceiro{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumFlagFinanceiro::ttfSimples)}},
 };
-static_assert(Completa(kFlagFinanceiro, TEnumFlagFinanceiro::ttfSimples));
 
 inline constexpr Tipo<TEnumTipoTransacao, 83> kTipoTransacao{
     .nome = "TEnumTipoTransacao",
@@ -352,7 +339,6 @@ inline constexpr Tipo<TEnumTipoTransacao, 83> kTipoTransacao{
     }},
     .regras = {.doInteiro = {.falha = LevantaTexto("Tipo de transação não implementado")}},
 };
-static_assert(Completa(kTipoTransacao, TEnumTipoTransacao::ttFechaDia));
 
 inline constexpr Tipo<TEnumContaCorrenteStatus, 4> kContaCorrenteStatus{
     .nome = "TEnumContaCorrenteStatus",
@@ -363,7 +349,6 @@ inline constexpr Tipo<TEnumContaCorrenteStatus, 4> kContaCorrenteStatus{
         {TEnumContaCorrenteStatus::ccsSuspensos, "S - Suspensos", "S", 0},
     }},
 };
-static_assert(Completa(kContaCorrenteStatus, TEnumContaCorrenteStatus::ccsSuspensos));
 
 inline constexpr Tipo<TEnumContaCorrenteTipoLanc, 26> kContaCorrenteTipoLanc{
     .nome = "TEnumContaCorrenteTipoLanc",
@@ -397,7 +382,6 @@ inline constexpr Tipo<TEnumContaCorrenteTipoLanc, 26> kContaCorrenteTipoLanc{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumContaCorrenteTipoLanc::tlNulo)}},
 };
-static_assert(Completa(kContaCorrenteTipoLanc, TEnumContaCorrenteTipoLanc::tlNulo));
 
 inline constexpr Tipo<TEnumTipoPortador, 6> kTipoPortador{
     .nome = "TEnumTipoPortador",
@@ -410,7 +394,6 @@ inline constexpr Tipo<TEnumTipoPortador, 6> kTipoPortador{
         {TEnumTipoPortador::tpPortadores, "P - Portadores", "P", 0},
     }},
 };
-static_assert(Completa(kTipoPortador, TEnumTipoPortador::tpPortadores));
 
 inline constexpr Tipo<TEnumOrigemLancamento, 4> kOrigemLancamento{
     .nome = "TEnumOrigemLancamento",
@@ -422,7 +405,6 @@ inline constexpr Tipo<TEnumOrigemLancamento, 4> kOrigemLancamento{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumOrigemLancamento::olNulo)}},
 };
-static_assert(Completa(kOrigemLancamento, TEnumOrigemLancamento::olNulo));
 
 inline constexpr Tipo<TEnumSituacaoLancamento, 2> kSituacaoLancamento{
     .nome = "TEnumSituacaoLancamento",
@@ -432,8 +414,6 @@ inline constexpr Tipo<TEnumSituacaoLancamento, 2> kSituacaoLancamento{
     }},
     .regras = {.doCodigo = {.falha = Levanta(Forma::EnumeradorInvalido)}},
 };
-static_assert(Completa(kSituacaoLancamento,
-                       TEnumSituacaoLancamento::TEnumSituacaoLancamento_Normal));
 
 inline constexpr Tipo<TEnumTipoLancamento, 2> kTipoLancamento{
     .nome = "TEnumTipoLancamento",
@@ -443,7 +423,6 @@ inline constexpr Tipo<TEnumTipoLancamento, 2> kTipoLancamento{
     }},
     .regras = {.doCodigo = {.falha = Levanta(Forma::EnumeradorInvalido)}},
 };
-static_assert(Completa(kTipoLancamento, TEnumTipoLancamento::TEnumTipoLancamento_Inicial));
 
 inline constexpr Tipo<TEnumSituacaoRecebimento, 4> kSituacaoRecebimento{
     .nome = "TEnumSituacaoRecebimento",
@@ -455,7 +434,6 @@ inline constexpr Tipo<TEnumSituacaoRecebimento, 4> kSituacaoRecebimento{
     }},
     .regras = {.doCodigo = {.falha = LevantaTexto("Situacao de recebimento desconhecida.")}},
 };
-static_assert(Completa(kSituacaoRecebimento, TEnumSituacaoRecebimento::paPago));
 
 inline constexpr Tipo<TEnumStatusRecebimentoTerceiro, 4> kStatusRecebimentoTerceiro{
     .nome = "TEnumStatusRecebimentoTerceiro",
@@ -468,7 +446,6 @@ inline constexpr Tipo<TEnumStatusRecebimentoTerceiro, 4> kStatusRecebimentoTerce
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(Completa(kStatusRecebimentoTerceiro, TEnumStatusRecebimentoTerceiro::rtPago));
 
 }  // namespace marvex::enumeracao
 // clang-format on

@@ -26,7 +26,6 @@ inline constexpr Tipo<TEnumTipoParceiro, 6> kTipoParceiro{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumTipoParceiro::TEnumTipoParceiro_Fisica)}},
 };
-static_assert(Completa(kTipoParceiro, TEnumTipoParceiro::TEnumTipoParceiro_Filial));
 
 inline constexpr Tipo<TEnumDetTipoParceiro, 5> kDetTipoParceiro{
     .nome = "TEnumDetTipoParceiro",
@@ -39,7 +38,6 @@ inline constexpr Tipo<TEnumDetTipoParceiro, 5> kDetTipoParceiro{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumDetTipoParceiro::dtpNulo)}},
 };
-static_assert(Completa(kDetTipoParceiro, TEnumDetTipoParceiro::dtpNulo));
 
 inline constexpr Tipo<TEnumSexo, 3> kSexo{
     .nome = "TEnumSexo",
@@ -50,7 +48,6 @@ inline constexpr Tipo<TEnumSexo, 3> kSexo{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumSexo::sxNaoConhecido)}},
 };
-static_assert(Completa(kSexo, TEnumSexo::sxFeminino));
 
 inline constexpr Tipo<TEnumEstadoCivil, 7> kEstadoCivil{
     .nome = "TEnumEstadoCivil",
@@ -65,7 +62,6 @@ inline constexpr Tipo<TEnumEstadoCivil, 7> kEstadoCivil{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumEstadoCivil::ecIndefinido)}},
 };
-static_assert(Completa(kEstadoCivil, TEnumEstadoCivil::ecSeparado));
 
 inline constexpr Tipo<TEnumParceiroDenegado, 3> kParceiroDenegado{
     .nome = "TEnumParceiroDenegado",
@@ -76,8 +72,6 @@ inline constexpr Tipo<TEnumParceiroDenegado, 3> kParceiroDenegado{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumParceiroDenegado::TEnumParceiroDenegado_Nao)}},
 };
-static_assert(Completa(kParceiroDenegado,
-                       TEnumParceiroDenegado::TEnumParceiroDenegado_PermiteVendas));
 
 inline constexpr Tipo<TEnumRelacaoParceiro, 12> kRelacaoParceiro{
     .nome = "TEnumRelacaoParceiro",
@@ -99,7 +93,6 @@ inline constexpr Tipo<TEnumRelacaoParceiro, 12> kRelacaoParceiro{
                .codigo = {.foraDaFaixa = Padrao(TEnumRelacaoParceiro::rpCliente)},
                .doCodigo = {.falha = Padrao(TEnumRelacaoParceiro::rpCliente)}},
 };
-static_assert(Completa(kRelacaoParceiro, TEnumRelacaoParceiro::rpTecExterno));
 
 inline constexpr Tipo<TEnumTipoProduto, 3> kTipoProduto{
     .nome = "TEnumTipoProduto",
@@ -110,7 +103,6 @@ inline constexpr Tipo<TEnumTipoProduto, 3> kTipoProduto{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoProduto::tfMaterial)}},
 };
-static_assert(Completa(kTipoProduto, TEnumTipoProduto::tfTerceirizado));
 
 inline constexpr Tipo<TEnumTipoProduto001, 3> kTipoProduto001{
     .nome = "TEnumTipoProduto001",
@@ -121,7 +113,6 @@ inline constexpr Tipo<TEnumTipoProduto001, 3> kTipoProduto001{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoProduto001::tp001Nulo)}},
 };
-static_assert(Completa(kTipoProduto001, TEnumTipoProduto001::tp001Nulo));
 
 inline constexpr Tipo<TEnumTipoItem, 12> kTipoItem{
     .nome = "TEnumTipoItem",
@@ -140,7 +131,6 @@ inline constexpr Tipo<TEnumTipoItem, 12> kTipoItem{
         {TEnumTipoItem::tiOutras, "99 – Outras", "99", 0},
     }},
 };
-static_assert(Completa(kTipoItem, TEnumTipoItem::tiOutras));
 
 inline constexpr Tipo<TEnumSitKit, 3> kSitKit{
     .nome = "TEnumSitKit",
@@ -151,7 +141,6 @@ inline constexpr Tipo<TEnumSitKit, 3> kSitKit{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSitKit::skHeader)}},
 };
-static_assert(Completa(kSitKit, TEnumSitKit::skItemKit));
 
 inline constexpr Tipo<TEnumVinculoItem, 3> kVinculoItem{
     .nome = "TEnumVinculoItem",
@@ -162,7 +151,6 @@ inline constexpr Tipo<TEnumVinculoItem, 3> kVinculoItem{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumVinculoItem::viNao)}},
 };
-static_assert(Completa(kVinculoItem, TEnumVinculoItem::viNao));
 
 inline constexpr Tipo<TEnumPenAtu, 3> kPenAtu{
     .nome = "TEnumPenAtu",
@@ -173,7 +161,6 @@ inline constexpr Tipo<TEnumPenAtu, 3> kPenAtu{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumPenAtu::pnNulo)}},
 };
-static_assert(Completa(kPenAtu, TEnumPenAtu::pnNulo));
 
 inline constexpr Tipo<TEnumFormadorPreco, 12> kFormadorPreco{
     .nome = "TEnumFormadorPreco",
@@ -193,7 +180,6 @@ inline constexpr Tipo<TEnumFormadorPreco, 12> kFormadorPreco{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumFormadorPreco::fpNulo)}},
 };
-static_assert(Completa(kFormadorPreco, TEnumFormadorPreco::fpNulo));
 
 inline constexpr Tipo<TEnumTipoValorProduto, 6> kTipoValorProduto{
     .nome = "TEnumTipoValorProduto",
@@ -207,8 +193,6 @@ inline constexpr Tipo<TEnumTipoValorProduto, 6> kTipoValorProduto{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoValorProduto::TEnumTipoValorProduto_Venda)}},
 };
-static_assert(Completa(kTipoValorProduto,
-                       TEnumTipoValorProduto::TEnumTipoValorProduto_PrecoSimulado));
 
 inline constexpr Tipo<TEnumVariacaoCustoTipo, 2> kVariacaoCustoTipo{
     .nome = "TEnumVariacaoCustoTipo",
@@ -217,7 +201,6 @@ inline constexpr Tipo<TEnumVariacaoCustoTipo, 2> kVariacaoCustoTipo{
         {TEnumVariacaoCustoTipo::TEnumVariacaoCustoTipo_Grade, "G - Grade", "G", 0},
     }},
 };
-static_assert(Completa(kVariacaoCustoTipo, TEnumVariacaoCustoTipo::TEnumVariacaoCustoTipo_Grade));
 
 inline constexpr Tipo<TEnumRegraAbcXyz, 3> kRegraAbcXyz{
     .nome = "TEnumRegraAbcXyz",
@@ -227,7 +210,6 @@ inline constexpr Tipo<TEnumRegraAbcXyz, 3> kRegraAbcXyz{
         {TEnumRegraAbcXyz::TEnumRegraAbcXyz_NumeroVendas, "", "", 2},
     }},
 };
-static_assert(Completa(kRegraAbcXyz, TEnumRegraAbcXyz::TEnumRegraAbcXyz_NumeroVendas));
 
 inline constexpr Tipo<TEnumTipoMPBem, 12> kTipoMPBem{
     .nome = "TEnumTipoMPBem",
@@ -247,7 +229,6 @@ inline constexpr Tipo<TEnumTipoMPBem, 12> kTipoMPBem{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoMPBem::TEnumTipoMPBem_Vazio)}},
 };
-static_assert(Completa(kTipoMPBem, TEnumTipoMPBem::TEnumTipoMPBem_AllinOne));
 
 inline constexpr Tipo<TEnumOrigemTipo, 9> kOrigemTipo{
     .nome = "TEnumOrigemTipo",
@@ -263,7 +244,6 @@ inline constexpr Tipo<TEnumOrigemTipo, 9> kOrigemTipo{
         {TEnumOrigemTipo::TEnumOrigemTipoVenda, "9 - Venda", "", 9},
     }},
 };
-static_assert(Completa(kOrigemTipo, TEnumOrigemTipo::TEnumOrigemTipoVenda));
 
 inline constexpr Tipo<TEnumSituacaoCotacao, 4> kSituacaoCotacao{
     .nome = "TEnumSituacaoCotacao",
@@ -276,7 +256,6 @@ inline constexpr Tipo<TEnumSituacaoCotacao, 4> kSituacaoCotacao{
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .doCodigo = {.falha = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(Completa(kSituacaoCotacao, TEnumSituacaoCotacao::TEnumSituacaoCotacao_Finalizada));
 
 inline constexpr Tipo<TEnumSituacaoItemCotacao, 3> kSituacaoItemCotacao{
     .nome = "TEnumSituacaoItemCotacao",
@@ -288,8 +267,6 @@ inline constexpr Tipo<TEnumSituacaoItemCotacao, 3> kSituacaoItemCotacao{
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .doCodigo = {.falha = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(Completa(kSituacaoItemCotacao,
-                       TEnumSituacaoItemCotacao::TEnumSituacaoItemCotacao_Finalizada));
 
 inline constexpr Tipo<TEnumSituacaoCotacaoFornecedor, 4> kSituacaoCotacaoFornecedor{
     .nome = "TEnumSituacaoCotacaoFornecedor",
@@ -302,8 +279,6 @@ inline constexpr Tipo<TEnumSituacaoCotacaoFornecedor, 4> kSituacaoCotacaoFornece
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .doCodigo = {.falha = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(Completa(kSituacaoCotacaoFornecedor,
-                       TEnumSituacaoCotacaoFornecedor::TEnumSituacaoCotacaoFornecedor_Recebida));
 
 inline constexpr Tipo<TEnumSituacaoItemFornecedor, 3> kSituacaoItemFornecedor{
     .nome = "TEnumSituacaoItemFornecedor",
@@ -315,8 +290,6 @@ inline constexpr Tipo<TEnumSituacaoItemFornecedor, 3> kSituacaoItemFornecedor{
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .doCodigo = {.falha = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(Completa(kSituacaoItemFornecedor,
-                       TEnumSituacaoItemFornecedor::TEnumSituacaoItemFornecedor_Recebida));
 
 inline constexpr Tipo<TEnumSituacaoItemFornecedorVencedor, 2> kSituacaoItemFornecedorVencedor{
     .nome = "TEnumSituacaoItemFornecedorVencedor",
@@ -327,9 +300,6 @@ inline constexpr Tipo<TEnumSituacaoItemFornecedorVencedor, 2> kSituacaoItemForne
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .doCodigo = {.falha = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(
-    Completa(kSituacaoItemFornecedorVencedor,
-             TEnumSituacaoItemFornecedorVencedor::TEnumSituacaoItemFornecedorVencedor_False));
 
 inline constexpr Tipo<TEnumTipoExportacaoCotacaoFornecedor, 2> kTipoExportacaoCotacaoFornecedor{
     .nome = "TEnumTipoExportacaoCotacaoFornecedor",
@@ -340,9 +310,6 @@ inline constexpr Tipo<TEnumTipoExportacaoCotacaoFornecedor, 2> kTipoExportacaoCo
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .doCodigo = {.falha = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(
-    Completa(kTipoExportacaoCotacaoFornecedor,
-             TEnumTipoExportacaoCotacaoFornecedor::TEnumTipoExportacaoCotacaoFornecedor_Excel));
 
 inline constexpr Tipo<TEnumSituacaoPedidoDeCompra, 5> kSituacaoPedidoDeCompra{
     .nome = "TEnumSituacaoPedidoDeCompra",
@@ -354,8 +321,6 @@ inline constexpr Tipo<TEnumSituacaoPedidoDeCompra, 5> kSituacaoPedidoDeCompra{
         {TEnumSituacaoPedidoDeCompra::TEnumSituacaoPedidoDeCompra_Aprovado, "2 - Aprovado", "2", 0},
     }},
 };
-static_assert(Completa(kSituacaoPedidoDeCompra,
-                       TEnumSituacaoPedidoDeCompra::TEnumSituacaoPedidoDeCompra_Aprovado));
 
 inline constexpr Tipo<TEnumSituacaoPedidoDeCompraItem, 3> kSituacaoPedidoDeCompraItem{
     .nome = "TEnumSituacaoPedidoDeCompraItem",
@@ -365,8 +330,6 @@ inline constexpr Tipo<TEnumSituacaoPedidoDeCompraItem, 3> kSituacaoPedidoDeCompr
         {TEnumSituacaoPedidoDeCompraItem::TEnumSituacaoPedidoDeCompraItem_Entregue, "E - Entregue", "E", 0},
     }},
 };
-static_assert(Completa(kSituacaoPedidoDeCompraItem,
-                       TEnumSituacaoPedidoDeCompraItem::TEnumSituacaoPedidoDeCompraItem_Entregue));
 
 inline constexpr Tipo<TEnumSituacaoOrigemIVO, 3> kSituacaoOrigemIVO{
     .nome = "TEnumSituacaoOrigemIVO",
@@ -378,7 +341,6 @@ inline constexpr Tipo<TEnumSituacaoOrigemIVO, 3> kSituacaoOrigemIVO{
     .regras = {.doCodigo = {.falha = Padrao(
                                 TEnumSituacaoOrigemIVO::TEnumSituacaoOrigemIVO_PedidoReposicao)}},
 };
-static_assert(Completa(kSituacaoOrigemIVO, TEnumSituacaoOrigemIVO::TEnumSituacaoOrigemIVO_Venda));
 
 inline constexpr Tipo<TEnumTipoDocumentoImportacao, 3> kTipoDocumentoImportacao{
     .nome = "TEnumTipoDocumentoImportacao",
@@ -390,8 +352,6 @@ inline constexpr Tipo<TEnumTipoDocumentoImportacao, 3> kTipoDocumentoImportacao{
     .regras = {.doCodigo = {.falha =
                                 Padrao(TEnumTipoDocumentoImportacao::tiDeclaracaoImportacaoNulo)}},
 };
-static_assert(Completa(kTipoDocumentoImportacao,
-                       TEnumTipoDocumentoImportacao::tiDeclaracaoImportacaoNulo));
 
 inline constexpr TextoExtra<TEnumTipoDI> kTipoDIDoisDigitos[] = {
     {"00", TEnumTipoDI::tpDeclaracaoImportacao},
@@ -405,7 +365,6 @@ inline constexpr Tipo<TEnumTipoDI, 2> kTipoDI{
     }},
     .regras = {.doCodigo = {.extras = kTipoDIDoisDigitos}},
 };
-static_assert(Completa(kTipoDI, TEnumTipoDI::tpDeclaracaoImportacaoSimplificada));
 
 inline constexpr Tipo<TEnumSituacaoTransitoImportacao, 3> kSituacaoTransitoImportacao{
     .nome = "TEnumSituacaoTransitoImportacao",
@@ -417,8 +376,6 @@ inline constexpr Tipo<TEnumSituacaoTransitoImportacao, 3> kSituacaoTransitoImpor
     .regras = {.doCodigo = {.falha =
                                 Padrao(TEnumSituacaoTransitoImportacao::tiTransitoImportacaoNulo)}},
 };
-static_assert(Completa(kSituacaoTransitoImportacao,
-                       TEnumSituacaoTransitoImportacao::tiTransitoImportacaoNulo));
 
 inline constexpr Tipo<TEnumViaTransporteDI, 13> kViaTransporteDI{
     .nome = "TEnumViaTransporteDI",
@@ -438,7 +395,6 @@ inline constexpr Tipo<TEnumViaTransporteDI, 13> kViaTransporteDI{
         {TEnumViaTransporteDI::tiHandcarry, "12 - Handcarry (NT 2013/005 v 1.10)", "", 12},
     }},
 };
-static_assert(Completa(kViaTransporteDI, TEnumViaTransporteDI::tiHandcarry));
 
 inline constexpr Tipo<TEnumIntermediacaoDI, 4> kIntermediacaoDI{
     .nome = "TEnumIntermediacaoDI",
@@ -449,7 +405,6 @@ inline constexpr Tipo<TEnumIntermediacaoDI, 4> kIntermediacaoDI{
         {TEnumIntermediacaoDI::inEncomenda, "3 - Importação por encomenda", "", 3},
     }},
 };
-static_assert(Completa(kIntermediacaoDI, TEnumIntermediacaoDI::inEncomenda));
 
 inline constexpr Tipo<TEnumCadastroDI, 2> kCadastroDI{
     .nome = "TEnumCadastroDI",
@@ -459,7 +414,6 @@ inline constexpr Tipo<TEnumCadastroDI, 2> kCadastroDI{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumCadastroDI::caIncompleto)}},
 };
-static_assert(Completa(kCadastroDI, TEnumCadastroDI::caCompleto));
 
 }  // namespace marvex::enumeracao
 // clang-format on

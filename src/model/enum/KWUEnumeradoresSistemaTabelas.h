@@ -31,7 +31,6 @@ inline constexpr Tipo<TEnumAPIResultCod, 11> kAPIResultCod{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumAPIResultCod::TEnumAPIResultCodNaoDefinido)}},
 };
-static_assert(Completa(kAPIResultCod, TEnumAPIResultCod::TEnumAPIResultCodConsultaSemDados));
 
 inline constexpr Tipo<TEnumCodigoEmpresa, 15> kCodigoEmpresa{
     .nome = "TEnumCodigoEmpresa",
@@ -54,7 +53,6 @@ inline constexpr Tipo<TEnumCodigoEmpresa, 15> kCodigoEmpresa{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumCodigoEmpresa::TEnumCodigoEmpresa_NaoDefinido)}},
 };
-static_assert(Completa(kCodigoEmpresa, TEnumCodigoEmpresa::TEnumCodigoEmpresa_VAZO));
 
 inline constexpr Tipo<TEnumConexaoMiddlewareTipoRetorno, 2> kConexaoMiddlewareTipoRetorno{
     .nome = "TEnumConexaoMiddlewareTipoRetorno",
@@ -67,9 +65,6 @@ inline constexpr Tipo<TEnumConexaoMiddlewareTipoRetorno, 2> kConexaoMiddlewareTi
              {.falha = Padrao(
                   TEnumConexaoMiddlewareTipoRetorno::TEnumConexaoMiddlewareTipoRetorno_Simples)}},
 };
-static_assert(
-    Completa(kConexaoMiddlewareTipoRetorno,
-             TEnumConexaoMiddlewareTipoRetorno::TEnumConexaoMiddlewareTipoRetorno_Completo));
 
 inline constexpr Tipo<TEnumEmpresaResponsavel, 3> kEmpresaResponsavel{
     .nome = "TEnumEmpresaResponsavel",
@@ -80,7 +75,6 @@ inline constexpr Tipo<TEnumEmpresaResponsavel, 3> kEmpresaResponsavel{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumEmpresaResponsavel::TEnumER_MarvexSistemas)}},
 };
-static_assert(Completa(kEmpresaResponsavel, TEnumEmpresaResponsavel::TEnumER_Vrk2));
 
 inline constexpr Tipo<TEnumTipoConexao, 3> kTipoConexao{
     .nome = "TEnumTipoConexao",
@@ -91,7 +85,6 @@ inline constexpr Tipo<TEnumTipoConexao, 3> kTipoConexao{
     }},
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)}},
 };
-static_assert(Completa(kTipoConexao, TEnumTipoConexao::tcJSON));
 
 inline constexpr Tipo<TEnumAcessoDLL, 3> kAcessoDLL{
     .nome = "TEnumAcessoDLL",
@@ -102,7 +95,6 @@ inline constexpr Tipo<TEnumAcessoDLL, 3> kAcessoDLL{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumAcessoDLL::adNenhum)}},
 };
-static_assert(Completa(kAcessoDLL, TEnumAcessoDLL::adStdcall));
 
 inline constexpr TextoExtra<TEnumBancoDados> kBancoDadosDescricoes[] = {
     {"Oracle", TEnumBancoDados::bdOracle},
@@ -137,7 +129,6 @@ inline constexpr Tipo<TEnumBancoDados, 7> kBancoDados{
                .doInteiro = {.falha = Padrao(TEnumBancoDados::bdNenhum)},
                .lista = {.ordem = kBancoDadosOrdemLista}},
 };
-static_assert(CompletaComOrdinaisAtribuidos(kBancoDados, TEnumBancoDados::bdNenhum));
 
 inline constexpr Tipo<TEnumOrigemConsultaRetaguarda, 6> kOrigemConsultaRetaguarda{
     .nome = "TEnumOrigemConsultaRetaguarda",
@@ -152,7 +143,6 @@ inline constexpr Tipo<TEnumOrigemConsultaRetaguarda, 6> kOrigemConsultaRetaguard
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(Completa(kOrigemConsultaRetaguarda, TEnumOrigemConsultaRetaguarda::cdO2O));
 
 inline constexpr Tipo<TEnumSistemaOrigem, 3> kSistemaOrigem{
     .nome = "TEnumSistemaOrigem",
@@ -163,7 +153,6 @@ inline constexpr Tipo<TEnumSistemaOrigem, 3> kSistemaOrigem{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSistemaOrigem::opApp)}},
 };
-static_assert(Completa(kSistemaOrigem, TEnumSistemaOrigem::opHome));
 
 inline constexpr Tipo<TEnumOrigemRequisicaoExterna, 4> kOrigemRequisicaoExterna{
     .nome = "TEnumOrigemRequisicaoExterna",
@@ -177,8 +166,6 @@ inline constexpr Tipo<TEnumOrigemRequisicaoExterna, 4> kOrigemRequisicaoExterna{
         {.doCodigo = {.falha = Padrao(
                           TEnumOrigemRequisicaoExterna::TEnumOrigemRequisicaoExterna_NaoDefinido)}},
 };
-static_assert(Completa(kOrigemRequisicaoExterna,
-                       TEnumOrigemRequisicaoExterna::TEnumOrigemRequisicaoExterna_Outros));
 inline constexpr Coluna<TEnumOrigemRequisicaoExterna, 4> kOrigemRequisicaoExternaDesc{
     .linhas = {{
         {TEnumOrigemRequisicaoExterna::TEnumOrigemRequisicaoExterna_NaoDefinido, "NAO DEFINIDO"},
@@ -187,7 +174,6 @@ inline constexpr Coluna<TEnumOrigemRequisicaoExterna, 4> kOrigemRequisicaoExtern
         {TEnumOrigemRequisicaoExterna::TEnumOrigemRequisicaoExterna_Outros, "OUTROS"},
     }},
 };
-static_assert(ColunaCompleta(kOrigemRequisicaoExterna, kOrigemRequisicaoExternaDesc));
 
 inline constexpr Tipo<TEnumStatusRequisicaoExterna, 4> kStatusRequisicaoExterna{
     .nome = "TEnumStatusRequisicaoExterna",
@@ -198,8 +184,6 @@ inline constexpr Tipo<TEnumStatusRequisicaoExterna, 4> kStatusRequisicaoExterna{
         {TEnumStatusRequisicaoExterna::TEnumStatusRequisicaoExterna_Denegada, "D - Denegada", "D", 0},
     }},
 };
-static_assert(Completa(kStatusRequisicaoExterna,
-                       TEnumStatusRequisicaoExterna::TEnumStatusRequisicaoExterna_Denegada));
 
 inline constexpr Tipo<TEnumOrigemLogMiddleware, 9> kOrigemLogMiddleware{
     .nome = "TEnumOrigemLogMiddleware",
@@ -219,8 +203,6 @@ inline constexpr Tipo<TEnumOrigemLogMiddleware, 9> kOrigemLogMiddleware{
                .doInteiro = {.falha = Padrao(
                                  TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_Middleware)}},
 };
-static_assert(Completa(kOrigemLogMiddleware,
-                       TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_IntegracaoWebStore));
 
 inline constexpr Tipo<TEnumTipoLogMiddleware, 3> kTipoLogMiddleware{
     .nome = "TEnumTipoLogMiddleware",
@@ -232,7 +214,6 @@ inline constexpr Tipo<TEnumTipoLogMiddleware, 3> kTipoLogMiddleware{
     .regras = {.doInteiro = {.falha =
                                  Padrao(TEnumTipoLogMiddleware::TEnumTipoLogMiddleware_Operacao)}},
 };
-static_assert(Completa(kTipoLogMiddleware, TEnumTipoLogMiddleware::TEnumTipoLogMiddleware_Erro));
 
 inline constexpr Tipo<TEnumJobs, 2> kJobs{
     .nome = "TEnumJobs",
@@ -241,7 +222,6 @@ inline constexpr Tipo<TEnumJobs, 2> kJobs{
         {TEnumJobs::TEnumJobs_JobClassificaAbcXyz, "", "JOB_CLASSIFICAABCXYZ", 0},
     }},
 };
-static_assert(Completa(kJobs, TEnumJobs::TEnumJobs_JobClassificaAbcXyz));
 
 inline constexpr Tipo<TEnumArquivoBDTipo, 2> kArquivoBDTipo{
     .nome = "TEnumArquivoBDTipo",
@@ -250,7 +230,6 @@ inline constexpr Tipo<TEnumArquivoBDTipo, 2> kArquivoBDTipo{
         {TEnumArquivoBDTipo::TEnumArquivoBDTipo_RemessaCNAB, "R - Remessa CNAB", "R", 0},
     }},
 };
-static_assert(Completa(kArquivoBDTipo, TEnumArquivoBDTipo::TEnumArquivoBDTipo_RemessaCNAB));
 
 inline constexpr Tipo<TEnumParamCfgSistemaTipo, 6> kParamCfgSistemaTipo{
     .nome = "TEnumParamCfgSistemaTipo",
@@ -265,8 +244,6 @@ inline constexpr Tipo<TEnumParamCfgSistemaTipo, 6> kParamCfgSistemaTipo{
     .regras = {.doCodigo = {.falha = Padrao(
                                 TEnumParamCfgSistemaTipo::TEnumParamCfgSistemaTipo_NaoInformado)}},
 };
-static_assert(Completa(kParamCfgSistemaTipo,
-                       TEnumParamCfgSistemaTipo::TEnumParamCfgSistemaTipo_Data));
 
 inline constexpr Tipo<TEnumTipoOperacaoDAO, 3> kTipoOperacaoDAO{
     .nome = "TEnumTipoOperacaoDAO",
@@ -276,7 +253,6 @@ inline constexpr Tipo<TEnumTipoOperacaoDAO, 3> kTipoOperacaoDAO{
         {TEnumTipoOperacaoDAO::todDelete, "excluir", "", 0},
     }},
 };
-static_assert(Completa(kTipoOperacaoDAO, TEnumTipoOperacaoDAO::todDelete));
 
 inline constexpr Tipo<TEnumStatusImportacao, 3> kStatusImportacao{
     .nome = "TEnumStatusImportacao",
@@ -288,7 +264,6 @@ inline constexpr Tipo<TEnumStatusImportacao, 3> kStatusImportacao{
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::OpcaoInvalida)},
                .doInteiro = {.falha = Levanta(Forma::OpcaoInvalida)}},
 };
-static_assert(Completa(kStatusImportacao, TEnumStatusImportacao::siErro));
 
 inline constexpr Tipo<TEnumPerfil, 4> kPerfil{
     .nome = "TEnumPerfil",
@@ -300,7 +275,6 @@ inline constexpr Tipo<TEnumPerfil, 4> kPerfil{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumPerfil::pPerfil_NaoDefinido)}},
 };
-static_assert(Completa(kPerfil, TEnumPerfil::pPerfil_W));
 
 inline constexpr Tipo<TEnumRequisitoPerfil, 8> kRequisitoPerfil{
     .nome = "TEnumRequisitoPerfil",
@@ -316,7 +290,6 @@ inline constexpr Tipo<TEnumRequisitoPerfil, 8> kRequisitoPerfil{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumRequisitoPerfil::rpNulo)}},
 };
-static_assert(Completa(kRequisitoPerfil, TEnumRequisitoPerfil::rpNaoExistenteER));
 
 }  // namespace marvex::enumeracao
 // clang-format on

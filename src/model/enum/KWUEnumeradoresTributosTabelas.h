@@ -27,8 +27,6 @@ inline constexpr Tipo<TEnumRegraTipoTributacao, 6> kRegraTipoTributacao{
     .regras = {.doCodigo = {.falha = Padrao(
                                 TEnumRegraTipoTributacao::TEnumRegraTipoTributacao_NaoInformado)}},
 };
-static_assert(Completa(kRegraTipoTributacao,
-                       TEnumRegraTipoTributacao::TEnumRegraTipoTributacao_IsentoEstado));
 
 inline constexpr Tipo<TEnumRegraTipoSubstituicao, 3> kRegraTipoSubstituicao{
     .nome = "TEnumRegraTipoSubstituicao",
@@ -40,8 +38,6 @@ inline constexpr Tipo<TEnumRegraTipoSubstituicao, 3> kRegraTipoSubstituicao{
     .regras = {.doInteiro = {.falha = Padrao(
                                  TEnumRegraTipoSubstituicao::TEnumRegraTipoSubstituicao_Tributa)}},
 };
-static_assert(Completa(kRegraTipoSubstituicao,
-                       TEnumRegraTipoSubstituicao::TEnumRegraTipoSubstituicao_CalculaST));
 
 inline constexpr Tipo<TEnumCalcSub, 2> kCalcSub{
     .nome = "TEnumCalcSub",
@@ -51,7 +47,6 @@ inline constexpr Tipo<TEnumCalcSub, 2> kCalcSub{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumCalcSub::TEnumCalcSub_Retem)}},
 };
-static_assert(Completa(kCalcSub, TEnumCalcSub::TEnumCalcSub_Destaca));
 
 inline constexpr Tipo<TEnumModalidadeBC, 4> kModalidadeBC{
     .nome = "TEnumModalidadeBC",
@@ -63,7 +58,6 @@ inline constexpr Tipo<TEnumModalidadeBC, 4> kModalidadeBC{
     }},
     .regras = {.doInteiro = {.falha = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(Completa(kModalidadeBC, TEnumModalidadeBC::mbValorOperacao));
 
 inline constexpr Tipo<TEnumModalidadeBCST, 7> kModalidadeBCST{
     .nome = "TEnumModalidadeBCST",
@@ -78,7 +72,6 @@ inline constexpr Tipo<TEnumModalidadeBCST, 7> kModalidadeBCST{
     }},
     .regras = {.doInteiro = {.falha = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(Completa(kModalidadeBCST, TEnumModalidadeBCST::bsValordaOperacao));
 
 inline constexpr Tipo<TEnumMotivoDesoneracao, 13> kMotivoDesoneracao{
     .nome = "TEnumMotivoDesoneracao",
@@ -100,8 +93,6 @@ inline constexpr Tipo<TEnumMotivoDesoneracao, 13> kMotivoDesoneracao{
     .regras = {.doInteiro = {.falha = Padrao(
                                  TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_NaoDefinido)}},
 };
-static_assert(Completa(kMotivoDesoneracao,
-                       TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_ORGAO_FOMENTO));
 
 inline constexpr Tipo<TEnumOrigemProduto, 9> kOrigemProduto{
     .nome = "TEnumOrigemProduto",
@@ -122,7 +113,6 @@ inline constexpr Tipo<TEnumOrigemProduto, 9> kOrigemProduto{
                                Padrao(TEnumOrigemProduto::TEnumOrigemProduto_0_Nacional)},
                .doInteiro = {.falha = Padrao(TEnumOrigemProduto::TEnumOrigemProduto_0_Nacional)}},
 };
-static_assert(Completa(kOrigemProduto, TEnumOrigemProduto::TEnumOrigemProduto_8_NacImp70));
 
 inline constexpr Tipo<TEnumTipoTribSimples, 4> kTipoTribSimples{
     .nome = "TEnumTipoTribSimples",
@@ -134,7 +124,6 @@ inline constexpr Tipo<TEnumTipoTribSimples, 4> kTipoTribSimples{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoTribSimples::ttsNaoSeAplica)}},
 };
-static_assert(Completa(kTipoTribSimples, TEnumTipoTribSimples::ttsNaoTribExcetoSubstituidos));
 
 inline constexpr Tipo<TEnumAplicacaoRedAliq, 4> kAplicacaoRedAliq{
     .nome = "TEnumAplicacaoRedAliq",
@@ -148,8 +137,6 @@ inline constexpr Tipo<TEnumAplicacaoRedAliq, 4> kAplicacaoRedAliq{
                    {.falha =
                         Padrao(TEnumAplicacaoRedAliq::TEnumAplicacaoRedAliq_SomenteContribuintes)}},
 };
-static_assert(Completa(kAplicacaoRedAliq,
-                       TEnumAplicacaoRedAliq::TEnumAplicacaoRedAliq_SomenteRevendas));
 
 inline constexpr Tipo<TEnumAplicacaoRedICMSConsumidorFinal, 4> kAplicacaoRedICMSConsumidorFinal{
     .nome = "TEnumAplicacaoRedICMSConsumidorFinal",
@@ -162,9 +149,6 @@ inline constexpr Tipo<TEnumAplicacaoRedICMSConsumidorFinal, 4> kAplicacaoRedICMS
     .regras = {.doCodigo = {.falha = Padrao(TEnumAplicacaoRedICMSConsumidorFinal::
                                                 TEnumAplicacaoRedICMSConsumidorFinal_Todos)}},
 };
-static_assert(
-    Completa(kAplicacaoRedICMSConsumidorFinal,
-             TEnumAplicacaoRedICMSConsumidorFinal::TEnumAplicacaoRedICMSConsumidorFinal_Todos));
 
 inline constexpr Tipo<TEnumRegimeUF, 2> kRegimeUF{
     .nome = "TEnumRegimeUF",
@@ -174,7 +158,6 @@ inline constexpr Tipo<TEnumRegimeUF, 2> kRegimeUF{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumRegimeUF::TEnumRegimeUF_Normal)}},
 };
-static_assert(Completa(kRegimeUF, TEnumRegimeUF::TEnumRegimeUF_Especial));
 
 inline constexpr Tipo<EnumRegimeTributario, 4> kEnumRegimeTributario{
     .nome = "EnumRegimeTributario",
@@ -186,7 +169,6 @@ inline constexpr Tipo<EnumRegimeTributario, 4> kEnumRegimeTributario{
     }},
     .regras = {.doCodigo = {.falha = Padrao(EnumRegimeTributario::rtPresumido)}},
 };
-static_assert(Completa(kEnumRegimeTributario, EnumRegimeTributario::rtSimplesComExcesso));
 
 // The codes of the stored regime in the sibling product VRK2.
 inline constexpr Tipo<EnumRegimeTributario, 4> kEnumRegimeTributarioVRK2{
@@ -199,7 +181,6 @@ inline constexpr Tipo<EnumRegimeTributario, 4> kEnumRegimeTributarioVRK2{
     }},
     .regras = {.doCodigo = {.falha = Padrao(EnumRegimeTributario::rtPresumido)}},
 };
-static_assert(Completa(kEnumRegimeTributarioVRK2, EnumRegimeTributario::rtSimplesComExcesso));
 
 inline constexpr Tipo<TEnumRegimeTributario, 4> kRegimeTributario{
     .nome = "TEnumRegimeTributario",
@@ -210,7 +191,6 @@ inline constexpr Tipo<TEnumRegimeTributario, 4> kRegimeTributario{
         {TEnumRegimeTributario::rtRegimeNormal, "", "", 3},
     }},
 };
-static_assert(Completa(kRegimeTributario, TEnumRegimeTributario::rtRegimeNormal));
 
 inline constexpr Tipo<TEnumNatCredPISCOFINS, 19> kNatCredPISCOFINS{
     .nome = "TEnumNatCredPISCOFINS",
@@ -237,7 +217,6 @@ inline constexpr Tipo<TEnumNatCredPISCOFINS, 19> kNatCredPISCOFINS{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumNatCredPISCOFINS::ncNulo)}},
 };
-static_assert(Completa(kNatCredPISCOFINS, TEnumNatCredPISCOFINS::ncNulo));
 
 inline constexpr Tipo<TEnumTipoNatureza, 16> kTipoNatureza{
     .nome = "TEnumTipoNatureza",
@@ -261,7 +240,6 @@ inline constexpr Tipo<TEnumTipoNatureza, 16> kTipoNatureza{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoNatureza::TEnumTipoNatureza_NaoInformado)}},
 };
-static_assert(Completa(kTipoNatureza, TEnumTipoNatureza::TEnumTipoNatureza_NaoInformado));
 
 inline constexpr Tipo<TEnumImpostosTipoNota, 2> kImpostosTipoNota{
     .nome = "TEnumImpostosTipoNota",
@@ -270,7 +248,6 @@ inline constexpr Tipo<TEnumImpostosTipoNota, 2> kImpostosTipoNota{
         {TEnumImpostosTipoNota::TEnumImpostosTipoNota_Recebida, "R - Recebida", "R", 0},
     }},
 };
-static_assert(Completa(kImpostosTipoNota, TEnumImpostosTipoNota::TEnumImpostosTipoNota_Recebida));
 
 inline constexpr Tipo<TEnumSitTributISSQN, 5> kSitTributISSQN{
     .nome = "TEnumSitTributISSQN",
@@ -283,7 +260,6 @@ inline constexpr Tipo<TEnumSitTributISSQN, 5> kSitTributISSQN{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSitTributISSQN::TEnumSitTributISSQN_Nula)}},
 };
-static_assert(Completa(kSitTributISSQN, TEnumSitTributISSQN::TEnumSitTributISSQN_Nula));
 
 // The ISSQN situations as the sibling product VRK2 codes them (read only).
 inline constexpr Tipo<TEnumSitTributISSQN, 5> kSitTributISSQNVRK2{
@@ -297,7 +273,6 @@ inline constexpr Tipo<TEnumSitTributISSQN, 5> kSitTributISSQNVRK2{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSitTributISSQN::TEnumSitTributISSQN_Nula)}},
 };
-static_assert(Completa(kSitTributISSQNVRK2, TEnumSitTributISSQN::TEnumSitTributISSQN_Nula));
 
 inline constexpr Tipo<TEnumResponsavelRetencao, 3> kResponsavelRetencao{
     .nome = "TEnumResponsavelRetencao",
@@ -309,8 +284,6 @@ inline constexpr Tipo<TEnumResponsavelRetencao, 3> kResponsavelRetencao{
     .regras = {.doCodigo = {.falha =
                                 Padrao(TEnumResponsavelRetencao::TEnumResponsavelRetencao_Nenhum)}},
 };
-static_assert(Completa(kResponsavelRetencao,
-                       TEnumResponsavelRetencao::TEnumResponsavelRetencao_Prestador));
 
 inline constexpr TextoExtra<TEnumExigibilidadeISS> kExigibilidadeISSNulos[] = {
     {"-1", TEnumExigibilidadeISS::TEnumExigibilidadeISS_Nulo},
@@ -333,7 +306,6 @@ inline constexpr Tipo<TEnumExigibilidadeISS, 9> kExigibilidadeISS{
                .codigo = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)},
                .doCodigo = {.extras = kExigibilidadeISSNulos}},
 };
-static_assert(Completa(kExigibilidadeISS, TEnumExigibilidadeISS::TEnumExigibilidadeISS_ISSFixo));
 
 // The ISS liabilities as the sibling product VRK2 codes them (read only): counted from 1.
 inline constexpr TextoExtra<TEnumExigibilidadeISS> kExigibilidadeISSVRK2Extras[] = {
@@ -356,8 +328,6 @@ inline constexpr Tipo<TEnumExigibilidadeISS, 9> kExigibilidadeISSVRK2{
     }},
     .regras = {.doCodigo = {.extras = kExigibilidadeISSVRK2Extras}},
 };
-static_assert(Completa(kExigibilidadeISSVRK2,
-                       TEnumExigibilidadeISS::TEnumExigibilidadeISS_ISSFixo));
 
 inline constexpr TextoExtra<TEnumNaturezaOuOperacaoDaNFSe> kNaturezaOuOperacaoDaNFSeNulos[] = {
     {"999", TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_Nulo},
@@ -376,8 +346,6 @@ inline constexpr Tipo<TEnumNaturezaOuOperacaoDaNFSe, 6> kNaturezaOuOperacaoDaNFS
                .codigo = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)},
                .doCodigo = {.extras = kNaturezaOuOperacaoDaNFSeNulos}},
 };
-static_assert(Completa(kNaturezaOuOperacaoDaNFSe,
-                       TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_Intermediacao));
 
 inline constexpr TextoExtra<TEnumTipoDeTributacaoServico> kTipoDeTributacaoServicoNulos[] = {
     {"99", TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_Nulo},
@@ -400,8 +368,6 @@ inline constexpr Tipo<TEnumTipoDeTributacaoServico, 10> kTipoDeTributacaoServico
                .codigo = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)},
                .doCodigo = {.extras = kTipoDeTributacaoServicoNulos}},
 };
-static_assert(Completa(kTipoDeTributacaoServico,
-                       TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_MEI));
 
 // The ways of taxing a service as the sibling product VRK2 numbers them (read only).
 inline constexpr TextoExtra<TEnumTipoDeTributacaoServico> kTipoDeTributacaoServicoVRK2Extras[] = {
@@ -423,8 +389,6 @@ inline constexpr Tipo<TEnumTipoDeTributacaoServico, 10> kTipoDeTributacaoServico
     }},
     .regras = {.doCodigo = {.extras = kTipoDeTributacaoServicoVRK2Extras}},
 };
-static_assert(Completa(kTipoDeTributacaoServicoVRK2,
-                       TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_MEI));
 
 inline constexpr Tipo<TEnumRegTriEspNFSe, 10> kRegTriEspNFSe{
     .nome = "TEnumRegTriEspNFSe",
@@ -443,7 +407,6 @@ inline constexpr Tipo<TEnumRegTriEspNFSe, 10> kRegTriEspNFSe{
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)},
                .inteiro = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)}},
 };
-static_assert(Completa(kRegTriEspNFSe, TEnumRegTriEspNFSe::TEnumRegTriEspNFSe_SimplesNacional));
 
 }  // namespace marvex::enumeracao
 // clang-format on

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "model/enum/KWUEnumeradoresEngine.h"
-#include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresFiscal.h"
+#include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresUF.h"
 
 // Tables below keep one row per line.
@@ -52,7 +52,6 @@ inline constexpr Tipo<TEnumUF, 27> kUF{
     }},
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)}},
 };
-static_assert(Completa(kUF, TEnumUF::ufTocantins));
 
 // What the fiscal documents of each state need: the hours within which an NF-e and an NFC-e
 // may be cancelled, the emission type of each model in contingency, and the version of the

@@ -27,7 +27,6 @@ inline constexpr Tipo<TEnumTipoPedido, 4> kTipoPedido{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoPedido::tpDAVNulo)}},
 };
-static_assert(Completa(kTipoPedido, TEnumTipoPedido::tpDAVNulo));
 inline constexpr Coluna<TEnumTipoPedido, 4> kTipoPedidoPAFECF{
     .linhas = {{
         {TEnumTipoPedido::tpDAV, "ORÇAMENTO"},
@@ -36,7 +35,6 @@ inline constexpr Coluna<TEnumTipoPedido, 4> kTipoPedidoPAFECF{
         {TEnumTipoPedido::tpDAVNulo, ""},
     }},
 };
-static_assert(ColunaCompleta(kTipoPedido, kTipoPedidoPAFECF));
 inline constexpr Coluna<TEnumTipoPedido, 4> kTipoPedidoImpressaoPAFECF{
     .linhas = {{
         {TEnumTipoPedido::tpDAV, "ORCAMENTO"},
@@ -45,7 +43,6 @@ inline constexpr Coluna<TEnumTipoPedido, 4> kTipoPedidoImpressaoPAFECF{
         {TEnumTipoPedido::tpDAVNulo, ""},
     }},
 };
-static_assert(ColunaCompleta(kTipoPedido, kTipoPedidoImpressaoPAFECF));
 
 inline constexpr Tipo<TEnumSituacaoOrc, 4> kSituacaoOrc{
     .nome = "TEnumSituacaoOrc",
@@ -57,7 +54,6 @@ inline constexpr Tipo<TEnumSituacaoOrc, 4> kSituacaoOrc{
     }},
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(Completa(kSituacaoOrc, TEnumSituacaoOrc::TEnumSituacaoOrc_Cancelado));
 
 inline constexpr TextoExtra<TEnumAprovacaoOrcPeloCliente> kAprovacaoOrcPeloClienteVazio[] = {
     {"", TEnumAprovacaoOrcPeloCliente::TEnumAprovacaoOrcPeloCliente_Aprovado},
@@ -73,8 +69,6 @@ inline constexpr Tipo<TEnumAprovacaoOrcPeloCliente, 3> kAprovacaoOrcPeloCliente{
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .doCodigo = {.extras = kAprovacaoOrcPeloClienteVazio}},
 };
-static_assert(Completa(kAprovacaoOrcPeloCliente,
-                       TEnumAprovacaoOrcPeloCliente::TEnumAprovacaoOrcPeloCliente_Aprovado));
 
 inline constexpr Tipo<TEnumSituacaoItemOrc, 6> kSituacaoItemOrc{
     .nome = "TEnumSituacaoItemOrc",
@@ -88,7 +82,6 @@ inline constexpr Tipo<TEnumSituacaoItemOrc, 6> kSituacaoItemOrc{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSituacaoItemOrc::soEmAberto)}},
 };
-static_assert(Completa(kSituacaoItemOrc, TEnumSituacaoItemOrc::soReservado));
 
 inline constexpr Tipo<TEnumSituacaoItem, 2> kSituacaoItem{
     .nome = "TEnumSituacaoItem",
@@ -98,7 +91,6 @@ inline constexpr Tipo<TEnumSituacaoItem, 2> kSituacaoItem{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSituacaoItem::tfCancelado)}},
 };
-static_assert(Completa(kSituacaoItem, TEnumSituacaoItem::tfCancelado));
 
 inline constexpr Tipo<TEnumPromocaoItemOrc, 4> kPromocaoItemOrc{
     .nome = "TEnumPromocaoItemOrc",
@@ -110,7 +102,6 @@ inline constexpr Tipo<TEnumPromocaoItemOrc, 4> kPromocaoItemOrc{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumPromocaoItemOrc::poNulo)}},
 };
-static_assert(Completa(kPromocaoItemOrc, TEnumPromocaoItemOrc::poNulo));
 
 inline constexpr Tipo<TEnumMontagemItemOrc, 3> kMontagemItemOrc{
     .nome = "TEnumMontagemItemOrc",
@@ -121,7 +112,6 @@ inline constexpr Tipo<TEnumMontagemItemOrc, 3> kMontagemItemOrc{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumMontagemItemOrc::moNenhuma)}},
 };
-static_assert(Completa(kMontagemItemOrc, TEnumMontagemItemOrc::moNenhuma));
 
 inline constexpr Tipo<TEnumTipoTecnicoItemOrc, 3> kTipoTecnicoItemOrc{
     .nome = "TEnumTipoTecnicoItemOrc",
@@ -132,7 +122,6 @@ inline constexpr Tipo<TEnumTipoTecnicoItemOrc, 3> kTipoTecnicoItemOrc{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoTecnicoItemOrc::ttNulo)}},
 };
-static_assert(Completa(kTipoTecnicoItemOrc, TEnumTipoTecnicoItemOrc::ttNulo));
 
 inline constexpr Tipo<TEnumTipoDetalheItemOrc, 3> kTipoDetalheItemOrc{
     .nome = "TEnumTipoDetalheItemOrc",
@@ -143,7 +132,6 @@ inline constexpr Tipo<TEnumTipoDetalheItemOrc, 3> kTipoDetalheItemOrc{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoDetalheItemOrc::tdNulo)}},
 };
-static_assert(Completa(kTipoDetalheItemOrc, TEnumTipoDetalheItemOrc::tdNulo));
 
 inline constexpr Tipo<TEnumTipoPagamentoItemOrc, 3> kTipoPagamentoItemOrc{
     .nome = "TEnumTipoPagamentoItemOrc",
@@ -154,7 +142,6 @@ inline constexpr Tipo<TEnumTipoPagamentoItemOrc, 3> kTipoPagamentoItemOrc{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoPagamentoItemOrc::tpNulo)}},
 };
-static_assert(Completa(kTipoPagamentoItemOrc, TEnumTipoPagamentoItemOrc::tpNulo));
 
 inline constexpr TextoExtra<TEnumOrcamentoTipoPagamento> kOrcamentoTipoPagamentoLetras[] = {
     {"B", TEnumOrcamentoTipoPagamento::TEnumOrcamentoTipoPagamento_Boleto},
@@ -174,8 +161,6 @@ inline constexpr Tipo<TEnumOrcamentoTipoPagamento, 4> kOrcamentoTipoPagamento{
                           TEnumOrcamentoTipoPagamento::TEnumOrcamentoTipoPagamento_NaoDefinido),
                       .extras = kOrcamentoTipoPagamentoLetras}},
 };
-static_assert(Completa(kOrcamentoTipoPagamento,
-                       TEnumOrcamentoTipoPagamento::TEnumOrcamentoTipoPagamento_ParcelaEmAberto));
 
 inline constexpr Tipo<TEnumRecebimentoOrc, 24> kRecebimentoOrc{
     .nome = "TEnumRecebimentoOrc",
@@ -207,7 +192,6 @@ inline constexpr Tipo<TEnumRecebimentoOrc, 24> kRecebimentoOrc{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumRecebimentoOrc::TEnumRecebimentoOrc_NaoDefinido)}},
 };
-static_assert(Completa(kRecebimentoOrc, TEnumRecebimentoOrc::TEnumRecebimentoOrc_ContaCorrente));
 
 // The card brand of each receiving means, in the order of its type: the card
 // brands name their brand, every other means (banks, payment services) none.
@@ -262,7 +246,6 @@ inline constexpr Tipo<TEnumTipoLogDAV, 3> kTipoLogDAV{
     }},
     .regras = {.doCodigo = {.extras = kTipoLogDAVLetras}},
 };
-static_assert(Completa(kTipoLogDAV, TEnumTipoLogDAV::tlDAVExclusao));
 
 inline constexpr TextoExtra<TEnumSituacaoAprovacaoCredito> kSituacaoAprovacaoCreditoVazio[] = {
     {"", TEnumSituacaoAprovacaoCredito::TEnumAprovacaoCredito_EmAprovacao},
@@ -278,8 +261,6 @@ inline constexpr Tipo<TEnumSituacaoAprovacaoCredito, 3> kSituacaoAprovacaoCredit
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .doCodigo = {.extras = kSituacaoAprovacaoCreditoVazio}},
 };
-static_assert(Completa(kSituacaoAprovacaoCredito,
-                       TEnumSituacaoAprovacaoCredito::TEnumAprovacaoCredito_Aprovado));
 
 inline constexpr Tipo<TEnumSituacaoAnaliseCredito, 4> kSituacaoAnaliseCredito{
     .nome = "TEnumSituacaoAnaliseCredito",
@@ -290,8 +271,6 @@ inline constexpr Tipo<TEnumSituacaoAnaliseCredito, 4> kSituacaoAnaliseCredito{
         {TEnumSituacaoAnaliseCredito::TEnumSituacaoAnaliseCreditoReprovado, "R - Reprovado", "R", 0},
     }},
 };
-static_assert(Completa(kSituacaoAnaliseCredito,
-                       TEnumSituacaoAnaliseCredito::TEnumSituacaoAnaliseCreditoReprovado));
 
 inline constexpr Tipo<TEnumSituacaoSeparacao, 8> kSituacaoSeparacao{
     .nome = "TEnumSituacaoSeparacao",
@@ -307,7 +286,6 @@ inline constexpr Tipo<TEnumSituacaoSeparacao, 8> kSituacaoSeparacao{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSituacaoSeparacao::ssAberto)}},
 };
-static_assert(Completa(kSituacaoSeparacao, TEnumSituacaoSeparacao::ssSeparado));
 
 inline constexpr Tipo<TEnumSituacaoSeparacaoOrc, 3> kSituacaoSeparacaoOrc{
     .nome = "TEnumSituacaoSeparacaoOrc",
@@ -318,7 +296,6 @@ inline constexpr Tipo<TEnumSituacaoSeparacaoOrc, 3> kSituacaoSeparacaoOrc{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSituacaoSeparacaoOrc::ssNulo)}},
 };
-static_assert(Completa(kSituacaoSeparacaoOrc, TEnumSituacaoSeparacaoOrc::ssNulo));
 
 inline constexpr Tipo<TEnumTipoEntrega, 8> kTipoEntrega{
     .nome = "TEnumTipoEntrega",
@@ -334,7 +311,6 @@ inline constexpr Tipo<TEnumTipoEntrega, 8> kTipoEntrega{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoEntrega::tfClienteLeva)}},
 };
-static_assert(Completa(kTipoEntrega, TEnumTipoEntrega::tfVendaSobEncomenda));
 
 inline constexpr Tipo<TEnumTipoEntregaItemOrc, 8> kTipoEntregaItemOrc{
     .nome = "TEnumTipoEntregaItemOrc",
@@ -350,7 +326,6 @@ inline constexpr Tipo<TEnumTipoEntregaItemOrc, 8> kTipoEntregaItemOrc{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoEntregaItemOrc::teClienteLeva)}},
 };
-static_assert(Completa(kTipoEntregaItemOrc, TEnumTipoEntregaItemOrc::teVendaSobEncomenda));
 
 inline constexpr Tipo<TEnumEntregaFutura, 4> kEntregaFutura{
     .nome = "TEnumEntregaFutura",
@@ -362,7 +337,6 @@ inline constexpr Tipo<TEnumEntregaFutura, 4> kEntregaFutura{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumEntregaFutura::efNulo)}},
 };
-static_assert(Completa(kEntregaFutura, TEnumEntregaFutura::efNulo));
 
 inline constexpr Tipo<TEnumPeriodoEntrega, 4> kPeriodoEntrega{
     .nome = "TEnumPeriodoEntrega",
@@ -374,7 +348,6 @@ inline constexpr Tipo<TEnumPeriodoEntrega, 4> kPeriodoEntrega{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumPeriodoEntrega::peNulo)}},
 };
-static_assert(Completa(kPeriodoEntrega, TEnumPeriodoEntrega::peNulo));
 
 inline constexpr Tipo<TEnumSituacaoRomaneio, 4> kSituacaoRomaneio{
     .nome = "TEnumSituacaoRomaneio",
@@ -385,7 +358,6 @@ inline constexpr Tipo<TEnumSituacaoRomaneio, 4> kSituacaoRomaneio{
         {TEnumSituacaoRomaneio::srFechado, "Fechado", "F", 0},
     }},
 };
-static_assert(Completa(kSituacaoRomaneio, TEnumSituacaoRomaneio::srFechado));
 
 inline constexpr Tipo<TEnumLancaEstoque, 4> kLancaEstoque{
     .nome = "TEnumLancaEstoque",
@@ -396,7 +368,6 @@ inline constexpr Tipo<TEnumLancaEstoque, 4> kLancaEstoque{
         {TEnumLancaEstoque::leReserva, "", "R", 0},
     }},
 };
-static_assert(Completa(kLancaEstoque, TEnumLancaEstoque::leReserva));
 
 inline constexpr Tipo<TEnumTipoVenda, 4> kTipoVenda{
     .nome = "TEnumTipoVenda",
@@ -408,7 +379,6 @@ inline constexpr Tipo<TEnumTipoVenda, 4> kTipoVenda{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoVenda::tvNulo)}},
 };
-static_assert(Completa(kTipoVenda, TEnumTipoVenda::tvNulo));
 
 inline constexpr Tipo<TEnumTipoComercio, 2> kTipoComercio{
     .nome = "TEnumTipoComercio",
@@ -418,7 +388,6 @@ inline constexpr Tipo<TEnumTipoComercio, 2> kTipoComercio{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoComercio::TEnumTipoComercio_Varejo)}},
 };
-static_assert(Completa(kTipoComercio, TEnumTipoComercio::TEnumTipoComercio_Atacado));
 
 inline constexpr Tipo<TEnumComissaoSobre, 9> kComissaoSobre{
     .nome = "TEnumComissaoSobre",
@@ -434,7 +403,6 @@ inline constexpr Tipo<TEnumComissaoSobre, 9> kComissaoSobre{
         {TEnumComissaoSobre::tfMarkupNoMomentoDaVenda, "", "", 8},
     }},
 };
-static_assert(Completa(kComissaoSobre, TEnumComissaoSobre::tfMarkupNoMomentoDaVenda));
 
 inline constexpr Tipo<TEnumTipoBonus, 5> kTipoBonus{
     .nome = "TEnumTipoBonus",
@@ -447,7 +415,6 @@ inline constexpr Tipo<TEnumTipoBonus, 5> kTipoBonus{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoBonus::tbBonusOutros)}},
 };
-static_assert(Completa(kTipoBonus, TEnumTipoBonus::tbBonusOutros));
 
 inline constexpr Tipo<TEnumTintometrico, 3> kTintometrico{
     .nome = "TEnumTintometrico",
@@ -459,7 +426,6 @@ inline constexpr Tipo<TEnumTintometrico, 3> kTintometrico{
     .regras = {.descricao = {.celula = {Forma::NaoImplementada}},
                .inteiro = {.celula = {Forma::NaoImplementada}}},
 };
-static_assert(Completa(kTintometrico, TEnumTintometrico::TEnumTintometrico_ShotColor));
 
 inline constexpr Tipo<TEnumFormulaUso, 5> kFormulaUso{
     .nome = "TEnumFormulaUso",
@@ -471,7 +437,6 @@ inline constexpr Tipo<TEnumFormulaUso, 5> kFormulaUso{
         {TEnumFormulaUso::TEnumFormulaUsoServicoAdicionalCancelamento, "5 - Cancelamento de Serviço Adicional", "", 5},
     }},
 };
-static_assert(Completa(kFormulaUso, TEnumFormulaUso::TEnumFormulaUsoServicoAdicionalCancelamento));
 
 inline constexpr Tipo<TEnumSituacaoServicoAdicional, 4> kSituacaoServicoAdicional{
     .nome = "TEnumSituacaoServicoAdicional",
@@ -483,7 +448,6 @@ inline constexpr Tipo<TEnumSituacaoServicoAdicional, 4> kSituacaoServicoAdiciona
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSituacaoServicoAdicional::saAberto)}},
 };
-static_assert(Completa(kSituacaoServicoAdicional, TEnumSituacaoServicoAdicional::saVendido));
 
 inline constexpr Tipo<TEnumSolucaoPendencia, 7> kSolucaoPendencia{
     .nome = "TEnumSolucaoPendencia",
@@ -499,7 +463,6 @@ inline constexpr Tipo<TEnumSolucaoPendencia, 7> kSolucaoPendencia{
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(Completa(kSolucaoPendencia, TEnumSolucaoPendencia::spNaoDefinida));
 
 inline constexpr Tipo<TEnumCobrancaDeTarefa, 6> kCobrancaDeTarefa{
     .nome = "TEnumCobrancaDeTarefa",
@@ -514,7 +477,6 @@ inline constexpr Tipo<TEnumCobrancaDeTarefa, 6> kCobrancaDeTarefa{
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(Completa(kCobrancaDeTarefa, TEnumCobrancaDeTarefa::TEnumCobrancaDeTarefa_Revenda));
 
 inline constexpr Tipo<TEnumClassificacaoDeTipoDeTarefa, 3> kClassificacaoDeTipoDeTarefa{
     .nome = "TEnumClassificacaoDeTipoDeTarefa",
@@ -526,9 +488,6 @@ inline constexpr Tipo<TEnumClassificacaoDeTipoDeTarefa, 3> kClassificacaoDeTipoD
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(
-    Completa(kClassificacaoDeTipoDeTarefa,
-             TEnumClassificacaoDeTipoDeTarefa::TEnumClassificacaoDeTipoDeTarefa_Workflow));
 
 inline constexpr Tipo<TEnumCanalDeAplicacaoCampanha, 3> kCanalDeAplicacaoCampanha{
     .nome = "TEnumCanalDeAplicacaoCampanha",
@@ -541,8 +500,6 @@ inline constexpr Tipo<TEnumCanalDeAplicacaoCampanha, 3> kCanalDeAplicacaoCampanh
         {.doCodigo = {.falha = Padrao(
                           TEnumCanalDeAplicacaoCampanha::TEnumCanalDeAplicacaoCampanha_Todos)}},
 };
-static_assert(Completa(kCanalDeAplicacaoCampanha,
-                       TEnumCanalDeAplicacaoCampanha::TEnumCanalDeAplicacaoCampanha_Omnichannel));
 
 inline constexpr Tipo<TEnumRegraAcordoComercialCampanha, 2> kRegraAcordoComercialCampanha{
     .nome = "TEnumRegraAcordoComercialCampanha",
@@ -554,9 +511,6 @@ inline constexpr Tipo<TEnumRegraAcordoComercialCampanha, 2> kRegraAcordoComercia
                                 Padrao(TEnumRegraAcordoComercialCampanha::
                                            TEnumRegraAcordoComercialCampanha_AplicaMelhorPreco)}},
 };
-static_assert(Completa(
-    kRegraAcordoComercialCampanha,
-    TEnumRegraAcordoComercialCampanha::TEnumRegraAcordoComercialCampanha_AplicaMelhorPreco));
 
 inline constexpr Tipo<TEnumTipoAplicacaoCampanha, 2> kTipoAplicacaoCampanha{
     .nome = "TEnumTipoAplicacaoCampanha",
@@ -567,8 +521,6 @@ inline constexpr Tipo<TEnumTipoAplicacaoCampanha, 2> kTipoAplicacaoCampanha{
     .regras = {.doCodigo = {.falha = Padrao(
                                 TEnumTipoAplicacaoCampanha::TEnumTipoAplicacaoCampanha_Livre)}},
 };
-static_assert(Completa(kTipoAplicacaoCampanha,
-                       TEnumTipoAplicacaoCampanha::TEnumTipoAplicacaoCampanha_PorCupom));
 
 inline constexpr Tipo<TEnumTipoDeGatilhoCampanha, 2> kTipoDeGatilhoCampanha{
     .nome = "TEnumTipoDeGatilhoCampanha",
@@ -579,8 +531,6 @@ inline constexpr Tipo<TEnumTipoDeGatilhoCampanha, 2> kTipoDeGatilhoCampanha{
     .regras = {.doCodigo = {.falha = Padrao(
                                 TEnumTipoDeGatilhoCampanha::TEnumTipoDeGatilhoCampanha_OpAtual)}},
 };
-static_assert(Completa(kTipoDeGatilhoCampanha,
-                       TEnumTipoDeGatilhoCampanha::TEnumTipoDeGatilhoCampanha_OpFutura));
 
 inline constexpr Tipo<TEnumTipoObrigatoriedadeGatilhoCampanha, 2>
     kTipoObrigatoriedadeGatilhoCampanha{
@@ -593,9 +543,6 @@ inline constexpr Tipo<TEnumTipoObrigatoriedadeGatilhoCampanha, 2>
                                     Padrao(TEnumTipoObrigatoriedadeGatilhoCampanha::
                                                TEnumTipoObrigatoriedadeGatilhoCampanha_ApenasUm)}},
     };
-static_assert(Completa(
-    kTipoObrigatoriedadeGatilhoCampanha,
-    TEnumTipoObrigatoriedadeGatilhoCampanha::TEnumTipoObrigatoriedadeGatilhoCampanha_Todas));
 
 inline constexpr Tipo<TEnumTipoDescontoAplicadoCampanha, 3> kTipoDescontoAplicadoCampanha{
     .nome = "TEnumTipoDescontoAplicadoCampanha",
@@ -609,8 +556,6 @@ inline constexpr Tipo<TEnumTipoDescontoAplicadoCampanha, 3> kTipoDescontoAplicad
              {.falha = Padrao(
                   TEnumTipoDescontoAplicadoCampanha::TEnumTipoDescontoAplicadoCampanha_PrecoFixo)}},
 };
-static_assert(Completa(kTipoDescontoAplicadoCampanha,
-                       TEnumTipoDescontoAplicadoCampanha::TEnumTipoDescontoAplicadoCampanha_Valor));
 
 inline constexpr Tipo<TEnumTipoCodigoImpressoCupomDeDesconto, 2> kTipoCodigoImpressoCupomDeDesconto{
     .nome = "TEnumTipoCodigoImpressoCupomDeDesconto",
@@ -621,9 +566,6 @@ inline constexpr Tipo<TEnumTipoCodigoImpressoCupomDeDesconto, 2> kTipoCodigoImpr
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoCodigoImpressoCupomDeDesconto::
                                                 TEnumTipoCodigoImpressoCupomDeDesconto_QRCode)}},
 };
-static_assert(Completa(
-    kTipoCodigoImpressoCupomDeDesconto,
-    TEnumTipoCodigoImpressoCupomDeDesconto::TEnumTipoCodigoImpressoCupomDeDesconto_QRCode));
 
 inline constexpr Tipo<TEnumStatusReservaFidelidade, 8> kStatusReservaFidelidade{
     .nome = "TEnumStatusReservaFidelidade",
@@ -639,7 +581,6 @@ inline constexpr Tipo<TEnumStatusReservaFidelidade, 8> kStatusReservaFidelidade{
     }},
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
-static_assert(Completa(kStatusReservaFidelidade, TEnumStatusReservaFidelidade::rfReservaRealizada));
 
 // The delivery kind of a quotation item for each delivery kind of a sale.
 struct ParEntrega {

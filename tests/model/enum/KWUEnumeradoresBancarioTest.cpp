@@ -26,7 +26,7 @@ using testing::ValoresEnum;
 // AlterarValor shares the code "V" with AlterarValores, which is read first.
 const testing::SemIdaEVolta kSemIdaEVolta = {{"TEnumAcaoTituloBancario", 6}};
 
-std::vector<ValorEnum> TodosOsValores() {
+ValoresEnum TodosOsValores() {
   ValoresEnum v(kSemIdaEVolta);
   v.Acrescenta<TEnumTipoConta>("TEnumTipoConta", {.descricao = TEnum::TipoConta,
                                                   .toStr = TEnum::TipoContaToStr,
@@ -76,11 +76,14 @@ std::vector<ValorEnum> TodosOsValores() {
                                           {.descricao = TEnum::InstrucaoBaixaTitulo,
                                            .toInt = TEnum::InstrucaoBaixaTituloToInt,
                                            .fromInt = TEnum::InstrucaoBaixaTituloFromInt});
-  return v.Valores();
+  return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Bancario, TodoValorEnum, ::testing::ValuesIn(TodosOsValores()),
-                         NomeDoValor);
+}  // namespace
+
+testing::ValoresEnum testing::ValoresBancario() { return TodosOsValores(); }
+
+namespace {
 
 std::vector<Caso> Casos() {
   using TC = TEnumTipoConta;

@@ -24,7 +24,7 @@ using testing::TodoValorEnum;
 using testing::ValorEnum;
 using testing::ValoresEnum;
 
-std::vector<ValorEnum> TodosOsValores() {
+ValoresEnum TodosOsValores() {
   ValoresEnum v;
   v.Acrescenta<TEnumModeloImpressora>("TEnumModeloImpressora",
                                       {.descricao = TEnum::ModeloImpressora,
@@ -77,11 +77,14 @@ std::vector<ValorEnum> TodosOsValores() {
                                        {.descricao = TEnum::EmailCriptografia,
                                         .toInt = TEnum::EmailCriptografiaToInt,
                                         .fromInt = TEnum::EmailCriptografiaFromInt});
-  return v.Valores();
+  return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Dispositivos, TodoValorEnum, ::testing::ValuesIn(TodosOsValores()),
-                         NomeDoValor);
+}  // namespace
+
+testing::ValoresEnum testing::ValoresDispositivos() { return TodosOsValores(); }
+
+namespace {
 
 std::vector<Caso> Casos() {
   using MI = TEnumModeloImpressora;

@@ -33,7 +33,7 @@ const testing::SemIdaEVolta kSemIdaEVolta = {
     {"TEnumIdDestinoOperacao", 0},
 };
 
-std::vector<ValorEnum> TodosOsValores() {
+ValoresEnum TodosOsValores() {
   ValoresEnum v(kSemIdaEVolta);
   // The integers that ModeloDocumentoFromInt reads are no column of the table: see its cases.
   v.Acrescenta<TEnumModeloDocumento>(
@@ -187,10 +187,14 @@ std::vector<ValorEnum> TodosOsValores() {
                                           {.descricao = TEnum::CodigoOperacaoBlocoX,
                                            .toInt = TEnum::CodigoOperacaoBlocoXToInt,
                                            .fromInt = TEnum::CodigoOperacaoBlocoXFromInt});
-  return v.Valores();
+  return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fiscal, TodoValorEnum, ::testing::ValuesIn(TodosOsValores()), NomeDoValor);
+}  // namespace
+
+testing::ValoresEnum testing::ValoresFiscal() { return TodosOsValores(); }
+
+namespace {
 
 Integer Escalado(Currency pValor) { return static_cast<Integer>(pValor.Scaled()); }
 

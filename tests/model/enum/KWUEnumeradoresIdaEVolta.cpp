@@ -107,16 +107,29 @@ std::string Celula(Currency pValor) {
   return (s < 0 ? "-" : "") + std::to_string(a / 10000) + "." + casas;
 }
 
+std::string Celula(double pValor) {
+  char texto[32];
+  const auto r = std::to_chars(texto, texto + sizeof texto, pValor);
+  return std::string(texto, r.ptr);
+}
+
+std::set<std::string, std::less<>> TiposEsperados() {
+  std::set<std::string, std::less<>> tipos;
+  for (const auto& [tipo, linhas] : Todos().tipos) tipos.insert(tipo);
+  return tipos;
+}
+
 bool CelulaEmAberto(std::string_view pCelula) {
   return pCelula == "not fixed" || pCelula == "not defined" ||
          pCelula == "see Left to the implementer";
 }
 
-ValorEnum FalhaDoTipo(const std::string& pTipo, const std::string& pFalha) {
-  return {pTipo + "_Colunas", [pTipo, pFalha] { ADD_FAILURE() << pTipo << ": " << pFalha; }};
+ValorEnum FalhaDoTipo(const std::string& pTipo, const std::string& pFalha,
+                      const std::string& pSufixo) {
+  return {pTipo + "_" + pSufixo, [pTipo, pFalha] { ADD_FAILURE() << pTipo << ": " << pFalha; }};
 }
 
-// Each theme's test instantiates this one test with the values of its types.
+// KWUEnumeradoresEsperadosTest.cpp instantiates this one test with the values of every theme.
 TEST_P(TodoValorEnum, ConverteEVoltaPelosSeusCodigos) { GetParam().verifica(); }
 
 }  // namespace marvex::testing

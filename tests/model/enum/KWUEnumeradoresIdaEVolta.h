@@ -1,33 +1,36 @@
 #pragma once
 // The round trip of every value of every enumeration type against the expected
-// rows of tests/model/enum/enumeradores-esperados.tsv: one row per value with the
-// cells of its type's table (description, text code, integer code and any
-// further column), written once from the family's own type tables and kept
-// apart from the code's tables, so that a changed cell fails here until it is
+// rows of tests/model/enum/enumeradores-esperados.tsv: one row per value with its
+// name and the cells of its type's table (description, text code, integer code
+// and any further column), written from the family's vocabulary and kept apart
+// from the code's tables, so that a changed cell fails here until it is
 // changed knowingly in both places.
 //
-// A theme's test names each type with the function of each column it has and
-// instantiates the one parameterised test over the values:
+// Each theme's test (KWUEnumeradores<Theme>Test.cpp) names each of its types
+// with the function of each column it has, in its function `Valores<Theme>`:
 //
-//   std::vector<ValorEnum> TodosOsValores() {
+//   testing::ValoresEnum testing::ValoresSistema() {
 //     ValoresEnum v;
 //     v.Acrescenta<TEnumTipoConexao>("TEnumTipoConexao", {.descricao = TEnum::TipoConexao,
 //                                                         .toInt = TEnum::TipoConexaoToInt,
 //                                                         .fromInt = TEnum::TipoConexaoFromInt});
-//     return v.Valores();
+//     return v;
 //   }
-//   INSTANTIATE_TEST_SUITE_P(Sistema, TodoValorEnum, ::testing::ValuesIn(TodosOsValores()),
-//                            NomeDoValor);
 //
-// Each value's test writes what every function gives for it in the file's
-// cell notation and compares it with its row: a text in double quotes, an
-// integer, raises (exactly EEnumeradorInvalido), `name` (a value of another type),
-// true or false, a decimal with four places; a cell the row leaves open ("not
-// fixed") is not compared. Then the value's own texts and integer read back
-// as the value, except a cell that is no text or integer, the empty text of a
-// reader that refuses it, and the codes a theme lists with their reasons.
-// A type with no rows in the file, a function for a column the type lacks,
-// and a column that no function checks each fail as a value of their own.
+// and KWUEnumeradoresEsperadosTest.cpp runs every theme's values, and fails
+// naming each type of the file (or declared in src/model/enum/) that no theme
+// registers.
+//
+// Each value's test compares its name with the row's, then writes what every
+// function gives for it in the file's cell notation and compares it with its
+// row: a text in double quotes, an integer, raises (exactly
+// EEnumeradorInvalido), `name` (a value of another type), true or false, a
+// decimal; a cell the row leaves open ("not fixed") is not compared. Then the
+// value's own texts and integer read back as the value, except a cell that is
+// no text or integer, the empty text of a reader that refuses it, and the
+// codes a theme lists with their reasons. A type with no rows in the file, a
+// value of the type without a row, a function for a column the type lacks, and
+// a column that no function checks each fail as a value of their own.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,6 +49,7 @@
 #include <vector>
 
 #include "model/enum/KWUEnumeradoresComum.h"
+#include "model/enum/KWUEnumeradoresNomes.h"
 #include "platform/Currency.h"
 #include "support/Raises.h"
 
@@ -80,6 +84,8 @@ inline std::string Celula(const std::string& pTexto) { return "\"" + pTexto + "\
 inline std::string Celula(Integer pInteiro) { return std::to_string(pInteiro); }
 inline std::string Celula(bool pValor) { return pValor ? "true" : "false"; }
 std::string Celula(Currency pValor);
+// The shortest decimal that reads back as `pValor` ("24", "0.5").
+std::string Celula(double pValor);
 
 // The cell of a call's result.
 template <class F>
@@ -138,10 +144,12 @@ struct FuncoesEnum {
   std::string (*toStr)(E) = nullptr;           // Code
   E (*fromStr)(const std::string&) = nullptr;  // reads the texts of column `leitura`
   Integer (*toInt)(E) = nullptr;               // Int
-  E (*fromInt)(Integer) = nullptr;             // reads the integers of Int
+  E (*fromInt)(Integer) = nullptr;             // reads the integers of column `leituraInteiro`
   std::vector<Coluna<E>> colunas = {};         // the further columns
   // The column whose texts the text reader takes.
   std::string leitura = "Code";
+  // The column whose integers the integer reader takes.
+  std::string leituraInteiro = "Int";
   // The reader refuses the empty text, so a value whose code is empty has no
   // code to read back.
   bool recusaVazio = false;
@@ -162,8 +170,9 @@ using SemIdaEVolta = std::set<SemVolta>;
 // The cells a row leaves open: no function's result is compared with them.
 bool CelulaEmAberto(std::string_view pCelula);
 
-// A failing value that reports a fault of a type's checks themselves.
-ValorEnum FalhaDoTipo(const std::string& pTipo, const std::string& pFalha);
+// A failing value, named "<type>_<pSufixo>", that reports a fault of a type's checks themselves.
+ValorEnum FalhaDoTipo(const std::string& pTipo, const std::string& pFalha,
+                      const std::string& pSufixo = "Colunas");
 
 // The values of a theme's types, each with its checks.
 class ValoresEnum {
@@ -174,11 +183,19 @@ class ValoresEnum {
   // are those of `E`.
   template <class E>
   ValoresEnum& Acrescenta(const std::string& pTipo, FuncoesEnum<E> f) {
+    tipos_.insert(pTipo);
     const auto& linhas = LinhasEsperadas(pTipo);
     if (linhas.empty()) {
-      valores_.push_back(FalhaDoTipo(pTipo, "no expected rows. " + ErroDoArquivo()));
+      valores_.push_back(FalhaDoTipo(pTipo, "no expected rows. " + ErroDoArquivo(), "SemLinhas"));
       return *this;
     }
+    for (const auto& n : enumeracao::Nomes<E>::kLinhas)
+      if (!TemLinha(linhas, enumeracao::Ord(n.valor)))
+        valores_.push_back(FalhaDoTipo(pTipo,
+                                       "value " + std::string(n.nome) + " (ordinal " +
+                                           std::to_string(enumeracao::Ord(n.valor)) +
+                                           ") has no expected row.",
+                                       std::string(n.nome) + "_SemLinha"));
     auto colunas = std::make_shared<std::vector<Coluna<E>>>(f.colunas);
     auto escreve = [&](const char* pNome, auto pFuncao) {
       if (pFuncao) colunas->push_back(Col(pNome, pFuncao));
@@ -196,9 +213,12 @@ class ValoresEnum {
       const bool textoVolta = f.fromStr && TextoDaCelula(CelulaDe(linha, f.leitura), texto) &&
                               !(f.recusaVazio && texto.empty()) &&
                               !semIdaEVolta_.contains({pTipo, linha.ordinal, Volta::Texto});
-      const bool inteiroVolta = f.fromInt && InteiroDaCelula(CelulaDe(linha, "Int"), inteiro) &&
+      const bool inteiroVolta = f.fromInt &&
+                                InteiroDaCelula(CelulaDe(linha, f.leituraInteiro), inteiro) &&
                                 !semIdaEVolta_.contains({pTipo, linha.ordinal, Volta::Inteiro});
       valores_.push_back({pTipo + "_" + linha.valor, [=] {
+                            EXPECT_EQ(NomeEnumerador(v), linha.valor)
+                                << "the name of ordinal " << linha.ordinal;
                             for (const auto& c : *colunas) {
                               const std::string esperada(CelulaDe(linha, c.nome));
                               if (esperada == "raises") {
@@ -220,6 +240,8 @@ class ValoresEnum {
   }
 
   const std::vector<ValorEnum>& Valores() const { return valores_; }
+  // The names of the types appended.
+  const std::set<std::string, std::less<>>& Tipos() const { return tipos_; }
 
  private:
   // What is wrong with the columns a type's functions check: a column the
@@ -232,7 +254,7 @@ class ValoresEnum {
     std::set<std::string, std::less<>> verificadas;
     for (const auto& c : pColunas) verificadas.insert(c.nome);
     if (f.fromStr) verificadas.insert(f.leitura);
-    if (f.fromInt) verificadas.insert("Int");
+    if (f.fromInt) verificadas.insert(f.leituraInteiro);
     std::string falha;
     for (const auto& nome : verificadas) {
       const auto it = pLinha.celulas.find(nome);
@@ -247,8 +269,32 @@ class ValoresEnum {
     return falha;
   }
 
+  static bool TemLinha(const std::vector<LinhaEsperada>& pLinhas, int pOrdinal) {
+    for (const auto& l : pLinhas)
+      if (l.ordinal == pOrdinal) return true;
+    return false;
+  }
+
   SemIdaEVolta semIdaEVolta_;
   std::vector<ValorEnum> valores_;
+  std::set<std::string, std::less<>> tipos_;
 };
+
+// The values of each theme's types, registered in the theme's test
+// (KWUEnumeradores<Theme>Test.cpp) and run by KWUEnumeradoresEsperadosTest.cpp.
+ValoresEnum ValoresBancario();
+ValoresEnum ValoresDispositivos();
+ValoresEnum ValoresFiscal();
+ValoresEnum ValoresIntegracao();
+ValoresEnum ValoresMiddleware();
+ValoresEnum ValoresPagamento();
+ValoresEnum ValoresParceiro();
+ValoresEnum ValoresSistema();
+ValoresEnum ValoresTributos();
+ValoresEnum ValoresUF();
+ValoresEnum ValoresVendas();
+
+// The names of the types that have rows in the file.
+std::set<std::string, std::less<>> TiposEsperados();
 
 }  // namespace marvex::testing

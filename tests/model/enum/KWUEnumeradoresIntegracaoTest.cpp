@@ -29,7 +29,7 @@ const testing::SemIdaEVolta kSemIdaEVolta = {
     {"TEnumGabaritoConteudo", 0},
 };
 
-std::vector<ValorEnum> TodosOsValores() {
+ValoresEnum TodosOsValores() {
   ValoresEnum v(kSemIdaEVolta);
   v.Acrescenta<TEnumTipoIntegracao>(
       "TEnumTipoIntegracao",
@@ -108,11 +108,14 @@ std::vector<ValorEnum> TodosOsValores() {
                                       {.descricao = TEnum::GabaritoConteudo,
                                        .toStr = TEnum::GabaritoConteudoToStr,
                                        .fromStr = TEnum::GabaritoConteudoFromStr});
-  return v.Valores();
+  return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Integracao, TodoValorEnum, ::testing::ValuesIn(TodosOsValores()),
-                         NomeDoValor);
+}  // namespace
+
+testing::ValoresEnum testing::ValoresIntegracao() { return TodosOsValores(); }
+
+namespace {
 
 std::vector<Caso> Casos() {
   using TI = TEnumTipoIntegracao;

@@ -6,11 +6,81 @@
 
 #include "model/enum/KWUEnumeradores.h"
 #include "model/enum/KWUEnumeradoresCasos.h"
+#include "model/enum/KWUEnumeradoresIdaEVolta.h"
 
 // Tables below keep one row per line.
 // clang-format off
 
 namespace marvex {
+namespace {
+
+// The values whose own code does not read back.
+const testing::SemIdaEVolta kSemIdaEVolta = {
+    // Written "TNFeAPI_CancelaNFSePeloRPS", read only as "CancelaNFSePeloRPS".
+    {"TEnumServicos_TNFeAPI", 48},
+    // Written "ConsultaDeclaracaoTransporte", read only as
+    // "ConsultaModeloDeclaracaoTransporte".
+    {"TEnumServicos_TMercaloAPI", 33},
+};
+
+testing::ValoresEnum TodosOsValores() {
+  testing::ValoresEnum v(kSemIdaEVolta);
+  v.Acrescenta<TEnumServicosAPI>(
+      "TEnumServicosAPI", {.toStr = TEnum::ServicosAPIToStr, .fromStr = TEnum::ServicosAPIFromStr});
+  v.Acrescenta<TEnumServicos_TConexaoAPI>(
+      "TEnumServicos_TConexaoAPI",
+      {.toStr = TEnum::ServicosConexaoAPIToStr, .fromStr = TEnum::ServicosConexaoAPIFromStr});
+  v.Acrescenta<TEnumServicos_TConexaoLocalAPI>("TEnumServicos_TConexaoLocalAPI",
+                                               {.fromStr = TEnum::ServicosConexaoLocalAPIFromStr});
+  v.Acrescenta<TEnumServicos_TNFeAPI>(
+      "TEnumServicos_TNFeAPI",
+      {.toStr = TEnum::ServicosNFeAPIToStr, .fromStr = TEnum::ServicosNFeAPIFromStr});
+  v.Acrescenta<TEnumServicos_TNFeLocalAPI>(
+      "TEnumServicos_TNFeLocalAPI",
+      {.toStr = TEnum::ServicosNFeLocalAPIToStr, .fromStr = TEnum::ServicosNFeLocalAPIFromStr});
+  v.Acrescenta<TEnumServicos_TCTeAPI>(
+      "TEnumServicos_TCTeAPI",
+      {.toStr = TEnum::ServicosCTeAPIToStr, .fromStr = TEnum::ServicosCTeAPIFromStr});
+  v.Acrescenta<TEnumServicos_TMDFeAPI>(
+      "TEnumServicos_TMDFeAPI",
+      {.toStr = TEnum::ServicosMDFeAPIToStr, .fromStr = TEnum::ServicosMDFeAPIFromStr});
+  v.Acrescenta<TEnumServicos_TMercaloAPI>(
+      "TEnumServicos_TMercaloAPI",
+      {.toStr = TEnum::ServicosMercaloAPIToStr, .fromStr = TEnum::ServicosMercaloAPIFromStr});
+  v.Acrescenta<TEnumServicos_TMercaloLocalAPI>("TEnumServicos_TMercaloLocalAPI",
+                                               {.toStr = TEnum::ServicosMercaloLocalAPIToStr,
+                                                .fromStr = TEnum::ServicosMercaloLocalAPIFromStr});
+  v.Acrescenta<TEnumServicos_TImpressoraNaoFiscalAPI>(
+      "TEnumServicos_TImpressoraNaoFiscalAPI",
+      {.toStr = TEnum::ServicosImpressoraNaoFiscalAPIToStr,
+       .fromStr = TEnum::ServicosImpressoraNaoFiscalAPIFromStr});
+  v.Acrescenta<TEnumServicos_TSSLAPI>(
+      "TEnumServicos_TSSLAPI",
+      {.toStr = TEnum::ServicosSSLAPIToStr, .fromStr = TEnum::ServicosSSLAPIFromStr});
+  v.Acrescenta<TEnumServicos_TSSLLocalAPI>(
+      "TEnumServicos_TSSLLocalAPI",
+      {.toStr = TEnum::ServicosSSLLocalAPIToStr, .fromStr = TEnum::ServicosSSLLocalAPIFromStr});
+  v.Acrescenta<TEnumServicos_TPAFAPI>(
+      "TEnumServicos_TPAFAPI",
+      {.toStr = TEnum::ServicosPAFAPIToStr, .fromStr = TEnum::ServicosPAFAPIFromStr});
+  v.Acrescenta<TEnumServicos_TPafLocalAPI>("TEnumServicos_TPafLocalAPI",
+                                           {.fromStr = TEnum::ServicosPafLocalAPIFromStr});
+  v.Acrescenta<TEnumServicos_TMiddlewareAPI>(
+      "TEnumServicos_TMiddlewareAPI",
+      {.toStr = TEnum::ServicosMiddlewareAPIToStr, .fromStr = TEnum::ServicosMiddlewareAPIFromStr});
+  v.Acrescenta<TEnumServicos_TFidelidadeAPI>(
+      "TEnumServicos_TFidelidadeAPI",
+      {.toStr = TEnum::ServicosFidelidadeAPIToStr, .fromStr = TEnum::ServicosFidelidadeAPIFromStr});
+  v.Acrescenta<TEnumServicos_TVeiculoAPI>(
+      "TEnumServicos_TVeiculoAPI",
+      {.toStr = TEnum::ServicosVeiculoAPIToStr, .fromStr = TEnum::ServicosVeiculoAPIFromStr});
+  return v;
+}
+
+}  // namespace
+
+testing::ValoresEnum testing::ValoresMiddleware() { return TodosOsValores(); }
+
 namespace {
 
 using testing::C;

@@ -34,7 +34,7 @@ const testing::SemIdaEVolta kSemIdaEVolta = {
     {"TEnumBandeiraCartao", 0},
 };
 
-std::vector<ValorEnum> TodosOsValores() {
+ValoresEnum TodosOsValores() {
   ValoresEnum v(kSemIdaEVolta);
   v.Acrescenta<TEnumTipoPagamento>("TEnumTipoPagamento", {.toStr = TEnum::TipoPagamentoToStr,
                                                           .fromStr = TEnum::TipoPagamentoFromStr});
@@ -112,11 +112,14 @@ std::vector<ValorEnum> TodosOsValores() {
       "TEnumStatusRecebimentoTerceiro", {.descricao = TEnum::StatusRecebimentoTerceiro,
                                          .toStr = TEnum::StatusRecebimentoTerceiroToStr,
                                          .fromStr = TEnum::StatusRecebimentoTerceiroFromStr});
-  return v.Valores();
+  return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pagamento, TodoValorEnum, ::testing::ValuesIn(TodosOsValores()),
-                         NomeDoValor);
+}  // namespace
+
+testing::ValoresEnum testing::ValoresPagamento() { return TodosOsValores(); }
+
+namespace {
 
 std::vector<Caso> Casos() {
   using TP = TEnumTipoPagamento;

@@ -29,7 +29,7 @@ using testing::ValoresEnum;
 // reason; there are none.
 const testing::SemIdaEVolta kSemIdaEVolta = {};
 
-std::vector<ValorEnum> TodosOsValores() {
+ValoresEnum TodosOsValores() {
   ValoresEnum v(kSemIdaEVolta);
   // Partners.
   v.Acrescenta<TEnumTipoParceiro>("TEnumTipoParceiro", {.descricao = TEnum::TipoParceiro,
@@ -141,11 +141,16 @@ std::vector<ValorEnum> TodosOsValores() {
   v.Acrescenta<TEnumCadastroDI>("TEnumCadastroDI", {.descricao = TEnum::CadastroDI,
                                                     .toStr = TEnum::CadastroDIToStr,
                                                     .fromStr = TEnum::CadastroDIFromStr});
-  return v.Valores();
+  // Only read from integers that are no column of its table: its cases below.
+  v.Acrescenta<TEnumRegraAbcXyz>("TEnumRegraAbcXyz", {});
+  return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Parceiro, TodoValorEnum, ::testing::ValuesIn(TodosOsValores()),
-                         NomeDoValor);
+}  // namespace
+
+testing::ValoresEnum testing::ValoresParceiro() { return TodosOsValores(); }
+
+namespace {
 
 std::vector<Caso> Casos() {
   using TP = TEnumTipoParceiro;

@@ -5,11 +5,93 @@
 
 #include "model/enum/KWUEnumeradores.h"
 #include "model/enum/KWUEnumeradoresCasos.h"
+#include "model/enum/KWUEnumeradoresIdaEVolta.h"
 
 // Tables below keep one row per line.
 // clang-format off
 
 namespace marvex {
+namespace {
+
+// Its reader accepts "R" only: "N" raises.
+const testing::SemIdaEVolta kSemIdaEVolta = {{"TEnumArquivoBDTipo", 0}};
+
+testing::ValoresEnum TodosOsValores() {
+  testing::ValoresEnum v(kSemIdaEVolta);
+  v.Acrescenta<TEnumAPIResultCod>("TEnumAPIResultCod", {.toStr = TEnum::APIResultCodToStr,
+                                                        .fromStr = TEnum::APIResultCodFromStr});
+  v.Acrescenta<TEnumCodigoEmpresa>("TEnumCodigoEmpresa", {.descricao = TEnum::CodigoEmpresa,
+                                                          .toInt = TEnum::CodigoEmpresaToInt,
+                                                          .fromInt = TEnum::CodigoEmpresaFromInt});
+  v.Acrescenta<TEnumConexaoMiddlewareTipoRetorno>(
+      "TEnumConexaoMiddlewareTipoRetorno", {.descricao = TEnum::ConexaoMiddlewareTipoRetorno,
+                                            .toStr = TEnum::ConexaoMiddlewareTipoRetornoToStr,
+                                            .fromStr = TEnum::ConexaoMiddlewareTipoRetornoFromStr});
+  v.Acrescenta<TEnumEmpresaResponsavel>("TEnumEmpresaResponsavel",
+                                        {.descricao = TEnum::EmpresaResponsavel,
+                                         .toStr = TEnum::EmpresaResponsavelToStr,
+                                         .fromStr = TEnum::EmpresaResponsavelFromStr});
+  v.Acrescenta<TEnumTipoConexao>("TEnumTipoConexao", {.descricao = TEnum::TipoConexao,
+                                                      .toInt = TEnum::TipoConexaoToInt,
+                                                      .fromInt = TEnum::TipoConexaoFromInt});
+  v.Acrescenta<TEnumAcessoDLL>("TEnumAcessoDLL", {.descricao = TEnum::AcessoDLL,
+                                                  .toInt = TEnum::AcessoDLLToInt,
+                                                  .fromInt = TEnum::AcessoDLLFromInt});
+  v.Acrescenta<TEnumBancoDados>("TEnumBancoDados", {.descricao = TEnum::BancoDados,
+                                                    .toStr = TEnum::BancoDadosToStr,
+                                                    .fromStr = TEnum::BancoDadosFromStr,
+                                                    .toInt = TEnum::BancoDadosToInt,
+                                                    .fromInt = TEnum::BancoDadosFromInt});
+  v.Acrescenta<TEnumOrigemConsultaRetaguarda>("TEnumOrigemConsultaRetaguarda",
+                                              {.descricao = TEnum::OrigemConsultaRetaguarda,
+                                               .toStr = TEnum::OrigemConsultaRetaguardaToStr,
+                                               .fromStr = TEnum::OrigemConsultaRetaguardaFromStr});
+  v.Acrescenta<TEnumSistemaOrigem>("TEnumSistemaOrigem", {.descricao = TEnum::SistemaOrigem,
+                                                          .toStr = TEnum::SistemaOrigemToStr,
+                                                          .fromStr = TEnum::SistemaOrigemFromStr});
+  v.Acrescenta<TEnumOrigemRequisicaoExterna>(
+      "TEnumOrigemRequisicaoExterna",
+      {.descricao = TEnum::OrigemRequisicaoExterna,
+       .toStr = TEnum::OrigemRequisicaoExternaToStr,
+       .fromStr = TEnum::OrigemRequisicaoExternaFromStr,
+       .colunas = {testing::Col("Desc", TEnum::OrigemRequisicaoExternaDesc)}});
+  v.Acrescenta<TEnumStatusRequisicaoExterna>("TEnumStatusRequisicaoExterna",
+                                             {.descricao = TEnum::StatusRequisicaoExterna,
+                                              .toStr = TEnum::StatusRequisicaoExternaToStr,
+                                              .fromStr = TEnum::StatusRequisicaoExternaFromStr});
+  v.Acrescenta<TEnumOrigemLogMiddleware>("TEnumOrigemLogMiddleware",
+                                         {.descricao = TEnum::OrigemLogMiddleware,
+                                          .toInt = TEnum::OrigemLogMiddlewareToInt,
+                                          .fromInt = TEnum::OrigemLogMiddlewareFromInt});
+  v.Acrescenta<TEnumTipoLogMiddleware>("TEnumTipoLogMiddleware",
+                                       {.descricao = TEnum::TipoLogMiddleware,
+                                        .toInt = TEnum::TipoLogMiddlewareToInt,
+                                        .fromInt = TEnum::TipoLogMiddlewareFromInt});
+  v.Acrescenta<TEnumJobs>("TEnumJobs", {.toStr = TEnum::JobsToStr});
+  v.Acrescenta<TEnumArquivoBDTipo>("TEnumArquivoBDTipo", {.descricao = TEnum::ArquivoBDTipo,
+                                                          .toStr = TEnum::ArquivoBDTipoToStr,
+                                                          .fromStr = TEnum::ArquivoBDTipoFromStr});
+  v.Acrescenta<TEnumParamCfgSistemaTipo>("TEnumParamCfgSistemaTipo",
+                                         {.descricao = TEnum::ParamCfgSistemaTipo,
+                                          .toStr = TEnum::ParamCfgSistemaTipoToStr,
+                                          .fromStr = TEnum::ParamCfgSistemaTipoFromStr});
+  v.Acrescenta<TEnumTipoOperacaoDAO>("TEnumTipoOperacaoDAO", {.descricao = TEnum::TipoOperacaoDAO});
+  v.Acrescenta<TEnumStatusImportacao>("TEnumStatusImportacao",
+                                      {.descricao = TEnum::StatusImportacao,
+                                       .toInt = TEnum::StatusImportacaoToInt,
+                                       .fromInt = TEnum::StatusImportacaoFromInt});
+  v.Acrescenta<TEnumPerfil>("TEnumPerfil",
+                            {.toStr = TEnum::PerfilToStr, .fromStr = TEnum::PerfilFromStr});
+  v.Acrescenta<TEnumRequisitoPerfil>(
+      "TEnumRequisitoPerfil",
+      {.toStr = TEnum::RequisitoPerfilToStr, .fromStr = TEnum::RequisitoPerfilFromStr});
+  return v;
+}
+
+}  // namespace
+
+testing::ValoresEnum testing::ValoresSistema() { return TodosOsValores(); }
+
 namespace {
 
 using testing::C;

@@ -1,5 +1,5 @@
-// The conversion framework: every value of every type reads back from its own
-// codes, the pick-list pair, the lists, and the engine's rules as data.
+// The conversion framework: the pick-list pair, the lists, and the engine's
+// rules as data.
 
 #include "model/enum/KWUEnumeradores.h"
 
@@ -22,142 +22,6 @@ using testing::Raises;
 using testing::TodoValorEnum;
 using testing::ValorEnum;
 using testing::ValoresEnum;
-
-// The values whose own code does not read back, each for its type's reason.
-const testing::SemIdaEVolta kSemIdaEVolta = {
-    // Its reader accepts "R" only: "N" raises.
-    {"TEnumArquivoBDTipo", 0},
-    // Written "TNFeAPI_CancelaNFSePeloRPS", read only as "CancelaNFSePeloRPS".
-    {"TEnumServicos_TNFeAPI", 48},
-    // Written "ConsultaDeclaracaoTransporte", read only as
-    // "ConsultaModeloDeclaracaoTransporte".
-    {"TEnumServicos_TMercaloAPI", 33},
-};
-
-std::vector<ValorEnum> TodosOsValores() {
-  ValoresEnum v(kSemIdaEVolta);
-  v.Acrescenta<TEnumAPIResultCod>("TEnumAPIResultCod", {.toStr = TEnum::APIResultCodToStr,
-                                                        .fromStr = TEnum::APIResultCodFromStr});
-  v.Acrescenta<TEnumCodigoEmpresa>("TEnumCodigoEmpresa", {.descricao = TEnum::CodigoEmpresa,
-                                                          .toInt = TEnum::CodigoEmpresaToInt,
-                                                          .fromInt = TEnum::CodigoEmpresaFromInt});
-  v.Acrescenta<TEnumConexaoMiddlewareTipoRetorno>(
-      "TEnumConexaoMiddlewareTipoRetorno", {.descricao = TEnum::ConexaoMiddlewareTipoRetorno,
-                                            .toStr = TEnum::ConexaoMiddlewareTipoRetornoToStr,
-                                            .fromStr = TEnum::ConexaoMiddlewareTipoRetornoFromStr});
-  v.Acrescenta<TEnumEmpresaResponsavel>("TEnumEmpresaResponsavel",
-                                        {.descricao = TEnum::EmpresaResponsavel,
-                                         .toStr = TEnum::EmpresaResponsavelToStr,
-                                         .fromStr = TEnum::EmpresaResponsavelFromStr});
-  v.Acrescenta<TEnumTipoConexao>("TEnumTipoConexao", {.descricao = TEnum::TipoConexao,
-                                                      .toInt = TEnum::TipoConexaoToInt,
-                                                      .fromInt = TEnum::TipoConexaoFromInt});
-  v.Acrescenta<TEnumAcessoDLL>("TEnumAcessoDLL", {.descricao = TEnum::AcessoDLL,
-                                                  .toInt = TEnum::AcessoDLLToInt,
-                                                  .fromInt = TEnum::AcessoDLLFromInt});
-  v.Acrescenta<TEnumBancoDados>("TEnumBancoDados", {.descricao = TEnum::BancoDados,
-                                                    .toStr = TEnum::BancoDadosToStr,
-                                                    .fromStr = TEnum::BancoDadosFromStr,
-                                                    .toInt = TEnum::BancoDadosToInt,
-                                                    .fromInt = TEnum::BancoDadosFromInt});
-  v.Acrescenta<TEnumOrigemConsultaRetaguarda>("TEnumOrigemConsultaRetaguarda",
-                                              {.descricao = TEnum::OrigemConsultaRetaguarda,
-                                               .toStr = TEnum::OrigemConsultaRetaguardaToStr,
-                                               .fromStr = TEnum::OrigemConsultaRetaguardaFromStr});
-  v.Acrescenta<TEnumSistemaOrigem>("TEnumSistemaOrigem", {.descricao = TEnum::SistemaOrigem,
-                                                          .toStr = TEnum::SistemaOrigemToStr,
-                                                          .fromStr = TEnum::SistemaOrigemFromStr});
-  v.Acrescenta<TEnumOrigemRequisicaoExterna>(
-      "TEnumOrigemRequisicaoExterna",
-      {.descricao = TEnum::OrigemRequisicaoExterna,
-       .toStr = TEnum::OrigemRequisicaoExternaToStr,
-       .fromStr = TEnum::OrigemRequisicaoExternaFromStr,
-       .colunas = {testing::Col("Desc", TEnum::OrigemRequisicaoExternaDesc)}});
-  v.Acrescenta<TEnumStatusRequisicaoExterna>("TEnumStatusRequisicaoExterna",
-                                             {.descricao = TEnum::StatusRequisicaoExterna,
-                                              .toStr = TEnum::StatusRequisicaoExternaToStr,
-                                              .fromStr = TEnum::StatusRequisicaoExternaFromStr});
-  v.Acrescenta<TEnumOrigemLogMiddleware>("TEnumOrigemLogMiddleware",
-                                         {.descricao = TEnum::OrigemLogMiddleware,
-                                          .toInt = TEnum::OrigemLogMiddlewareToInt,
-                                          .fromInt = TEnum::OrigemLogMiddlewareFromInt});
-  v.Acrescenta<TEnumTipoLogMiddleware>("TEnumTipoLogMiddleware",
-                                       {.descricao = TEnum::TipoLogMiddleware,
-                                        .toInt = TEnum::TipoLogMiddlewareToInt,
-                                        .fromInt = TEnum::TipoLogMiddlewareFromInt});
-  v.Acrescenta<TEnumJobs>("TEnumJobs", {.toStr = TEnum::JobsToStr});
-  v.Acrescenta<TEnumArquivoBDTipo>("TEnumArquivoBDTipo", {.descricao = TEnum::ArquivoBDTipo,
-                                                          .toStr = TEnum::ArquivoBDTipoToStr,
-                                                          .fromStr = TEnum::ArquivoBDTipoFromStr});
-  v.Acrescenta<TEnumParamCfgSistemaTipo>("TEnumParamCfgSistemaTipo",
-                                         {.descricao = TEnum::ParamCfgSistemaTipo,
-                                          .toStr = TEnum::ParamCfgSistemaTipoToStr,
-                                          .fromStr = TEnum::ParamCfgSistemaTipoFromStr});
-  v.Acrescenta<TEnumTipoOperacaoDAO>("TEnumTipoOperacaoDAO", {.descricao = TEnum::TipoOperacaoDAO});
-  v.Acrescenta<TEnumStatusImportacao>("TEnumStatusImportacao",
-                                      {.descricao = TEnum::StatusImportacao,
-                                       .toInt = TEnum::StatusImportacaoToInt,
-                                       .fromInt = TEnum::StatusImportacaoFromInt});
-  v.Acrescenta<TEnumPerfil>("TEnumPerfil",
-                            {.toStr = TEnum::PerfilToStr, .fromStr = TEnum::PerfilFromStr});
-  v.Acrescenta<TEnumRequisitoPerfil>(
-      "TEnumRequisitoPerfil",
-      {.toStr = TEnum::RequisitoPerfilToStr, .fromStr = TEnum::RequisitoPerfilFromStr});
-  // Middleware resources and methods.
-  v.Acrescenta<TEnumServicosAPI>(
-      "TEnumServicosAPI", {.toStr = TEnum::ServicosAPIToStr, .fromStr = TEnum::ServicosAPIFromStr});
-  v.Acrescenta<TEnumServicos_TConexaoAPI>(
-      "TEnumServicos_TConexaoAPI",
-      {.toStr = TEnum::ServicosConexaoAPIToStr, .fromStr = TEnum::ServicosConexaoAPIFromStr});
-  v.Acrescenta<TEnumServicos_TConexaoLocalAPI>("TEnumServicos_TConexaoLocalAPI",
-                                               {.fromStr = TEnum::ServicosConexaoLocalAPIFromStr});
-  v.Acrescenta<TEnumServicos_TNFeAPI>(
-      "TEnumServicos_TNFeAPI",
-      {.toStr = TEnum::ServicosNFeAPIToStr, .fromStr = TEnum::ServicosNFeAPIFromStr});
-  v.Acrescenta<TEnumServicos_TNFeLocalAPI>(
-      "TEnumServicos_TNFeLocalAPI",
-      {.toStr = TEnum::ServicosNFeLocalAPIToStr, .fromStr = TEnum::ServicosNFeLocalAPIFromStr});
-  v.Acrescenta<TEnumServicos_TCTeAPI>(
-      "TEnumServicos_TCTeAPI",
-      {.toStr = TEnum::ServicosCTeAPIToStr, .fromStr = TEnum::ServicosCTeAPIFromStr});
-  v.Acrescenta<TEnumServicos_TMDFeAPI>(
-      "TEnumServicos_TMDFeAPI",
-      {.toStr = TEnum::ServicosMDFeAPIToStr, .fromStr = TEnum::ServicosMDFeAPIFromStr});
-  v.Acrescenta<TEnumServicos_TMercaloAPI>(
-      "TEnumServicos_TMercaloAPI",
-      {.toStr = TEnum::ServicosMercaloAPIToStr, .fromStr = TEnum::ServicosMercaloAPIFromStr});
-  v.Acrescenta<TEnumServicos_TMercaloLocalAPI>("TEnumServicos_TMercaloLocalAPI",
-                                               {.toStr = TEnum::ServicosMercaloLocalAPIToStr,
-                                                .fromStr = TEnum::ServicosMercaloLocalAPIFromStr});
-  v.Acrescenta<TEnumServicos_TImpressoraNaoFiscalAPI>(
-      "TEnumServicos_TImpressoraNaoFiscalAPI",
-      {.toStr = TEnum::ServicosImpressoraNaoFiscalAPIToStr,
-       .fromStr = TEnum::ServicosImpressoraNaoFiscalAPIFromStr});
-  v.Acrescenta<TEnumServicos_TSSLAPI>(
-      "TEnumServicos_TSSLAPI",
-      {.toStr = TEnum::ServicosSSLAPIToStr, .fromStr = TEnum::ServicosSSLAPIFromStr});
-  v.Acrescenta<TEnumServicos_TSSLLocalAPI>(
-      "TEnumServicos_TSSLLocalAPI",
-      {.toStr = TEnum::ServicosSSLLocalAPIToStr, .fromStr = TEnum::ServicosSSLLocalAPIFromStr});
-  v.Acrescenta<TEnumServicos_TPAFAPI>(
-      "TEnumServicos_TPAFAPI",
-      {.toStr = TEnum::ServicosPAFAPIToStr, .fromStr = TEnum::ServicosPAFAPIFromStr});
-  v.Acrescenta<TEnumServicos_TPafLocalAPI>("TEnumServicos_TPafLocalAPI",
-                                           {.fromStr = TEnum::ServicosPafLocalAPIFromStr});
-  v.Acrescenta<TEnumServicos_TMiddlewareAPI>(
-      "TEnumServicos_TMiddlewareAPI",
-      {.toStr = TEnum::ServicosMiddlewareAPIToStr, .fromStr = TEnum::ServicosMiddlewareAPIFromStr});
-  v.Acrescenta<TEnumServicos_TFidelidadeAPI>(
-      "TEnumServicos_TFidelidadeAPI",
-      {.toStr = TEnum::ServicosFidelidadeAPIToStr, .fromStr = TEnum::ServicosFidelidadeAPIFromStr});
-  v.Acrescenta<TEnumServicos_TVeiculoAPI>(
-      "TEnumServicos_TVeiculoAPI",
-      {.toStr = TEnum::ServicosVeiculoAPIToStr, .fromStr = TEnum::ServicosVeiculoAPIFromStr});
-  return v.Valores();
-}
-
-INSTANTIATE_TEST_SUITE_P(Enumeradores, TodoValorEnum, ::testing::ValuesIn(TodosOsValores()),
-                         NomeDoValor);
 
 TEST(TParLista, GuardaOsTextosEODecimalDoInteiro) {
   EXPECT_EQ(TParLista("ORA", "Oracle").Valor(), "ORA");
@@ -211,7 +75,6 @@ inline constexpr Tipo<TEnumEnsaio, 4> kEnsaio{
                .doInteiro = {.falha = Levanta(Forma::ValorInvalido, "TEnumOutroNome")},
                .lista = {.valor = Fonte::Codigo, .ordem = kEnsaioOrdem}},
 };
-static_assert(Completa(kEnsaio, TEnumEnsaio::eTres));
 
 }  // namespace
 
@@ -227,6 +90,24 @@ struct enumeracao::Nomes<TEnumEnsaio> {
 };
 
 namespace {
+
+// The checks every conversion demands find a declared value by the compiler's
+// own text for it; these fail at once on a compiler that writes it otherwise.
+TEST(Motor, ReconheceOsValoresDeclarados) {
+  static_assert(detalhe::Declarado<TEnumEnsaio, 0>());
+  static_assert(detalhe::Declarado<TEnumEnsaio, 3>());
+  static_assert(!detalhe::Declarado<TEnumEnsaio, 4>());
+  // Assigned ordinals: 0 to 5 and 255, nothing between.
+  static_assert(detalhe::Declarado<TEnumBancoDados, 5>());
+  static_assert(!detalhe::Declarado<TEnumBancoDados, 6>());
+  static_assert(!detalhe::Declarado<TEnumBancoDados, 254>());
+  static_assert(detalhe::Declarado<TEnumBancoDados, 255>());
+  // A name that ends in digits is still a name.
+  static_assert(detalhe::Declarado<TEnumCodigoEmpresa, 13>());
+  static_assert(detalhe::PrimeiroSemNome<TEnumEnsaio>() == 256);
+  static_assert(detalhe::PrimeiroSemNome<TEnumBancoDados>() == 256);
+  static_assert(ConfereTabela<kEnsaio>());
+}
 
 TEST(Motor, RegrasComoDados) {
   using testing::C;

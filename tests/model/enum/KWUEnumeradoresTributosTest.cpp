@@ -23,7 +23,7 @@ using testing::ValoresEnum;
 // ---------------------------------------------------------------------------
 // Every value of every type: its expected texts and codes, and back.
 
-std::vector<ValorEnum> TodosOsValores() {
+ValoresEnum TodosOsValores() {
   ValoresEnum v;
   v.Acrescenta<TEnumRegraTipoTributacao>("TEnumRegraTipoTributacao",
                                          {.descricao = TEnum::TipoTributacao,
@@ -104,11 +104,14 @@ std::vector<ValorEnum> TodosOsValores() {
   v.Acrescenta<TEnumRegTriEspNFSe>("TEnumRegTriEspNFSe", {.descricao = TEnum::RegTriEspNFSe,
                                                           .toInt = TEnum::RegTriEspNFSeToInt,
                                                           .fromInt = TEnum::RegTriEspNFSeFromInt});
-  return v.Valores();
+  return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tributos, TodoValorEnum, ::testing::ValuesIn(TodosOsValores()),
-                         NomeDoValor);
+}  // namespace
+
+testing::ValoresEnum testing::ValoresTributos() { return TodosOsValores(); }
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // The rules of each type.

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "model/enum/KWUEnumeradores.h"
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
+#include "model/enum/KWUEnumeradoresNomes.h"
 #include "support/Raises.h"
 
 namespace marvex {
@@ -19,44 +22,54 @@ using MD = TEnumModeloDocumento;
 using TE = TEnumTipoEmissao;
 using testing::Raises;
 
-// The emission type a contingency cell names by its suffix (SVCAN is
-// TEnumTipoEmissao_SVCAN), found among the expected values of that type.
-TE TipoEmissaoDaCelula(const std::string& pCelula) {
-  for (const auto& l : testing::LinhasEsperadas("TEnumTipoEmissao"))
-    if (l.valor == "TEnumTipoEmissao_" + pCelula) return static_cast<TE>(l.ordinal);
-  ADD_FAILURE() << "no emission type " << pCelula;
-  return TE::TEnumTipoEmissao_Normal;
+// The emission type a function gives, as the file's state table writes it:
+// the suffix of its name (SVCAN for TEnumTipoEmissao_SVCAN).
+std::string SufixoDoTipoEmissao(TE pTipo) {
+  const std::string_view prefixo = "TEnumTipoEmissao_";
+  const std::string_view nome = NomeEnumerador(pTipo);
+  if (!nome.starts_with(prefixo)) return "not an emission type: " + std::string(nome);
+  return std::string(nome.substr(prefixo.size()));
 }
 
-// Every state's row: its abbreviation, its IBGE code read back, and the three
-// per-state answers asked by that abbreviation.
-TEST(EnumeradoresUF, CadaEstadoTemOsDadosDaSuaLinha) {
-  const auto& linhas = testing::LinhasEsperadas("TEnumUF");
-  ASSERT_EQ(linhas.size(), 27u) << testing::ErroDoArquivo();
-  for (const auto& l : linhas) {
-    SCOPED_TRACE(l.valor);
-    const auto uf = static_cast<TEnumUF>(l.ordinal);
-    const auto& c = l.celulas;
-    std::string sigla, versao;
-    Integer ibge = 0;
-    ASSERT_TRUE(testing::TextoDaCelula(c.at("UFToSigla"), sigla));
-    ASSERT_TRUE(testing::InteiroDaCelula(c.at("IBGE code"), ibge));
-    ASSERT_TRUE(testing::TextoDaCelula(c.at("QR-code version"), versao));
-    EXPECT_EQ(TEnum::UFToSigla(uf), sigla);
-    EXPECT_EQ(TEnum::UFFromCodigoIbge(ibge), uf);
-    EXPECT_EQ(TEnum::PrazoCancelamentoFromModeloUF(MD::mdNFe, sigla),
-              std::stod(c.at("NF-e hours")));
-    EXPECT_EQ(TEnum::PrazoCancelamentoFromModeloUF(MD::mdNFCe, sigla),
-              std::stod(c.at("NFC-e hours")));
-    EXPECT_EQ(TEnum::TipoEmissaoContingenciaFromModeloUF(MD::mdNFe, sigla),
-              TipoEmissaoDaCelula(c.at("NF-e contingency")));
-    EXPECT_EQ(TEnum::TipoEmissaoContingenciaFromModeloUF(MD::mdNFCe, sigla),
-              TipoEmissaoDaCelula(c.at("NFC-e contingency")));
-    EXPECT_EQ(TEnum::TipoEmissaoContingenciaFromModeloUF(MD::mdMDFe, sigla),
-              TipoEmissaoDaCelula(c.at("MDF-e contingency")));
-    EXPECT_EQ(TEnum::VersaoQRCodeUF(sigla), versao);
-  }
+// A column of a per-state answer, asked by the state's abbreviation.
+template <class F>
+testing::Coluna<TEnumUF> PorSigla(std::string pNome, F pPergunta) {
+  return {std::move(pNome), [pPergunta](TEnumUF v) { return pPergunta(TEnum::UFToSigla(v)); }};
 }
+
+testing::ValoresEnum TodosOsValores() {
+  testing::ValoresEnum v;
+  const auto horas = [](MD m) {
+    return [m](const std::string& uf) {
+      return testing::Celula(TEnum::PrazoCancelamentoFromModeloUF(m, uf));
+    };
+  };
+  const auto contingencia = [](MD m) {
+    return [m](const std::string& uf) {
+      return SufixoDoTipoEmissao(TEnum::TipoEmissaoContingenciaFromModeloUF(m, uf));
+    };
+  };
+  v.Acrescenta<TEnumUF>("TEnumUF",
+                        {.fromInt = TEnum::UFFromCodigoIbge,
+                         .colunas = {testing::Col("UFToSigla", TEnum::UFToSigla),
+                                     PorSigla("NF-e hours", horas(MD::mdNFe)),
+                                     PorSigla("NFC-e hours", horas(MD::mdNFCe)),
+                                     PorSigla("NF-e contingency", contingencia(MD::mdNFe)),
+                                     PorSigla("NFC-e contingency", contingencia(MD::mdNFCe)),
+                                     PorSigla("MDF-e contingency", contingencia(MD::mdMDFe)),
+                                     PorSigla("QR-code version",
+                                              [](const std::string& uf) {
+                                                return testing::Celula(TEnum::VersaoQRCodeUF(uf));
+                                              })},
+                         .leituraInteiro = "IBGE code"});
+  return v;
+}
+
+}  // namespace
+
+testing::ValoresEnum testing::ValoresUF() { return TodosOsValores(); }
+
+namespace {
 
 TEST(EnumeradoresUF, SiglasECodigosIbge) {
   using testing::C;

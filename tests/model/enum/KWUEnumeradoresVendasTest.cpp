@@ -36,7 +36,7 @@ const testing::SemIdaEVolta kSemIdaEVolta = {
     {"TEnumSolucaoPendencia", 6},
 };
 
-std::vector<ValorEnum> TodosOsValores() {
+ValoresEnum TodosOsValores() {
   using TE = TEnum;
   ValoresEnum v(kSemIdaEVolta);
   v.Acrescenta<TEnumTipoPedido>(
@@ -179,10 +179,14 @@ std::vector<ValorEnum> TodosOsValores() {
       "TEnumStatusReservaFidelidade",
       {TE::StatusReservaFidelidade, TE::StatusReservaFidelidadeToStr,
        TE::StatusReservaFidelidadeFromStr});
-  return v.Valores();
+  return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Vendas, TodoValorEnum, ::testing::ValuesIn(TodosOsValores()), NomeDoValor);
+}  // namespace
+
+testing::ValoresEnum testing::ValoresVendas() { return TodosOsValores(); }
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // The rules of each type
