@@ -77,6 +77,32 @@ TEST_F(KeyTable, MissingOrMalformedKeyNamesFileAndKeyButNeverAValue) {
     EXPECT_THAT(acao, Raises<Exception>(HasSubstr("\"0\"")));
 }
 
+// A key is exactly 64 characters from space to '~'; either side of each
+// bound is tried, in the middle of the key, where the ini reader trims nothing.
+TEST_F(KeyTable, AKeyIsExactlySixtyFourPrintableAsciiCharacters) {
+  struct Caso {
+    std::string chave;
+    bool aceita;
+  };
+  const std::string meio(31, 'k');
+  const Caso casos[] = {
+      {meio + " ~" + meio, true},     {meio + "\x1F~" + meio, false},
+      {meio + " \x7F" + meio, false}, {meio + " \xC3\xA9" + meio.substr(1), false},
+      {std::string(64, 'k'), true},   {std::string(65, 'k'), false},
+      {std::string(63, 'k'), false},
+  };
+  for (const Caso& caso : casos) {
+    testing::WriteFile(ini_, "[Chaves]\n7=" + caso.chave + "\n");
+    if (caso.aceita) {
+      EXPECT_EQ(ChaveEmpresa(7), caso.chave);
+    } else {
+      EXPECT_THAT(
+          [] { ChaveEmpresa(7); },
+          Raises<Exception>(HasSubstr("não tem exatamente 64 caracteres ASCII imprimíveis")));
+    }
+  }
+}
+
 // Companies 10 and 12 share one key: a table that gives them two different
 // keys is refused wherever either is used, and says so without a value.
 TEST_F(KeyTable, EntriesTenAndTwelveThatDifferAreRefused) {
