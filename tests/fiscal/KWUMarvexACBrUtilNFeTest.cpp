@@ -426,6 +426,23 @@ TEST_F(NFeTest, DanfeTakesTheCompanysPrintingSettings) {
   EXPECT_FALSE(danfe->IncorporarFontesPdf);
   EXPECT_TRUE(danfe->ExpandeLogoMarca);
   EXPECT_FALSE(danfe->ImprimeDetalhamentoEspecifico);
+
+  // Each flag reaches its own setting: no two flags are equal in both rows.
+  const struct {
+    bool ean, total, logo, detalhe;
+  } linhas[] = {{true, true, false, false}, {true, false, true, false}};
+  for (const auto& l : linhas) {
+    i.UsaCodigoEan = l.ean;
+    i.ImprimeTotalLiquido = l.total;
+    i.ImprimeLogoExpandida = l.logo;
+    i.ImprimeDetalhamentoEspecifico = l.detalhe;
+    TACBrNFeDANFEFR outro;
+    H::ConfiguracaoTACBrNFeDANFEFR(&outro, &empresa, "", false, false);
+    EXPECT_EQ(outro.ImprimeCodigoEan, l.ean);
+    EXPECT_EQ(outro.ImprimeTotalLiquido, l.total);
+    EXPECT_EQ(outro.ExpandeLogoMarca, l.logo);
+    EXPECT_EQ(outro.ImprimeDetalhamentoEspecifico, l.detalhe);
+  }
 }
 
 TEST_F(NFeTest, DanfeTemplateFollowsOrientationAndLayout) {
@@ -463,19 +480,29 @@ TEST_F(NFeTest, DanfeMarginsReadWithADecimalCommaAndKeepTheirDefaultWhenEmpty) {
     double esperado;
   } casos[] = {{"1,5", 1.5}, {" 2 ", 2.0},   {"-0,25", -0.25}, {"+3", 3.0}, {"abc", 0.0},
                {"1.5", 0.0}, {"1,5,0", 0.0}, {" ", 0.0},       {"1e", 0.0}, {"--1", 0.0}};
-  for (const Caso& caso : casos) {
-    i.MargemInferior = caso.texto;
-    i.MargemSuperior = caso.texto;
-    i.MargemEsquerda = caso.texto;
+  // Each margin takes a different case in each round, so that a margin read
+  // into another's place shows.
+  const size_t n = std::size(casos);
+  for (size_t k = 0; k < n; ++k) {
+    const Caso& inferior = casos[k];
+    const Caso& superior = casos[(k + 1) % n];
+    const Caso& esquerda = casos[(k + 2) % n];
+    i.MargemInferior = inferior.texto;
+    i.MargemSuperior = superior.texto;
+    i.MargemEsquerda = esquerda.texto;
     i.MargemDireita = "";
     TACBrNFeDANFEFR danfe;
     H::ConfiguracaoTACBrNFeDANFEFR(&danfe, &empresa, "", false, false);
-    SCOPED_TRACE(caso.texto);
-    EXPECT_DOUBLE_EQ(danfe.MargemInferior, caso.esperado);
-    EXPECT_DOUBLE_EQ(danfe.MargemSuperior, caso.esperado);
-    EXPECT_DOUBLE_EQ(danfe.MargemEsquerda, caso.esperado);
+    SCOPED_TRACE(inferior.texto);
+    EXPECT_DOUBLE_EQ(danfe.MargemInferior, inferior.esperado);
+    EXPECT_DOUBLE_EQ(danfe.MargemSuperior, superior.esperado);
+    EXPECT_DOUBLE_EQ(danfe.MargemEsquerda, esquerda.esperado);
     EXPECT_DOUBLE_EQ(danfe.MargemDireita, padrao.MargemDireita);
   }
+  i.MargemDireita = "0,3";
+  TACBrNFeDANFEFR danfe;
+  H::ConfiguracaoTACBrNFeDANFEFR(&danfe, &empresa, "", false, false);
+  EXPECT_DOUBLE_EQ(danfe.MargemDireita, 0.3);
 }
 
 TEST_F(NFeTest, PreviewDanfeCarriesTheWatermark) {
@@ -575,6 +602,18 @@ TEST_F(NFeTest, DanfceTakesTheCompanysSettingsAndLogsThePrinterChoice) {
   EXPECT_EQ(danfce->MargemInferior, padrao.MargemInferior);
   EXPECT_EQ(danfce->ImprimeDetalhamentoEspecifico, padrao.ImprimeDetalhamentoEspecifico);
   EXPECT_EQ(danfce->PosCanhoto, padrao.PosCanhoto);
+  // Each flag reaches its own setting: no two flags are equal in both rows.
+  const struct { bool ean, total, logo; } linhas[] = {{true, true, false}, {true, false, true}};
+  for (const auto& l : linhas) {
+    i.UsaCodigoEan = l.ean;
+    i.ImprimeTotalLiquido = l.total;
+    i.ImprimeLogoExpandida = l.logo;
+    TACBrNFeDANFCEFR outro;
+    H::ConfiguracaoTACBrNFeDANFCEFR(&outro, &empresa, "", false, false, false);
+    EXPECT_EQ(outro.ImprimeCodigoEan, l.ean);
+    EXPECT_EQ(outro.ImprimeTotalLiquido, l.total);
+    EXPECT_EQ(outro.ExpandeLogoMarca, l.logo);
+  }
   EXPECT_EQ(Log(),
             "\r\n11/12/2026 14:05:09\r\nTMarvexACBrHelper.ConfiguracaoTACBrNFeDANFCEFR - "
             "Impressora: \"\"\r\n"
