@@ -25,6 +25,15 @@ using testing::ChavesTest;
 using testing::Md5Hex;
 using testing::Raises;
 
+// Standard Base64 of bytes, straight from OpenSSL.
+std::string Base64(const std::string& pBytes) {
+  std::string base64(4 * ((pBytes.size() + 2) / 3) + 1, '\0');
+  base64.resize(static_cast<size_t>(EVP_EncodeBlock(
+      reinterpret_cast<unsigned char*>(base64.data()),
+      reinterpret_cast<const unsigned char*>(pBytes.data()), static_cast<int>(pBytes.size()))));
+  return base64;
+}
+
 // AES-128-ECB of whole blocks under the first 16 bytes of SHA-256 of the pass
 // phrase, done with OpenSSL directly, then Base64.
 std::string CifraDeReferencia(const std::string& pBlocos, const std::string& pFrase) {
@@ -40,11 +49,7 @@ std::string CifraDeReferencia(const std::string& pBlocos, const std::string& pFr
   EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(saida.data()), &tamanho,
                     reinterpret_cast<const unsigned char*>(pBlocos.data()),
                     static_cast<int>(pBlocos.size()));
-  std::string base64(4 * ((saida.size() + 2) / 3) + 1, '\0');
-  base64.resize(static_cast<size_t>(EVP_EncodeBlock(
-      reinterpret_cast<unsigned char*>(base64.data()),
-      reinterpret_cast<const unsigned char*>(saida.data()), static_cast<int>(saida.size()))));
-  return base64;
+  return Base64(saida);
 }
 
 using KeyTable = ChavesTest;
@@ -258,6 +263,25 @@ TEST_F(StringCipher, DamagedCipherTextIsAFailureNeverAPlainText) {
   }
   // Bytes after the last whole block are ignored.
   EXPECT_EQ(DescriptografaTexto(bom + "QUJD"), "segredo");
+}
+
+// The cipher's text form is exactly the Base64 of its bytes, with nothing
+// after it; bytes after the last whole block are ignored whatever Base64
+// padding they bring; anything but Base64 (a blank, a line break) is damage.
+TEST_F(StringCipher, TheTextFormIsExactlyBase64OfWholeBlocks) {
+  const TCifraRijndael cifra(Chave(0));
+  const std::string bytes = cifra.CifraBytes("abc");
+  const std::string cifrado = cifra.CifraTexto("abc");
+  EXPECT_EQ(cifrado, Base64(bytes));
+  EXPECT_EQ(cifrado.size(), 24u);
+  EXPECT_EQ(cifra.DecifraTexto(cifrado), "abc");
+  for (const size_t sobra : {1u, 14u, 15u}) {
+    EXPECT_EQ(cifra.DecifraTexto(Base64(bytes + std::string(sobra, 'x'))), "abc") << sobra;
+  }
+  for (const char* depois : {" ", "\n", "\r\n"}) {
+    EXPECT_THAT([&] { cifra.DecifraTexto(cifrado + depois); },
+                Raises<Exception>("Invalid file format"));
+  }
 }
 
 TEST_F(StringCipher, EntryPointsCheckTheHandshakeAndReleaseTheRegistry) {
