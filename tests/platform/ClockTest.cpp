@@ -189,6 +189,24 @@ TEST(Clock, SettingAnEventWakesEveryWaiter) {
   clock.Advance(hours(1));
 }
 
+// A sleep lasts its whole time, on the fake clock and on the real one.
+TEST(Clock, SleepEndsOnlyWhenItsTimeHasPassed) {
+  {
+    testing::FakeClock clock;
+    const auto start = clock.Now();
+    auto sleeper = std::async(std::launch::async, [&] {
+      Sleep(seconds(30));
+      return clock.Now();
+    });
+    ASSERT_TRUE(clock.AwaitWaiters(1));
+    clock.Advance(seconds(30));
+    EXPECT_GE(sleeper.get(), start + seconds(30));
+  }
+  const auto before = steady_clock::now();
+  Sleep(milliseconds(20));
+  EXPECT_GE(steady_clock::now() - before, milliseconds(20));
+}
+
 TEST(Clock, ReadableWaitEndsWhenDataComesOrWhenFakeTimePasses) {
   testing::FakeClock clock;
   Pipe pipe;
