@@ -99,8 +99,9 @@ def code_mask(lines):
     return masked
 
 
-def mutants_of_line(original, code):
-    """Mutants of one line: (column, old, new, description)."""
+def mutants_of_line(original, code, previous=""):
+    """Mutants of one line: (column, old, new, description). `previous` is the
+    code of the line before, to tell a statement from the tail of another."""
     found = []
     for m in re.finditer(r"(?<![<>=!&|+\-*/%^-])(<=|>=|==|!=|<|>)(?![<>=])", code):
         op = m.group(1)
@@ -134,7 +135,8 @@ def mutants_of_line(original, code):
             new = {16: hex, 8: lambda x: "0" + format(x, "o"), 10: str}[base](v) + suffix
             found.append((m.start(), literal + suffix, new, f"{literal} -> {new[:len(new) - len(suffix)] if suffix else new}"))
     m = CALL_STATEMENT.match(code)
-    if m and m.group(2).split("::")[0].split(".")[0].split("->")[0].strip() not in KEYWORDS_NOT_CALLS:
+    continues = previous.rstrip()[-1:] in tuple(",([=+-*/%&|?<>!^~")
+    if m and not continues and m.group(2).split("::")[0].split(".")[0].split("->")[0].strip() not in KEYWORDS_NOT_CALLS:
         start = len(m.group(1))
         stop = len(code.rstrip())
         found.append((start, original[start:stop], ";", "call removed"))
@@ -145,11 +147,13 @@ def generate(text, wanted_lines=None):
     """All mutants of a file's text: (line number, column, old, new, description)."""
     lines = text.split("\n")
     result = []
+    previous = ""
     for number, (line, code) in enumerate(zip(lines, code_mask(lines)), start=1):
-        if code is None or (wanted_lines is not None and number not in wanted_lines):
-            continue
-        for col, old, new, what in mutants_of_line(line, code):
-            result.append((number, col, old, new, what))
+        if code is not None and (wanted_lines is None or number in wanted_lines):
+            for col, old, new, what in mutants_of_line(line, code, previous):
+                result.append((number, col, old, new, what))
+        if code is not None and code.strip():
+            previous = code
     return result
 
 
@@ -172,9 +176,10 @@ def self_test():
         '  log("x == y", a != 0);',                           # 6
         '  /* a > b',                                         # 7 block comment
         '     c >= d */ g(v); x->h(1);',                      # 8
-        '  std::cout << a >> 1;',                             # 9 shifts
-        '  auto p = q->r;',                                   # 10
-        "  return 'a' == 1'000;",                             # 11 char literal, separator
+        '  std::cout << a >> 1 <<',                           # 9 shifts, continued
+        '      f(2);',
+        '  auto p = q->r;',                                   # 11
+        "  return 'a' == 1'000;",                             # 12 char literal, separator
         '}',
     ])
     got = [(n, w) for n, _c, _o, _n, w in generate(sample)]
@@ -184,7 +189,8 @@ def self_test():
         (6, "!= -> =="), (6, "0 -> 1"), (6, "0 -> -1"), (6, "call removed"),
         (8, "1 -> 2"), (8, "1 -> 0"),
         (9, "1 -> 2"), (9, "1 -> 0"),
-        (11, "== -> !="), (11, "1'000 -> 1001"), (11, "1'000 -> 999"),
+        (10, "2 -> 3"), (10, "2 -> 1"),
+        (12, "== -> !="), (12, "1'000 -> 1001"), (12, "1'000 -> 999"),
     ]
     ok = sorted(got) == sorted(want)
     mutated = apply(sample, next(m for m in generate(sample) if m[4] == "call removed"))
