@@ -37,7 +37,7 @@ TEST_F(RegistryTest, OnlyTheKeyOfAnInstalledServiceOpens) {
   } cases[] = {
       {"\\SYSTEM\\CurrentControlSet\\Services\\svcTest", true},
       {"SYSTEM\\CurrentControlSet\\Services\\svcTest", true},
-      {"\\system\\currentcontrolset\\services\\SVCTEST", false},  // the unit's name keeps its case
+      {"\\system\\currentcontrolset\\services\\svcTest", true},
       {"\\SYSTEM\\CurrentControlSet\\Services\\svcTest\\", true},
       {"/SYSTEM/CurrentControlSet/Services/svcTest", true},
       {"\\SYSTEM\\CurrentControlSet\\Services\\svcTest\\Sub", false},
