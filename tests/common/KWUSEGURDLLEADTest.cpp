@@ -154,10 +154,10 @@ TEST_F(FileSigner, OnlyALastLineOfEadAndHexadecimalPairsIsAnEadLine) {
     std::string ultima;
     bool ead;
   } casos[] = {
-      {"EAD09AF3C\r\n", true}, {"EAD09AF3C", true},        {"EAD09AF3C\n", true},
-      {"EAD\r\n", false},      {"EAD09A\r\n", false},      {"EAD09AG\r\n", false},
-      {"EADG9AF\r\n", false},  {"XEAD09AF\r\n", false},    {"EAD 09AF\r\n", false},
-      {"EAD09AF \r\n", false}, {"EAD09AF\r\n\r\n", false},
+      {"EAD09AF3C\r\n", true}, {"EAD09AF3C", true},     {"EAD09AF3C\n", true},
+      {"EAD\r\n", false},      {"EAD09A\r\n", false},   {"EAD09AG\r\n", false},
+      {"EADG9AF\r\n", false},  {"XEAD09AF\r\n", false}, {"EAD 09AF\r\n", false},
+      {"EAD09AF \r\n", false}, {"XYZ09AF\r\n", false},  {"EAD09AF\r\n\r\n", false},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.ultima);
@@ -169,6 +169,20 @@ TEST_F(FileSigner, OnlyALastLineOfEadAndHexadecimalPairsIsAnEadLine) {
   WriteFile(arquivo_, "EAD09AF\r\n");
   EXPECT_TRUE(TEADComponente().RemoveEADArquivo(arquivo_));
   EXPECT_EQ(ReadFile(arquivo_), "");
+}
+
+// A key text that holds no key fails with the crypto library's reason.
+TEST_F(FileSigner, AKeyTextThatHoldsNoKeyFailsWithTheLibrarysReason) {
+  TEADComponente componente;
+  componente.OnGetChavePrivada = [](std::string& pChave) {
+    pChave = "-----BEGIN PRIVATE KEY-----\nlixo\n-----END PRIVATE KEY-----\n";
+  };
+  componente.OnGetChavePublica = [](std::string& pChave) { pChave = "lixo"; };
+  WriteFile(arquivo_, "A0001|registro um\r\nEAD09AF\r\n");
+  EXPECT_THAT([&] { componente.CalcularEADArquivo(arquivo_); },
+              Raises<Exception>(StartsWith("Chave privada inválida: error:")));
+  EXPECT_THAT([&] { componente.VerificarEADArquivo(arquivo_); },
+              Raises<Exception>(StartsWith("Chave pública inválida: error:")));
 }
 
 TEST_F(FileSigner, AFileWithoutAFinalLineBreakGainsOneBeforeItsEad) {
