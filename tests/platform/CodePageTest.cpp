@@ -30,6 +30,25 @@ TEST(CodePage, AnsiRoundTripsEveryByte) {
   EXPECT_EQ(AnsiToUtf8("\x80\xE9"), "€é");
 }
 
+// Every byte above ASCII is its own Windows-1252 character, both ways; the
+// five bytes the code page leaves undefined are the C1 controls of their value.
+// The expected text was written with Python's cp1252 codec.
+TEST(CodePage, EachHighByteIsItsWindows1252Character) {
+  std::string bytes;
+  for (int b = 0x80; b < 0x100; ++b) bytes += static_cast<char>(b);
+  const std::string texto =
+      "€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F"
+      "\u0090‘’“”•–—˜™š›œ\u009DžŸ"
+      "\u00A0¡¢£¤¥¦§¨©ª«¬\u00AD®¯"
+      "°±²³´µ¶·¸¹º»¼½¾¿"
+      "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏ"
+      "ÐÑÒÓÔÕÖ×ØÙÚÛÜÝÞß"
+      "àáâãäåæçèéêëìíîï"
+      "ðñòóôõö÷øùúûüýþÿ";
+  EXPECT_EQ(AnsiToUtf8(bytes), texto);
+  EXPECT_EQ(Utf8ToAnsi(texto), bytes);
+}
+
 TEST(CodePage, TextInADeclaredCharsetBecomesUtf8) {
   struct Case {
     const char* charset;
