@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <future>
@@ -43,6 +44,7 @@ std::future<Poll> PollOnThread(Pipe& pipe, bool withFlag, int timeoutMs, std::at
     if (withFlag) SetThreadAbandonFlag(NewAbandonFlag());
     tid = ::gettid();
     pollfd fd{pipe.ReadEnd(), POLLIN, 0};
+    errno = EINTR;  // left over from an earlier call: no sign of an interrupted wait
     const int ready = PollAbandonable(&fd, 1, timeoutMs);
     SetThreadAbandonFlag(nullptr);
     return Poll{ready, fd.revents};
@@ -95,6 +97,23 @@ TEST(PollAbandonable, ASignalOrAnUnraisedFlagEndsNothing) {
     EXPECT_EQ(readable.revents, POLLIN);
   }
   ::sigaction(SIGUSR1, &previous, nullptr);
+}
+
+// Raising the flag ends the poll at once with 0, whatever time it had left.
+TEST(PollAbandonable, RaisingTheFlagEndsThePollWithZero) {
+  Pipe pipe;
+  const AbandonFlag flag = NewAbandonFlag();
+  auto waiting = std::async(std::launch::async, [&] {
+    SetThreadAbandonFlag(flag);
+    pollfd fd{pipe.ReadEnd(), POLLIN, 0};
+    const int ready = PollAbandonable(&fd, 1, 20000);
+    SetThreadAbandonFlag(nullptr);
+    return ready;
+  });
+  ASSERT_TRUE(flag->AwaitRegistered(1, seconds(5)));
+  flag->Raise();
+  ASSERT_EQ(waiting.wait_for(seconds(5)), std::future_status::ready);
+  EXPECT_EQ(waiting.get(), 0);
 }
 
 }  // namespace
