@@ -184,6 +184,34 @@ TEST(CodePage, TrimRemovesControlsAndBlanks) {
   EXPECT_EQ(Trim("   "), "");
   EXPECT_EQ(TrimLeft("  a "), "a ");
   EXPECT_EQ(TrimRight("  a "), "  a");
+  EXPECT_EQ(Trim("! é !"), "! é !");  // '!' is the first character kept
+}
+
+// Each character is written in its shortest form, on both sides of each
+// length's bound; what is no character (a surrogate, above U+10FFFF) becomes
+// U+FFFD. The expected bytes were written with Python's UTF-8 codec.
+TEST(CodePage, EncodingWritesTheShortestFormAndReplacesWhatIsNoCharacter) {
+  const struct {
+    char32_t code;
+    std::string utf8;
+  } cases[] = {
+      {0x7F, "\x7F"},
+      {0x80, "\xC2\x80"},
+      {0x7FF, "\xDF\xBF"},
+      {0x800, "\xE0\xA0\x80"},
+      {0xD7FF, "\xED\x9F\xBF"},
+      {0xD800, "\xEF\xBF\xBD"},
+      {0xDFFF, "\xEF\xBF\xBD"},
+      {0xE000, "\xEE\x80\x80"},
+      {0xFFFF, "\xEF\xBF\xBF"},
+      {0x10000, "\xF0\x90\x80\x80"},
+      {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+      {0x110000, "\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EncodeUtf8(std::u32string(1, c.code)), c.utf8)
+        << std::hex << static_cast<uint32_t>(c.code);
+  }
 }
 
 }  // namespace
