@@ -252,7 +252,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("files", nargs="*")
     ap.add_argument("--build", default="build", help="build folder (default: build)")
-    ap.add_argument("--lines", help="only these lines, e.g. 40-80")
+    ap.add_argument("--lines", help="only these lines, e.g. 40-80 or 12,40-45")
     ap.add_argument("--diff", metavar="REV", help="only the lines `git diff REV` touches")
     ap.add_argument("--max", type=int, help="stop after this many mutants in all")
     ap.add_argument("--filter", help="gtest filter for the test program")
@@ -302,8 +302,10 @@ def main():
             text = original.decode()
             wanted = None
             if args.lines:
-                a, _, b = args.lines.partition("-")
-                wanted = set(range(int(a), int(b or a) + 1))
+                wanted = set()
+                for part in args.lines.split(","):
+                    a, _, b = part.partition("-")
+                    wanted.update(range(int(a), int(b or a) + 1))
             if args.diff:
                 touched = changed_lines(root, rel, args.diff)
                 wanted = touched if wanted is None else wanted & touched

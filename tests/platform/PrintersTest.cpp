@@ -92,6 +92,7 @@ TEST(VirtualPrinterDeviceTest, APdfWriterAFileOrNothingIsNoPaperPrinter) {
       {"File:/dev/null", "Impressão em arquivo"},
       // As the print system lists a "file:" device: its path alone.
       {"///dev/null", "Descarte"},
+      {"//dev/null", "Descarte"},
       {"/dev/null", "Descarte"},
       {"/dev/nullx", "Impressão em arquivo"},
       {"/dev/null/", "Impressão em arquivo"},
