@@ -283,6 +283,16 @@ TEST_F(NFeTest, CompanySettingsOverwriteTheBase) {
   for (const std::string* pasta : {&c.Arquivos.PathSalvar, &c.Arquivos.PathNFe, &c.Arquivos.PathInu,
                                    &c.Arquivos.PathEvento, &c.Arquivos.DownloadDFe.PathDownload})
     EXPECT_EQ(*pasta, "/dados/notas/");
+
+  // Applied to a component made with other values, the company's replace them.
+  const auto outra = NFe::CreateTACBrNFeBase("/c/a.pfx", "s", "9", "CSC", "01", 4, "CSRT");
+  H::ConfiguracaoTACBrNFeCfgEmpresa(outra.get(), MD::mdNFe, &empresa, 8, "CSRT-8");
+  const TConfiguracoesNFe& o = outra->Configuracoes;
+  EXPECT_EQ(o.Certificados.ArquivoPFX, "/certs/empresa.pfx");
+  EXPECT_EQ(o.Geral.CSC, "TOKEN");
+  EXPECT_EQ(o.Geral.IdCSC, "000002");
+  EXPECT_EQ(o.RespTec.IdCSRT, 8);
+  EXPECT_EQ(o.RespTec.CSRT, "CSRT-8");
 }
 
 TEST_F(NFeTest, SaveFolderOfTheCompanyAsTyped) {
@@ -534,6 +544,7 @@ TEST_F(NFeTest, EventDanfeIsPortraitWithOneCopyAndNoWatermark) {
   TACBrNFe nfe;
   const auto danfe = H::ACBrNFeDANFEFREventoNew(&nfe, &empresa, "", false);
   EXPECT_EQ(nfe.DANFE, danfe.get());
+  EXPECT_TRUE(fs::is_directory(exe.path() / "Report/DAV"));  // working folders made
   EXPECT_EQ(danfe->TipoDANFE, TpcnTipoImpressao::tiRetrato);
   EXPECT_EQ(danfe->FastFile, Exe("Report/DANFePaisagem_Kelvor.fr3"));
   EXPECT_EQ(danfe->NumCopias, 1);
