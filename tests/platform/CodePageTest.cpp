@@ -89,20 +89,29 @@ TEST(CodePage, CaseIsIgnoredForAsciiLettersOnlyWhateverTheLocale) {
       {"Ação", "AçãO", true},
       {"a-1", "A_1", false},
       {"[", "{", false},  // letters only: "[" is not "{" in another case
+      {"AZ@[", "az`{", false},
+      {"AZ", "az", true},  // the first and last letter, in each case
   };
   for (const Case& c : cases) EXPECT_EQ(SameText(c.a, c.b), c.same) << c.a << " / " << c.b;
   EXPECT_EQ(AsciiUpperCase("iso-8859-1 ação"), "ISO-8859-1 AçãO");
+  EXPECT_EQ(AsciiUpperCase("@az[`AZ{"), "@AZ[`AZ{");
+  EXPECT_EQ(AsciiLowerCase("@AZ[`az{"), "@az[`az{");
 }
 
 TEST(CodePage, AsciiDropsAccentsAndMarksTheRest) {
   EXPECT_EQ(Utf8ToAscii("São Paulo – Ñandú €"), "Sao Paulo ? Nandu ?");
   EXPECT_EQ(Utf8ToAscii("plain"), "plain");
+  // The last ASCII character stays, the first above it does not; a zero byte is a character.
+  EXPECT_EQ(Utf8ToAscii(std::string("\x7F\xC2\x80\0", 4)), std::string("\x7F?\0", 3));
+  EXPECT_EQ(Utf8ToAnsi(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
 TEST(CodePage, CountsAndCutsCharactersNotBytes) {
   EXPECT_EQ(Utf8Length("ação"), 4u);
   EXPECT_EQ(Utf8Left("ação", 2), "aç");
   EXPECT_EQ(Utf8Left("ab", 5), "ab");
+  EXPECT_EQ(Utf8LeftView("aé€x", 3), "aé€");
+  EXPECT_EQ(Utf8LeftView("aé€x", 0), "");
 }
 
 TEST(CodePage, LeftViewCutsInPlaceCountingAsTheDecoderDoes) {
@@ -182,6 +191,8 @@ TEST(CodePage, DecodingRefusesOverlongFormsSurrogatesAndValuesAboveTheLastCharac
 TEST(CodePage, TrimRemovesControlsAndBlanks) {
   EXPECT_EQ(Trim("\t\r\n x y \x01"), "x y");
   EXPECT_EQ(Trim("   "), "");
+  EXPECT_EQ(TrimRight(" "), "");
+  EXPECT_EQ(TrimLeft(" "), "");
   EXPECT_EQ(TrimLeft("  a "), "a ");
   EXPECT_EQ(TrimRight("  a "), "  a");
   EXPECT_EQ(Trim("! é !"), "! é !");  // '!' is the first character kept
