@@ -160,6 +160,7 @@ TEST_F(CTeTest, DefaultCreatorsUseTheStateAMTheDocumentFolderAndTheGeneralTimeOu
     EXPECT_EQ(mdfe->Configuracoes.WebServices.UF, "AM");
     EXPECT_EQ(mdfe->Configuracoes.WebServices.TimeOut, caso.timeOut);
     EXPECT_EQ(mdfe->Configuracoes.Arquivos.PathMDFe, Pasta("Arquivos/"));
+    EXPECT_EQ(mdfe->Configuracoes.RespTec.IdCSRT, 0);
   }
 }
 
