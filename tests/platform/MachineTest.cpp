@@ -40,6 +40,7 @@ TEST(Machine, TempFolderIsTmpdirWithoutTrailingSeparatorsElseTmp) {
       {pasta + "/", pasta},
       {pasta + "//", pasta},
       {"/", "/"},
+      {"//", "/"},
       {arquivo, "/tmp"},  // names no folder
       {pasta + "/falta", "/tmp"},
       {std::nullopt, "/tmp"},

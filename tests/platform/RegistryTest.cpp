@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/Exception.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -49,6 +50,13 @@ TEST_F(RegistryTest, OnlyTheKeyOfAnInstalledServiceOpens) {
     Registry reg(kKeyReadWrite);
     EXPECT_EQ(reg.OpenKey(c.key, false), c.opens) << c.key;
   }
+  // A key that does not open closes the one open before it.
+  Registry reg(kKeyReadWrite);
+  ASSERT_TRUE(reg.OpenKey("\\SYSTEM\\CurrentControlSet\\Services\\svcTest", false));
+  EXPECT_FALSE(reg.OpenKey("\\SYSTEM\\CurrentControlSet\\Services\\other", false));
+  EXPECT_THROW(reg.WriteString("Description", "x"), Exception);
+  EXPECT_EQ(Unit(), "[Unit]\nDescription=Old\n");
+
   Registry other(kKeyReadWrite);
   other.RootKey = 0x80000001;  // HKEY_CURRENT_USER
   EXPECT_FALSE(other.OpenKey("\\SYSTEM\\CurrentControlSet\\Services\\svcTest", false));
