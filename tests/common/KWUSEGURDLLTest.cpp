@@ -58,6 +58,16 @@ TEST_F(KeyTable, CompaniesOutsideOneToThirteenUseEntryZero) {
   for (Integer codigo : {0, -1, 14, 99999}) EXPECT_EQ(ChaveEmpresa(codigo), Chave(0)) << codigo;
   for (Integer codigo = 1; codigo <= 13; ++codigo) EXPECT_EQ(ChaveEmpresa(codigo), Chave(codigo));
   EXPECT_EQ(ChaveEmpresa(10), ChaveEmpresa(12));
+  // The table itself has entries 0 to 13 and no other.
+  testing::WriteFile(ini_, "[Chaves]\n-1=" + Chave(1) + "\n14=" + Chave(2) + "\n13=" + Chave(13) +
+                               "\n0=" + Chave(0) + "\n");
+  EXPECT_EQ(TabelaChaves(0), Chave(0));
+  EXPECT_EQ(TabelaChaves(13), Chave(13));
+  for (Integer indice : {-1, 14}) {
+    EXPECT_THAT([&] { TabelaChaves(indice); },
+                Raises<Exception>(HasSubstr("Tabela de chaves: não existe a chave \"" +
+                                            std::to_string(indice) + "\"")));
+  }
 }
 
 TEST_F(KeyTable, MissingOrMalformedKeyNamesFileAndKeyButNeverAValue) {
