@@ -239,6 +239,13 @@ TEST_F(CTeTest, CompanyFolderGetsOneClosingSeparator) {
     EXPECT_EQ(mdfe.Configuracoes.Arquivos.PathSalvar, caso.esperado) << caso.pathSalvar;
     EXPECT_EQ(mdfe.Configuracoes.Arquivos.PathMDFe, caso.esperado) << caso.pathSalvar;
   }
+  // The CSRT given replaces the one the components held.
+  H::ConfiguracaoTACBrCTeCfgEmpresa(&cte, mdCTe, &empresa, 9, "C9");
+  EXPECT_EQ(cte.Configuracoes.RespTec.IdCSRT, 9);
+  EXPECT_EQ(cte.Configuracoes.RespTec.CSRT, "C9");
+  H::ConfiguracaoTACBrMDFeCfgEmpresa(&mdfe, mdMDFe, &empresa, 8, "M8");
+  EXPECT_EQ(mdfe.Configuracoes.RespTec.IdCSRT, 8);
+  EXPECT_EQ(mdfe.Configuracoes.RespTec.CSRT, "M8");
 }
 
 TEST_F(CTeTest, EachDocumentTakesItsOwnEnvironmentAndItsSchemas) {
@@ -463,6 +470,7 @@ TEST_F(CTeTest, EventDactePrintsPortraitWithOneCopyAndNoWatermark) {
   TACBrCTe cte;
   const auto dacte = H::ACBrCTeDACTEFREventoNew(&cte, &empresa, "", false);
   EXPECT_EQ(cte.DACTE, dacte.get());
+  EXPECT_TRUE(fs::is_directory(exe.path() / "Report/DAV"));  // working folders made
   EXPECT_EQ(dacte->TipoDACTE, TTipoImpressaoTransporte::tiRetrato);
   EXPECT_EQ(dacte->NumCopias, 1);
   EXPECT_EQ(dacte->MarcaDaguaMSG, "");
