@@ -115,6 +115,21 @@ TEST_F(DispositivosTest, DeviceTakesTheRecordsSettings) {
   EXPECT_TRUE(outro->HardFlow);
 }
 
+// The smallest count a record can hold is taken as it stands.
+TEST_F(DispositivosTest, ACountOfOneIsTaken) {
+  device.Data = 1;
+  device.MaxBandwidth = 1;
+  device.SendBytesCount = 1;
+  device.SendBytesInterval = 1;
+  device.TimeOut(1);
+  const auto uns = H::ACBrDeviceNew(&device);
+  EXPECT_EQ(uns->Data, 1);
+  EXPECT_EQ(uns->MaxBandwidth, 1);
+  EXPECT_EQ(uns->SendBytesCount, 1);
+  EXPECT_EQ(uns->SendBytesInterval, 1);
+  EXPECT_EQ(uns->TimeOut, 1);
+}
+
 TEST_F(DispositivosTest, DeviceSpeedOutsideItsRangeFallsBackTo9600) {
   const struct {
     Integer baud, esperado;
