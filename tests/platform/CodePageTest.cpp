@@ -17,6 +17,12 @@ TEST(CodePage, AnsiKeepsWhatTheCodePageHasAndFoldsTheRest) {
       {"Œuvre Š", "\x8Cuvre \x8A"},
       {"ő ą ł", "o a ?"},  // no Windows-1252 letter: base letter, else "?"
       {"日本", "??"},
+      // U+0080 and U+009F are no Windows-1252 characters (those bytes are
+      // letters and signs there); U+00A0 is the first that is its own byte,
+      // U+0100 the first past them.
+      {"\u0080\u009F\u00A0\u0100",
+       "??\xA0"
+       "A"},
       {"\xFF", "?"},    // malformed UTF-8
       {"a\xC3", "a?"},  // truncated sequence
   };
