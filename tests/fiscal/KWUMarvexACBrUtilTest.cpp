@@ -130,13 +130,14 @@ TEST_F(FrameTest, CriarDiretoriosMakesTheTwelveFoldersAndMayRunAgain) {
                           "Report/DAV"};
   {
     // Made for everyone, as the process's umask allows.
-    const testing::ScopedUmask mascara(027);
+    const testing::ScopedUmask mascara(022);
     Frame::CriarDiretorios();
   }
   for (const char* pasta : pastas) {
     EXPECT_TRUE(fs::is_directory(exe.path() / pasta)) << pasta;
     EXPECT_EQ(fs::status(exe.path() / pasta).permissions(),
-              fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec)
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                  fs::perms::others_read | fs::perms::others_exec)
         << pasta;
   }
 
