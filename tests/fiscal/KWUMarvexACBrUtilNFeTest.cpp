@@ -488,8 +488,9 @@ TEST_F(NFeTest, DanfeMarginsReadWithADecimalCommaAndKeepTheirDefaultWhenEmpty) {
   struct Caso {
     const char* texto;
     double esperado;
-  } casos[] = {{"1,5", 1.5}, {" 2 ", 2.0},   {"-0,25", -0.25}, {"+3", 3.0}, {"abc", 0.0},
-               {"1.5", 0.0}, {"1,5,0", 0.0}, {" ", 0.0},       {"1e", 0.0}, {"--1", 0.0}};
+  } casos[] = {{"1,5", 1.5}, {" 2 ", 2.0}, {"-0,25", -0.25}, {"+3", 3.0},
+               {"abc", 0.0}, {"1.5", 0.0}, {"1,5,0", 0.0},   {" ", 0.0},
+               {"1e", 0.0},  {"--1", 0.0}, {"2E1", 20.0},    {"1,5e-1", 0.15}};
   // Each margin takes a different case in each round, so that a margin read
   // into another's place shows.
   const size_t n = std::size(casos);
