@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "KWUSEGURDLLFixture.h"
+#include "common/EADComponente.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
 #include "support/Raises.h"
@@ -143,6 +144,45 @@ TEST_F(FileSigner, CalculatingTakesTheEadOutOfTheFileItself) {
   ead.AssinarArquivoComEAD(arquivo_);
   ead.RemoveEADArquivo(platform::Utf8ToAnsi(arquivo_));
   EXPECT_EQ(ReadFile(arquivo_), conteudo);
+}
+
+// Only a last line of "EAD" and whole pairs of hexadecimal digits is an EAD
+// line; any other last line is content and stays in the file.
+TEST_F(FileSigner, OnlyALastLineOfEadAndHexadecimalPairsIsAnEadLine) {
+  const std::string conteudo = "A0001|registro um\r\n";
+  const struct {
+    std::string ultima;
+    bool ead;
+  } casos[] = {
+      {"EAD09AF3C\r\n", true}, {"EAD09AF3C", true},     {"EAD09AF3C\n", true},
+      {"EAD\r\n", false},      {"EAD09A\r\n", false},   {"EAD09AG\r\n", false},
+      {"EADG9AF\r\n", false},  {"XEAD09AF\r\n", false}, {"EAD 09AF\r\n", false},
+      {"EAD09AF \r\n", false}, {"XYZ09AF\r\n", false},  {"EAD09AF\r\n\r\n", false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.ultima);
+    WriteFile(arquivo_, conteudo + caso.ultima);
+    EXPECT_EQ(TEADComponente().RemoveEADArquivo(arquivo_), caso.ead);
+    EXPECT_EQ(ReadFile(arquivo_), caso.ead ? conteudo : conteudo + caso.ultima);
+  }
+  // A file that is only its EAD line is left empty.
+  WriteFile(arquivo_, "EAD09AF\r\n");
+  EXPECT_TRUE(TEADComponente().RemoveEADArquivo(arquivo_));
+  EXPECT_EQ(ReadFile(arquivo_), "");
+}
+
+// A key text that holds no key fails with the crypto library's reason.
+TEST_F(FileSigner, AKeyTextThatHoldsNoKeyFailsWithTheLibrarysReason) {
+  TEADComponente componente;
+  componente.OnGetChavePrivada = [](std::string& pChave) {
+    pChave = "-----BEGIN PRIVATE KEY-----\nlixo\n-----END PRIVATE KEY-----\n";
+  };
+  componente.OnGetChavePublica = [](std::string& pChave) { pChave = "lixo"; };
+  WriteFile(arquivo_, "A0001|registro um\r\nEAD09AF\r\n");
+  EXPECT_THAT([&] { componente.CalcularEADArquivo(arquivo_); },
+              Raises<Exception>(StartsWith("Chave privada inválida: error:")));
+  EXPECT_THAT([&] { componente.VerificarEADArquivo(arquivo_); },
+              Raises<Exception>(StartsWith("Chave pública inválida: error:")));
 }
 
 TEST_F(FileSigner, AFileWithoutAFinalLineBreakGainsOneBeforeItsEad) {

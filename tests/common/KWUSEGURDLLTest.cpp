@@ -25,6 +25,15 @@ using testing::ChavesTest;
 using testing::Md5Hex;
 using testing::Raises;
 
+// Standard Base64 of bytes, straight from OpenSSL.
+std::string Base64(const std::string& pBytes) {
+  std::string base64(4 * ((pBytes.size() + 2) / 3) + 1, '\0');
+  base64.resize(static_cast<size_t>(EVP_EncodeBlock(
+      reinterpret_cast<unsigned char*>(base64.data()),
+      reinterpret_cast<const unsigned char*>(pBytes.data()), static_cast<int>(pBytes.size()))));
+  return base64;
+}
+
 // AES-128-ECB of whole blocks under the first 16 bytes of SHA-256 of the pass
 // phrase, done with OpenSSL directly, then Base64.
 std::string CifraDeReferencia(const std::string& pBlocos, const std::string& pFrase) {
@@ -40,11 +49,7 @@ std::string CifraDeReferencia(const std::string& pBlocos, const std::string& pFr
   EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(saida.data()), &tamanho,
                     reinterpret_cast<const unsigned char*>(pBlocos.data()),
                     static_cast<int>(pBlocos.size()));
-  std::string base64(4 * ((saida.size() + 2) / 3) + 1, '\0');
-  base64.resize(static_cast<size_t>(EVP_EncodeBlock(
-      reinterpret_cast<unsigned char*>(base64.data()),
-      reinterpret_cast<const unsigned char*>(saida.data()), static_cast<int>(saida.size()))));
-  return base64;
+  return Base64(saida);
 }
 
 using KeyTable = ChavesTest;
@@ -53,6 +58,16 @@ TEST_F(KeyTable, CompaniesOutsideOneToThirteenUseEntryZero) {
   for (Integer codigo : {0, -1, 14, 99999}) EXPECT_EQ(ChaveEmpresa(codigo), Chave(0)) << codigo;
   for (Integer codigo = 1; codigo <= 13; ++codigo) EXPECT_EQ(ChaveEmpresa(codigo), Chave(codigo));
   EXPECT_EQ(ChaveEmpresa(10), ChaveEmpresa(12));
+  // The table itself has entries 0 to 13 and no other.
+  testing::WriteFile(ini_, "[Chaves]\n-1=" + Chave(1) + "\n14=" + Chave(2) + "\n13=" + Chave(13) +
+                               "\n0=" + Chave(0) + "\n");
+  EXPECT_EQ(TabelaChaves(0), Chave(0));
+  EXPECT_EQ(TabelaChaves(13), Chave(13));
+  for (Integer indice : {-1, 14}) {
+    EXPECT_THAT([&] { TabelaChaves(indice); },
+                Raises<Exception>(HasSubstr("Tabela de chaves: não existe a chave \"" +
+                                            std::to_string(indice) + "\"")));
+  }
 }
 
 TEST_F(KeyTable, MissingOrMalformedKeyNamesFileAndKeyButNeverAValue) {
@@ -75,6 +90,32 @@ TEST_F(KeyTable, MissingOrMalformedKeyNamesFileAndKeyButNeverAValue) {
                                           [] { CriptografaTexto("segredo"); },
                                           [] { DescriptografaTexto("AAAAAAAAAAAAAAAAAAAAAA=="); }})
     EXPECT_THAT(acao, Raises<Exception>(HasSubstr("\"0\"")));
+}
+
+// A key is exactly 64 characters from space to '~'; either side of each
+// bound is tried, in the middle of the key, where the ini reader trims nothing.
+TEST_F(KeyTable, AKeyIsExactlySixtyFourPrintableAsciiCharacters) {
+  struct Caso {
+    std::string chave;
+    bool aceita;
+  };
+  const std::string meio(31, 'k');
+  const Caso casos[] = {
+      {meio + " ~" + meio, true},     {meio + "\x1F~" + meio, false},
+      {meio + " \x7F" + meio, false}, {meio + " \xC3\xA9" + meio.substr(1), false},
+      {std::string(64, 'k'), true},   {std::string(65, 'k'), false},
+      {std::string(63, 'k'), false},
+  };
+  for (const Caso& caso : casos) {
+    testing::WriteFile(ini_, "[Chaves]\n7=" + caso.chave + "\n");
+    if (caso.aceita) {
+      EXPECT_EQ(ChaveEmpresa(7), caso.chave);
+    } else {
+      EXPECT_THAT(
+          [] { ChaveEmpresa(7); },
+          Raises<Exception>(HasSubstr("não tem exatamente 64 caracteres ASCII imprimíveis")));
+    }
+  }
 }
 
 // Companies 10 and 12 share one key: a table that gives them two different
@@ -232,6 +273,25 @@ TEST_F(StringCipher, DamagedCipherTextIsAFailureNeverAPlainText) {
   }
   // Bytes after the last whole block are ignored.
   EXPECT_EQ(DescriptografaTexto(bom + "QUJD"), "segredo");
+}
+
+// The cipher's text form is exactly the Base64 of its bytes, with nothing
+// after it; bytes after the last whole block are ignored whatever Base64
+// padding they bring; anything but Base64 (a blank, a line break) is damage.
+TEST_F(StringCipher, TheTextFormIsExactlyBase64OfWholeBlocks) {
+  const TCifraRijndael cifra(Chave(0));
+  const std::string bytes = cifra.CifraBytes("abc");
+  const std::string cifrado = cifra.CifraTexto("abc");
+  EXPECT_EQ(cifrado, Base64(bytes));
+  EXPECT_EQ(cifrado.size(), 24u);
+  EXPECT_EQ(cifra.DecifraTexto(cifrado), "abc");
+  for (const size_t sobra : {1u, 14u, 15u}) {
+    EXPECT_EQ(cifra.DecifraTexto(Base64(bytes + std::string(sobra, 'x'))), "abc") << sobra;
+  }
+  for (const char* depois : {" ", "\n", "\r\n"}) {
+    EXPECT_THAT([&] { cifra.DecifraTexto(cifrado + depois); },
+                Raises<Exception>("Invalid file format"));
+  }
 }
 
 TEST_F(StringCipher, EntryPointsCheckTheHandshakeAndReleaseTheRegistry) {

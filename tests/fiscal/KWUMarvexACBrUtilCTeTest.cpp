@@ -160,6 +160,7 @@ TEST_F(CTeTest, DefaultCreatorsUseTheStateAMTheDocumentFolderAndTheGeneralTimeOu
     EXPECT_EQ(mdfe->Configuracoes.WebServices.UF, "AM");
     EXPECT_EQ(mdfe->Configuracoes.WebServices.TimeOut, caso.timeOut);
     EXPECT_EQ(mdfe->Configuracoes.Arquivos.PathMDFe, Pasta("Arquivos/"));
+    EXPECT_EQ(mdfe->Configuracoes.RespTec.IdCSRT, 0);
   }
 }
 
@@ -238,6 +239,13 @@ TEST_F(CTeTest, CompanyFolderGetsOneClosingSeparator) {
     EXPECT_EQ(mdfe.Configuracoes.Arquivos.PathSalvar, caso.esperado) << caso.pathSalvar;
     EXPECT_EQ(mdfe.Configuracoes.Arquivos.PathMDFe, caso.esperado) << caso.pathSalvar;
   }
+  // The CSRT given replaces the one the components held.
+  H::ConfiguracaoTACBrCTeCfgEmpresa(&cte, mdCTe, &empresa, 9, "C9");
+  EXPECT_EQ(cte.Configuracoes.RespTec.IdCSRT, 9);
+  EXPECT_EQ(cte.Configuracoes.RespTec.CSRT, "C9");
+  H::ConfiguracaoTACBrMDFeCfgEmpresa(&mdfe, mdMDFe, &empresa, 8, "M8");
+  EXPECT_EQ(mdfe.Configuracoes.RespTec.IdCSRT, 8);
+  EXPECT_EQ(mdfe.Configuracoes.RespTec.CSRT, "M8");
 }
 
 TEST_F(CTeTest, EachDocumentTakesItsOwnEnvironmentAndItsSchemas) {
@@ -256,15 +264,20 @@ TEST_F(CTeTest, EachDocumentTakesItsOwnEnvironmentAndItsSchemas) {
   EXPECT_EQ(mdfe->Configuracoes.WebServices.Ambiente, taHomologacao);
   EXPECT_EQ(mdfe->Configuracoes.Arquivos.PathSchemas, Pasta("Schemas/MDFe_homologacao/"));
 
-  // The general environment is the one that no longer counts.
-  empresa.WebService().Ambiente = 1;
-  empresa.WebServiceCTe().Ambiente = 0;
-  empresa.WebServiceMDFe().Ambiente = 0;
-  EXPECT_EQ(H::CreateTACBrCTeCfgEmpresa(mdCTe, &empresa, 0, "")->Configuracoes.WebServices.Ambiente,
-            taProducao);
-  EXPECT_EQ(
-      H::CreateTACBrMDFeCfgEmpresa(mdMDFe, &empresa, 0, "")->Configuracoes.WebServices.Ambiente,
-      taProducao);
+  // The general environment is the one that no longer counts, and neither
+  // document reads the other's.
+  const struct { Integer geral, cte, mdfe; } rodadas[] = {{1, 0, 1}, {0, 1, 0}};
+  for (const auto& r : rodadas) {
+    empresa.WebService().Ambiente = r.geral;
+    empresa.WebServiceCTe().Ambiente = r.cte;
+    empresa.WebServiceMDFe().Ambiente = r.mdfe;
+    EXPECT_EQ(
+        H::CreateTACBrCTeCfgEmpresa(mdCTe, &empresa, 0, "")->Configuracoes.WebServices.Ambiente,
+        r.cte == 1 ? taHomologacao : taProducao);
+    EXPECT_EQ(
+        H::CreateTACBrMDFeCfgEmpresa(mdMDFe, &empresa, 0, "")->Configuracoes.WebServices.Ambiente,
+        r.mdfe == 1 ? taHomologacao : taProducao);
+  }
 }
 
 TEST_F(CTeTest, AnEnvironmentOtherThanZeroOrOneIsRefused) {
@@ -457,6 +470,7 @@ TEST_F(CTeTest, EventDactePrintsPortraitWithOneCopyAndNoWatermark) {
   TACBrCTe cte;
   const auto dacte = H::ACBrCTeDACTEFREventoNew(&cte, &empresa, "", false);
   EXPECT_EQ(cte.DACTE, dacte.get());
+  EXPECT_TRUE(fs::is_directory(exe.path() / "Report/DAV"));  // working folders made
   EXPECT_EQ(dacte->TipoDACTE, TTipoImpressaoTransporte::tiRetrato);
   EXPECT_EQ(dacte->NumCopias, 1);
   EXPECT_EQ(dacte->MarcaDaguaMSG, "");
@@ -501,10 +515,10 @@ TEST_F(CTeTest, DamdfeTakesTheMDFePrintingSettings) {
 }
 
 TEST_F(CTeTest, AskedPrinterIsUsedOnlyWhenAPrinterIsToBeChosen) {
-  impressao.Impressoras("Zebra\nEPSON\n");
+  impressao.Impressoras("Zebra\nEPSON\nLaser\n");
   TCfgEmpresa empresa;
   empresa.ImpressaoCTe().Impressora = "EPSON";
-  empresa.ImpressaoMDFe().Impressora = "EPSON";
+  empresa.ImpressaoMDFe().Impressora = "Laser";
   TACBrCTeDACTEFR dacte;
   TACBrMDFeDAMDFEFR damdfe;
 
@@ -520,6 +534,8 @@ TEST_F(CTeTest, AskedPrinterIsUsedOnlyWhenAPrinterIsToBeChosen) {
   EXPECT_EQ(damdfe.Impressora, "Zebra");
   H::ConfiguracaoTACBrCTeDACTEFREvento(&dacte, &empresa, "", true);
   EXPECT_EQ(dacte.Impressora, "EPSON");  // the company's printer when none is asked
+  H::ConfiguracaoTACBrMDFeDAMDFEFR(&damdfe, &empresa, "", true, false);
+  EXPECT_EQ(damdfe.Impressora, "Laser");  // each document its own
 }
 
 }  // namespace

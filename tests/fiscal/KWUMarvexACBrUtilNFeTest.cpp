@@ -283,6 +283,16 @@ TEST_F(NFeTest, CompanySettingsOverwriteTheBase) {
   for (const std::string* pasta : {&c.Arquivos.PathSalvar, &c.Arquivos.PathNFe, &c.Arquivos.PathInu,
                                    &c.Arquivos.PathEvento, &c.Arquivos.DownloadDFe.PathDownload})
     EXPECT_EQ(*pasta, "/dados/notas/");
+
+  // Applied to a component made with other values, the company's replace them.
+  const auto outra = NFe::CreateTACBrNFeBase("/c/a.pfx", "s", "9", "CSC", "01", 4, "CSRT");
+  H::ConfiguracaoTACBrNFeCfgEmpresa(outra.get(), MD::mdNFe, &empresa, 8, "CSRT-8");
+  const TConfiguracoesNFe& o = outra->Configuracoes;
+  EXPECT_EQ(o.Certificados.ArquivoPFX, "/certs/empresa.pfx");
+  EXPECT_EQ(o.Geral.CSC, "TOKEN");
+  EXPECT_EQ(o.Geral.IdCSC, "000002");
+  EXPECT_EQ(o.RespTec.IdCSRT, 8);
+  EXPECT_EQ(o.RespTec.CSRT, "CSRT-8");
 }
 
 TEST_F(NFeTest, SaveFolderOfTheCompanyAsTyped) {
@@ -426,6 +436,23 @@ TEST_F(NFeTest, DanfeTakesTheCompanysPrintingSettings) {
   EXPECT_FALSE(danfe->IncorporarFontesPdf);
   EXPECT_TRUE(danfe->ExpandeLogoMarca);
   EXPECT_FALSE(danfe->ImprimeDetalhamentoEspecifico);
+
+  // Each flag reaches its own setting: no two flags are equal in both rows.
+  const struct {
+    bool ean, total, logo, detalhe;
+  } linhas[] = {{true, true, false, false}, {true, false, true, false}};
+  for (const auto& l : linhas) {
+    i.UsaCodigoEan = l.ean;
+    i.ImprimeTotalLiquido = l.total;
+    i.ImprimeLogoExpandida = l.logo;
+    i.ImprimeDetalhamentoEspecifico = l.detalhe;
+    TACBrNFeDANFEFR outro;
+    H::ConfiguracaoTACBrNFeDANFEFR(&outro, &empresa, "", false, false);
+    EXPECT_EQ(outro.ImprimeCodigoEan, l.ean);
+    EXPECT_EQ(outro.ImprimeTotalLiquido, l.total);
+    EXPECT_EQ(outro.ExpandeLogoMarca, l.logo);
+    EXPECT_EQ(outro.ImprimeDetalhamentoEspecifico, l.detalhe);
+  }
 }
 
 TEST_F(NFeTest, DanfeTemplateFollowsOrientationAndLayout) {
@@ -461,21 +488,32 @@ TEST_F(NFeTest, DanfeMarginsReadWithADecimalCommaAndKeepTheirDefaultWhenEmpty) {
   struct Caso {
     const char* texto;
     double esperado;
-  } casos[] = {{"1,5", 1.5}, {" 2 ", 2.0},   {"-0,25", -0.25}, {"+3", 3.0}, {"abc", 0.0},
-               {"1.5", 0.0}, {"1,5,0", 0.0}, {" ", 0.0},       {"1e", 0.0}, {"--1", 0.0}};
-  for (const Caso& caso : casos) {
-    i.MargemInferior = caso.texto;
-    i.MargemSuperior = caso.texto;
-    i.MargemEsquerda = caso.texto;
+  } casos[] = {{"1,5", 1.5}, {" 2 ", 2.0}, {"-0,25", -0.25}, {"+3", 3.0},
+               {"abc", 0.0}, {"1.5", 0.0}, {"1,5,0", 0.0},   {" ", 0.0},
+               {"1e", 0.0},  {"--1", 0.0}, {"2E1", 20.0},    {"1,5e-1", 0.15}};
+  // Each margin takes a different case in each round, so that a margin read
+  // into another's place shows.
+  const size_t n = std::size(casos);
+  for (size_t k = 0; k < n; ++k) {
+    const Caso& inferior = casos[k];
+    const Caso& superior = casos[(k + 1) % n];
+    const Caso& esquerda = casos[(k + 2) % n];
+    i.MargemInferior = inferior.texto;
+    i.MargemSuperior = superior.texto;
+    i.MargemEsquerda = esquerda.texto;
     i.MargemDireita = "";
     TACBrNFeDANFEFR danfe;
     H::ConfiguracaoTACBrNFeDANFEFR(&danfe, &empresa, "", false, false);
-    SCOPED_TRACE(caso.texto);
-    EXPECT_DOUBLE_EQ(danfe.MargemInferior, caso.esperado);
-    EXPECT_DOUBLE_EQ(danfe.MargemSuperior, caso.esperado);
-    EXPECT_DOUBLE_EQ(danfe.MargemEsquerda, caso.esperado);
+    SCOPED_TRACE(inferior.texto);
+    EXPECT_DOUBLE_EQ(danfe.MargemInferior, inferior.esperado);
+    EXPECT_DOUBLE_EQ(danfe.MargemSuperior, superior.esperado);
+    EXPECT_DOUBLE_EQ(danfe.MargemEsquerda, esquerda.esperado);
     EXPECT_DOUBLE_EQ(danfe.MargemDireita, padrao.MargemDireita);
   }
+  i.MargemDireita = "0,3";
+  TACBrNFeDANFEFR danfe;
+  H::ConfiguracaoTACBrNFeDANFEFR(&danfe, &empresa, "", false, false);
+  EXPECT_DOUBLE_EQ(danfe.MargemDireita, 0.3);
 }
 
 TEST_F(NFeTest, PreviewDanfeCarriesTheWatermark) {
@@ -507,6 +545,7 @@ TEST_F(NFeTest, EventDanfeIsPortraitWithOneCopyAndNoWatermark) {
   TACBrNFe nfe;
   const auto danfe = H::ACBrNFeDANFEFREventoNew(&nfe, &empresa, "", false);
   EXPECT_EQ(nfe.DANFE, danfe.get());
+  EXPECT_TRUE(fs::is_directory(exe.path() / "Report/DAV"));  // working folders made
   EXPECT_EQ(danfe->TipoDANFE, TpcnTipoImpressao::tiRetrato);
   EXPECT_EQ(danfe->FastFile, Exe("Report/DANFePaisagem_Kelvor.fr3"));
   EXPECT_EQ(danfe->NumCopias, 1);
@@ -575,6 +614,18 @@ TEST_F(NFeTest, DanfceTakesTheCompanysSettingsAndLogsThePrinterChoice) {
   EXPECT_EQ(danfce->MargemInferior, padrao.MargemInferior);
   EXPECT_EQ(danfce->ImprimeDetalhamentoEspecifico, padrao.ImprimeDetalhamentoEspecifico);
   EXPECT_EQ(danfce->PosCanhoto, padrao.PosCanhoto);
+  // Each flag reaches its own setting: no two flags are equal in both rows.
+  const struct { bool ean, total, logo; } linhas[] = {{true, true, false}, {true, false, true}};
+  for (const auto& l : linhas) {
+    i.UsaCodigoEan = l.ean;
+    i.ImprimeTotalLiquido = l.total;
+    i.ImprimeLogoExpandida = l.logo;
+    TACBrNFeDANFCEFR outro;
+    H::ConfiguracaoTACBrNFeDANFCEFR(&outro, &empresa, "", false, false, false);
+    EXPECT_EQ(outro.ImprimeCodigoEan, l.ean);
+    EXPECT_EQ(outro.ImprimeTotalLiquido, l.total);
+    EXPECT_EQ(outro.ExpandeLogoMarca, l.logo);
+  }
   EXPECT_EQ(Log(),
             "\r\n11/12/2026 14:05:09\r\nTMarvexACBrHelper.ConfiguracaoTACBrNFeDANFCEFR - "
             "Impressora: \"\"\r\n"

@@ -84,7 +84,7 @@ TEST_F(DispositivosTest, DeviceTakesTheRecordsSettings) {
   device.Stop = TEnumSerialStop::TEnumSerialStop_2;
   device.HandShake = TEnumHandShake::TEnumHandShake_RTS_CTS;
   device.SoftFlow = true;
-  device.HardFlow = true;
+  device.HardFlow = false;
   device.MaxBandwidth = 960;
   device.SendBytesCount = 16;
   device.SendBytesInterval = 50;
@@ -100,12 +100,34 @@ TEST_F(DispositivosTest, DeviceTakesTheRecordsSettings) {
   EXPECT_EQ(acbr->Stop, TACBrSerialStop::s2);
   EXPECT_EQ(acbr->HandShake, TACBrHandShake::hsRTS_CTS);
   EXPECT_TRUE(acbr->SoftFlow);
-  EXPECT_TRUE(acbr->HardFlow);
+  EXPECT_FALSE(acbr->HardFlow);
   EXPECT_EQ(acbr->MaxBandwidth, 960);
   EXPECT_EQ(acbr->SendBytesCount, 16);
   EXPECT_EQ(acbr->SendBytesInterval, 50);
   EXPECT_EQ(acbr->TimeOut, 12);
   EXPECT_EQ(acbr->ArqLOG, "/var/log/serial.log");
+
+  // Each flow flag reaches its own setting.
+  device.SoftFlow = false;
+  device.HardFlow = true;
+  const auto outro = H::ACBrDeviceNew(&device);
+  EXPECT_FALSE(outro->SoftFlow);
+  EXPECT_TRUE(outro->HardFlow);
+}
+
+// The smallest count a record can hold is taken as it stands.
+TEST_F(DispositivosTest, ACountOfOneIsTaken) {
+  device.Data = 1;
+  device.MaxBandwidth = 1;
+  device.SendBytesCount = 1;
+  device.SendBytesInterval = 1;
+  device.TimeOut(1);
+  const auto uns = H::ACBrDeviceNew(&device);
+  EXPECT_EQ(uns->Data, 1);
+  EXPECT_EQ(uns->MaxBandwidth, 1);
+  EXPECT_EQ(uns->SendBytesCount, 1);
+  EXPECT_EQ(uns->SendBytesInterval, 1);
+  EXPECT_EQ(uns->TimeOut, 1);
 }
 
 TEST_F(DispositivosTest, DeviceSpeedOutsideItsRangeFallsBackTo9600) {

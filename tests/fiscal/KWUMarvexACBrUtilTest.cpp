@@ -25,6 +25,7 @@
 #include "support/FakeClock.h"
 #include "support/LoopbackListener.h"
 #include "support/Raises.h"
+#include "support/ScopedUmask.h"
 #include "support/TempDir.h"
 
 namespace marvex {
@@ -129,8 +130,18 @@ TEST_F(FrameTest, CriarDiretoriosMakesTheTwelveFoldersAndMayRunAgain) {
                           "images/LogoBoleto/PretoBranco",
                           "Report",
                           "Report/DAV"};
-  Frame::CriarDiretorios();
-  for (const char* pasta : pastas) EXPECT_TRUE(fs::is_directory(exe.path() / pasta)) << pasta;
+  {
+    // Made for everyone, as the process's umask allows.
+    const testing::ScopedUmask mascara(022);
+    Frame::CriarDiretorios();
+  }
+  for (const char* pasta : pastas) {
+    EXPECT_TRUE(fs::is_directory(exe.path() / pasta)) << pasta;
+    EXPECT_EQ(fs::status(exe.path() / pasta).permissions(),
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                  fs::perms::others_read | fs::perms::others_exec)
+        << pasta;
+  }
 
   WriteFile(exe.path() / "Report" / "Boleto.fr3", "modelo");
   EXPECT_NO_THROW(Frame::CriarDiretorios());

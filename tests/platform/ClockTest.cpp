@@ -157,6 +157,56 @@ TEST(Clock, EventWaitEndsWhenSetOrWhenFakeTimePasses) {
   EXPECT_TRUE(set.get());
 }
 
+// One Set wakes every thread waiting on the event, timed or endless, not
+// merely the first; and the event stays set for a waiter that comes later.
+TEST(Clock, SettingAnEventWakesEveryWaiter) {
+  testing::FakeClock clock;
+  Event event;
+  std::vector<AbandonFlag> flags = {NewAbandonFlag(), NewAbandonFlag()};
+  std::vector<std::future<bool>> waiters;
+  for (int i = 0; i < 2; ++i) {
+    waiters.push_back(std::async(std::launch::async, [&] { return event.WaitFor(hours(1)); }));
+  }
+  for (const AbandonFlag& flag : flags) {
+    waiters.push_back(std::async(std::launch::async, [&event, flag] {
+      SetThreadAbandonFlag(flag);
+      event.Wait();
+      return !ThreadAbandoned();
+    }));
+  }
+  ASSERT_TRUE(clock.AwaitWaiters(2));
+  for (const AbandonFlag& flag : flags) ASSERT_TRUE(flag->AwaitRegistered(1, seconds(5)));
+  event.Set();
+  int woken = 0;
+  const auto limit = steady_clock::now() + seconds(5);
+  for (auto& waiter : waiters) {
+    woken += waiter.wait_until(limit) == std::future_status::ready && waiter.get();
+  }
+  EXPECT_EQ(woken, 4);
+  EXPECT_TRUE(event.WaitFor(hours(1)));
+  // A waiter the Set missed is released here, so that the test fails instead of hanging.
+  for (const AbandonFlag& flag : flags) flag->Raise();
+  clock.Advance(hours(1));
+}
+
+// A sleep lasts its whole time, on the fake clock and on the real one.
+TEST(Clock, SleepEndsOnlyWhenItsTimeHasPassed) {
+  {
+    testing::FakeClock clock;
+    const auto start = clock.Now();
+    auto sleeper = std::async(std::launch::async, [&] {
+      Sleep(seconds(30));
+      return clock.Now();
+    });
+    ASSERT_TRUE(clock.AwaitWaiters(1));
+    clock.Advance(seconds(30));
+    EXPECT_GE(sleeper.get(), start + seconds(30));
+  }
+  const auto before = steady_clock::now();
+  Sleep(milliseconds(20));
+  EXPECT_GE(steady_clock::now() - before, milliseconds(20));
+}
+
 TEST(Clock, ReadableWaitEndsWhenDataComesOrWhenFakeTimePasses) {
   testing::FakeClock clock;
   Pipe pipe;

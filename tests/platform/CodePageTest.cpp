@@ -17,6 +17,12 @@ TEST(CodePage, AnsiKeepsWhatTheCodePageHasAndFoldsTheRest) {
       {"Œuvre Š", "\x8Cuvre \x8A"},
       {"ő ą ł", "o a ?"},  // no Windows-1252 letter: base letter, else "?"
       {"日本", "??"},
+      // U+0080 and U+009F are no Windows-1252 characters (those bytes are
+      // letters and signs there); U+00A0 is the first that is its own byte,
+      // U+0100 the first past them.
+      {"\u0080\u009F\u00A0\u0100",
+       "??\xA0"
+       "A"},
       {"\xFF", "?"},    // malformed UTF-8
       {"a\xC3", "a?"},  // truncated sequence
   };
@@ -28,6 +34,25 @@ TEST(CodePage, AnsiRoundTripsEveryByte) {
   for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
   EXPECT_EQ(Utf8ToAnsi(AnsiToUtf8(all)), all);
   EXPECT_EQ(AnsiToUtf8("\x80\xE9"), "€é");
+}
+
+// Every byte above ASCII is its own Windows-1252 character, both ways; the
+// five bytes the code page leaves undefined are the C1 controls of their value.
+// The expected text was written with Python's cp1252 codec.
+TEST(CodePage, EachHighByteIsItsWindows1252Character) {
+  std::string bytes;
+  for (int b = 0x80; b < 0x100; ++b) bytes += static_cast<char>(b);
+  const std::string texto =
+      "€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F"
+      "\u0090‘’“”•–—˜™š›œ\u009DžŸ"
+      "\u00A0¡¢£¤¥¦§¨©ª«¬\u00AD®¯"
+      "°±²³´µ¶·¸¹º»¼½¾¿"
+      "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏ"
+      "ÐÑÒÓÔÕÖ×ØÙÚÛÜÝÞß"
+      "àáâãäåæçèéêëìíîï"
+      "ðñòóôõö÷øùúûüýþÿ";
+  EXPECT_EQ(AnsiToUtf8(bytes), texto);
+  EXPECT_EQ(Utf8ToAnsi(texto), bytes);
 }
 
 TEST(CodePage, TextInADeclaredCharsetBecomesUtf8) {
@@ -70,20 +95,29 @@ TEST(CodePage, CaseIsIgnoredForAsciiLettersOnlyWhateverTheLocale) {
       {"Ação", "AçãO", true},
       {"a-1", "A_1", false},
       {"[", "{", false},  // letters only: "[" is not "{" in another case
+      {"AZ@[", "az`{", false},
+      {"AZ", "az", true},  // the first and last letter, in each case
   };
   for (const Case& c : cases) EXPECT_EQ(SameText(c.a, c.b), c.same) << c.a << " / " << c.b;
   EXPECT_EQ(AsciiUpperCase("iso-8859-1 ação"), "ISO-8859-1 AçãO");
+  EXPECT_EQ(AsciiUpperCase("@az[`AZ{"), "@AZ[`AZ{");
+  EXPECT_EQ(AsciiLowerCase("@AZ[`az{"), "@az[`az{");
 }
 
 TEST(CodePage, AsciiDropsAccentsAndMarksTheRest) {
   EXPECT_EQ(Utf8ToAscii("São Paulo – Ñandú €"), "Sao Paulo ? Nandu ?");
   EXPECT_EQ(Utf8ToAscii("plain"), "plain");
+  // The last ASCII character stays, the first above it does not; a zero byte is a character.
+  EXPECT_EQ(Utf8ToAscii(std::string("\x7F\xC2\x80\0", 4)), std::string("\x7F?\0", 3));
+  EXPECT_EQ(Utf8ToAnsi(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
 TEST(CodePage, CountsAndCutsCharactersNotBytes) {
   EXPECT_EQ(Utf8Length("ação"), 4u);
   EXPECT_EQ(Utf8Left("ação", 2), "aç");
   EXPECT_EQ(Utf8Left("ab", 5), "ab");
+  EXPECT_EQ(Utf8LeftView("aé€x", 3), "aé€");
+  EXPECT_EQ(Utf8LeftView("aé€x", 0), "");
 }
 
 TEST(CodePage, LeftViewCutsInPlaceCountingAsTheDecoderDoes) {
@@ -165,8 +199,38 @@ TEST(CodePage, DecodingRefusesOverlongFormsSurrogatesAndValuesAboveTheLastCharac
 TEST(CodePage, TrimRemovesControlsAndBlanks) {
   EXPECT_EQ(Trim("\t\r\n x y \x01"), "x y");
   EXPECT_EQ(Trim("   "), "");
+  EXPECT_EQ(TrimRight(" "), "");
+  EXPECT_EQ(TrimLeft(" "), "");
   EXPECT_EQ(TrimLeft("  a "), "a ");
   EXPECT_EQ(TrimRight("  a "), "  a");
+  EXPECT_EQ(Trim("! é !"), "! é !");  // '!' is the first character kept
+}
+
+// Each character is written in its shortest form, on both sides of each
+// length's bound; what is no character (a surrogate, above U+10FFFF) becomes
+// U+FFFD. The expected bytes were written with Python's UTF-8 codec.
+TEST(CodePage, EncodingWritesTheShortestFormAndReplacesWhatIsNoCharacter) {
+  const struct {
+    char32_t code;
+    std::string utf8;
+  } cases[] = {
+      {0x7F, "\x7F"},
+      {0x80, "\xC2\x80"},
+      {0x7FF, "\xDF\xBF"},
+      {0x800, "\xE0\xA0\x80"},
+      {0xD7FF, "\xED\x9F\xBF"},
+      {0xD800, "\xEF\xBF\xBD"},
+      {0xDFFF, "\xEF\xBF\xBD"},
+      {0xE000, "\xEE\x80\x80"},
+      {0xFFFF, "\xEF\xBF\xBF"},
+      {0x10000, "\xF0\x90\x80\x80"},
+      {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+      {0x110000, "\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EncodeUtf8(std::u32string(1, c.code)), c.utf8)
+        << std::hex << static_cast<uint32_t>(c.code);
+  }
 }
 
 }  // namespace

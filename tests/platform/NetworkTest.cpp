@@ -1,6 +1,8 @@
 #include "platform/Network.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -38,6 +40,31 @@ TEST(NetworkTest, APortNobodyHoldsHasNoEndpoints) {
   const std::uint16_t port = listener.port();
   listener.Close();
   EXPECT_TRUE(TcpEndpointsOnPort(port).empty());
+}
+
+// A connection we closed first lingers on its port, closing, held by nobody.
+TEST(NetworkTest, AClosingSocketIsListedWithoutAnOwner) {
+  Listener listener(AF_INET);
+  ASSERT_TRUE(listener.ok());
+  const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(client, 0);
+  sockaddr_in server{};
+  server.sin_family = AF_INET;
+  server.sin_port = htons(listener.port());
+  server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
+  sockaddr_in local{};
+  socklen_t size = sizeof local;
+  ASSERT_EQ(::getsockname(client, reinterpret_cast<sockaddr*>(&local), &size), 0);
+  const std::uint16_t port = ntohs(local.sin_port);
+  ::close(client);
+
+  const std::vector<TcpEndpoint> endpoints = TcpEndpointsOnPort(port);
+  ASSERT_FALSE(endpoints.empty());
+  for (const TcpEndpoint& endpoint : endpoints) {
+    EXPECT_EQ(endpoint.localPort, port);
+    EXPECT_EQ(endpoint.owner, 0);
+  }
 }
 
 TEST(ProcessTest, ExecutableNameIsTheFileNameOfTheRunningProgram) {

@@ -59,6 +59,7 @@ TEST(PrinterQueueNameTest, AcceptsOnlyWhatAQueueCanBeNamed) {
       {"-h", true},  // passed joined to its option, so never read as one
       {"$(touch${IFS}x);`id`&|<>", true},
       {std::string(127, 'a'), true},
+      {"!~", true},  // the first and last printable ASCII that a name may hold
       {std::string(128, 'a'), false},
       {"", false},
       {"com espaco", false},
@@ -91,6 +92,7 @@ TEST(VirtualPrinterDeviceTest, APdfWriterAFileOrNothingIsNoPaperPrinter) {
       {"File:/dev/null", "Impressão em arquivo"},
       // As the print system lists a "file:" device: its path alone.
       {"///dev/null", "Descarte"},
+      {"//dev/null", "Descarte"},
       {"/dev/null", "Descarte"},
       {"/dev/nullx", "Impressão em arquivo"},
       {"/dev/null/", "Impressão em arquivo"},
@@ -113,6 +115,9 @@ TEST(NetworkPrinterUriTest, NamesThePrinterPublishedOnTheNetwork) {
   EXPECT_EQ(NetworkPrinterUri("EPSON_TM-20"), "dnssd://EPSON_TM-20._ipp._tcp.local/");
   EXPECT_EQ(NetworkPrinterUri("a.b%$(x)"), "dnssd://a%2Eb%25%24%28x%29._ipp._tcp.local/");
   EXPECT_EQ(NetworkPrinterUri("Impressão"), "dnssd://Impress%C3%A3o._ipp._tcp.local/");
+  // Each bound of the letters and digits kept as they are, and its neighbour outside.
+  EXPECT_EQ(NetworkPrinterUri("@AZ[`az{/09:~-_"),
+            "dnssd://%40AZ%5B%60az%7B%2F09%3A~-_._ipp._tcp.local/");
 }
 
 TEST(AddNetworkPrinterTest, RunsTheAddProgramWithTheNameAsOneArgument) {

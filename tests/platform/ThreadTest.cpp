@@ -18,6 +18,7 @@ class Worker : public Thread {
   Event wake;
   std::atomic<int> cycles{0};
   std::atomic<bool> abandonedSeen{false};
+  std::atomic<bool> ended{false};
 
  protected:
   void Execute() override {
@@ -29,6 +30,7 @@ class Worker : public Thread {
         return;
       }
     }
+    ended = true;
   }
   void TerminatedSet() override { wake.Set(); }
 
@@ -43,6 +45,21 @@ TEST(Thread, TerminateSignalsTheWaitAndEndsTheBody) {
   worker.Terminate();  // ends the hour-long wait at once
   worker.WaitFor();
   EXPECT_EQ(worker.cycles.load(), 1);
+}
+
+// WaitFor returns once the body has ended, not before; on a thread never
+// started it returns at once.
+TEST(Thread, WaitForReturnsOnlyOnceTheBodyHasEnded) {
+  Worker idle(nullptr);
+  idle.WaitFor();
+
+  Worker worker(nullptr);
+  worker.Start();
+  while (worker.cycles.load() == 0) std::this_thread::yield();
+  std::thread ending([&] { worker.Terminate(); });
+  worker.WaitFor();
+  EXPECT_TRUE(worker.ended.load());
+  ending.join();
 }
 
 TEST(Thread, AbandonedSelfFreeingThreadUnwindsAndFreesItself) {

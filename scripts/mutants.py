@@ -1,0 +1,379 @@
+#!/usr/bin/env python3
+"""Mutation sweep: plants one simple fault at a time in the given source files,
+rebuilds the layer's test program, runs it, and lists the faults no test caught.
+
+    python3 scripts/mutants.py src/platform/Clock.cpp
+    python3 scripts/mutants.py --diff main src/common/KWUSEGURDLL.cpp
+    python3 scripts/mutants.py --lines 40-80 --filter 'Clock.*' src/platform/Clock.cpp
+    python3 scripts/mutants.py --self-test
+
+Faults: a relational operator moved across its boundary (< to <=, >= to >...),
+== and != swapped, an integer constant +1 and -1, && and || swapped, a ! dropped,
+`return true/false` inverted, a call statement whose result is ignored removed.
+Comments, string and character literals, preprocessor lines, static_assert and
+table files (*Tabelas.h) are never touched.
+
+A file is always put back: after each mutant, on an error, on Ctrl+C and on
+SIGTERM. The sweep refuses a file that differs from git HEAD, so a mutant left
+behind by a killed sweep shows up at once in `git status` and stops the next run.
+A mutant that does not build is listed apart and counted nowhere; a test program
+that hangs past the time-out counts as a kill.
+"""
+
+import argparse
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+# ---------------------------------------------------------------- generator
+
+KEYWORDS_NOT_CALLS = {
+    "return", "throw", "delete", "else", "case", "default", "goto", "co_return",
+    "co_await", "co_yield", "if", "while", "for", "switch", "do", "sizeof",
+    "static_assert", "using", "typedef", "new", "break", "continue",
+}
+
+# A call statement: a (qualified, member) name, its arguments, `;`, nothing else.
+CALL_STATEMENT = re.compile(
+    r"^(\s*)([A-Za-z_][\w:]*(?:\s*(?:\.|->)\s*[A-Za-z_]\w*)*)\s*\([^;]*\)\s*;\s*$")
+INTEGER = re.compile(r"(?<![\w.'])(0[xX][0-9a-fA-F']+|\d[\d']*)([uUlL]*)(?![\w.'])")
+RELATIONAL = [("<=", "<"), (">=", ">"), ("<", "<="), (">", ">="), ("==", "!="), ("!=", "==")]
+
+
+def code_mask(lines):
+    """For each line, the text with comments and literals blanked to spaces
+    (same length), or None for a line that must not be mutated."""
+    masked = []
+    in_block = False
+    skip_statement = False   # inside a static_assert that spans lines
+    continued = False        # previous line was a preprocessor line ending in '\'
+    raw_end = None           # closing delimiter of a raw string in progress
+    for line in lines:
+        out = []
+        i, n = 0, len(line)
+        while i < n:
+            if raw_end is not None:
+                j = line.find(raw_end, i)
+                if j < 0:
+                    out.append(" " * (n - i)); i = n; break
+                out.append(" " * (j + len(raw_end) - i)); i = j + len(raw_end); raw_end = None
+                continue
+            if in_block:
+                j = line.find("*/", i)
+                if j < 0:
+                    out.append(" " * (n - i)); i = n; break
+                out.append(" " * (j + 2 - i)); i = j + 2; in_block = False
+                continue
+            c = line[i]
+            if line.startswith("//", i):
+                out.append(" " * (n - i)); i = n; break
+            if line.startswith("/*", i):
+                in_block = True; out.append("  "); i += 2; continue
+            m = re.match(r'(?:u8|u|U|L)?R"([^(\s]*)\(', line[i:])
+            if m and (i == 0 or not (line[i - 1].isalnum() or line[i - 1] == "_")):
+                raw_end = ")" + m.group(1) + '"'
+                out.append(" " * m.end()); i += m.end(); continue
+            if c in "\"'":
+                if c == "'" and i > 0 and line[i - 1].isalnum() and i + 1 < n and line[i + 1].isalnum():
+                    out.append(c); i += 1; continue    # digit separator 1'000
+                j = i + 1
+                while j < n and line[j] != c:
+                    j += 2 if line[j] == "\\" else 1
+                out.append(" " * (min(j + 1, n) - i)); i = j + 1; continue
+            out.append(c); i += 1
+        text = "".join(out)[:n]
+        stripped = text.strip()
+        is_pre = continued or stripped.startswith("#")
+        continued = is_pre and line.rstrip().endswith("\\")
+        if "static_assert" in text:
+            skip_statement = True
+        if is_pre or skip_statement:
+            masked.append(None)
+        else:
+            masked.append(text)
+        if skip_statement and ";" in text:
+            skip_statement = False
+    return masked
+
+
+def mutants_of_line(original, code, previous=""):
+    """Mutants of one line: (column, old, new, description). `previous` is the
+    code of the line before, to tell a statement from the tail of another."""
+    found = []
+    for m in re.finditer(r"(?<![<>=!&|+\-*/%^-])(<=|>=|==|!=|<|>)(?![<>=])", code):
+        op = m.group(1)
+        s, e = m.start(1), m.end(1)
+        # Binary operators stand between blanks in the house style; template
+        # brackets, `->`, `<<` and `>>` never do.
+        if s == 0 or code[s - 1] != " " or e >= len(code) or code[e] != " ":
+            continue
+        for old, new in RELATIONAL:
+            if op == old:
+                found.append((s, old, new, f"{old} -> {new}"))
+    for m in re.finditer(r"&&|\|\|", code):
+        new = "||" if m.group(0) == "&&" else "&&"
+        found.append((m.start(), m.group(0), new, f"{m.group(0)} -> {new}"))
+    for m in re.finditer(r"!(?!=)", code):
+        found.append((m.start(), "!", "", "! dropped"))
+    for m in re.finditer(r"\breturn (true|false);", code):
+        new = "false" if m.group(1) == "true" else "true"
+        col = m.start(1)
+        found.append((col, m.group(1), new, f"return {m.group(1)} -> return {new}"))
+    for m in INTEGER.finditer(code):
+        literal, suffix = m.group(1), m.group(2)
+        digits = literal.replace("'", "")
+        base = 16 if digits[:2].lower() == "0x" else 8 if len(digits) > 1 and digits[0] == "0" else 10
+        value = int(digits, base)
+        before = code[:m.start()].rstrip()
+        for delta in (1, -1):
+            v = value + delta
+            if v < 0 and (before.endswith("-") or base != 10):
+                continue
+            new = {16: hex, 8: lambda x: "0" + format(x, "o"), 10: str}[base](v) + suffix
+            found.append((m.start(), literal + suffix, new, f"{literal} -> {new[:len(new) - len(suffix)] if suffix else new}"))
+    m = CALL_STATEMENT.match(code)
+    continues = previous.rstrip()[-1:] in tuple(",([=+-*/%&|?<>!^~")
+    if m and not continues and m.group(2).split("::")[0].split(".")[0].split("->")[0].strip() not in KEYWORDS_NOT_CALLS:
+        start = len(m.group(1))
+        stop = len(code.rstrip())
+        found.append((start, original[start:stop], ";", "call removed"))
+    return sorted(found)
+
+
+def generate(text, wanted_lines=None):
+    """All mutants of a file's text: (line number, column, old, new, description)."""
+    lines = text.split("\n")
+    result = []
+    previous = ""
+    for number, (line, code) in enumerate(zip(lines, code_mask(lines)), start=1):
+        if code is not None and (wanted_lines is None or number in wanted_lines):
+            for col, old, new, what in mutants_of_line(line, code, previous):
+                result.append((number, col, old, new, what))
+        if code is not None and code.strip():
+            previous = code
+    return result
+
+
+def apply(text, mutant):
+    number, col, old, new, _ = mutant
+    lines = text.split("\n")
+    line = lines[number - 1]
+    assert line[col:col + len(old)] == old, (line, col, old)
+    lines[number - 1] = line[:col] + new + line[col + len(old):]
+    return "\n".join(lines)
+
+
+def self_test():
+    sample = "\n".join([
+        '#include <vector>',                                  # 1 preprocessor
+        'static_assert(kCount == 3,',                         # 2 static_assert, 2 lines
+        '              "three < four");',                     # 3
+        'bool f(std::vector<int> v, int a) {',                # 4 template brackets
+        '  if (a < 10 && !v.empty()) return true;  // a < 2', # 5
+        '  log("x == y", a != 0);',                           # 6
+        '  /* a > b',                                         # 7 block comment
+        '     c >= d */ g(v); x->h(1);',                      # 8
+        '  std::cout << a >> 1 <<',                           # 9 shifts, continued
+        '      f(2);',
+        '  auto p = q->r;',                                   # 11
+        "  return 'a' == 1'000;",                             # 12 char literal, separator
+        '}',
+    ])
+    got = [(n, w) for n, _c, _o, _n, w in generate(sample)]
+    want = [
+        (5, "< -> <="), (5, "10 -> 11"), (5, "10 -> 9"), (5, "&& -> ||"), (5, "! dropped"),
+        (5, "return true -> return false"),
+        (6, "!= -> =="), (6, "0 -> 1"), (6, "0 -> -1"), (6, "call removed"),
+        (8, "1 -> 2"), (8, "1 -> 0"),
+        (9, "1 -> 2"), (9, "1 -> 0"),
+        (10, "2 -> 3"), (10, "2 -> 1"),
+        (12, "== -> !="), (12, "1'000 -> 1001"), (12, "1'000 -> 999"),
+    ]
+    ok = sorted(got) == sorted(want)
+    mutated = apply(sample, next(m for m in generate(sample) if m[4] == "call removed"))
+    ok = ok and mutated.split("\n")[5] == "  ;"
+    ok = ok and generate("x;", None) == [] and generate("int t[] = {1};") != []
+    ok = ok and not generate("a\n", None)
+    if not ok:
+        print("self-test FAILED\n got:", sorted(got), "\nwant:", sorted(want))
+        return 1
+    print("self-test passed")
+    return 0
+
+
+# ---------------------------------------------------------------- sweep
+
+class Interrupted(Exception):
+    pass
+
+
+def on_signal(signum, _frame):
+    raise Interrupted(f"signal {signum}")
+
+
+def git(*args, cwd):
+    return subprocess.run(["git", *args], cwd=cwd, capture_output=True, text=True)
+
+
+def changed_lines(root, path, rev):
+    """Line numbers of `path` (new side) that `git diff rev` adds or changes."""
+    out = git("diff", "-U0", rev, "--", path, cwd=root).stdout
+    lines = set()
+    for m in re.finditer(r"^@@ -\S+ \+(\d+)(?:,(\d+))? @@", out, re.M):
+        start, count = int(m.group(1)), int(m.group(2) or 1)
+        lines.update(range(start, start + count))
+    return lines
+
+
+def run_group(cmd, timeout, cwd):
+    """Runs cmd in its own process group; returns (exit status or 'timeout', output)."""
+    p = subprocess.Popen(cmd, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                         start_new_session=True)
+    try:
+        out, _ = p.communicate(timeout=timeout)
+        return p.returncode, out.decode(errors="replace")
+    except subprocess.TimeoutExpired:
+        os.killpg(p.pid, signal.SIGKILL)
+        out, _ = p.communicate()
+        return "timeout", out.decode(errors="replace")
+    except BaseException:
+        try:
+            os.killpg(p.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        p.wait()
+        raise
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("files", nargs="*")
+    ap.add_argument("--build", default="build", help="build folder (default: build)")
+    ap.add_argument("--lines", help="only these lines, e.g. 40-80 or 12,40-45")
+    ap.add_argument("--diff", metavar="REV", help="only the lines `git diff REV` touches")
+    ap.add_argument("--max", type=int, help="stop after this many mutants in all")
+    ap.add_argument("--filter", help="gtest filter for the test program")
+    ap.add_argument("-j", type=int, default=3, help="ninja jobs (default 3)")
+    ap.add_argument("--timeout", type=float, help="test time-out in seconds "
+                    "(default: 3 times the clean run, at least 20)")
+    ap.add_argument("--self-test", action="store_true", help="check the mutant generator")
+    args = ap.parse_args()
+    if args.self_test:
+        return self_test()
+    if not args.files:
+        ap.error("no files given")
+
+    root = git("rev-parse", "--show-toplevel", cwd=os.getcwd()).stdout.strip()
+    if not root:
+        sys.exit("mutants: not inside a git work tree")
+    build = os.path.abspath(args.build)
+    files = []
+    for f in args.files:
+        rel = os.path.relpath(os.path.abspath(f), root)
+        parts = rel.split(os.sep)
+        if parts[0] != "src" or len(parts) < 3:
+            sys.exit(f"mutants: {f}: not a file under src/<layer>/")
+        if rel.endswith("Tabelas.h"):
+            print(f"mutants: {rel}: a table file, skipped")
+            continue
+        if git("diff", "--quiet", "HEAD", "--", rel, cwd=root).returncode != 0:
+            sys.exit(f"mutants: {rel} differs from git HEAD; commit or restore it first "
+                     "(a sweep that was killed may have left a mutant in it)")
+        files.append((rel, parts[1]))
+
+    for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        signal.signal(sig, on_signal)
+
+    test_cmd = lambda layer: [os.path.join(build, f"test_{layer}")] + (
+        [f"--gtest_filter={args.filter}"] if args.filter else [])
+    ninja = lambda layer: ["ninja", "-C", build, f"-j{args.j}", f"test_{layer}"]
+
+    totals = [0, 0, 0, 0]   # mutants, killed, survived, build failures
+    report = []
+    left = args.max
+    try:
+        for rel, layer in files:
+            path = os.path.join(root, rel)
+            with open(path, "rb") as fh:
+                original = fh.read()
+            text = original.decode()
+            wanted = None
+            if args.lines:
+                wanted = set()
+                for part in args.lines.split(","):
+                    a, _, b = part.partition("-")
+                    wanted.update(range(int(a), int(b or a) + 1))
+            if args.diff:
+                touched = changed_lines(root, rel, args.diff)
+                wanted = touched if wanted is None else wanted & touched
+            mutants = generate(text, wanted)
+            if left is not None:
+                mutants = mutants[:max(left, 0)]
+                left -= len(mutants)
+            if not mutants:
+                print(f"{rel}: no mutants")
+                continue
+
+            status, out = run_group(ninja(layer), 1800, root)
+            if status != 0:
+                sys.exit(f"mutants: the clean build of test_{layer} fails:\n{out[-3000:]}")
+            began = time.monotonic()
+            status, out = run_group(test_cmd(layer), 900, root)
+            clean = time.monotonic() - began
+            if status != 0:
+                sys.exit(f"mutants: test_{layer} fails before any mutant:\n{out[-3000:]}")
+            timeout = args.timeout or max(20.0, 3 * clean)
+            print(f"{rel}: {len(mutants)} mutants, clean run {clean:.1f} s, "
+                  f"time-out {timeout:.0f} s", flush=True)
+
+            counts = [0, 0, 0, 0]
+            try:
+                for k, m in enumerate(mutants, start=1):
+                    with open(path, "w") as fh:
+                        fh.write(apply(text, m))
+                    status, out = run_group(ninja(layer), 1800, root)
+                    if status != 0:
+                        verdict = "build failed"
+                        counts[3] += 1
+                    else:
+                        status, out = run_group(test_cmd(layer), timeout, root)
+                        counts[0] += 1
+                        if status == 0:
+                            verdict = "SURVIVED"
+                            counts[2] += 1
+                            report.append(f"{rel}:{m[0]}: {m[4]}    | "
+                                          f"{text.split(chr(10))[m[0] - 1].strip()}")
+                        else:
+                            verdict = "killed" + (" (time-out)" if status == "timeout" else "")
+                            counts[1] += 1
+                    print(f"  [{k}/{len(mutants)}] {rel}:{m[0]} {m[4]}: {verdict}", flush=True)
+            finally:
+                with open(path, "wb") as fh:
+                    fh.write(original)
+            print(f"{rel}: {counts[0]} mutants, {counts[1]} killed, {counts[2]} survived, "
+                  f"{counts[3]} did not build", flush=True)
+            totals = [t + c for t, c in zip(totals, counts)]
+    except Interrupted as e:
+        print(f"mutants: interrupted ({e}); the file is restored", file=sys.stderr)
+        return 130
+    finally:
+        # Leave the build folder matching the restored sources.
+        for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            signal.signal(sig, signal.SIG_IGN)
+        for layer in sorted({layer for _, layer in files}):
+            subprocess.run(ninja(layer), cwd=root, capture_output=True)
+
+    print("\nsurvivors:" if report else "\nno survivors")
+    for line in report:
+        print("  " + line)
+    score = f"{100.0 * totals[1] / totals[0]:.0f}%" if totals[0] else "-"
+    print(f"total: {totals[0]} mutants, {totals[1]} killed, {totals[2]} survived "
+          f"({score} killed), {totals[3]} did not build")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
