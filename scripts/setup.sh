@@ -8,7 +8,7 @@ packages=(
   libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libsimpleini-dev
   libcpp-httplib-dev libpcre2-dev libfmt-dev libx11-dev libxres-dev
   libgtest-dev libgmock-dev xvfb x11-utils
-  clang-format
+  clang-format python3
 )
 
 missing=()
