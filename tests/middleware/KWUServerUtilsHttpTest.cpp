@@ -209,6 +209,78 @@ TEST(TServerUtilsHttp, FilesAreServedOnlyFromInsideTheirFolder) {
   }
 }
 
+// The folder check compares whole path elements: a sibling whose name
+// starts with the folder's name ("pasta2", "pasta.bak" beside "pasta") is
+// outside it, however the folder is written, and so is a path that climbs
+// out and back in through "..".
+TEST(TServerUtilsHttp, ASiblingFolderWhoseNameStartsTheSameIsOutside) {
+  testing::TempDir dir;
+  const std::filesystem::path pasta = dir.path() / "pasta";
+  std::filesystem::create_directories(pasta / "sub");
+  std::filesystem::create_directories(dir.path() / "pasta2");
+  testing::WriteFile(pasta / "nota.txt", "de dentro");
+  testing::WriteFile(dir.path() / "pasta2" / "nota.txt", "da vizinha");
+  testing::WriteFile(dir.path() / "pasta2" / "segredo.txt", "da vizinha");
+  testing::WriteFile(dir.path() / "pasta.bak", "ao lado");
+
+  // Each handler serves the path the client names, as written, from the
+  // folder written one way: without and with a final slash.
+  const std::string escritas[] = {pasta.string(), pasta.string() + "/"};
+  ServidorLocal local;
+  for (int i = 0; i < 2; ++i) {
+    local.servidor.Get("/servir" + std::to_string(i), [pastaServida = escritas[i]](
+                                                          const httplib::Request& req,
+                                                          httplib::Response& res) {
+      THttplibResposta resposta(res);
+      THttplibContexto contexto(req);
+      resposta.SetPastaArquivos(pastaServida);
+      try {
+        TServerUtils::SetResponseInfo(resposta, req.get_param_value("p"), "", 200, true, &contexto);
+      } catch (const Exception& e) {
+        TServerUtils::SetResponseInfo2ErrorJSON(resposta, e.Message(), "", 404, false, &contexto);
+      }
+    });
+  }
+  local.Inicia();
+  httplib::Client cliente = local.Cliente();
+
+  const std::string d = dir.str();
+  const struct {
+    std::string caminho;
+    const char* corpo;  // the file served, or nullptr when refused as outside
+  } casos[] = {
+      {d + "/pasta/nota.txt", "de dentro"},
+      {d + "/pasta/sub/../nota.txt", "de dentro"},
+      {d + "/pasta//./nota.txt", "de dentro"},
+      {d + "/pasta2/nota.txt", nullptr},
+      {d + "/pasta2/segredo.txt", nullptr},
+      {d + "/pasta/../pasta2/nota.txt", nullptr},
+      {d + "/pasta.bak", nullptr},
+      {d + "/pasta2", nullptr},
+      {d, nullptr},
+      {"pasta/nota.txt", nullptr},  // relative: not below the folder as written
+  };
+  for (int i = 0; i < 2; ++i) {
+    const std::string& escrita = escritas[i];
+    for (const auto& caso : casos) {
+      SCOPED_TRACE(escrita + " <- " + caso.caminho);
+      const httplib::Result resposta = cliente.Get(
+          "/servir" + std::to_string(i), httplib::Params{{"p", caso.caminho}}, httplib::Headers{});
+      ASSERT_TRUE(resposta) << httplib::to_string(resposta.error());
+      if (caso.corpo != nullptr) {
+        EXPECT_EQ(resposta->status, 200);
+        EXPECT_EQ(resposta->body, caso.corpo);
+        continue;
+      }
+      EXPECT_EQ(resposta->status, 404);
+      const std::optional<TJSONValue> erro = ParseJSON(resposta->body);
+      ASSERT_TRUE(erro) << resposta->body;
+      EXPECT_EQ(erro->at("error"), "O arquivo \"" + caso.caminho + "\" está fora da pasta \"" +
+                                       escrita + "\" de onde os arquivos são servidos!");
+    }
+  }
+}
+
 // A user who may write in the served folder swaps a plain file and a link to
 // a root-only file outside it, in a loop, while clients ask for the file: a
 // request gets the file or a refusal, never what the link leads to.
