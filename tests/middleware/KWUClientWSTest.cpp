@@ -32,6 +32,9 @@ struct TClientWSTestes {
                               const std::string& pParametro) {
     return TClientWS::MontaURL(pBase, pPath, pParametro);
   }
+  static std::string MensagemErroConexao(const std::string& pEnderecoWS) {
+    return TClientWS::MensagemErroConexao("falha", pEnderecoWS, "origem");
+  }
   static THttpConfig Config(bool pBasico, const std::string& pToken, Int64 pTimeOut,
                             const TCfgProxy* pCfgProxy) {
     return TClientWS::CriaIdHTTP(pBasico, pToken, pTimeOut, pCfgProxy)->Config();
@@ -117,6 +120,31 @@ TEST(ClientWSHelpersTest, MontaURLJoinsWithOneSlash) {
   };
   for (const Caso& c : casos)
     EXPECT_EQ(TClientWSTestes::MontaURL(c.base, c.path, c.parametro), c.url) << c.base << c.path;
+}
+
+// The address in a connection error loses the user and password written
+// before the host, and only those: an "@" in the path or the query is kept.
+TEST(ClientWSHelpersTest, ConnectionErrorShowsTheAddressWithoutItsUserAndPassword) {
+  struct Caso {
+    const char *endereco, *mostrado;
+  } casos[] = {
+      {"http://operador:s3gr3d0@h:8080/datasnap/rest/", "http://h:8080/datasnap/rest/"},
+      {"operador:s3gr3d0@h:8080/datasnap/rest/", "h:8080/datasnap/rest/"},  // no scheme
+      {"http://operador:s3gr3d0@/datasnap", "http:///datasnap"},  // "@" just before the path
+      {"http://operador:s3gr3d0@", "http://"},                    // "@" at the very end
+      {"http://@h/rest/", "http://h/rest/"},                      // "@" just after the scheme
+      {"http://a@b:s3gr3d0@h/rest/", "http://h/rest/"},           // the last "@" ends them
+      {"http://h/rest/x@y?e=a@b", "http://h/rest/x@y?e=a@b"},
+      {"http://h?e=a@b", "http://h?e=a@b"},
+      {"/@rest", "/@rest"},  // a path at once: no host, so no user
+      {"", ""},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(
+        TClientWSTestes::MensagemErroConexao(c.endereco),
+        std::string("Erro ao realizar conexão com o Middleware: falha [origem]. Endereço WS: ") +
+            c.mostrado)
+        << c.endereco;
 }
 
 // The whole request may take the connect time-out (30 s) and the read
