@@ -228,6 +228,8 @@ TEST_F(ClientWSTest, SobreSendsConfiguredCredentials) {
   EXPECT_EQ(middleware_.Pedidos().at(0).Cabecalho("Authorization"), Basic("outro", "s3gr3d0"));
 }
 
+// The raw about call hands over any reply with status 200 as it came, and
+// nothing for any other status.
 TEST_F(ClientWSTest, SobreGivesARecordOnlyForAnObjectWithStatus200) {
   RespostaFalsa resposta;
   middleware_.Responde("TConexaoAPI/Sobre", [&](const PedidoRecebido&) { return resposta; });
@@ -251,6 +253,8 @@ TEST_F(ClientWSTest, SobreGivesARecordOnlyForAnObjectWithStatus200) {
     const auto sobre = TClientWS::Sobre(middleware_.Base(), 30, nullptr);
     EXPECT_EQ(sobre != nullptr, registro);
     EXPECT_EQ(TSobreMercalo::Valores().PreparacaoMinima, registro ? 0 : 230004);
+    EXPECT_EQ(TClientWS::SobreMiddleware(middleware_.Base(), 30, nullptr),
+              caso.status == 200 ? caso.corpo : "");
   }
 }
 
