@@ -687,9 +687,9 @@ TEST_F(ServicoTest, EnvelopeCarriesIdDataAndSignatureOverTheParametersSent) {
 }
 
 TEST_F(ServicoTest, SessionIsOpenedOnlyWhenForcedOrMissing) {
-  Int64 id = 7;
+  Int64 id = 1;  // the lowest id of an open session
   TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false, nullptr);
-  EXPECT_EQ(id, 7);
+  EXPECT_EQ(id, 1);
   EXPECT_EQ(Sessoes(), 0u);
   TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), true, nullptr);
   EXPECT_EQ(id, 41);
@@ -738,6 +738,25 @@ TEST_F(ServicoTest, ExpiredSessionRepetitionIsBounded) {
   EXPECT_EQ(Sessoes(), 3u);
 }
 
+// An answer that says the session expired only once read (its text escaped
+// in the reply) is repeated by the answering call, with the same bound.
+TEST_F(ServicoTest, ExpiredAnswerIsRepeatedWithANewSessionAndBounded) {
+  Responde(200, R"({"result":{"controle":{"err":true,"cod":"",)"
+                R"("msg":"ID de acesso expirado \u005bKelvor Middleware]."}}})");
+  Int64 id = 5;
+  EXPECT_THAT(
+      [&] {
+        TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false,
+                                  nullptr);
+      },
+      Raises<Exception>(std::string("Erro ao executar serviço [") + kServico +
+                        "] : O Middleware recusou o ID de acesso de 3 novas sessões seguidas "
+                        "(sessão expirada)."));
+  EXPECT_EQ(Chamadas(), 4u);
+  EXPECT_EQ(Sessoes(), 3u);
+  EXPECT_EQ(id, 43);
+}
+
 TEST_F(ServicoTest, RepliesBecomeAnswers) {
   struct Caso {
     int status;
@@ -774,6 +793,23 @@ TEST_F(ServicoTest, ReplyThatIsJsonButNotAnObjectFails) {
                                   nullptr);
       },
       Raises<Exception>(prefixo + "Invalid class typecast [TClientWS.TrataRetorno]"));
+  // Each wrapper logs what it caught.
+  EXPECT_THAT(LogDoDia(),
+              AllOf(HasSubstr("\r\nInvalid class typecast\r\n"),
+                    HasSubstr("\r\nInvalid class typecast [TClientWS.TrataRetorno]\r\n")));
+}
+
+// The answering call waits for its reply up to 600 seconds: a middleware
+// that takes more than a second still answers it.
+TEST_F(ClientWSTest, ExecutaServicoWaitsForASlowReply) {
+  FakeMiddleware lento({{"", [](const PedidoRecebido&) {
+                           std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                           return RespostaFalsa{200, R"({"result":{"controle":{"msg":"tarde"}}})"};
+                         }}});
+  Int64 id = 7;  // an open session: the service call alone goes out
+  const auto result =
+      TClientWS::ExecutaServico(lento.Base(), kServico, id, TJSONValue::object(), false, nullptr);
+  EXPECT_EQ(result->Controle().Msg(), "tarde");
 }
 
 TEST_F(ServicoTest, FailureOfTheRawCallArrivesWrappedTwiceAndLoggedWithoutCredentials) {
