@@ -209,6 +209,66 @@ TEST(TServerUtilsHttp, FilesAreServedOnlyFromInsideTheirFolder) {
   }
 }
 
+// A served file's media type follows its extension, in any letter case; a
+// file without one, or with one not in the list, goes out as plain bytes.
+TEST(TServerUtilsHttp, AServedFileGoesOutWithTheMediaTypeOfItsExtension) {
+  testing::TempDir dir;
+  const struct {
+    const char* arquivo;
+    const char* tipo;
+  } casos[] = {
+      {"relatorio.PDF", "application/pdf"},      {"estilo.css", "text/css"},
+      {"pacote.zip", "application/zip"},         {"dados", "application/octet-stream"},
+      {"copia.tar", "application/octet-stream"},
+  };
+  for (const auto& caso : casos) testing::WriteFile(dir.path() / caso.arquivo, caso.arquivo);
+  ServidorLocal local;
+  ServeArquivos(local, dir.str());
+  local.Inicia();
+  httplib::Client cliente = local.Cliente();
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.arquivo);
+    const httplib::Result resposta = cliente.Get(std::string("/arquivos/") + caso.arquivo);
+    ASSERT_TRUE(resposta) << httplib::to_string(resposta.error());
+    EXPECT_EQ(resposta->status, 200);
+    EXPECT_EQ(resposta->body, caso.arquivo);
+    EXPECT_EQ(resposta->get_header_value("Content-Type"), caso.tipo);
+  }
+}
+
+// The realm goes out as one quoted header value: every printable byte, a
+// blank and UTF-8 letters included, is kept; a control character, which
+// could end the header line, is refused when the realm is set.
+TEST(TServerUtilsHttp, TheRealmKeepsPrintableTextAndRefusesControlCharacters) {
+  const struct {
+    std::string realm;
+    const char* cabecalho;  // nullptr when refused
+  } casos[] = {
+      {" Marvex ~", R"(Basic realm=" Marvex ~")"},
+      {"Área \\ \"1\"", R"(Basic realm="Área \\ \"1\"")"},
+      {"a\x1F", nullptr},
+      {"a\x7F", nullptr},
+      {"\t", nullptr},
+      {"a\nb", nullptr},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.realm);
+    httplib::Response res;
+    THttplibResposta resposta(res);
+    if (caso.cabecalho == nullptr) {
+      EXPECT_THAT(
+          [&] { resposta.SetAuthRealm(caso.realm); },
+          Raises<Exception>("Realm de autenticação inválido: contém caractere de controle."));
+      resposta.WriteContent();
+      EXPECT_FALSE(res.has_header("WWW-Authenticate"));
+      continue;
+    }
+    resposta.SetAuthRealm(caso.realm);
+    resposta.WriteContent();
+    EXPECT_EQ(res.get_header_value("WWW-Authenticate"), caso.cabecalho);
+  }
+}
+
 // The folder check compares whole path elements: a sibling whose name
 // starts with the folder's name ("pasta2", "pasta.bak" beside "pasta") is
 // outside it, however the folder is written, and so is a path that climbs
