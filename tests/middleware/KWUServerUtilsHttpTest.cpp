@@ -119,6 +119,21 @@ TEST(TServerUtilsHttp, SetResponseInfoFillsARealResponse) {
   EXPECT_EQ(erro->at("error"), "linha 1\r\ncom \"aspas\" e \\");
 }
 
+// A text set after a file replaces it: the text goes out, the file does not.
+TEST(TServerUtilsHttp, TextSetAfterAFileReplacesIt) {
+  testing::TempDir dir;
+  testing::WriteFile(dir.path() / "nota.txt", "arquivo");
+  httplib::Request pedido;
+  THttplibContexto contexto(pedido);
+  httplib::Response res;
+  THttplibResposta resposta(res);
+  resposta.ServeFile(contexto, (dir.path() / "nota.txt").string());
+  resposta.SetContentText(R"({"result":1})");
+  resposta.WriteContent();
+  EXPECT_EQ(res.body, R"({"result":1})");
+  EXPECT_EQ(res.get_header_value("Content-Type"), "application/json; charset=utf-8");
+}
+
 // A handler as a middleware serves its files: the last argument of the REST
 // path is the name of a file of `pPasta`. A refused path answers 400, a file
 // that cannot be served 404, each with its error text.
@@ -402,6 +417,10 @@ TEST(TServerUtilsHttp, AdapterRefusesWhatCannotBeSent) {
   THttplibResposta resposta(res);
   THttplibContexto contexto(pedido);
   EXPECT_EQ(resposta.ResponseNo(), 200);
+  for (const Integer codigo : {0, 100, 404}) {
+    resposta.SetResponseNo(codigo);
+    EXPECT_EQ(resposta.ResponseNo(), codigo);
+  }
   EXPECT_THAT([&] { resposta.ServeFile(contexto, "/nao/existe/arquivo.pdf"); },
               Raises<Exception>());
   EXPECT_THAT([&] { resposta.SetAuthRealm("Marvex\r\nSet-Cookie: x=1"); }, Raises<Exception>());
