@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -117,6 +118,30 @@ TEST(TServerUtilsHttp, SetResponseInfoFillsARealResponse) {
   const std::optional<TJSONValue> erro = ParseJSON(mantem->body);
   ASSERT_TRUE(erro) << mantem->body;
   EXPECT_EQ(erro->at("error"), "linha 1\r\ncom \"aspas\" e \\");
+}
+
+// A file that shrinks once its size went out ends the reply at once: the
+// client meets a short body, and the server does not wait on bytes that
+// will never come.
+TEST(TServerUtilsHttp, AFileThatShrinksWhileSentEndsTheReply) {
+  testing::TempDir dir;
+  const std::filesystem::path arquivo = dir.path() / "cresce.txt";
+  testing::WriteFile(arquivo, std::string(100, 'a'));
+  ServidorLocal local;
+  local.servidor.Get("/encolhe", [&](const httplib::Request& req, httplib::Response& res) {
+    THttplibResposta resposta(res);
+    THttplibContexto contexto(req);
+    TServerUtils::SetResponseInfo(resposta, arquivo.string(), "", 200, true, &contexto);
+    std::filesystem::resize_file(arquivo, 10);
+  });
+  local.Inicia();
+  httplib::Client cliente = local.Cliente();
+  const auto inicio = std::chrono::steady_clock::now();
+  const httplib::Result resposta = cliente.Get("/encolhe");
+  EXPECT_TRUE(!resposta || resposta->body.size() < 100);
+  // Far below the client's read time-out (5 s), which a server still
+  // waiting would run into.
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(3));
 }
 
 // A text set after a file replaces it: the text goes out, the file does not.
@@ -231,12 +256,17 @@ TEST(TServerUtilsHttp, AServedFileGoesOutWithTheMediaTypeOfItsExtension) {
   const struct {
     const char* arquivo;
     const char* tipo;
+    std::string conteudo;
   } casos[] = {
-      {"relatorio.PDF", "application/pdf"},      {"estilo.css", "text/css"},
-      {"pacote.zip", "application/zip"},         {"dados", "application/octet-stream"},
-      {"copia.tar", "application/octet-stream"},
+      {"relatorio.PDF", "application/pdf", "%PDF"},
+      {"estilo.css", "text/css", "p{}"},
+      {"pacote.zip", "application/zip", std::string("PK\0\3", 4)},
+      {"dados", "application/octet-stream", "sem extensão"},
+      {"copia.tar", "application/octet-stream", "tar"},
+      {"um.txt", "text/plain", "x"},  // one byte is sent too
+      {"vazio.txt", "text/plain", ""},
   };
-  for (const auto& caso : casos) testing::WriteFile(dir.path() / caso.arquivo, caso.arquivo);
+  for (const auto& caso : casos) testing::WriteFile(dir.path() / caso.arquivo, caso.conteudo);
   ServidorLocal local;
   ServeArquivos(local, dir.str());
   local.Inicia();
@@ -246,7 +276,7 @@ TEST(TServerUtilsHttp, AServedFileGoesOutWithTheMediaTypeOfItsExtension) {
     const httplib::Result resposta = cliente.Get(std::string("/arquivos/") + caso.arquivo);
     ASSERT_TRUE(resposta) << httplib::to_string(resposta.error());
     EXPECT_EQ(resposta->status, 200);
-    EXPECT_EQ(resposta->body, caso.arquivo);
+    EXPECT_EQ(resposta->body, caso.conteudo);
     EXPECT_EQ(resposta->get_header_value("Content-Type"), caso.tipo);
   }
 }
