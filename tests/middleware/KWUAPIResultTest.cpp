@@ -65,6 +65,19 @@ TEST(APIResultTest, ReadsContentPartAndKeepsItsOwnFreeFormCopy) {
   EXPECT_EQ(ToJSONString(*c.Livre()), R"({"a":[1,2.50],"b":"é"})");
 }
 
+TEST(APIResultTest, AbsentContentValuesReadAsTheirDefaults) {
+  const auto result = TAPIResultHelper::fromJSON(
+      *ParseJSON(R"({"result":{"controle":{},"conteudo":{"livre":{}}}})"), true);
+  const TConteudo& c = result->Conteudo();
+  EXPECT_EQ(c.Int(), 0);
+  EXPECT_EQ(c.Str(), "");
+  EXPECT_EQ(c.Curr(), Currency());
+  EXPECT_FALSE(c.Bool());
+  EXPECT_EQ(c.Date(), TDateTime());
+  ASSERT_NE(c.Livre(), nullptr);
+  EXPECT_EQ(ToJSONString(*c.Livre()), "{}");
+}
+
 TEST(APIResultTest, ContentIsReadOnlyWhenAsked) {
   const auto result = TAPIResultHelper::fromJSON(
       *ParseJSON(R"({"result":{"controle":{},"conteudo":{"int":5,"livre":{}}}})"), false);

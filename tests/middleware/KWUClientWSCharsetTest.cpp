@@ -51,6 +51,10 @@ TEST_F(ClientWSCharsetTest, ServiceAnswerIsDecodedByTheDeclaredCharset) {
       // The charset is read wherever it stands among the parameters.
       {"application/json; boundary=x; charset=windows-1252", "A\xE7\xE3o", "Ação"},
       {"application/json;q=1;CHARSET = \"ISO-8859-1\"", "N\xE3o", "Não"},
+      // Only a pair of quotes is taken off: a name with one quote is no set
+      // the client knows, and the text stays as it came.
+      {"application/json; charset=xlatin1\"", "Não", "Não"},
+      {"application/json; charset=\"latin1", "Não", "Não"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.tipo);

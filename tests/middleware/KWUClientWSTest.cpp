@@ -32,6 +32,9 @@ struct TClientWSTestes {
                               const std::string& pParametro) {
     return TClientWS::MontaURL(pBase, pPath, pParametro);
   }
+  static std::string MensagemErroConexao(const std::string& pEnderecoWS) {
+    return TClientWS::MensagemErroConexao("falha", pEnderecoWS, "origem");
+  }
   static THttpConfig Config(bool pBasico, const std::string& pToken, Int64 pTimeOut,
                             const TCfgProxy* pCfgProxy) {
     return TClientWS::CriaIdHTTP(pBasico, pToken, pTimeOut, pCfgProxy)->Config();
@@ -119,6 +122,31 @@ TEST(ClientWSHelpersTest, MontaURLJoinsWithOneSlash) {
     EXPECT_EQ(TClientWSTestes::MontaURL(c.base, c.path, c.parametro), c.url) << c.base << c.path;
 }
 
+// The address in a connection error loses the user and password written
+// before the host, and only those: an "@" in the path or the query is kept.
+TEST(ClientWSHelpersTest, ConnectionErrorShowsTheAddressWithoutItsUserAndPassword) {
+  struct Caso {
+    const char *endereco, *mostrado;
+  } casos[] = {
+      {"http://operador:s3gr3d0@h:8080/datasnap/rest/", "http://h:8080/datasnap/rest/"},
+      {"operador:s3gr3d0@h:8080/datasnap/rest/", "h:8080/datasnap/rest/"},  // no scheme
+      {"http://operador:s3gr3d0@/datasnap", "http:///datasnap"},  // "@" just before the path
+      {"http://operador:s3gr3d0@", "http://"},                    // "@" at the very end
+      {"http://@h/rest/", "http://h/rest/"},                      // "@" just after the scheme
+      {"http://a@b:s3gr3d0@h/rest/", "http://h/rest/"},           // the last "@" ends them
+      {"http://h/rest/x@y?e=a@b", "http://h/rest/x@y?e=a@b"},
+      {"http://h?e=a@b", "http://h?e=a@b"},
+      {"/@rest", "/@rest"},  // a path at once: no host, so no user
+      {"", ""},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(
+        TClientWSTestes::MensagemErroConexao(c.endereco),
+        std::string("Erro ao realizar conexão com o Middleware: falha [origem]. Endereço WS: ") +
+            c.mostrado)
+        << c.endereco;
+}
+
 // The whole request may take the connect time-out (30 s) and the read
 // time-out together.
 TEST(ClientWSHelpersTest, ReadTimeOutInSecondsFitsThirtyTwoBitsOfMillisecondsAndBoundsTheCall) {
@@ -200,6 +228,8 @@ TEST_F(ClientWSTest, SobreSendsConfiguredCredentials) {
   EXPECT_EQ(middleware_.Pedidos().at(0).Cabecalho("Authorization"), Basic("outro", "s3gr3d0"));
 }
 
+// The raw about call hands over any reply with status 200 as it came, and
+// nothing for any other status.
 TEST_F(ClientWSTest, SobreGivesARecordOnlyForAnObjectWithStatus200) {
   RespostaFalsa resposta;
   middleware_.Responde("TConexaoAPI/Sobre", [&](const PedidoRecebido&) { return resposta; });
@@ -223,6 +253,8 @@ TEST_F(ClientWSTest, SobreGivesARecordOnlyForAnObjectWithStatus200) {
     const auto sobre = TClientWS::Sobre(middleware_.Base(), 30, nullptr);
     EXPECT_EQ(sobre != nullptr, registro);
     EXPECT_EQ(TSobreMercalo::Valores().PreparacaoMinima, registro ? 0 : 230004);
+    EXPECT_EQ(TClientWS::SobreMiddleware(middleware_.Base(), 30, nullptr),
+              caso.status == 200 ? caso.corpo : "");
   }
 }
 
@@ -655,9 +687,9 @@ TEST_F(ServicoTest, EnvelopeCarriesIdDataAndSignatureOverTheParametersSent) {
 }
 
 TEST_F(ServicoTest, SessionIsOpenedOnlyWhenForcedOrMissing) {
-  Int64 id = 7;
+  Int64 id = 1;  // the lowest id of an open session
   TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false, nullptr);
-  EXPECT_EQ(id, 7);
+  EXPECT_EQ(id, 1);
   EXPECT_EQ(Sessoes(), 0u);
   TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), true, nullptr);
   EXPECT_EQ(id, 41);
@@ -706,6 +738,25 @@ TEST_F(ServicoTest, ExpiredSessionRepetitionIsBounded) {
   EXPECT_EQ(Sessoes(), 3u);
 }
 
+// An answer that says the session expired only once read (its text escaped
+// in the reply) is repeated by the answering call, with the same bound.
+TEST_F(ServicoTest, ExpiredAnswerIsRepeatedWithANewSessionAndBounded) {
+  Responde(200, R"({"result":{"controle":{"err":true,"cod":"",)"
+                R"("msg":"ID de acesso expirado \u005bKelvor Middleware]."}}})");
+  Int64 id = 5;
+  EXPECT_THAT(
+      [&] {
+        TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false,
+                                  nullptr);
+      },
+      Raises<Exception>(std::string("Erro ao executar serviço [") + kServico +
+                        "] : O Middleware recusou o ID de acesso de 3 novas sessões seguidas "
+                        "(sessão expirada)."));
+  EXPECT_EQ(Chamadas(), 4u);
+  EXPECT_EQ(Sessoes(), 3u);
+  EXPECT_EQ(id, 43);
+}
+
 TEST_F(ServicoTest, RepliesBecomeAnswers) {
   struct Caso {
     int status;
@@ -742,6 +793,23 @@ TEST_F(ServicoTest, ReplyThatIsJsonButNotAnObjectFails) {
                                   nullptr);
       },
       Raises<Exception>(prefixo + "Invalid class typecast [TClientWS.TrataRetorno]"));
+  // Each wrapper logs what it caught.
+  EXPECT_THAT(LogDoDia(),
+              AllOf(HasSubstr("\r\nInvalid class typecast\r\n"),
+                    HasSubstr("\r\nInvalid class typecast [TClientWS.TrataRetorno]\r\n")));
+}
+
+// The answering call waits for its reply up to 600 seconds: a middleware
+// that takes more than a second still answers it.
+TEST_F(ClientWSTest, ExecutaServicoWaitsForASlowReply) {
+  FakeMiddleware lento({{"", [](const PedidoRecebido&) {
+                           std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                           return RespostaFalsa{200, R"({"result":{"controle":{"msg":"tarde"}}})"};
+                         }}});
+  Int64 id = 7;  // an open session: the service call alone goes out
+  const auto result =
+      TClientWS::ExecutaServico(lento.Base(), kServico, id, TJSONValue::object(), false, nullptr);
+  EXPECT_EQ(result->Controle().Msg(), "tarde");
 }
 
 TEST_F(ServicoTest, FailureOfTheRawCallArrivesWrappedTwiceAndLoggedWithoutCredentials) {

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -119,6 +120,45 @@ TEST(TServerUtilsHttp, SetResponseInfoFillsARealResponse) {
   EXPECT_EQ(erro->at("error"), "linha 1\r\ncom \"aspas\" e \\");
 }
 
+// A file that shrinks once its size went out ends the reply at once: the
+// client meets a short body, and the server does not wait on bytes that
+// will never come.
+TEST(TServerUtilsHttp, AFileThatShrinksWhileSentEndsTheReply) {
+  testing::TempDir dir;
+  const std::filesystem::path arquivo = dir.path() / "cresce.txt";
+  testing::WriteFile(arquivo, std::string(100, 'a'));
+  ServidorLocal local;
+  local.servidor.Get("/encolhe", [&](const httplib::Request& req, httplib::Response& res) {
+    THttplibResposta resposta(res);
+    THttplibContexto contexto(req);
+    TServerUtils::SetResponseInfo(resposta, arquivo.string(), "", 200, true, &contexto);
+    std::filesystem::resize_file(arquivo, 10);
+  });
+  local.Inicia();
+  httplib::Client cliente = local.Cliente();
+  const auto inicio = std::chrono::steady_clock::now();
+  const httplib::Result resposta = cliente.Get("/encolhe");
+  EXPECT_TRUE(!resposta || resposta->body.size() < 100);
+  // Far below the client's read time-out (5 s), which a server still
+  // waiting would run into.
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(3));
+}
+
+// A text set after a file replaces it: the text goes out, the file does not.
+TEST(TServerUtilsHttp, TextSetAfterAFileReplacesIt) {
+  testing::TempDir dir;
+  testing::WriteFile(dir.path() / "nota.txt", "arquivo");
+  httplib::Request pedido;
+  THttplibContexto contexto(pedido);
+  httplib::Response res;
+  THttplibResposta resposta(res);
+  resposta.ServeFile(contexto, (dir.path() / "nota.txt").string());
+  resposta.SetContentText(R"({"result":1})");
+  resposta.WriteContent();
+  EXPECT_EQ(res.body, R"({"result":1})");
+  EXPECT_EQ(res.get_header_value("Content-Type"), "application/json; charset=utf-8");
+}
+
 // A handler as a middleware serves its files: the last argument of the REST
 // path is the name of a file of `pPasta`. A refused path answers 400, a file
 // that cannot be served 404, each with its error text.
@@ -209,6 +249,143 @@ TEST(TServerUtilsHttp, FilesAreServedOnlyFromInsideTheirFolder) {
   }
 }
 
+// A served file's media type follows its extension, in any letter case; a
+// file without one, or with one not in the list, goes out as plain bytes.
+TEST(TServerUtilsHttp, AServedFileGoesOutWithTheMediaTypeOfItsExtension) {
+  testing::TempDir dir;
+  const struct {
+    const char* arquivo;
+    const char* tipo;
+    std::string conteudo;
+  } casos[] = {
+      {"relatorio.PDF", "application/pdf", "%PDF"},
+      {"estilo.css", "text/css", "p{}"},
+      {"pacote.zip", "application/zip", std::string("PK\0\3", 4)},
+      {"dados", "application/octet-stream", "sem extensão"},
+      {"copia.tar", "application/octet-stream", "tar"},
+      {"um.txt", "text/plain", "x"},  // one byte is sent too
+      {"vazio.txt", "text/plain", ""},
+  };
+  for (const auto& caso : casos) testing::WriteFile(dir.path() / caso.arquivo, caso.conteudo);
+  ServidorLocal local;
+  ServeArquivos(local, dir.str());
+  local.Inicia();
+  httplib::Client cliente = local.Cliente();
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.arquivo);
+    const httplib::Result resposta = cliente.Get(std::string("/arquivos/") + caso.arquivo);
+    ASSERT_TRUE(resposta) << httplib::to_string(resposta.error());
+    EXPECT_EQ(resposta->status, 200);
+    EXPECT_EQ(resposta->body, caso.conteudo);
+    EXPECT_EQ(resposta->get_header_value("Content-Type"), caso.tipo);
+  }
+}
+
+// The realm goes out as one quoted header value: every printable byte, a
+// blank and UTF-8 letters included, is kept; a control character, which
+// could end the header line, is refused when the realm is set.
+TEST(TServerUtilsHttp, TheRealmKeepsPrintableTextAndRefusesControlCharacters) {
+  const struct {
+    std::string realm;
+    const char* cabecalho;  // nullptr when refused
+  } casos[] = {
+      {" Marvex ~", R"(Basic realm=" Marvex ~")"},
+      {"Área \\ \"1\"", R"(Basic realm="Área \\ \"1\"")"},
+      {"a\x1F", nullptr},
+      {"a\x7F", nullptr},
+      {"\t", nullptr},
+      {"a\nb", nullptr},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.realm);
+    httplib::Response res;
+    THttplibResposta resposta(res);
+    if (caso.cabecalho == nullptr) {
+      EXPECT_THAT(
+          [&] { resposta.SetAuthRealm(caso.realm); },
+          Raises<Exception>("Realm de autenticação inválido: contém caractere de controle."));
+      resposta.WriteContent();
+      EXPECT_FALSE(res.has_header("WWW-Authenticate"));
+      continue;
+    }
+    resposta.SetAuthRealm(caso.realm);
+    resposta.WriteContent();
+    EXPECT_EQ(res.get_header_value("WWW-Authenticate"), caso.cabecalho);
+  }
+}
+
+// The folder check compares whole path elements: a sibling whose name
+// starts with the folder's name ("pasta2", "pasta.bak" beside "pasta") is
+// outside it, however the folder is written, and so is a path that climbs
+// out and back in through "..".
+TEST(TServerUtilsHttp, ASiblingFolderWhoseNameStartsTheSameIsOutside) {
+  testing::TempDir dir;
+  const std::filesystem::path pasta = dir.path() / "pasta";
+  std::filesystem::create_directories(pasta / "sub");
+  std::filesystem::create_directories(dir.path() / "pasta2");
+  testing::WriteFile(pasta / "nota.txt", "de dentro");
+  testing::WriteFile(dir.path() / "pasta2" / "nota.txt", "da vizinha");
+  testing::WriteFile(dir.path() / "pasta2" / "segredo.txt", "da vizinha");
+  testing::WriteFile(dir.path() / "pasta.bak", "ao lado");
+
+  // Each handler serves the path the client names, as written, from the
+  // folder written one way: without and with a final slash.
+  const std::string escritas[] = {pasta.string(), pasta.string() + "/"};
+  ServidorLocal local;
+  for (int i = 0; i < 2; ++i) {
+    local.servidor.Get("/servir" + std::to_string(i), [pastaServida = escritas[i]](
+                                                          const httplib::Request& req,
+                                                          httplib::Response& res) {
+      THttplibResposta resposta(res);
+      THttplibContexto contexto(req);
+      resposta.SetPastaArquivos(pastaServida);
+      try {
+        TServerUtils::SetResponseInfo(resposta, req.get_param_value("p"), "", 200, true, &contexto);
+      } catch (const Exception& e) {
+        TServerUtils::SetResponseInfo2ErrorJSON(resposta, e.Message(), "", 404, false, &contexto);
+      }
+    });
+  }
+  local.Inicia();
+  httplib::Client cliente = local.Cliente();
+
+  const std::string d = dir.str();
+  const struct {
+    std::string caminho;
+    const char* corpo;  // the file served, or nullptr when refused as outside
+  } casos[] = {
+      {d + "/pasta/nota.txt", "de dentro"},
+      {d + "/pasta/sub/../nota.txt", "de dentro"},
+      {d + "/pasta//./nota.txt", "de dentro"},
+      {d + "/pasta2/nota.txt", nullptr},
+      {d + "/pasta2/segredo.txt", nullptr},
+      {d + "/pasta/../pasta2/nota.txt", nullptr},
+      {d + "/pasta.bak", nullptr},
+      {d + "/pasta2", nullptr},
+      {d, nullptr},
+      {"pasta/nota.txt", nullptr},  // relative: not below the folder as written
+  };
+  for (int i = 0; i < 2; ++i) {
+    const std::string& escrita = escritas[i];
+    for (const auto& caso : casos) {
+      SCOPED_TRACE(escrita + " <- " + caso.caminho);
+      const httplib::Result resposta = cliente.Get(
+          "/servir" + std::to_string(i), httplib::Params{{"p", caso.caminho}}, httplib::Headers{});
+      ASSERT_TRUE(resposta) << httplib::to_string(resposta.error());
+      if (caso.corpo != nullptr) {
+        EXPECT_EQ(resposta->status, 200);
+        EXPECT_EQ(resposta->body, caso.corpo);
+        continue;
+      }
+      EXPECT_EQ(resposta->status, 404);
+      const std::optional<TJSONValue> erro = ParseJSON(resposta->body);
+      ASSERT_TRUE(erro) << resposta->body;
+      EXPECT_EQ(erro->at("error"), "O arquivo \"" + caso.caminho + "\" está fora da pasta \"" +
+                                       escrita + "\" de onde os arquivos são servidos!");
+    }
+  }
+}
+
 // A user who may write in the served folder swaps a plain file and a link to
 // a root-only file outside it, in a loop, while clients ask for the file: a
 // request gets the file or a refusal, never what the link leads to.
@@ -270,6 +447,10 @@ TEST(TServerUtilsHttp, AdapterRefusesWhatCannotBeSent) {
   THttplibResposta resposta(res);
   THttplibContexto contexto(pedido);
   EXPECT_EQ(resposta.ResponseNo(), 200);
+  for (const Integer codigo : {0, 100, 404}) {
+    resposta.SetResponseNo(codigo);
+    EXPECT_EQ(resposta.ResponseNo(), codigo);
+  }
   EXPECT_THAT([&] { resposta.ServeFile(contexto, "/nao/existe/arquivo.pdf"); },
               Raises<Exception>());
   EXPECT_THAT([&] { resposta.SetAuthRealm("Marvex\r\nSet-Cookie: x=1"); }, Raises<Exception>());

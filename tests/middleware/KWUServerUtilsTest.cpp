@@ -289,18 +289,21 @@ TEST_F(TServerUtilsValidarUsuario, OnlyTheConfiguredEntryAcceptsAndOnlyAnExactMa
   }
 }
 
-TEST_F(TServerUtilsValidarUsuario, AnEntryWithoutItsUserOrPasswordAcceptsNobody) {
+TEST_F(TServerUtilsValidarUsuario, OnlyACompleteEntryAmongTheSevenAccepts) {
   Configura(
-      "usuario2=sosenha\n"             // no password key
-      "senha3=semusuario\n"            // no user key
-      "usuario4=vazia\nsenha4=\n"      // empty password
-      "usuario5=\nsenha5=x\n"          // empty user
-      "usuario7=vazo\nsenha7=ok7\n");  // the one complete entry
+      "usuario2=sosenha\n"           // no password key
+      "senha3=semusuario\n"          // no user key
+      "usuario4=vazia\nsenha4=\n"    // empty password
+      "usuario5=\nsenha5=x\n"        // empty user
+      "usuario7=vazo\nsenha7=ok7\n"  // the one complete entry, the table's last
+      "usuario0=zero\nsenha0=ok0\n"  // outside the table, on either side
+      "usuario8=oito\nsenha8=ok8\n");
   const Credencial recusados[] = {
       {"sosenha", ""},    {"sosenha", "semusuario"},
       {"", "semusuario"}, {"vazia", ""},
       {"", "x"},          {"", ""},
       {"vazo", ""},       {"vazo", kCompiladasAntes[6].senha},
+      {"zero", "ok0"},    {"oito", "ok8"},
   };
   for (const Credencial& c : recusados) {
     SCOPED_TRACE(std::string(c.usuario) + " / " + c.senha);

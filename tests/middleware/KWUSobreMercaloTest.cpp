@@ -38,6 +38,14 @@ TEST(SobreMercaloTest, SharedInstanceIsOneAndValuesAreProcessWide) {
   EXPECT_EQ(shared.SistemaVersao(), "7.1");
   shared.DescricaoVersao("nova");
   EXPECT_EQ(TSobreMercalo::Valores().DescricaoVersao, "nova");
+  // Every setter writes its own field of the shared set.
+  shared.SistemaVersao("8.2");
+  shared.SistemaRelease(3);
+  shared.SistemaBuild(41);
+  shared.BancoVersao(260);
+  shared.BancoRelease(5);
+  shared.PreparacaoMinima(251007);
+  EXPECT_EQ(TSobreMercalo::Valores(), (TSobreMercaloValores{"8.2", 3, 41, 260, 5, 251007, "nova"}));
 }
 
 struct CasoSobre {
