@@ -228,6 +228,20 @@ def changed_lines(root, path, rev):
     return lines
 
 
+def pid_fence():
+    """A prefix that runs the test program in a PID namespace of its own, where
+    it is process 1's child and sees no other process. A mutant that turns a
+    process group into -1 or 0 (kill(-1, ...) as root ends every process on the
+    machine) then reaches only the test's own processes. Empty when the system
+    refuses a namespace."""
+    fence = ["unshare", "--pid", "--fork", "--kill-child", "--mount-proc"]
+    try:
+        ok = subprocess.run(fence + ["true"], capture_output=True, timeout=30).returncode == 0
+    except (OSError, subprocess.TimeoutExpired):
+        ok = False
+    return fence if ok else []
+
+
 def run_group(cmd, timeout, cwd):
     """Runs cmd in its own process group; returns (exit status or 'timeout', output)."""
     p = subprocess.Popen(cmd, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
@@ -287,7 +301,12 @@ def main():
     for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
         signal.signal(sig, on_signal)
 
-    test_cmd = lambda layer: [os.path.join(build, f"test_{layer}")] + (
+    fence = pid_fence()
+    if not fence:
+        print("warning: no PID namespace for the test program (unshare refused); a mutant "
+              "that signals the wrong process could reach any process this user may signal",
+              file=sys.stderr)
+    test_cmd = lambda layer: fence + [os.path.join(build, f"test_{layer}")] + (
         [f"--gtest_filter={args.filter}"] if args.filter else [])
     ninja = lambda layer: ["ninja", "-C", build, f"-j{args.j}", f"test_{layer}"]
 
