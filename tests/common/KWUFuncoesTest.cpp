@@ -386,9 +386,9 @@ TEST_F(LogTest, AFileNameThatClimbsOutOfTheLogFolderLosesTheEntry) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.arquivo);
     CaptureStderr();
-    RegistraLogArquivo(caso.arquivo, "a\rb\nc\r\nd", true);
+    RegistraLogArquivo(caso.arquivo, "a\rb\nc\r\nd\r\n", true);
     EXPECT_EQ(GetCapturedStderr(), NaSaidaDeErros(caso.parte + ": sobe acima da pasta",
-                                                  "11/12/2026 14:05:09", "a\rb\nc\nd"));
+                                                  "11/12/2026 14:05:09", "a\rb\nc\nd\n"));
     EXPECT_FALSE(fs::exists(dir.path() / "fora.log"));
     EXPECT_FALSE(fs::exists(dir.path() / "Logs" / "fora.log"));
   }

@@ -182,6 +182,8 @@ TEST(OcultaSegredos, SecretValuesOfFormsJSONAndXMLBecomeStars) {
       {R"({"key":{"a":{"b":1}},"uf":"SP"})", R"({"key":"***","uf":"SP"})"},
       {R"({"pin": 1234 ,"senha": 12 })", R"({"pin": 1234 ,"senha": "***" })"},
       {R"({"senha":)", R"({"senha":"***")"},
+      {R"({"senha": })", R"({"senha": "***"})"},
+      {R"({"a":"","senha":"x"})", R"({"a":"","senha":"***"})"},
       {R"({"senha")", R"({"senha")"},
       {R"({"a\"token":1})", R"({"a\"token":"***"})"},
       // XML: declarations, comments, closing and empty elements hide
