@@ -86,6 +86,17 @@ TEST_F(LogTest, EachDayGetsItsOwnFolderMadeOnItsFirstEntry) {
   EXPECT_TRUE(fs::exists(LogFile("12").parent_path() / "extra.txt"));
 }
 
+// Every missing folder on the way to the log is made, the executable's own
+// folder included.
+TEST(LogFolders, EveryMissingFolderUpToTheLogIsMade) {
+  TempDir dir;
+  FakeModule module(dir.path() / "ainda" / "nao", "srKelvorServiceMonitor.exe");
+  FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
+  RegistraLog("x", true);
+  EXPECT_EQ(ReadFile(dir.path() / "ainda/nao/Logs/2026/12/11/srKelvorServiceMonitor.log"),
+            "\r\n11/12/2026 14:05:09\r\nx\r\n");
+}
+
 TEST_F(LogTest, UnwritableLogFolderIsSwallowed) {
   testing::WriteFile(dir.path() / "Logs", "a file where the folder should be");
   CaptureStderr();
