@@ -151,6 +151,8 @@ TEST(OcultaSegredos, TheURLsUserInformationAndSecretQueryValuesBecomeStars) {
       {"http://h/?to%6Ben=x&api_ke%79=y&uf%3D=z", "http://h/?to%6Ben=***&api_ke%79=***&uf%3D=z"},
       {"http://h/?", "http://h/?"},
       {"http://h/x#senha=1", "http://h/x#senha=1"},
+      {"http://h/x#a?senha=1", "http://h/x#a?senha=1"},  // a "?" in the fragment starts no query
+      {"http://h/?uf=SP#f", "http://h/?uf=SP#f"},
   };
   for (const auto& caso : casos) EXPECT_EQ(OcultaSegredosURL(caso.url), caso.oculta) << caso.url;
 }
