@@ -524,6 +524,7 @@ TEST(Text, StrParaDateTime) {
   // characters on.
   EXPECT_EQ(StrParaDateTime("2024-11-17 13:42:58"), EncodeDateTime(2024, 11, 17, 13, 42, 58));
   EXPECT_EQ(StrParaDateTime("2024-11-17 13:42:5"), EncodeDateTime(2024, 11, 17));
+  EXPECT_EQ(StrParaDateTime("2024-11-17 13:42:58.123"), EncodeDateTime(2024, 11, 17, 13, 42, 58));
   EXPECT_TRUE(StrParaDateTime("   ").IsZero());
   for (const char* bad : {"2024", "2024-11-1", "2024-02-30", "20x4-03-01"})
     EXPECT_THAT([bad] { StrParaDateTime(bad); }, Raises<EConvertError>()) << bad;
