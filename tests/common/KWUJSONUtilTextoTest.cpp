@@ -69,7 +69,7 @@ TEST(JSONText, ANumbersTextFollowsTheJsonGrammar) {
   for (const char* bom : {"0", "-0", "9", "10", "-90", "0.09", "1.5e9", "1E-0", "-1.5e+10", "0e0"})
     EXPECT_EQ(JSONText(JSONNumber(std::string(bom))), bom);
   for (const char* mau : {"", "-", "01", "-01", "+1", ".5", "1.", "1.e3", "1e", "1e+", "1e-x",
-                          "--1", "1x", "0.a", " 1", "1 ", "1ee2"})
+                          "--1", "1x", "1,5", "0.a", " 1", "1 ", "1ee2"})
     EXPECT_THAT([mau] { JSONNumber(std::string(mau)); },
                 Raises<Exception>(std::string("Texto de número JSON inválido: \"") + mau + "\""))
         << mau;
