@@ -84,6 +84,8 @@ TEST(JSONText, ADoubleIsWrittenWithFifteenSignificantDigits) {
     const char* texto;
   } casos[] = {
       {0.0, "0"},
+      {1.0, "1"},
+      {-1.0, "-1"},
       {100.0, "100"},
       {123.456, "123.456"},
       {-2.5, "-2.5"},
@@ -106,6 +108,7 @@ TEST(JSONText, ADoubleIsWrittenWithFifteenSignificantDigits) {
   const double infinito = std::numeric_limits<double>::infinity();
   EXPECT_FALSE(IsJSONNumber(TJSONValue(infinito)));
   EXPECT_EQ(JSONText(TJSONValue(infinito)), std::nullopt);
+  EXPECT_EQ(JSONText(TJSONValue()), std::nullopt);
   EXPECT_EQ(ToJSONString(TJSONValue(-infinito)), "null");
   EXPECT_EQ(JSONText(TJSONValue(std::numeric_limits<uint64_t>::max())), "18446744073709551615");
   EXPECT_EQ(JSONText(TJSONValue(int64_t{-7})), "-7");
