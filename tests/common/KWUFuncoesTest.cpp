@@ -86,6 +86,17 @@ TEST_F(LogTest, EachDayGetsItsOwnFolderMadeOnItsFirstEntry) {
   EXPECT_TRUE(fs::exists(LogFile("12").parent_path() / "extra.txt"));
 }
 
+// Every missing folder on the way to the log is made, the executable's own
+// folder included.
+TEST(LogFolders, EveryMissingFolderUpToTheLogIsMade) {
+  TempDir dir;
+  FakeModule module(dir.path() / "ainda" / "nao", "srKelvorServiceMonitor.exe");
+  FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
+  RegistraLog("x", true);
+  EXPECT_EQ(ReadFile(dir.path() / "ainda/nao/Logs/2026/12/11/srKelvorServiceMonitor.log"),
+            "\r\n11/12/2026 14:05:09\r\nx\r\n");
+}
+
 TEST_F(LogTest, UnwritableLogFolderIsSwallowed) {
   testing::WriteFile(dir.path() / "Logs", "a file where the folder should be");
   CaptureStderr();
@@ -371,6 +382,31 @@ TEST_F(LogTest, ALinkAtADateFolderLosesTheEntryAndMakesNothingWhereItPoints) {
                      "gravada"));
 }
 
+// A file name is taken below today's folder: one that climbs out of it
+// with ".." loses the entry and makes nothing above. Standard error keeps a
+// lone CR or LF of the message; only CR LF pairs become one line break.
+TEST_F(LogTest, AFileNameThatClimbsOutOfTheLogFolderLosesTheEntry) {
+  const std::string hoje = dir.str() + "/Logs/2026/12/11";
+  const struct {
+    const char* arquivo;
+    std::string parte;
+  } casos[] = {
+      {"../../../../fora.log", hoje + "/.."},
+      {"sub\\..\\..\\..\\..\\..\\fora.log", hoje + "/sub/.."},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.arquivo);
+    CaptureStderr();
+    RegistraLogArquivo(caso.arquivo, "a\rb\nc\r\nd\r\n", true);
+    EXPECT_EQ(GetCapturedStderr(), NaSaidaDeErros(caso.parte + ": sobe acima da pasta",
+                                                  "11/12/2026 14:05:09", "a\rb\nc\nd\n"));
+    EXPECT_FALSE(fs::exists(dir.path() / "fora.log"));
+    EXPECT_FALSE(fs::exists(dir.path() / "Logs" / "fora.log"));
+  }
+  RegistraLogArquivo("sub\\extra.log", "x", true);
+  EXPECT_EQ(ReadFile(fs::path(hoje) / "sub" / "extra.log"), "\r\n11/12/2026 14:05:09\r\nx\r\n");
+}
+
 TEST_F(LogTest, ConcurrentWritersLoseNoEntry) {
   constexpr int kThreads = 8, kEach = 200;
   std::vector<std::thread> threads;
@@ -423,6 +459,11 @@ TEST(Paths, NamesAndFoldersOfTheRunningExecutable) {
   EXPECT_EQ(GetDirAplicacao("\\Logs"), "/opt/kelvor/Logs/");
   EXPECT_EQ(GetDirAplicacao(""), "/opt/kelvor/");
   EXPECT_EQ(GetDirAplicacao("Report\\NFe"), "/opt/kelvor/Report/NFe/");
+
+  // At the root the folder is empty: its one separator is taken away.
+  FakeModule naRaiz("/", "srKelvorServiceMonitor");
+  EXPECT_EQ(GetDiretorioExecutavel(), "");
+  EXPECT_EQ(GetDirAplicacao("Logs"), "/Logs/");
 }
 
 TEST(Paths, RealModulePathIsTheWholeExecutablePath) {
@@ -462,11 +503,16 @@ TEST(Text, StrParaInt) {
   EXPECT_EQ(StrParaInt("42", 9), 42);
   EXPECT_EQ(StrParaInt("-2147483648"), INT32_MIN);
   EXPECT_EQ(StrParaInt("+7"), 7);
-  for (const char* bad : {"a", "1 ", "2147483648", "-", "1.5", "+-1", " "})
+  EXPECT_EQ(StrParaInt("  -5", 9), -5);
+  EXPECT_EQ(StrParaInt(" 42"), 42);
+  EXPECT_EQ(StrParaInt("2147483647"), INT32_MAX);
+  for (const char* bad : {"a", "1 ", "2147483648", "-2147483649", "-", "1.5", "+-1", " "})
     EXPECT_THAT([bad] { StrParaInt(bad, 3); }, Raises<EConvertError>()) << bad;
   EXPECT_EQ(StrParaInt64(""), 0);
   EXPECT_EQ(StrParaInt64("9223372036854775807"), INT64_MAX);
   EXPECT_THAT([] { StrParaInt64("9223372036854775808"); }, Raises<EConvertError>());
+  EXPECT_EQ(StrParaInt64("-9223372036854775808"), INT64_MIN);
+  EXPECT_THAT([] { StrParaInt64("-9223372036854775809"); }, Raises<EConvertError>());
 }
 
 TEST(Text, StrParaDateTime) {
@@ -474,14 +520,21 @@ TEST(Text, StrParaDateTime) {
   EXPECT_EQ(StrParaDateTime("2024-03-01 14:05:09"), EncodeDateTime(2024, 3, 1, 14, 5, 9));
   EXPECT_EQ(StrParaDateTime("2024/03/01T14-05-09"), EncodeDateTime(2024, 3, 1, 14, 5, 9));
   EXPECT_EQ(StrParaDateTime("2024-03-01 14"), EncodeDateTime(2024, 3, 1));
+  // Every field differs from the others, and the time is read only from 19
+  // characters on.
+  EXPECT_EQ(StrParaDateTime("2024-11-17 13:42:58"), EncodeDateTime(2024, 11, 17, 13, 42, 58));
+  EXPECT_EQ(StrParaDateTime("2024-11-17 13:42:5"), EncodeDateTime(2024, 11, 17));
+  EXPECT_EQ(StrParaDateTime("2024-11-17 13:42:58.123"), EncodeDateTime(2024, 11, 17, 13, 42, 58));
   EXPECT_TRUE(StrParaDateTime("   ").IsZero());
-  for (const char* bad : {"2024", "2024-02-30", "20x4-03-01"})
+  for (const char* bad : {"2024", "2024-11-1", "2024-02-30", "20x4-03-01"})
     EXPECT_THAT([bad] { StrParaDateTime(bad); }, Raises<EConvertError>()) << bad;
 }
 
 TEST(Text, SomenteAlfanumericos) {
   EXPECT_EQ(SomenteAlfanumericos(R"({"Id":1,"Dados":"á b"})"), "Id1Dadosb");
   EXPECT_EQ(SomenteAlfanumericos("12.345.678/0001-90"), "12345678000190");
+  // The ends of each range, and the characters just outside them.
+  EXPECT_EQ(SomenteAlfanumericos("/09:@AZ[`az{"), "09AZaz");
 }
 
 }  // namespace

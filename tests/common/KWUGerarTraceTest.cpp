@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "support/ScopedUmask.h"
 #include "support/TempDir.h"
@@ -46,6 +47,35 @@ TEST_F(GerarTraceTest, ADanglingLinkAtTheNameIsReplacedNotWrittenThrough) {
   EXPECT_FALSE(fs::exists(alvo));
   EXPECT_FALSE(fs::is_symlink(local));
   EXPECT_EQ(ReadFile(local), "[Middleware]\r\ngerar_trace=0\r\n");
+}
+
+// Middleware.ini, when present, alone decides by its section GuardaLocal;
+// else MiddlewareLocal.ini by its section Middleware. Each file holds both
+// sections with opposite values, so that the wrong file or section shows.
+TEST_F(GerarTraceTest, TheSwitchComesFromTheFirstFileThereAndItsOwnSection) {
+  const char* ligado = "[GuardaLocal]\r\ngerar_trace=1\r\n[Middleware]\r\ngerar_trace=0\r\n";
+  const char* desligado = "[GuardaLocal]\r\ngerar_trace=0\r\n[Middleware]\r\ngerar_trace=1\r\n";
+  const struct {
+    const char* middleware;  // nullptr: no such file
+    const char* local;
+    bool esperado;
+  } casos[] = {
+      {ligado, desligado, true},
+      {desligado, ligado, false},
+      {"[Middleware]\r\ngerar_trace=1\r\n", ligado, false},  // no key: the default
+      {nullptr, desligado, true},
+      {nullptr, ligado, false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::string(caso.middleware ? caso.middleware : "-") + " | " + caso.local);
+    TempDir pasta;
+    fs::current_path(pasta.path());
+    if (caso.middleware) testing::WriteFile(pasta.path() / "Middleware.ini", caso.middleware);
+    testing::WriteFile(pasta.path() / "MiddlewareLocal.ini", caso.local);
+    EXPECT_EQ(GetGerarTrace(), caso.esperado);
+    EXPECT_EQ(ReadFile(pasta.path() / "MiddlewareLocal.ini"), caso.local);  // never rewritten
+    fs::current_path(dir.path());
+  }
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ TEST(TJSONUtilReaders, GetIntTriesThreeKeyFormsAndOnlyNumbers) {
           {R"({"valor":5})", "Valor", 5},
           {R"({"VALOR":5})", "Valor", 5},
           {R"({"vaLor":5})", "Valor", 7},              // only the three forms
+          {R"({"":5})", "Valor", 7},                   // nor a pair without a name
           {R"({"Valor":"5"})", "Valor", 7},            // a string is not a number
           {R"({"Valor":"5","valor":6})", "Valor", 6},  // wrong kind: next form
           {R"({"Valor":true,"VALOR":-3})", "Valor", -3},
@@ -127,6 +128,9 @@ TEST(TJSONUtilReaders, GetDoubAndGetCurrReadAnUnderflowAsZero) {
           {R"({"Preco":0.)" + zeros + R"(1})", "Preco", 0.0},
           {R"({"Preco":1)" + zeros + R"(E-800})", "Preco", 0.0},  // 1E-400 written long
           {R"({"Preco":0.)" + zeros + R"(15E+401})", "Preco", 1.5},
+          // A long mantissa against a long exponent: the place of the first
+          // digit and the exponent both count in full.
+          {R"({"Preco":1)" + std::string(2000, '0') + R"(E-2400})", "Preco", 0.0},
       },
       [](const TJSONObject* o, const std::string& k) { return TJSONUtil::GetDoub(o, k, 9.0); });
   Verifica<Currency>(
@@ -140,12 +144,14 @@ TEST(TJSONUtilReaders, GetDoubAndGetCurrReadAnUnderflowAsZero) {
 
   EXPECT_FALSE(ParseJSON(R"({"Preco":1E400})"));
   EXPECT_FALSE(ParseJSON(R"({"Preco":1)" + zeros + "}"));
-  for (const char* texto : {"1E400", "-1e99999999999999999999"}) {
+  for (const std::string& texto : {std::string("1E400"), std::string("-1e99999999999999999999"),
+                                   "1" + std::string(3000, '0') + "E-2500"}) {
     TJSONValue objeto = TJSONUtil::NewJSONObjet();
     TJSONUtil::Add(objeto, "Preco", JSONNumber(texto));
     for (const auto& ler : {+[](const TJSONObject* o) { TJSONUtil::GetDoub(o, "Preco", 9.0); },
                             +[](const TJSONObject* o) { TJSONUtil::GetCurr(o, "Preco", {}); }}) {
-      EXPECT_THAT([&] { ler(&objeto); }, Raises<Exception>(Erro("Preco").mensagem)) << texto;
+      EXPECT_THAT([&] { ler(&objeto); }, Raises<Exception>(Erro("Preco").mensagem))
+          << texto.substr(0, 20);
     }
   }
 }

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -58,6 +61,57 @@ TEST(JSONText, NumbersKeepTheTextTheyWereWrittenWith) {
   EXPECT_THAT([] { JSONNumber(std::string("1.")); }, Raises<Exception>());
   EXPECT_THAT([] { JSONNumber(std::string("0x1F")); }, Raises<Exception>());
   EXPECT_TRUE(JSONNumber(std::numeric_limits<double>::infinity()).is_null());
+}
+
+// A number's text follows JSON's grammar exactly: no sign but "-", no
+// leading zero, digits on both sides of the point and after the exponent.
+TEST(JSONText, ANumbersTextFollowsTheJsonGrammar) {
+  for (const char* bom : {"0", "-0", "9", "10", "-90", "0.09", "1.5e9", "1E-0", "-1.5e+10", "0e0"})
+    EXPECT_EQ(JSONText(JSONNumber(std::string(bom))), bom);
+  for (const char* mau : {"", "-", "01", "-01", "+1", ".5", "1.", "1.e3", "1e", "1e+", "1e-x",
+                          "--1", "1x", "1,5", "0.a", " 1", "1 ", "1ee2"})
+    EXPECT_THAT([mau] { JSONNumber(std::string(mau)); },
+                Raises<Exception>(std::string("Texto de número JSON inválido: \"") + mau + "\""))
+        << mau;
+}
+
+// A double is written as the platform writes it with 15 significant digits:
+// fixed up to 15 places left of the point and 4 zeros right of it, then
+// with an exponent; no trailing zeros.
+TEST(JSONText, ADoubleIsWrittenWithFifteenSignificantDigits) {
+  const struct {
+    double valor;
+    const char* texto;
+  } casos[] = {
+      {0.0, "0"},
+      {1.0, "1"},
+      {-1.0, "-1"},
+      {100.0, "100"},
+      {123.456, "123.456"},
+      {-2.5, "-2.5"},
+      {0.5, "0.5"},
+      {0.001, "0.001"},
+      {0.0001, "0.0001"},
+      {0.00001, "1E-5"},
+      {-0.000012, "-1.2E-5"},
+      {1e14, "100000000000000"},
+      {999999999999999.0, "999999999999999"},
+      {1e15, "1E15"},
+      {1.25e20, "1.25E20"},
+      {1.0 / 3.0, "0.333333333333333"},
+      {2.0 / 3.0, "0.666666666666667"},
+  };
+  for (const auto& caso : casos) {
+    EXPECT_EQ(JSONText(JSONNumber(caso.valor)), caso.texto) << caso.valor;
+    EXPECT_EQ(JSONText(TJSONValue(caso.valor)), caso.texto) << caso.valor;
+  }
+  const double infinito = std::numeric_limits<double>::infinity();
+  EXPECT_FALSE(IsJSONNumber(TJSONValue(infinito)));
+  EXPECT_EQ(JSONText(TJSONValue(infinito)), std::nullopt);
+  EXPECT_EQ(JSONText(TJSONValue()), std::nullopt);
+  EXPECT_EQ(ToJSONString(TJSONValue(-infinito)), "null");
+  EXPECT_EQ(JSONText(TJSONValue(std::numeric_limits<uint64_t>::max())), "18446744073709551615");
+  EXPECT_EQ(JSONText(TJSONValue(int64_t{-7})), "-7");
 }
 
 TEST(JSONText, WhatIsNotJsonGivesNothing) {

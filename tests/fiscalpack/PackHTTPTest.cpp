@@ -56,6 +56,80 @@ TEST(TACBrHTTP, TheWholeRequestEndsAfterTwiceTheTimeOutHoweverSlowlyBytesTrickle
   }
 }
 
+// A scripted answer of status `pStatus` whose body is `pCorpo`.
+std::string Resposta(int pStatus, const std::string& pCorpo) {
+  return "HTTP/1.1 " + std::to_string(pStatus) +
+         " X\r\nContent-Length: " + std::to_string(pCorpo.size()) +
+         "\r\nConnection: close\r\n\r\n" + pCorpo;
+}
+
+TEST(TACBrHTTP, AStatusOf400OrMoreRaisesAndTheAnswerIsKept) {
+  const struct {
+    int status;
+    bool falha;
+  } casos[] = {{200, false}, {399, false}, {400, true}, {503, true}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.status);
+    const std::string corpo = "corpo " + std::to_string(caso.status);
+    ScriptedHttpServer servidor(
+        [&](ScriptedHttpServer::Conexao& c) { c.Envia(Resposta(caso.status, corpo)); });
+    TACBrHTTP http;
+    const auto post = [&] { http.HTTPPost(servidor.Url("ws"), "uf=SP"); };
+    if (caso.falha)
+      EXPECT_THAT(post, Raises<EACBrHTTPError>("Erro HTTP: " + std::to_string(caso.status)));
+    else
+      EXPECT_NO_THROW(post());
+    EXPECT_EQ(http.HTTPResultCode(), caso.status);
+    EXPECT_EQ(http.RespHTTP(), corpo);
+  }
+}
+
+TEST(TACBrHTTP, ARequestThatFailsLeavesNothingOfTheAnswerBefore) {
+  bool responde = true;
+  ScriptedHttpServer servidor([&](ScriptedHttpServer::Conexao& c) {
+    if (responde) c.Envia(Resposta(404, "anterior"));  // else closed without a word
+  });
+  TACBrHTTP http;
+  EXPECT_THAT([&] { http.HTTPGet(servidor.Url("a")); }, Raises<EACBrHTTPError>("Erro HTTP: 404"));
+  responde = false;
+  EXPECT_THAT([&] { http.HTTPGet(servidor.Url("b")); }, Raises<EACBrHTTPError>());
+  EXPECT_EQ(http.HTTPResultCode(), 0);
+  EXPECT_EQ(http.RespHTTP(), "");
+}
+
+// The proxy's port is text: only a whole positive number names it; anything
+// else leaves libcurl's own port, where nothing of this test listens.
+TEST(TACBrHTTP, ARequestGoesThroughTheProxyAtTheGivenPort) {
+  ScriptedHttpServer proxy(
+      [](ScriptedHttpServer::Conexao& c) { c.Envia(Resposta(200, "pelo proxy")); });
+  const std::string porta = std::to_string(proxy.port());
+  const struct {
+    std::string porta;
+    bool chega;
+  } casos[] = {{porta, true}, {porta + "x", false}, {"x" + porta, false}, {"", false}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.porta);
+    TACBrHTTP http;
+    http.ProxyHost = "127.0.0.1";
+    http.ProxyPort = caso.porta;
+    const auto get = [&] { http.HTTPGet("http://servidor-fiscal.invalid/ws"); };
+    if (!caso.chega) {
+      EXPECT_THAT(get, Raises<EACBrHTTPError>());
+      continue;
+    }
+    get();
+    EXPECT_EQ(http.RespHTTP(), "pelo proxy");
+  }
+}
+
+TEST(TACBrHTTP, AHeaderWithALineBreakIsRefusedByName) {
+  ScriptedHttpServer servidor([](ScriptedHttpServer::Conexao& c) { c.Envia(Resposta(200, "")); });
+  TACBrHTTP http;
+  http.HTTPSend()->Headers = {{"X-Ok", "1"}, {"X-Injeta", "a\r\nX-Outro: b"}};
+  EXPECT_THAT([&] { http.HTTPGet(servidor.Url()); },
+              Raises<EACBrHTTPError>("Erro HTTP: cabeçalho \"X-Injeta\" com quebra de linha."));
+}
+
 TEST(OcultaSegredos, TheURLsUserInformationAndSecretQueryValuesBecomeStars) {
   const struct {
     const char* url;
@@ -70,6 +144,15 @@ TEST(OcultaSegredos, TheURLsUserInformationAndSecretQueryValuesBecomeStars) {
       {"http://host/caminho", "http://host/caminho"},
       {"http://host/?pwd=&access_token", "http://host/?pwd=***&access_token"},
       {"", ""},
+      // No scheme; a query right after the host; escaped key names, one at
+      // the very end of its key; an empty query; a fragment without one.
+      {"fiscal:S3nh4@host/ws?cnpj=1", "***@host/ws?cnpj=1"},
+      {"http://host?senha=1&uf=SP", "http://host?senha=***&uf=SP"},
+      {"http://h/?to%6Ben=x&api_ke%79=y&uf%3D=z", "http://h/?to%6Ben=***&api_ke%79=***&uf%3D=z"},
+      {"http://h/?", "http://h/?"},
+      {"http://h/x#senha=1", "http://h/x#senha=1"},
+      {"http://h/x#a?senha=1", "http://h/x#a?senha=1"},  // a "?" in the fragment starts no query
+      {"http://h/?uf=SP#f", "http://h/?uf=SP#f"},
   };
   for (const auto& caso : casos) EXPECT_EQ(OcultaSegredosURL(caso.url), caso.oculta) << caso.url;
 }
@@ -90,6 +173,31 @@ TEST(OcultaSegredos, SecretValuesOfFormsJSONAndXMLBecomeStars) {
        "<Login><Usuario>fiscal</Usuario><ns:Senha a=\"1\">***</ns:Senha><Token/></Login>"},
       {"texto qualquer", "texto qualquer"},
       {"", ""},
+      {" \t\r\n", " \t\r\n"},
+      // Read by the first character that is not blank.
+      {"\n {\"senha\":\"x\"}", "\n {\"senha\":\"***\"}"},
+      {"\t<senha>x</senha>", "\t<senha>***</senha>"},
+      {"to%6Ben=abc&uf=SP&", "to%6Ben=***&uf=SP&"},
+      // JSON: nested values taken whole, brackets inside strings included;
+      // a value cut at its colon; a number followed by blanks.
+      {R"({"token":[[1,"]"],{"a":"}"}],"uf":"SP"})", R"({"token":"***","uf":"SP"})"},
+      {R"({"key":{"a":{"b":1}},"uf":"SP"})", R"({"key":"***","uf":"SP"})"},
+      {R"({"pin": 1234 ,"senha": 12 })", R"({"pin": 1234 ,"senha": "***" })"},
+      {R"({"senha":)", R"({"senha":"***")"},
+      {R"({"senha": })", R"({"senha": "***"})"},
+      {R"({"a":"","senha":"x"})", R"({"a":"","senha":"***"})"},
+      {R"({"senha")", R"({"senha")"},
+      {R"({"a\"token":1})", R"({"a\"token":"***"})"},
+      // XML: declarations, comments, closing and empty elements hide
+      // nothing that follows them; the prefix is no part of the name; an
+      // empty element stays empty; text cut short is hidden to its end.
+      {"<?senha?>a<!--senha-->b<senha/>c</senha>d<x/>",
+       "<?senha?>a<!--senha-->b<senha/>c</senha>d<x/>"},
+      {"<token:Usuario>fiscal</token:Usuario><senha></senha>",
+       "<token:Usuario>fiscal</token:Usuario><senha></senha>"},
+      {"<senha\tid=\"1\">x</senha>", "<senha\tid=\"1\">***</senha>"},
+      {"<senha>cortado", "<senha>***"},
+      {"<senha>x<b", "<senha>***<b"},
   };
   for (const auto& caso : casos)
     EXPECT_EQ(OcultaSegredosDocumento(caso.documento), caso.oculto) << caso.documento;
