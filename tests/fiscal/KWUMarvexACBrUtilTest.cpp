@@ -548,6 +548,8 @@ TEST_F(HTTPTest, FailedRequestsLogTheDocumentOnOneLineWithItsControlsEscaped) {
       {"8-bit text with a break", "a\xE7\xE3o\r\nfim", "ação\\r\\nfim"},
       {"form with a secret across lines", "usuario=fiscal\r\n&senha=S3nh4\r\n&uf=SP",
        "usuario=fiscal\\r\\n&senha=***&uf=SP"},
+      {"form with a secret key after a break", "usuario=fiscal&\r\nsenha=S3nh4&uf=SP",
+       "usuario=fiscal&\\r\\nsenha=***&uf=SP"},
       {"JSON with a secret across lines", "{\n  \"token\": \"abc123\"\n}",
        "{\\n  \"token\": \"***\"\\n}"},
       {"XML with a secret across lines", "<pedido>\r\n<senha>S3gr3d0</senha>\r\n</pedido>",
