@@ -85,9 +85,11 @@ void TMarvexACBrHelper::ConfiguracaoTACBrNFSeXCfgEmpresa(TACBrNFSeX* ACBrNFSeX,
   cfg.Certificados.VerificarValidade = true;
   cfg.WebServices.Ambiente = TConvACBr::ConverteAmbienteSEFAZ(wsNFSe.Ambiente);
   cfg.WebServices.Visualizar = false;
-  // The state is the one whose IBGE code opens the municipality's code.
+  // The state is the one whose IBGE code opens the municipality's code. The
+  // code's number above skips leading blanks, so its state does too: read
+  // from the blanks it would be state 0 and refuse a code taken as valid.
   cfg.WebServices.UF = TEnum::UFToSigla(TEnum::UFFromCodigoIbge(
-      InteiroOuPadrao(platform::Utf8Left(wsNFSe.CodigoMunicipioIbge, 2), 0)));
+      InteiroOuPadrao(platform::Utf8Left(platform::Trim(wsNFSe.CodigoMunicipioIbge), 2), 0)));
   cfg.WebServices.Salvar = false;
   cfg.Geral.Salvar = false;
   cfg.Geral.CodigoMunicipio = InteiroOuPadrao(wsNFSe.CodigoMunicipioIbge, 0);

@@ -246,6 +246,52 @@ TEST_F(NFSeTest, AMunicipalityCodeThatIsNoNumberOrNoStateStopsHalfway) {
   EXPECT_EQ(outra.Configuracoes.WebServices.UF, "SP");  // the pack's default, untouched
 }
 
+// The code's number skips leading blanks, and so does its state: blanks
+// are no state. Anything else that is no plain number (a trailing blank, a
+// leading tab) is refused by the number's conversion, before the state.
+TEST_F(NFSeTest, LeadingBlanksOfTheMunicipalityCodeAreNoPartOfItsState) {
+  Preenche(empresa);
+  const struct {
+    const char* codigo;
+    TSSLType ssl;
+    const char* uf;
+    Integer municipio;
+  } aceitos[] = {
+      {" 4205407", TSSLType::LT_all, "SC", 4205407},
+      {"  3550308", TSSLType::LT_all, "SP", 3550308},
+      {"   4202404", TSSLType::LT_TLSv1_2, "SC", 4202404},
+      {" 1100015", TSSLType::LT_all, "RO", 1100015},
+  };
+  for (const auto& caso : aceitos) {
+    SCOPED_TRACE(std::string("[") + caso.codigo + "]");
+    empresa.WebServiceNFSe().CodigoMunicipioIbge = caso.codigo;
+    TACBrNFSeX nfse;
+    EXPECT_NO_THROW(H::ConfiguracaoTACBrNFSeXCfgEmpresa(&nfse, &empresa));
+    EXPECT_EQ(nfse.Configuracoes.WebServices.SSLType, caso.ssl);
+    EXPECT_EQ(nfse.Configuracoes.WebServices.UF, caso.uf);
+    EXPECT_EQ(nfse.Configuracoes.Geral.CodigoMunicipio, caso.municipio);
+  }
+  const struct {
+    const char* codigo;
+    const char* mensagem;
+  } semNumero[] = {
+      {"4205407 ", "'4205407 ' is not a valid integer value"},
+      {"\t4205407", "'\t4205407' is not a valid integer value"},
+  };
+  for (const auto& caso : semNumero) {
+    SCOPED_TRACE(std::string("[") + caso.codigo + "]");
+    empresa.WebServiceNFSe().CodigoMunicipioIbge = caso.codigo;
+    TACBrNFSeX nfse;
+    EXPECT_THAT([&] { H::ConfiguracaoTACBrNFSeXCfgEmpresa(&nfse, &empresa); },
+                Raises<EConvertError>(caso.mensagem));
+  }
+  // Behind the blanks a code whose state does not exist is named as it is.
+  empresa.WebServiceNFSe().CodigoMunicipioIbge = " 9905407";
+  TACBrNFSeX nfse;
+  EXPECT_THAT([&] { H::ConfiguracaoTACBrNFSeXCfgEmpresa(&nfse, &empresa); },
+              Raises<EEnumeradorInvalido>("Valor de enumerador \"99\" inválido para TEnumUF."));
+}
+
 TEST_F(NFSeTest, SchemaFolderFollowsWhatIsInstalledAndTheEnvironment) {
   const struct {
     std::vector<const char*> pastas;

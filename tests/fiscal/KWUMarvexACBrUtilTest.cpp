@@ -392,6 +392,10 @@ class ServidorLocal {
       res.status = 500;
       res.set_content("falhou", "text/plain");
     });
+    servidor_.Get("/falha", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 500;
+      res.set_content("falhou", "text/plain");
+    });
     servidor_.Get("/longe", [](const httplib::Request&, httplib::Response& res) {
       res.set_redirect("http://127.0.0.1:1/");
     });
@@ -517,6 +521,55 @@ TEST_F(HTTPTest, FailedGetIsLoggedWithTheMessageAndRequest) {
               Raises<Exception>(AllOf(StartsWith("Erro HTTP: "), Truly(guarda))));
   EXPECT_EQ(ReadFile(Log()), "\r\n11/12/2026 14:05:09\r\nTMarvexACBrHTTP.HTTPGet:" + mensagem +
                                  "\r\nRequisição: ação\r\n");
+}
+
+// The request document is text from outside: whatever it holds, a failure
+// is one entry whose request stays on its own line, with line breaks and
+// control characters shown as escapes (a tab stays), so that no document can
+// start a line of the log or pass off an entry of its own; its secrets are
+// still hidden.
+TEST_F(HTTPTest, FailedRequestsLogTheDocumentOnOneLineWithItsControlsEscaped) {
+  const std::string entrada = "\r\n11/12/2026 14:05:09\r\n";
+  const struct {
+    const char* caso;
+    std::string documento;
+    std::string registrado;
+  } casos[] = {
+      {"line feed", "<a>1</a>\n<b>2</b>", "<a>1</a>\\n<b>2</b>"},
+      {"carriage return alone", "um\rdois", "um\\rdois"},
+      {"a forged entry",
+       "x\r\n11/12/2026 14:05:09\r\nTMarvexACBrHTTP.HTTPPost:\r\nURL: http://falso\r\n",
+       "x\\r\\n11/12/2026 14:05:09\\r\\nTMarvexACBrHTTP.HTTPPost:\\r\\nURL: http://falso\\r\\n"},
+      {"control characters",
+       std::string("a\0b\x1B[2Jc\x7F"
+                   "d\te\x01",
+                   13),
+       "a\\x00b\\x1B[2Jc\\x7Fd\te\\x01"},
+      {"8-bit text with a break", "a\xE7\xE3o\r\nfim", "ação\\r\\nfim"},
+      {"form with a secret across lines", "usuario=fiscal\r\n&senha=S3nh4\r\n&uf=SP",
+       "usuario=fiscal\\r\\n&senha=***&uf=SP"},
+      {"form with a secret key after a break", "usuario=fiscal&\r\nsenha=S3nh4&uf=SP",
+       "usuario=fiscal&\\r\\nsenha=***&uf=SP"},
+      {"JSON with a secret across lines", "{\n  \"token\": \"abc123\"\n}",
+       "{\\n  \"token\": \"***\"\\n}"},
+      {"XML with a secret across lines", "<pedido>\r\n<senha>S3gr3d0</senha>\r\n</pedido>",
+       "<pedido>\\r\\n<senha>***</senha>\\r\\n</pedido>"},
+  };
+  auto http = NovoHTTP();
+  const std::string url = servidor.URL("/falha");
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    http->HTTPSend()->Document = caso.documento;
+    fs::remove(Log());
+    EXPECT_THAT([&] { http->HTTPPost(url); }, Raises<Exception>("Erro HTTP: 500"));
+    EXPECT_EQ(ReadFile(Log()), entrada + "TMarvexACBrHTTP.HTTPPost:\r\nURL: " + url +
+                                   "\r\nRequisição: " + caso.registrado +
+                                   "\r\nErro: Erro HTTP: 500\r\n");
+    fs::remove(Log());
+    EXPECT_THAT([&] { http->HTTPGet(url); }, Raises<Exception>("Erro HTTP: 500"));
+    EXPECT_EQ(ReadFile(Log()), entrada + "TMarvexACBrHTTP.HTTPGet:Erro HTTP: 500\r\nRequisição: " +
+                                   caso.registrado + "\r\n");
+  }
 }
 
 TEST_F(HTTPTest, ARedirectIsAnswerNotFollowed) {
