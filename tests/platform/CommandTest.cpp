@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -49,6 +50,63 @@ TEST(CommandTest, RunsInTheGivenFolderWithNothingOnStandardInput) {
   const CommandResult result = RunCommandLine("pwd; cat", dir.str());
   EXPECT_EQ(result.output, std::filesystem::canonical(dir.path()).string() + "\n");
   EXPECT_EQ(result.exitCode, 0);
+}
+
+// The program starts clean of what this process carries: its standard input
+// reads nothing whatever this process's holds, and no signal is ignored or
+// blocked because this process ignores or blocks it. This process's own
+// descriptors are as they were after the call.
+TEST(CommandTest, TheProgramStartsCleanAndTheCallersOwnDescriptorsStay) {
+  // Standard input here: a pipe that holds a line. The shell reads its own
+  // signal state without starting another program.
+  int entrada[2];
+  ASSERT_EQ(::pipe2(entrada, O_CLOEXEC), 0);
+  ASSERT_EQ(::write(entrada[1], "entrada\n", 8), 8);
+  ::close(entrada[1]);
+  const int guardada = ::dup(STDIN_FILENO);  // -1 when the test runs without one
+  ASSERT_EQ(::dup2(entrada[0], STDIN_FILENO), STDIN_FILENO);
+  struct stat tubo {};
+  ASSERT_EQ(::fstat(entrada[0], &tubo), 0);
+  struct sigaction ignora {
+  }, antesTerm{}, antesInt{};
+  ignora.sa_handler = SIG_IGN;
+  ::sigaction(SIGTERM, &ignora, &antesTerm);
+  ::sigaction(SIGINT, &ignora, &antesInt);
+  sigset_t bloqueia, antesMascara;
+  sigemptyset(&bloqueia);
+  sigaddset(&bloqueia, SIGUSR1);
+  sigaddset(&bloqueia, SIGHUP);
+  ::pthread_sigmask(SIG_BLOCK, &bloqueia, &antesMascara);
+
+  const CommandResult result = RunCommandLine(
+      "cat; while read -r k v; do case $k in SigBlk:|SigIgn:) echo $k $v;; esac; "
+      "done </proc/$$/status; kill -TERM $$; echo vivo",
+      "");
+
+  ::pthread_sigmask(SIG_SETMASK, &antesMascara, nullptr);
+  ::sigaction(SIGTERM, &antesTerm, nullptr);
+  ::sigaction(SIGINT, &antesInt, nullptr);
+  struct stat depois {};
+  EXPECT_EQ(::fstat(STDIN_FILENO, &depois), 0) << "the call closed a descriptor of ours";
+  EXPECT_EQ(depois.st_ino, tubo.st_ino);
+  if (guardada >= 0) {
+    ::dup2(guardada, STDIN_FILENO);
+    ::close(guardada);
+  } else {
+    ::close(STDIN_FILENO);
+  }
+  ::close(entrada[0]);
+
+  // The signals 1 to 31 (the C library keeps some real-time ones for itself).
+  unsigned long long bloqueados = ~0ull, ignorados = ~0ull;
+  ASSERT_EQ(
+      std::sscanf(result.output.c_str(), "SigBlk: %llx\nSigIgn: %llx\n", &bloqueados, &ignorados),
+      2)
+      << result.output;
+  EXPECT_EQ(bloqueados & 0x7fffffffu, 0u) << result.output;
+  EXPECT_EQ(ignorados & 0x7fffffffu, 0u) << result.output;
+  EXPECT_EQ(result.signal, SIGTERM);
+  ExpectNoChildren();
 }
 
 TEST(CommandTest, OutputLargerThanThePipeIsReadWhole) {
@@ -132,13 +190,29 @@ std::pair<CommandResult, steady_clock::duration> Abandoned(const std::string& co
   return {std::move(result), steady_clock::now() - raised};
 }
 
+// Waits (up to 10 s, on the process's own end) until process `pid`, which is
+// not our child, has ended; answers whether it has.
+bool EndsSoon(pid_t pid) {
+  const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  if (fd < 0) return errno == ESRCH;  // gone already
+  pollfd ended{fd, POLLIN, 0};
+  const bool gone = ::poll(&ended, 1, 10000) == 1;
+  ::close(fd);
+  return gone;
+}
+
 TEST(CommandTest, AbandonedThreadKillsTheCommandAndWhatItStarted) {
-  // The command is still in progress: what it started goes with it.
-  const auto [result, took] = Abandoned("echo comecou; sleep 30 & echo >$READY; sleep 30");
+  // The command is still in progress: what it started goes with it, the
+  // program in the background as the one in the foreground.
+  const auto [result, took] = Abandoned("sleep 30 & echo comecou $!; echo >$READY; sleep 30");
   EXPECT_TRUE(result.started);
-  EXPECT_EQ(result.output, "comecou\n");
+  ASSERT_EQ(result.output.rfind("comecou ", 0), 0u) << result.output;
+  EXPECT_EQ(result.output.back(), '\n');
   EXPECT_EQ(result.exitCode, -1);
+  EXPECT_EQ(result.signal, 0);
   EXPECT_LT(took, seconds(1));
+  const pid_t left = std::stoi(result.output.substr(8));
+  EXPECT_TRUE(EndsSoon(left)) << "what the abandoned command started lives on";
   ExpectNoChildren();
 }
 
@@ -196,17 +270,6 @@ TEST(CommandTest, TheProgramInheritsNoDescriptorBeyondItsStandardStreams) {
   ::close(open);
   ::close(high);
   EXPECT_EQ(result.output, "0\n1\n2\n");
-}
-
-// Waits (up to 10 s, on the process's own end) until process `pid`, which is
-// not our child, has ended; answers whether it has.
-bool EndsSoon(pid_t pid) {
-  const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-  if (fd < 0) return errno == ESRCH;  // gone already
-  pollfd ended{fd, POLLIN, 0};
-  const bool gone = ::poll(&ended, 1, 10000) == 1;
-  ::close(fd);
-  return gone;
 }
 
 TEST(BoundedCommandTest, ACommandPastItsLimitIsKilledWithItsGroup) {

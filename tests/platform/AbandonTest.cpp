@@ -1,0 +1,155 @@
+#include "platform/Abandon.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <future>
+#include <string>
+#include <vector>
+
+namespace marvex::platform {
+namespace {
+
+using namespace std::chrono;
+
+// The descriptors this process has open now.
+std::vector<std::string> OpenDescriptors() {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir("/proc/self/fd");
+  if (dir == nullptr) return names;
+  const std::string own = std::to_string(::dirfd(dir));  // the listing's own
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != ".." && name != own) names.push_back(name);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A pipe, closed with the object.
+struct Pipe {
+  Pipe() { EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0); }
+  ~Pipe() {
+    ::close(ends[0]);
+    ::close(ends[1]);
+  }
+  int ends[2] = {-1, -1};
+};
+
+// The wait answers what poll answers, and 0 once abandoned, whether the flag
+// was raised before the wait or during it; it fills in only the entries it
+// was given, leaves no descriptor behind, and a stale EINTR left in errno by
+// an earlier call does not make it wait again.
+TEST(Abandon, PollAnswersAsPollDoesAndZeroOnceAbandoned) {
+  Pipe idle, ready;
+  ASSERT_EQ(::write(ready.ends[1], "x", 1), 1);
+  const std::vector<std::string> before = OpenDescriptors();
+  for (const bool withFlag : {false, true}) {
+    SCOPED_TRACE(withFlag ? "with a flag" : "without a flag");
+    SetThreadAbandonFlag(withFlag ? NewAbandonFlag() : nullptr);
+    // One entry given; the one after it is the caller's and stays as it is.
+    pollfd fds[2] = {{ready.ends[0], POLLIN, 0}, {-1, 0, 0x55}};
+    EXPECT_EQ(PollAbandonable(fds, 1, 10000), 1);
+    EXPECT_EQ(fds[0].revents, POLLIN);
+    EXPECT_EQ(fds[1].revents, 0x55);
+
+    fds[0] = {idle.ends[0], POLLIN, 0};
+    errno = EINTR;
+    const auto start = steady_clock::now();
+    EXPECT_EQ(PollAbandonable(fds, 1, 30), 0);
+    EXPECT_GE(steady_clock::now() - start, milliseconds(30));
+    EXPECT_EQ(fds[0].revents, 0);
+  }
+  SetThreadAbandonFlag(nullptr);
+  EXPECT_EQ(OpenDescriptors(), before);
+
+  // Raised before the wait: it answers 0 at once, even with data waiting.
+  const AbandonFlag flag = NewAbandonFlag();
+  SetThreadAbandonFlag(flag);
+  flag->Raise();
+  pollfd fds[2] = {{ready.ends[0], POLLIN, 0}, {-1, 0, 0x55}};
+  EXPECT_EQ(PollAbandonable(fds, 1, 600000), 0);
+  EXPECT_EQ(fds[1].revents, 0x55);
+  fds[0] = {idle.ends[0], POLLIN, 0};
+  EXPECT_EQ(PollAbandonable(fds, 1, -1), 0);
+  SetThreadAbandonFlag(nullptr);
+  EXPECT_EQ(OpenDescriptors(), before);
+
+  // Raised during the wait, from another thread.
+  const AbandonFlag later = NewAbandonFlag();
+  auto waiting = std::async(std::launch::async, [&] {
+    SetThreadAbandonFlag(later);
+    pollfd idleFd{idle.ends[0], POLLIN, 0};
+    return PollAbandonable(&idleFd, 1, -1);
+  });
+  ASSERT_TRUE(later->AwaitRegistered(1, seconds(10)));
+  later->Raise();
+  ASSERT_EQ(waiting.wait_for(seconds(10)), std::future_status::ready);
+  EXPECT_EQ(waiting.get(), 0);
+}
+
+// A blocking step nested in another wakes only itself while it lasts; the
+// outer step's wake is back once it ends, and none runs after its own end.
+TEST(Abandon, ANestedStepWakesOnlyItselfAndTheOuterOneIsBackAfterwards) {
+  for (const bool raiseInside : {true, false}) {
+    SCOPED_TRACE(raiseInside ? "raised inside" : "raised after");
+    const AbandonFlag flag = NewAbandonFlag();
+    SetThreadAbandonFlag(flag);
+    int outer = 0, inner = 0;
+    {
+      const AbandonWake outerWake([&] { ++outer; });
+      {
+        const AbandonWake innerWake([&] { ++inner; });
+        if (raiseInside) flag->Raise();
+      }
+      if (!raiseInside) flag->Raise();
+      EXPECT_EQ(outer, raiseInside ? 0 : 1);
+      EXPECT_EQ(inner, raiseInside ? 1 : 0);
+    }
+    flag->Raise();  // again: no step is registered any more
+    EXPECT_EQ(outer, raiseInside ? 0 : 1);
+    EXPECT_EQ(inner, raiseInside ? 1 : 0);
+    EXPECT_TRUE(ThreadAbandoned());
+    // A step that starts once the flag is raised wakes at once.
+    int late = 0;
+    {
+      const AbandonWake lateWake([&] { ++late; });
+    }
+    EXPECT_EQ(late, 1);
+    SetThreadAbandonFlag(nullptr);
+    EXPECT_FALSE(ThreadAbandoned());
+  }
+  // A thread without a flag registers nothing and is never abandoned.
+  int none = 0;
+  {
+    const AbandonWake wake([&] { ++none; });
+  }
+  EXPECT_EQ(none, 0);
+}
+
+// AwaitRegistered counts every step registered so far: it answers once as
+// many have, and not before.
+TEST(Abandon, AwaitRegisteredCountsTheStepsSoFar) {
+  const AbandonFlag flag = NewAbandonFlag();
+  SetThreadAbandonFlag(flag);
+  EXPECT_FALSE(flag->AwaitRegistered(1, milliseconds(0)));
+  {
+    const AbandonWake one([] {});
+  }
+  {
+    const AbandonWake two([] {});
+  }
+  SetThreadAbandonFlag(nullptr);
+  EXPECT_TRUE(flag->AwaitRegistered(2, milliseconds(0)));
+  EXPECT_FALSE(flag->AwaitRegistered(3, milliseconds(0)));
+}
+
+}  // namespace
+}  // namespace marvex::platform
