@@ -233,7 +233,9 @@ TEST_F(ReplaceFile, AFullDiskLeavesTheOldContentWhole) {
   struct stat depois {};
   ASSERT_EQ(::fstat(STDIN_FILENO, &depois) == 0, comEntrada)
       << "the call closed a descriptor it did not open";
-  if (comEntrada) EXPECT_EQ(depois.st_ino, entrada.st_ino);
+  if (comEntrada) {
+    EXPECT_EQ(depois.st_ino, entrada.st_ino);
+  }
 }
 
 TEST_F(ReplaceFile, ALinkAtTheFileItselfIsReplacedNotWrittenThrough) {
@@ -372,6 +374,11 @@ TEST(AppendFile, AFailureSaysWhichPartFailedAndWhy) {
       {"", "atalho/a.log", d + "/atalho: é um link, que não é seguido"},
       {"", "arquivo/a.log", d + "/arquivo: Not a directory"},
       {"", "pasta/../a.log", d + "/pasta/..: sobe acima da pasta"},
+      {"", "../a.log", d + "/..: sobe acima da pasta"},
+      {"pasta", "./../a.log", d + "/pasta/..: sobe acima da pasta"},
+      // "//" and "./" name the folder they are in, and are not said.
+      {"", ".//atalho/a.log", d + "/atalho: é um link, que não é seguido"},
+      {"pasta/", "ligado.log", d + "/pasta/ligado.log: é um link, que não é seguido"},
       {"falta/mais", "a.log", d + "/falta/mais: No such file or directory"},
       {"arquivo", "a.log", d + "/arquivo: Not a directory"},
   };
@@ -383,7 +390,12 @@ TEST(AppendFile, AFailureSaysWhichPartFailedAndWhy) {
   }
   std::string motivo = "intocado";
   EXPECT_TRUE(AppendToFileBelow(d + "/pasta", "nova/a.log", "x", 0700, 0600, &motivo));
+  EXPECT_TRUE(AppendToFileBelow(d + "/pasta", "./nova//./a.log", "y", 0700, 0600, &motivo));
+  EXPECT_EQ(ReadFile(dir.path() / "pasta" / "nova" / "a.log"), "xy");
   EXPECT_EQ(motivo, "intocado");  // said only on failure
+  // The folder itself is taken as it stands: a link there is followed.
+  EXPECT_TRUE(AppendToFileBelow(d + "/atalho", "b.log", "z", 0700, 0600));
+  EXPECT_EQ(ReadFile(dir.path() / "pasta" / "b.log"), "z");
   // A missing folder whose parent exists is made, as the folders below it,
   // with the mode given less the umask.
   {

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -126,6 +127,24 @@ TEST(CommandTest, WaitingForACommandWakesOnlyWhenSomethingHappens) {
   EXPECT_LE(wakeups, 5);
   EXPECT_EQ(bounded.output, "fim\n");
   EXPECT_LE(boundedWakeups, 5);
+}
+
+// CPU time the calling thread has used so far.
+nanoseconds ThreadCpuTime() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return seconds(now.tv_sec) + nanoseconds(now.tv_nsec);
+}
+
+// Once the program has closed its output, the call waits for its end
+// without looking at the closed pipe again and again.
+TEST(CommandTest, AProgramThatClosedItsOutputIsWaitedForWithoutSpinning) {
+  const nanoseconds before = ThreadCpuTime();
+  const CommandResult result = RunCommandLine("echo a; exec >/dev/null 2>&1; sleep 0.4", "");
+  const nanoseconds used = ThreadCpuTime() - before;
+  EXPECT_EQ(result.output, "a\n");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_LT(used, milliseconds(150));
 }
 
 TEST(CommandTest, WhatCannotStartSaysSoAndWhy) {
