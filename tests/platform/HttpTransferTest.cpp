@@ -233,6 +233,59 @@ TEST(HttpTransferTest, ReplyBodyUpToTheLimitPassesAndOneByteMoreFails) {
   }
 }
 
+// The piece that passes the limit ends the transfer there and then, even a
+// piece of one byte, though the peer would keep the connection for long.
+TEST(HttpTransferTest, APiecePastTheLimitEndsTheTransferAtOnce) {
+  for (const Int64 limite : {Int64{0}, Int64{-5}}) {  // none accepted
+    SCOPED_TRACE(limite);
+    ScriptedHttpServer servidor([](ScriptedHttpServer::Conexao& c) {
+      if (c.Envia(Cabeca("Transfer-Encoding: chunked\r\n") + Pedaco("x"))) c.Pausa(seconds(20));
+    });
+    THttpPedido pedido;
+    pedido.URL = servidor.Url("r");
+    pedido.LimiteResposta = limite;
+    std::string resposta;
+    const auto inicio = steady_clock::now();
+    EXPECT_THAT([&] { TransfereHttp(pedido, resposta); },
+                RaisesWhere<EHttpTransfer>(AllOf(Field(&EHttpTransfer::Falha, TFalha::Limite),
+                                                 Field(&EHttpTransfer::Detalhe, "0"))));
+    EXPECT_LT(steady_clock::now() - inicio, seconds(5));
+    EXPECT_EQ(resposta, "");
+  }
+}
+
+// Until the connection is made, the connect time-out holds, not the read
+// time-out: a peer whose queue of connections is full answers no SYN.
+TEST(HttpTransferTest, TheConnectTimeOutHoldsUntilTheConnectionIsMade) {
+  testing::LoopbackListener cheio;
+  ASSERT_TRUE(cheio.ok());
+  sockaddr_in endereco{};
+  endereco.sin_family = AF_INET;
+  endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  endereco.sin_port = htons(cheio.port());
+  // Connections nobody accepts fill the queue.
+  std::vector<int> fila;
+  for (int i = 0; i < 16; ++i) {
+    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ::connect(s, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco);
+    fila.push_back(s);
+  }
+  THttpPedido pedido;
+  pedido.URL = "http://127.0.0.1:" + std::to_string(cheio.port()) + "/r";
+  pedido.ConnectTimeoutMs = 1500;
+  pedido.ReadTimeoutMs = 200;
+  std::string resposta;
+  const auto inicio = steady_clock::now();
+  EXPECT_THAT([&] { TransfereHttp(pedido, resposta); },
+              RaisesWhere<EHttpTransfer>(AllOf(
+                  Field(&EHttpTransfer::Falha, TFalha::Transferencia),
+                  Field(&EHttpTransfer::Detalhe, Not(HasSubstr("Tempo de leitura esgotado"))))));
+  const auto decorrido = steady_clock::now() - inicio;
+  EXPECT_GE(decorrido, milliseconds(1500));
+  EXPECT_LT(decorrido, seconds(10));
+  for (const int s : fila) ::close(s);
+}
+
 // The body grows as it arrives, its room doubling, yet a body at the limit
 // never takes more room than the limit.
 TEST(HttpTransferTest, BodyAtTheLimitTakesNoMoreRoomThanTheLimit) {
