@@ -70,6 +70,11 @@ TEST(Abandon, PollAnswersAsPollDoesAndZeroOnceAbandoned) {
   SetThreadAbandonFlag(nullptr);
   EXPECT_EQ(OpenDescriptors(), before);
 
+  // A wait that cannot be made answers -1 with the system's reason.
+  errno = 0;
+  EXPECT_EQ(PollAbandonable(nullptr, 1, 0), -1);
+  EXPECT_EQ(errno, EFAULT);
+
   // Raised before the wait: it answers 0 at once, even with data waiting.
   const AbandonFlag flag = NewAbandonFlag();
   SetThreadAbandonFlag(flag);

@@ -177,6 +177,59 @@ TEST(CommandTest, WhatCannotStartSaysSoAndWhy) {
   ExpectNoChildren();
 }
 
+// The lowest descriptor number free now, when the two after it are free
+// too; -1 otherwise.
+int LowestFreeOfThree() {
+  const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  ::close(fd);
+  for (int next = fd + 1; next < fd + 3; ++next)
+    if (::fcntl(next, F_GETFD) != -1) return -1;
+  return fd;
+}
+
+// Out of descriptors while the program is followed (the pipe and the
+// child's own descriptor fit, the abandon's wake does not): the program is
+// killed with its group and reaped, and the reason is told.
+TEST(CommandTest, RunningOutOfDescriptorsMidwayKillsTheProgramAndSaysWhy) {
+  const int free = LowestFreeOfThree();
+  if (free < 0) GTEST_SKIP() << "no three free descriptors in a row";
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+  SetThreadAbandonFlag(NewAbandonFlag());
+  // The pipe takes two; its write end is closed before the child's own
+  // descriptor is opened.
+  const rlimit low{static_cast<rlim_t>(free + 2), before.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  const auto start = steady_clock::now();
+  const CommandResult result = RunCommandLine("echo comecou; sleep 5", "");
+  const auto took = steady_clock::now() - start;
+  ::setrlimit(RLIMIT_NOFILE, &before);
+  SetThreadAbandonFlag(nullptr);
+  EXPECT_TRUE(result.started);
+  EXPECT_EQ(result.runError, "Too many open files");
+  EXPECT_EQ(result.exitCode, -1);
+  EXPECT_FALSE(result.timedOut);
+  EXPECT_LT(took, seconds(3)) << "the program was waited for, not killed";
+  ExpectNoChildren();
+}
+
+// A service that lets the system reap its children (SIGCHLD ignored) still
+// sees each run end, with its output.
+TEST(CommandTest, ARunEndsWhenTheSystemReapsTheChildItself) {
+  struct sigaction ignore {
+  }, before{};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGCHLD, &ignore, &before);
+  const auto start = steady_clock::now();
+  const CommandResult result = RunCommandLine("echo fim", "");
+  const auto took = steady_clock::now() - start;
+  ::sigaction(SIGCHLD, &before, nullptr);
+  EXPECT_TRUE(result.started);
+  EXPECT_EQ(result.output, "fim\n");
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_LT(took, seconds(5));
+}
+
 TEST(CommandTest, ProgramArgumentsAreNeverShellSyntax) {
   TempDir dir;
   const CommandResult result = RunProgram(

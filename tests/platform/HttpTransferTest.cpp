@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -270,19 +271,25 @@ TEST(HttpTransferTest, TheConnectTimeOutHoldsUntilTheConnectionIsMade) {
     ::connect(s, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco);
     fila.push_back(s);
   }
-  THttpPedido pedido;
-  pedido.URL = "http://127.0.0.1:" + std::to_string(cheio.port()) + "/r";
-  pedido.ConnectTimeoutMs = 1500;
-  pedido.ReadTimeoutMs = 200;
-  std::string resposta;
-  const auto inicio = steady_clock::now();
-  EXPECT_THAT([&] { TransfereHttp(pedido, resposta); },
-              RaisesWhere<EHttpTransfer>(AllOf(
-                  Field(&EHttpTransfer::Falha, TFalha::Transferencia),
-                  Field(&EHttpTransfer::Detalhe, Not(HasSubstr("Tempo de leitura esgotado"))))));
-  const auto decorrido = steady_clock::now() - inicio;
-  EXPECT_GE(decorrido, milliseconds(1500));
-  EXPECT_LT(decorrido, seconds(10));
+  // A connect time-out of 0 is taken as the least there is, 1 ms.
+  for (const Int64 limite : {Int64{1500}, Int64{0}}) {
+    SCOPED_TRACE(limite);
+    THttpPedido pedido;
+    pedido.URL = "http://127.0.0.1:" + std::to_string(cheio.port()) + "/r";
+    pedido.ConnectTimeoutMs = limite;
+    pedido.ReadTimeoutMs = 200;
+    std::string resposta;
+    const auto inicio = steady_clock::now();
+    EXPECT_THAT(
+        [&] { TransfereHttp(pedido, resposta); },
+        RaisesWhere<EHttpTransfer>(AllOf(
+            Field(&EHttpTransfer::Falha, TFalha::Transferencia),
+            Field(&EHttpTransfer::Detalhe, HasSubstr("Failed to connect to 127.0.0.1 port " +
+                                                     std::to_string(cheio.port()) + " after ")))));
+    const auto decorrido = steady_clock::now() - inicio;
+    EXPECT_GE(decorrido, milliseconds(limite));
+    EXPECT_LT(decorrido, milliseconds(limite) + seconds(limite > 0 ? 8 : 1));
+  }
   for (const int s : fila) ::close(s);
 }
 
@@ -400,7 +407,7 @@ TEST(HttpTransferTest, ALineBreakInAHeaderRefusesTheRequestBeforeAnythingIsSent)
 // as asked; nothing asks for a "100-continue" round trip.
 TEST(HttpTransferTest, TheRequestGoesOutAsAsked) {
   ServidorQueGuarda servidor(kRespostaCurta);
-  const std::string corpo(3000, 'c');
+  const std::string corpo = std::string(1500, 'c') + '\0' + std::string(1499, 'd');
   struct Caso {
     std::string metodo;
     bool basicAuth;
@@ -483,6 +490,38 @@ TEST(HttpTransferTest, AnswersTheStatusAsItCameFollowsNoRedirectAndSpeaksOnlyHtt
     EXPECT_EQ(resposta, "");
   }
   EXPECT_EQ(servidor.Pedidos().size(), 1u);
+
+  // A failure says what failed, where: libcurl's own account of it.
+  testing::LoopbackListener fechado;
+  const std::string porta = std::to_string(fechado.port());
+  fechado.Close();
+  pedido.URL = "http://127.0.0.1:" + porta + "/r";
+  EXPECT_THAT([&] { TransfereHttp(pedido, resposta); },
+              RaisesWhere<EHttpTransfer>(
+                  AllOf(Field(&EHttpTransfer::Falha, TFalha::Transferencia),
+                        Field(&EHttpTransfer::Detalhe, HasSubstr("port " + porta)))));
+}
+
+// CPU time the calling thread has used so far.
+nanoseconds ThreadCpuTime() {
+  timespec agora{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &agora);
+  return seconds(agora.tv_sec) + nanoseconds(agora.tv_nsec);
+}
+
+// Waiting for a peer that takes its time costs no CPU: the transfer sleeps
+// until something happens.
+TEST(HttpTransferTest, WaitingForTheReplyTakesNoCpu) {
+  ScriptedHttpServer servidor([](ScriptedHttpServer::Conexao& c) {
+    if (c.Pausa(milliseconds(400))) c.Envia(Cabeca("Content-Length: 1\r\n") + "z");
+  });
+  THttpPedido pedido;
+  pedido.URL = servidor.Url("r");
+  std::string resposta;
+  const nanoseconds antes = ThreadCpuTime();
+  EXPECT_EQ(TransfereHttp(pedido, resposta).Status, 200);
+  EXPECT_LT(ThreadCpuTime() - antes, milliseconds(150));
+  EXPECT_EQ(resposta, "z");
 }
 
 // A proxy given is used, with its credentials when it has them, whatever the
