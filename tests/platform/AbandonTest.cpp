@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -70,10 +71,25 @@ TEST(Abandon, PollAnswersAsPollDoesAndZeroOnceAbandoned) {
   SetThreadAbandonFlag(nullptr);
   EXPECT_EQ(OpenDescriptors(), before);
 
-  // A wait that cannot be made answers -1 with the system's reason.
-  errno = 0;
-  EXPECT_EQ(PollAbandonable(nullptr, 1, 0), -1);
-  EXPECT_EQ(errno, EFAULT);
+  // A wait that cannot be made (more entries than the process may have
+  // descriptors) answers -1 with the system's reason, flag or none.
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+  const rlimit low{64, limit.rlim_max};
+  std::vector<pollfd> many(100, pollfd{-1, 0, 0});
+  for (const bool withFlag : {false, true}) {
+    SCOPED_TRACE(withFlag ? "with a flag" : "without a flag");
+    SetThreadAbandonFlag(withFlag ? NewAbandonFlag() : nullptr);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    errno = 0;
+    const int answer = PollAbandonable(many.data(), many.size(), 0);
+    const int error = errno;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    EXPECT_EQ(answer, -1);
+    EXPECT_EQ(error, EINVAL);
+  }
+  SetThreadAbandonFlag(nullptr);
+  EXPECT_EQ(OpenDescriptors(), before);
 
   // Raised before the wait: it answers 0 at once, even with data waiting.
   const AbandonFlag flag = NewAbandonFlag();
