@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -114,6 +116,43 @@ TEST(Abandon, PollAnswersAsPollDoesAndZeroOnceAbandoned) {
   later->Raise();
   ASSERT_EQ(waiting.wait_for(seconds(10)), std::future_status::ready);
   EXPECT_EQ(waiting.get(), 0);
+}
+
+void NoteSignal(int) {}
+
+// A signal the process catches interrupts the system's wait, not the
+// caller's: the wait goes on to its time-out, with a flag or without.
+TEST(Abandon, ACaughtSignalDoesNotEndTheWait) {
+  struct sigaction note {
+  }, before{};
+  note.sa_handler = NoteSignal;
+  ASSERT_EQ(::sigaction(SIGUSR1, &note, &before), 0);
+  Pipe idle;
+  for (const bool withFlag : {false, true}) {
+    SCOPED_TRACE(withFlag ? "with a flag" : "without a flag");
+    const AbandonFlag flag = withFlag ? NewAbandonFlag() : nullptr;
+    std::promise<pthread_t> waiter;
+    auto waiting = std::async(std::launch::async, [&] {
+      SetThreadAbandonFlag(flag);
+      waiter.set_value(::pthread_self());
+      pollfd fds{idle.ends[0], POLLIN, 0};
+      const auto start = steady_clock::now();
+      const int answer = PollAbandonable(&fds, 1, 300);
+      return std::make_pair(answer, steady_clock::now() - start);
+    });
+    const pthread_t thread = waiter.get_future().get();
+    if (flag) {
+      ASSERT_TRUE(flag->AwaitRegistered(1, seconds(10)));
+    }
+    // A few signals during the wait, 20 ms apart.
+    for (int i = 0; i < 5 && waiting.wait_for(milliseconds(20)) != std::future_status::ready; ++i)
+      ::pthread_kill(thread, SIGUSR1);
+    ASSERT_EQ(waiting.wait_for(seconds(10)), std::future_status::ready);
+    const auto [answer, took] = waiting.get();
+    EXPECT_EQ(answer, 0);
+    EXPECT_GE(took, milliseconds(300));
+  }
+  ::sigaction(SIGUSR1, &before, nullptr);
 }
 
 // A blocking step nested in another wakes only itself while it lasts; the

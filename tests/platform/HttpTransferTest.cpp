@@ -532,8 +532,8 @@ TEST(HttpTransferTest, TheProxyGivenIsUsedAndTheEnvironmentsNever) {
   const std::string enderecoProxy = "http://127.0.0.1:" + std::to_string(proxy.Porta());
   const testing::ScopedEnv http("http_proxy", enderecoProxy);
   const testing::ScopedEnv todos("ALL_PROXY", enderecoProxy);
-  const testing::ScopedEnv nenhum("no_proxy", "*");
-  const testing::ScopedEnv nenhumMaiusculo("NO_PROXY", "*");
+  const testing::ScopedEnv semExcecao("no_proxy", std::nullopt);
+  const testing::ScopedEnv semExcecaoMaiusculo("NO_PROXY", std::nullopt);
 
   THttpPedido pedido;
   pedido.URL = direto.Url("r");
@@ -542,6 +542,9 @@ TEST(HttpTransferTest, TheProxyGivenIsUsedAndTheEnvironmentsNever) {
   ASSERT_EQ(direto.Pedidos().size(), 1u);
   EXPECT_EQ(LinhaDoPedido(direto.Pedidos()[0]), "GET /r HTTP/1.1");
   EXPECT_THAT(proxy.Pedidos(), IsEmpty());
+
+  const testing::ScopedEnv nenhum("no_proxy", "*");
+  const testing::ScopedEnv nenhumMaiusculo("NO_PROXY", "*");
 
   pedido.URL = "http://destino.invalid/r";
   pedido.ProxyHost = "127.0.0.1";
