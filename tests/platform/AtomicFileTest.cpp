@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +14,8 @@
 #include <future>
 #include <iterator>
 #include <optional>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +61,31 @@ class NomesOferecidos {
   size_t proximo_ = 0;
 };
 
+// For the life of the object, no file of this process may grow past
+// `pLimite` bytes: a write that would is cut short there, and the next one
+// fails with "File too large", as on a disk that has just filled up.
+class LimiteDeTamanho {
+ public:
+  explicit LimiteDeTamanho(rlim_t pLimite) {
+    ::getrlimit(RLIMIT_FSIZE, &antes_);
+    struct sigaction ignora {};
+    ignora.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignora, &sinalAntes_);
+    const rlimit limite{pLimite, antes_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+  }
+  ~LimiteDeTamanho() {
+    ::setrlimit(RLIMIT_FSIZE, &antes_);
+    ::sigaction(SIGXFSZ, &sinalAntes_, nullptr);
+  }
+  LimiteDeTamanho(const LimiteDeTamanho&) = delete;
+  LimiteDeTamanho& operator=(const LimiteDeTamanho&) = delete;
+
+ private:
+  rlimit antes_{};
+  struct sigaction sinalAntes_ {};
+};
+
 class ReplaceFile : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -71,11 +101,11 @@ class ReplaceFile : public ::testing::Test {
 };
 
 TEST_F(ReplaceFile, ReplacesTheContentKeepingPermissionsAndLeavesNothingBehind) {
-  fs::permissions(arquivo_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // Every class of rights differs, the others' execute right included.
+  fs::permissions(arquivo_, static_cast<fs::perms>(0751));
   ReplaceFileContents(arquivo_.string(), std::string("novo\0conteudo", 13));
   EXPECT_EQ(ReadFile(arquivo_), std::string("novo\0conteudo", 13));
-  EXPECT_EQ(fs::status(arquivo_).permissions(),
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Modo(arquivo_), 0751u);
   EXPECT_EQ(Entradas(dir_.path()), 2u);
 
   // A file that does not exist yet is created.
@@ -97,6 +127,7 @@ TEST_F(ReplaceFile, ANewFileGetsWhatNewFilesGetOrTheModeGiven) {
       // A mode given is the file's mode, whatever the umask.
       {0000, 0640, 0640},
       {0077, 0644, 0644},
+      {0022, 0751, 0751},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.umask);
@@ -130,22 +161,96 @@ TEST_F(ReplaceFile, PassesOverALinkPlantedAtTheTemporaryName) {
   EXPECT_FALSE(fs::exists(dir_.path() / "livre"));  // renamed into place
 }
 
-TEST_F(ReplaceFile, GivesUpWhenEveryNameIsTakenLeavingTheFileWhole) {
+// A hundred names taken in a row means someone is filling the folder: the
+// hundredth try still may find a free name, the writer gives up after it.
+TEST_F(ReplaceFile, GivesUpWhenAHundredNamesInARowAreTakenLeavingTheFileWhole) {
   fs::create_symlink(alvo_, dir_.path() / "ocupado");
-  NomesOferecidos nomes(std::vector<std::string>(1000, "ocupado"));
-  EXPECT_THAT([&] { ReplaceFileContents(arquivo_.string(), "novo"); },
-              Raises<Exception>(
-                  StartsWith("Não foi possível gravar o arquivo \"" + arquivo_.string() + "\": ")));
+  for (const size_t tomados : {99u, 100u, 1000u}) {
+    SCOPED_TRACE(tomados);
+    NomesOferecidos nomes(std::vector<std::string>(tomados, "ocupado"));
+    if (tomados < 100) {
+      ReplaceFileContents(arquivo_.string(), "novo");
+      EXPECT_EQ(ReadFile(arquivo_), "novo");
+      WriteFile(arquivo_, "antigo");
+      continue;
+    }
+    EXPECT_THAT([&] { ReplaceFileContents(arquivo_.string(), "novo"); },
+                Raises<Exception>("Não foi possível gravar o arquivo \"" + arquivo_.string() +
+                                  "\": File exists"));
+    EXPECT_EQ(ReadFile(arquivo_), "antigo");
+    EXPECT_EQ(ReadFile(alvo_), "intocado");
+  }
+}
+
+// The temporary file is hidden, and its name is drawn from every letter and
+// digit, sixteen of them, so that nobody can plant something at it ahead.
+TEST_F(ReplaceFile, TheTemporaryNameIsHiddenAndDrawnFromTheWholeAlphabet) {
+  const int avisos = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  ASSERT_GE(avisos, 0);
+  ASSERT_GE(::inotify_add_watch(avisos, dir_.str().c_str(), IN_CREATE), 0);
+  std::set<std::string> nomes;
+  std::set<char> letras;
+  const std::regex forma(R"(\.marvex-[A-Za-z0-9]{16}\.tmp)");
+  for (int i = 0; i < 100; ++i) {
+    ReplaceFileContents(arquivo_.string(), "novo");
+    alignas(inotify_event) char eventos[4096];
+    for (ssize_t n; (n = ::read(avisos, eventos, sizeof eventos)) > 0;) {
+      for (ssize_t at = 0; at < n;) {
+        const auto* evento = reinterpret_cast<const inotify_event*>(eventos + at);
+        const std::string nome = evento->len > 0 ? evento->name : "";
+        nomes.insert(nome);
+        if (std::regex_match(nome, forma))
+          letras.insert(nome.begin() + 8, nome.end() - 4);
+        else
+          ADD_FAILURE() << "temporary name " << nome;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + evento->len);
+      }
+    }
+  }
+  ::close(avisos);
+  EXPECT_EQ(nomes.size(), 100u);
+  // 1600 letters drawn: each of the 62 is all but certain to appear.
+  EXPECT_EQ(letras.size(), 62u);
+  EXPECT_EQ(Entradas(dir_.path()), 2u);
+}
+
+// A disk that fills up half-way: the old content stays whole, the temporary
+// file goes, and the reason is told. Nothing of this process is closed that
+// the call did not open.
+TEST_F(ReplaceFile, AFullDiskLeavesTheOldContentWhole) {
+  struct stat entrada {};
+  const bool comEntrada = ::fstat(STDIN_FILENO, &entrada) == 0;
+  {
+    LimiteDeTamanho limite(3);
+    EXPECT_THAT([&] { ReplaceFileContents(arquivo_.string(), "novo conteudo"); },
+                Raises<Exception>("Não foi possível gravar o arquivo \"" + arquivo_.string() +
+                                  "\": File too large"));
+    ReplaceFileContents(alvo_.string(), "abc");  // up to the limit
+  }
   EXPECT_EQ(ReadFile(arquivo_), "antigo");
-  EXPECT_EQ(ReadFile(alvo_), "intocado");
+  EXPECT_EQ(ReadFile(alvo_), "abc");
+  EXPECT_EQ(Entradas(dir_.path()), 2u);
+  struct stat depois {};
+  ASSERT_EQ(::fstat(STDIN_FILENO, &depois) == 0, comEntrada)
+      << "the call closed a descriptor it did not open";
+  if (comEntrada) {
+    EXPECT_EQ(depois.st_ino, entrada.st_ino);
+  }
 }
 
 TEST_F(ReplaceFile, ALinkAtTheFileItselfIsReplacedNotWrittenThrough) {
+  // The new file takes what new files get: neither the link's own mode (all
+  // rights) nor its target's.
+  fs::permissions(alvo_, fs::perms::owner_read);
   const fs::path link = dir_.path() / "link.txt";
   fs::create_symlink(alvo_, link);
-  ReplaceFileContents(link.string(), "novo");
+  {
+    ScopedUmask mascara(0022);
+    ReplaceFileContents(link.string(), "novo");
+  }
   EXPECT_FALSE(fs::is_symlink(link));
   EXPECT_EQ(ReadFile(link), "novo");
+  EXPECT_EQ(Modo(link), 0644u);
   EXPECT_EQ(ReadFile(alvo_), "intocado");
 }
 
@@ -177,7 +282,7 @@ TEST(AppendFile, AddsAtTheEndAndCreatesAMissingFileWithTheModeGiven) {
   const struct {
     mode_t umask;
     unsigned modo, esperado;
-  } casos[] = {{0000, 0640, 0640}, {0022, 0666, 0644}, {0077, 0640, 0600}};
+  } casos[] = {{0000, 0640, 0640}, {0022, 0666, 0644}, {0077, 0640, 0600}, {0000, 0751, 0751}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.umask);
     const fs::path novo = dir.path() / "novo.log";
@@ -227,6 +332,30 @@ TEST(AppendFile, WhatCannotBeWrittenAnswersFalseWithoutRaising) {
   EXPECT_FALSE(AppendToFile("/dev/null", "x"));
 }
 
+// A piece that went out only in part (the disk filled up) is taken back, down
+// to a single byte, so that the file never holds half a piece; the reason
+// is told.
+TEST(AppendFile, APieceWrittenInPartIsTakenBack) {
+  TempDir dir;
+  const fs::path arquivo = dir.path() / "registro.log";
+  WriteFile(arquivo, "inicio\n");
+  for (const rlim_t limite : {8u, 10u}) {  // room for one more byte, for three
+    SCOPED_TRACE(limite);
+    std::string motivo;
+    {
+      LimiteDeTamanho cheio(limite);
+      EXPECT_FALSE(AppendToFile(arquivo.string(), "uma linha\n", 0644, &motivo));
+    }
+    EXPECT_EQ(motivo, arquivo.string() + ": File too large");
+    EXPECT_EQ(ReadFile(arquivo), "inicio\n");
+  }
+  {
+    LimiteDeTamanho cheio(17);  // exactly room for the piece
+    EXPECT_TRUE(AppendToFile(arquivo.string(), "uma linha\n"));
+  }
+  EXPECT_EQ(ReadFile(arquivo), "inicio\numa linha\n");
+}
+
 TEST(AppendFile, AFailureSaysWhichPartFailedAndWhy) {
   TempDir dir;
   const std::string d = dir.str();
@@ -245,6 +374,11 @@ TEST(AppendFile, AFailureSaysWhichPartFailedAndWhy) {
       {"", "atalho/a.log", d + "/atalho: é um link, que não é seguido"},
       {"", "arquivo/a.log", d + "/arquivo: Not a directory"},
       {"", "pasta/../a.log", d + "/pasta/..: sobe acima da pasta"},
+      {"", "../a.log", d + "/..: sobe acima da pasta"},
+      {"pasta", "./../a.log", d + "/pasta/..: sobe acima da pasta"},
+      // "//" and "./" name the folder they are in, and are not said.
+      {"", ".//atalho/a.log", d + "/atalho: é um link, que não é seguido"},
+      {"pasta/", "ligado.log", d + "/pasta/ligado.log: é um link, que não é seguido"},
       {"falta/mais", "a.log", d + "/falta/mais: No such file or directory"},
       {"arquivo", "a.log", d + "/arquivo: Not a directory"},
   };
@@ -256,10 +390,22 @@ TEST(AppendFile, AFailureSaysWhichPartFailedAndWhy) {
   }
   std::string motivo = "intocado";
   EXPECT_TRUE(AppendToFileBelow(d + "/pasta", "nova/a.log", "x", 0700, 0600, &motivo));
+  EXPECT_TRUE(AppendToFileBelow(d + "/pasta", "./nova//./a.log", "y", 0700, 0600, &motivo));
+  EXPECT_EQ(ReadFile(dir.path() / "pasta" / "nova" / "a.log"), "xy");
   EXPECT_EQ(motivo, "intocado");  // said only on failure
-  // A missing folder whose parent exists is made, as the folders below it.
-  EXPECT_TRUE(AppendToFileBelow(d + "/nova", "b/c.log", "x", 0700, 0600));
+  // The folder itself is taken as it stands: a link there is followed.
+  EXPECT_TRUE(AppendToFileBelow(d + "/atalho", "b.log", "z", 0700, 0600));
+  EXPECT_EQ(ReadFile(dir.path() / "pasta" / "b.log"), "z");
+  // A missing folder whose parent exists is made, as the folders below it,
+  // with the mode given less the umask.
+  {
+    ScopedUmask mascara(0002);
+    EXPECT_TRUE(AppendToFileBelow(d + "/nova", "b/c.log", "x", 0753, 0640));
+  }
   EXPECT_EQ(ReadFile(dir.path() / "nova" / "b" / "c.log"), "x");
+  EXPECT_EQ(Modo(dir.path() / "nova"), 0751u);
+  EXPECT_EQ(Modo(dir.path() / "nova" / "b"), 0751u);
+  EXPECT_EQ(Modo(dir.path() / "nova" / "b" / "c.log"), 0640u);
 }
 
 }  // namespace

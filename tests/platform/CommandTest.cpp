@@ -8,10 +8,12 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -51,6 +53,63 @@ TEST(CommandTest, RunsInTheGivenFolderWithNothingOnStandardInput) {
   EXPECT_EQ(result.exitCode, 0);
 }
 
+// The program starts clean of what this process carries: its standard input
+// reads nothing whatever this process's holds, and no signal is ignored or
+// blocked because this process ignores or blocks it. This process's own
+// descriptors are as they were after the call.
+TEST(CommandTest, TheProgramStartsCleanAndTheCallersOwnDescriptorsStay) {
+  // Standard input here: a pipe that holds a line. The shell reads its own
+  // signal state without starting another program.
+  int entrada[2];
+  ASSERT_EQ(::pipe2(entrada, O_CLOEXEC), 0);
+  ASSERT_EQ(::write(entrada[1], "entrada\n", 8), 8);
+  ::close(entrada[1]);
+  const int guardada = ::dup(STDIN_FILENO);  // -1 when the test runs without one
+  ASSERT_EQ(::dup2(entrada[0], STDIN_FILENO), STDIN_FILENO);
+  struct stat tubo {};
+  ASSERT_EQ(::fstat(entrada[0], &tubo), 0);
+  struct sigaction ignora {
+  }, antesTerm{}, antesInt{};
+  ignora.sa_handler = SIG_IGN;
+  ::sigaction(SIGTERM, &ignora, &antesTerm);
+  ::sigaction(SIGINT, &ignora, &antesInt);
+  sigset_t bloqueia, antesMascara;
+  sigemptyset(&bloqueia);
+  sigaddset(&bloqueia, SIGUSR1);
+  sigaddset(&bloqueia, SIGHUP);
+  ::pthread_sigmask(SIG_BLOCK, &bloqueia, &antesMascara);
+
+  const CommandResult result = RunCommandLine(
+      "cat; while read -r k v; do case $k in SigBlk:|SigIgn:) echo $k $v;; esac; "
+      "done </proc/$$/status; kill -TERM $$; echo vivo",
+      "");
+
+  ::pthread_sigmask(SIG_SETMASK, &antesMascara, nullptr);
+  ::sigaction(SIGTERM, &antesTerm, nullptr);
+  ::sigaction(SIGINT, &antesInt, nullptr);
+  struct stat depois {};
+  EXPECT_EQ(::fstat(STDIN_FILENO, &depois), 0) << "the call closed a descriptor of ours";
+  EXPECT_EQ(depois.st_ino, tubo.st_ino);
+  if (guardada >= 0) {
+    ::dup2(guardada, STDIN_FILENO);
+    ::close(guardada);
+  } else {
+    ::close(STDIN_FILENO);
+  }
+  ::close(entrada[0]);
+
+  // The signals 1 to 31 (the C library keeps some real-time ones for itself).
+  unsigned long long bloqueados = ~0ull, ignorados = ~0ull;
+  ASSERT_EQ(
+      std::sscanf(result.output.c_str(), "SigBlk: %llx\nSigIgn: %llx\n", &bloqueados, &ignorados),
+      2)
+      << result.output;
+  EXPECT_EQ(bloqueados & 0x7fffffffu, 0u) << result.output;
+  EXPECT_EQ(ignorados & 0x7fffffffu, 0u) << result.output;
+  EXPECT_EQ(result.signal, SIGTERM);
+  ExpectNoChildren();
+}
+
 TEST(CommandTest, OutputLargerThanThePipeIsReadWhole) {
   const CommandResult result = RunCommandLine("head -c 300000 /dev/zero | tr '\\0' a", "");
   EXPECT_EQ(result.output, std::string(300000, 'a'));
@@ -68,6 +127,24 @@ TEST(CommandTest, WaitingForACommandWakesOnlyWhenSomethingHappens) {
   EXPECT_LE(wakeups, 5);
   EXPECT_EQ(bounded.output, "fim\n");
   EXPECT_LE(boundedWakeups, 5);
+}
+
+// CPU time the calling thread has used so far.
+nanoseconds ThreadCpuTime() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return seconds(now.tv_sec) + nanoseconds(now.tv_nsec);
+}
+
+// Once the program has closed its output, the call waits for its end
+// without looking at the closed pipe again and again.
+TEST(CommandTest, AProgramThatClosedItsOutputIsWaitedForWithoutSpinning) {
+  const nanoseconds before = ThreadCpuTime();
+  const CommandResult result = RunCommandLine("echo a; exec >/dev/null 2>&1; sleep 0.4", "");
+  const nanoseconds used = ThreadCpuTime() - before;
+  EXPECT_EQ(result.output, "a\n");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_LT(used, milliseconds(150));
 }
 
 TEST(CommandTest, WhatCannotStartSaysSoAndWhy) {
@@ -98,6 +175,59 @@ TEST(CommandTest, WhatCannotStartSaysSoAndWhy) {
   }
   EXPECT_EQ(RunCommandLine("exit 3", "").startError, "");
   ExpectNoChildren();
+}
+
+// The lowest descriptor number free now, when the two after it are free
+// too; -1 otherwise.
+int LowestFreeOfThree() {
+  const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  ::close(fd);
+  for (int next = fd + 1; next < fd + 3; ++next)
+    if (::fcntl(next, F_GETFD) != -1) return -1;
+  return fd;
+}
+
+// Out of descriptors while the program is followed (the pipe and the
+// child's own descriptor fit, the abandon's wake does not): the program is
+// killed with its group and reaped, and the reason is told.
+TEST(CommandTest, RunningOutOfDescriptorsMidwayKillsTheProgramAndSaysWhy) {
+  const int free = LowestFreeOfThree();
+  if (free < 0) GTEST_SKIP() << "no three free descriptors in a row";
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+  SetThreadAbandonFlag(NewAbandonFlag());
+  // The pipe takes two; its write end is closed before the child's own
+  // descriptor is opened.
+  const rlimit low{static_cast<rlim_t>(free + 2), before.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  const auto start = steady_clock::now();
+  const CommandResult result = RunCommandLine("echo comecou; sleep 5", "");
+  const auto took = steady_clock::now() - start;
+  ::setrlimit(RLIMIT_NOFILE, &before);
+  SetThreadAbandonFlag(nullptr);
+  EXPECT_TRUE(result.started);
+  EXPECT_EQ(result.runError, "Too many open files");
+  EXPECT_EQ(result.exitCode, -1);
+  EXPECT_FALSE(result.timedOut);
+  EXPECT_LT(took, seconds(3)) << "the program was waited for, not killed";
+  ExpectNoChildren();
+}
+
+// A service that lets the system reap its children (SIGCHLD ignored) still
+// sees each run end, with its output.
+TEST(CommandTest, ARunEndsWhenTheSystemReapsTheChildItself) {
+  struct sigaction ignore {
+  }, before{};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGCHLD, &ignore, &before);
+  const auto start = steady_clock::now();
+  const CommandResult result = RunCommandLine("echo fim", "");
+  const auto took = steady_clock::now() - start;
+  ::sigaction(SIGCHLD, &before, nullptr);
+  EXPECT_TRUE(result.started);
+  EXPECT_EQ(result.output, "fim\n");
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_LT(took, seconds(5));
 }
 
 TEST(CommandTest, ProgramArgumentsAreNeverShellSyntax) {
@@ -132,13 +262,29 @@ std::pair<CommandResult, steady_clock::duration> Abandoned(const std::string& co
   return {std::move(result), steady_clock::now() - raised};
 }
 
+// Waits (up to 10 s, on the process's own end) until process `pid`, which is
+// not our child, has ended; answers whether it has.
+bool EndsSoon(pid_t pid) {
+  const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  if (fd < 0) return errno == ESRCH;  // gone already
+  pollfd ended{fd, POLLIN, 0};
+  const bool gone = ::poll(&ended, 1, 10000) == 1;
+  ::close(fd);
+  return gone;
+}
+
 TEST(CommandTest, AbandonedThreadKillsTheCommandAndWhatItStarted) {
-  // The command is still in progress: what it started goes with it.
-  const auto [result, took] = Abandoned("echo comecou; sleep 30 & echo >$READY; sleep 30");
+  // The command is still in progress: what it started goes with it, the
+  // program in the background as the one in the foreground.
+  const auto [result, took] = Abandoned("sleep 30 & echo comecou $!; echo >$READY; sleep 30");
   EXPECT_TRUE(result.started);
-  EXPECT_EQ(result.output, "comecou\n");
+  ASSERT_EQ(result.output.rfind("comecou ", 0), 0u) << result.output;
+  EXPECT_EQ(result.output.back(), '\n');
   EXPECT_EQ(result.exitCode, -1);
+  EXPECT_EQ(result.signal, 0);
   EXPECT_LT(took, seconds(1));
+  const pid_t left = std::stoi(result.output.substr(8));
+  EXPECT_TRUE(EndsSoon(left)) << "what the abandoned command started lives on";
   ExpectNoChildren();
 }
 
@@ -196,17 +342,6 @@ TEST(CommandTest, TheProgramInheritsNoDescriptorBeyondItsStandardStreams) {
   ::close(open);
   ::close(high);
   EXPECT_EQ(result.output, "0\n1\n2\n");
-}
-
-// Waits (up to 10 s, on the process's own end) until process `pid`, which is
-// not our child, has ended; answers whether it has.
-bool EndsSoon(pid_t pid) {
-  const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-  if (fd < 0) return errno == ESRCH;  // gone already
-  pollfd ended{fd, POLLIN, 0};
-  const bool gone = ::poll(&ended, 1, 10000) == 1;
-  ::close(fd);
-  return gone;
 }
 
 TEST(BoundedCommandTest, ACommandPastItsLimitIsKilledWithItsGroup) {

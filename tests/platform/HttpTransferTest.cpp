@@ -7,13 +7,19 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <mutex>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "platform/Abandon.h"
 #include "support/LoopbackListener.h"
@@ -27,8 +33,11 @@ namespace {
 
 using namespace std::chrono;
 using ::testing::AllOf;
+using ::testing::ElementsAre;
 using ::testing::Field;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
 using testing::Raises;
 using testing::RaisesWhere;
 using testing::ScriptedHttpServer;
@@ -44,6 +53,117 @@ std::string Pedaco(std::string_view pBytes) {
   std::snprintf(tamanho, sizeof tamanho, "%zx\r\n", pBytes.size());
   return tamanho + std::string(pBytes) + "\r\n";
 }
+
+// A peer on a loopback port that keeps every request as it came (head and
+// body, bytes as sent) and answers each with the same reply, then closes.
+// When asked, it spends the first 1.2 s of a body reading `pBlocoLento`
+// bytes every 20 ms, then reads the rest at once: a large upload then moves
+// slowly, and what the kernel buffered is taken in without a pause at its end.
+class ServidorQueGuarda {
+ public:
+  explicit ServidorQueGuarda(std::string pResposta, size_t pBlocoLento = 0)
+      : resposta_(std::move(pResposta)), blocoLento_(pBlocoLento) {
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~ServidorQueGuarda() {
+    ::shutdown(escuta_.fd(), SHUT_RDWR);  // wakes the accept in progress
+    thread_.join();
+  }
+  ServidorQueGuarda(const ServidorQueGuarda&) = delete;
+  ServidorQueGuarda& operator=(const ServidorQueGuarda&) = delete;
+
+  int Porta() const { return escuta_.port(); }
+  std::string Url(const std::string& pCaminho) const {
+    return "http://127.0.0.1:" + std::to_string(Porta()) + "/" + pCaminho;
+  }
+  std::vector<std::string> Pedidos() const {
+    const std::lock_guard trava(trava_);
+    return pedidos_;
+  }
+
+ private:
+  void Serve() {
+    for (;;) {
+      const int fd = ::accept4(escuta_.fd(), nullptr, nullptr, SOCK_CLOEXEC);
+      if (fd < 0) return;
+      if (blocoLento_ > 0) {
+        // A small window, so that the kernel does not take in the body for us.
+        const int janela = static_cast<int>(blocoLento_);
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &janela, sizeof janela);
+      }
+      std::string pedido;
+      if (Le(fd, pedido)) {
+        {
+          const std::lock_guard trava(trava_);
+          pedidos_.push_back(pedido);
+        }
+        for (std::string_view resto = resposta_; !resto.empty();) {
+          const ssize_t n = ::send(fd, resto.data(), resto.size(), MSG_NOSIGNAL);
+          if (n <= 0) break;
+          resto.remove_prefix(static_cast<size_t>(n));
+        }
+      }
+      ::close(fd);
+    }
+  }
+
+  // Reads one request whole: its head, then the Content-Length bytes of its
+  // body. False when the client went away or stayed silent for 5 s.
+  bool Le(int pFd, std::string& pPedido) const {
+    size_t esperado = std::string::npos;
+    std::vector<char> bloco(std::max<size_t>(blocoLento_, 65536));
+    steady_clock::time_point inicioDoCorpo;
+    while (esperado == std::string::npos || pPedido.size() < esperado) {
+      pollfd pronto{pFd, POLLIN, 0};
+      if (::poll(&pronto, 1, 5000) != 1) return false;
+      const bool lento = blocoLento_ > 0 && esperado != std::string::npos &&
+                         steady_clock::now() - inicioDoCorpo < milliseconds(1200);
+      const ssize_t n = ::recv(pFd, bloco.data(), lento ? blocoLento_ : bloco.size(), 0);
+      if (n <= 0) return false;
+      pPedido.append(bloco.data(), static_cast<size_t>(n));
+      if (lento) std::this_thread::sleep_for(milliseconds(20));  // the peer's own pace
+      const size_t cabeca = pPedido.find("\r\n\r\n");
+      if (esperado != std::string::npos || cabeca == std::string::npos) continue;
+      std::string minusculas = pPedido.substr(0, cabeca);
+      std::transform(minusculas.begin(), minusculas.end(), minusculas.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      const size_t em = minusculas.find("\r\ncontent-length:");
+      inicioDoCorpo = steady_clock::now();
+      esperado =
+          cabeca + 4 +
+          (em == std::string::npos ? 0 : std::strtoul(minusculas.c_str() + em + 17, nullptr, 10));
+    }
+    return true;
+  }
+
+  testing::LoopbackListener escuta_;
+  const std::string resposta_;
+  const size_t blocoLento_;
+  mutable std::mutex trava_;
+  std::vector<std::string> pedidos_;
+  std::thread thread_;
+};
+
+// The header lines of a request as sent (the request line left out).
+std::vector<std::string> LinhasDeCabecalho(const std::string& pPedido) {
+  std::vector<std::string> linhas;
+  const size_t fim = pPedido.find("\r\n\r\n");
+  size_t inicio = pPedido.find("\r\n");
+  while (inicio < fim) {
+    const size_t proxima = pPedido.find("\r\n", inicio + 2);
+    linhas.push_back(pPedido.substr(inicio + 2, proxima - inicio - 2));
+    inicio = proxima;
+  }
+  return linhas;
+}
+
+std::string LinhaDoPedido(const std::string& pPedido) {
+  return pPedido.substr(0, pPedido.find("\r\n"));
+}
+
+constexpr char kRespostaCurta[] =
+    "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 2\r\nConnection: "
+    "close\r\n\r\nok";
 
 TEST(HttpTransferTest, AbandonEndsATransferThatNothingAnswersAtOnce) {
   testing::LoopbackListener silent;  // takes the connection, never answers
@@ -114,6 +234,65 @@ TEST(HttpTransferTest, ReplyBodyUpToTheLimitPassesAndOneByteMoreFails) {
   }
 }
 
+// The piece that passes the limit ends the transfer there and then, even a
+// piece of one byte, though the peer would keep the connection for long.
+TEST(HttpTransferTest, APiecePastTheLimitEndsTheTransferAtOnce) {
+  for (const Int64 limite : {Int64{0}, Int64{-5}}) {  // none accepted
+    SCOPED_TRACE(limite);
+    ScriptedHttpServer servidor([](ScriptedHttpServer::Conexao& c) {
+      if (c.Envia(Cabeca("Transfer-Encoding: chunked\r\n") + Pedaco("x"))) c.Pausa(seconds(20));
+    });
+    THttpPedido pedido;
+    pedido.URL = servidor.Url("r");
+    pedido.LimiteResposta = limite;
+    std::string resposta;
+    const auto inicio = steady_clock::now();
+    EXPECT_THAT([&] { TransfereHttp(pedido, resposta); },
+                RaisesWhere<EHttpTransfer>(AllOf(Field(&EHttpTransfer::Falha, TFalha::Limite),
+                                                 Field(&EHttpTransfer::Detalhe, "0"))));
+    EXPECT_LT(steady_clock::now() - inicio, seconds(5));
+    EXPECT_EQ(resposta, "");
+  }
+}
+
+// Until the connection is made, the connect time-out holds, not the read
+// time-out: a peer whose queue of connections is full answers no SYN.
+TEST(HttpTransferTest, TheConnectTimeOutHoldsUntilTheConnectionIsMade) {
+  testing::LoopbackListener cheio;
+  ASSERT_TRUE(cheio.ok());
+  sockaddr_in endereco{};
+  endereco.sin_family = AF_INET;
+  endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  endereco.sin_port = htons(cheio.port());
+  // Connections nobody accepts fill the queue.
+  std::vector<int> fila;
+  for (int i = 0; i < 16; ++i) {
+    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ::connect(s, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco);
+    fila.push_back(s);
+  }
+  // A connect time-out of 0 is taken as the least there is, 1 ms.
+  for (const Int64 limite : {Int64{1500}, Int64{0}}) {
+    SCOPED_TRACE(limite);
+    THttpPedido pedido;
+    pedido.URL = "http://127.0.0.1:" + std::to_string(cheio.port()) + "/r";
+    pedido.ConnectTimeoutMs = limite;
+    pedido.ReadTimeoutMs = 200;
+    std::string resposta;
+    const auto inicio = steady_clock::now();
+    EXPECT_THAT(
+        [&] { TransfereHttp(pedido, resposta); },
+        RaisesWhere<EHttpTransfer>(AllOf(
+            Field(&EHttpTransfer::Falha, TFalha::Transferencia),
+            Field(&EHttpTransfer::Detalhe, HasSubstr("Failed to connect to 127.0.0.1 port " +
+                                                     std::to_string(cheio.port()) + " after ")))));
+    const auto decorrido = steady_clock::now() - inicio;
+    EXPECT_GE(decorrido, milliseconds(limite));
+    EXPECT_LT(decorrido, milliseconds(limite) + seconds(limite > 0 ? 8 : 1));
+  }
+  for (const int s : fila) ::close(s);
+}
+
 // The body grows as it arrives, its room doubling, yet a body at the limit
 // never takes more room than the limit.
 TEST(HttpTransferTest, BodyAtTheLimitTakesNoMoreRoomThanTheLimit) {
@@ -179,6 +358,284 @@ TEST(HttpTransferTest, WholeTransferLimitEndsATrickleAndSparesAReplyThatEndsInsi
     EXPECT_GE(resposta.size(), 5u);
     EXPECT_EQ(resposta, std::string(resposta.size(), 'y'));
   }
+}
+
+// A line break in a header's name or value would start a header of its own
+// (or end the head early): such a request is refused whole, before any
+// connection, and the error names the header.
+TEST(HttpTransferTest, ALineBreakInAHeaderRefusesTheRequestBeforeAnythingIsSent) {
+  ServidorQueGuarda servidor(kRespostaCurta);
+  struct Caso {
+    std::string contentType;
+    std::vector<std::pair<std::string, std::string>> cabecalhos;
+    std::string nome;  // the header refused ("" when none is)
+  } casos[] = {
+      {"text/plain", {{"X-Nota", "um\r\nX-Injetado: sim"}}, "X-Nota"},
+      {"text/plain", {{"X-Nota", "um\nX-Injetado: sim"}}, "X-Nota"},
+      {"text/plain", {{"X-Nota", "um\rdois"}}, "X-Nota"},
+      {"text/plain", {{"X-Nota\r\nX-Injetado", "sim"}}, "X-Nota\r\nX-Injetado"},
+      {"text/plain", {{"X\nNota", "sim"}}, "X\nNota"},
+      {"text/plain", {{"X-Bom", "1"}, {"X-Ruim", "2\n"}}, "X-Ruim"},
+      {"text/plain\r\nX-Injetado: sim", {}, "Content-Type"},
+      {"text/plain", {{"X-Bom", "a: b\tc \"d\""}}, ""},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    THttpPedido pedido;
+    pedido.Metodo = "POST";
+    pedido.URL = servidor.Url("r");
+    pedido.ContentType = caso.contentType;
+    pedido.Corpo = "{}";
+    pedido.Cabecalhos = caso.cabecalhos;
+    std::string resposta;
+    if (caso.nome.empty()) {
+      EXPECT_EQ(TransfereHttp(pedido, resposta).Status, 200);
+      continue;
+    }
+    EXPECT_THAT([&] { TransfereHttp(pedido, resposta); },
+                RaisesWhere<EHttpTransfer>(AllOf(Field(&EHttpTransfer::Falha, TFalha::Cabecalho),
+                                                 Field(&EHttpTransfer::Detalhe, caso.nome))));
+  }
+  // Only the one request without a line break reached the server.
+  const std::vector<std::string> pedidos = servidor.Pedidos();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_THAT(LinhasDeCabecalho(pedidos[0]), ::testing::Contains("X-Bom: a: b\tc \"d\""));
+  EXPECT_THAT(pedidos[0], Not(HasSubstr("Injetado")));
+}
+
+// The method, the body, the headers in their order and the credentials go
+// as asked; nothing asks for a "100-continue" round trip.
+TEST(HttpTransferTest, TheRequestGoesOutAsAsked) {
+  ServidorQueGuarda servidor(kRespostaCurta);
+  const std::string corpo = std::string(1500, 'c') + '\0' + std::string(1499, 'd');
+  struct Caso {
+    std::string metodo;
+    bool basicAuth;
+    std::string linha;                   // the request line
+    std::vector<std::string> esperadas;  // header lines sent, among others
+    std::vector<std::string> ausentes;   // header names never sent
+    std::string corpo;
+  } casos[] = {
+      {"GET",
+       false,
+       "GET /r HTTP/1.1",
+       {"X-Um: 1", "X-Dois: 2"},
+       {"Content-Type", "Authorization", "Expect"},
+       ""},
+      {"POST",
+       true,
+       "POST /r HTTP/1.1",
+       {"Authorization: Basic a2Vsdm9yOnNlZ3JlZG8=", "Content-Type: application/json",
+        "Content-Length: 3000", "X-Um: 1", "X-Dois: 2"},
+       {"Expect"},
+       corpo},
+      {"PUT", false, "PUT /r HTTP/1.1", {"X-Um: 1"}, {"Content-Type", "Authorization"}, ""},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.metodo);
+    const size_t antes = servidor.Pedidos().size();
+    THttpPedido pedido;
+    pedido.Metodo = caso.metodo;
+    pedido.URL = servidor.Url("r");
+    pedido.ContentType = "application/json";
+    pedido.Corpo = corpo;
+    pedido.Cabecalhos = {{"X-Um", "1"}, {"X-Dois", "2"}};
+    pedido.BasicAuth = caso.basicAuth;
+    pedido.Usuario = "kelvor";
+    pedido.Senha = "segredo";
+    std::string resposta;
+    const THttpResultado resultado = TransfereHttp(pedido, resposta);
+    EXPECT_EQ(resultado.Status, 200);
+    EXPECT_EQ(resultado.ContentType, "text/plain");
+    EXPECT_EQ(resposta, "ok");
+    const std::vector<std::string> pedidos = servidor.Pedidos();
+    ASSERT_EQ(pedidos.size(), antes + 1);
+    const std::string& recebido = pedidos.back();
+    EXPECT_EQ(LinhaDoPedido(recebido), caso.linha);
+    const std::vector<std::string> linhas = LinhasDeCabecalho(recebido);
+    for (const std::string& esperada : caso.esperadas)
+      EXPECT_THAT(linhas, ::testing::Contains(esperada));
+    for (const std::string& ausente : caso.ausentes)
+      EXPECT_THAT(linhas, Not(::testing::Contains(::testing::StartsWith(ausente + ":"))));
+    // The further headers keep their order.
+    const auto um = std::find(linhas.begin(), linhas.end(), "X-Um: 1");
+    ASSERT_TRUE(um != linhas.end() && um + 1 != linhas.end());
+    EXPECT_EQ(um[1], "X-Dois: 2");
+    EXPECT_EQ(recebido.substr(recebido.find("\r\n\r\n") + 4), caso.corpo);
+  }
+}
+
+// Whatever the status, it is answered rather than raised, and a redirect is
+// not followed; only http and https are spoken.
+TEST(HttpTransferTest, AnswersTheStatusAsItCameFollowsNoRedirectAndSpeaksOnlyHttp) {
+  ServidorQueGuarda servidor(
+      "HTTP/1.1 302 Found\r\nLocation: /outro\r\nContent-Type: text/html; charset=ISO-8859-1\r\n"
+      "Content-Length: 4\r\nConnection: close\r\n\r\nlogo");
+  THttpPedido pedido;
+  pedido.URL = servidor.Url("r");
+  std::string resposta;
+  const THttpResultado resultado = TransfereHttp(pedido, resposta);
+  EXPECT_EQ(resultado.Status, 302);
+  EXPECT_EQ(resultado.ContentType, "text/html; charset=ISO-8859-1");
+  EXPECT_EQ(resposta, "logo");
+  EXPECT_EQ(servidor.Pedidos().size(), 1u);
+
+  for (const std::string& url : {std::string("file:///etc/hostname"),
+                                 "ftp://127.0.0.1:" + std::to_string(servidor.Porta()) + "/"}) {
+    SCOPED_TRACE(url);
+    pedido.URL = url;
+    resposta.clear();
+    EXPECT_THAT([&] { TransfereHttp(pedido, resposta); },
+                RaisesWhere<EHttpTransfer>(Field(&EHttpTransfer::Falha, TFalha::Transferencia)));
+    EXPECT_EQ(resposta, "");
+  }
+  EXPECT_EQ(servidor.Pedidos().size(), 1u);
+
+  // A failure says what failed, where: libcurl's own account of it.
+  testing::LoopbackListener fechado;
+  const std::string porta = std::to_string(fechado.port());
+  fechado.Close();
+  pedido.URL = "http://127.0.0.1:" + porta + "/r";
+  EXPECT_THAT([&] { TransfereHttp(pedido, resposta); },
+              RaisesWhere<EHttpTransfer>(
+                  AllOf(Field(&EHttpTransfer::Falha, TFalha::Transferencia),
+                        Field(&EHttpTransfer::Detalhe, HasSubstr("port " + porta)))));
+}
+
+// CPU time the calling thread has used so far.
+nanoseconds ThreadCpuTime() {
+  timespec agora{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &agora);
+  return seconds(agora.tv_sec) + nanoseconds(agora.tv_nsec);
+}
+
+// Waiting for a peer that takes its time costs no CPU: the transfer sleeps
+// until something happens.
+TEST(HttpTransferTest, WaitingForTheReplyTakesNoCpu) {
+  ScriptedHttpServer servidor([](ScriptedHttpServer::Conexao& c) {
+    if (c.Pausa(milliseconds(400))) c.Envia(Cabeca("Content-Length: 1\r\n") + "z");
+  });
+  THttpPedido pedido;
+  pedido.URL = servidor.Url("r");
+  std::string resposta;
+  const nanoseconds antes = ThreadCpuTime();
+  EXPECT_EQ(TransfereHttp(pedido, resposta).Status, 200);
+  EXPECT_LT(ThreadCpuTime() - antes, milliseconds(150));
+  EXPECT_EQ(resposta, "z");
+}
+
+// A proxy given is used, with its credentials when it has them, whatever the
+// environment's no_proxy says; without one, the environment's proxy is not.
+TEST(HttpTransferTest, TheProxyGivenIsUsedAndTheEnvironmentsNever) {
+  ServidorQueGuarda proxy(kRespostaCurta);
+  ServidorQueGuarda direto(kRespostaCurta);
+  const std::string enderecoProxy = "http://127.0.0.1:" + std::to_string(proxy.Porta());
+  const testing::ScopedEnv http("http_proxy", enderecoProxy);
+  const testing::ScopedEnv todos("ALL_PROXY", enderecoProxy);
+  const testing::ScopedEnv semExcecao("no_proxy", std::nullopt);
+  const testing::ScopedEnv semExcecaoMaiusculo("NO_PROXY", std::nullopt);
+
+  THttpPedido pedido;
+  pedido.URL = direto.Url("r");
+  std::string resposta;
+  EXPECT_EQ(TransfereHttp(pedido, resposta).Status, 200);
+  ASSERT_EQ(direto.Pedidos().size(), 1u);
+  EXPECT_EQ(LinhaDoPedido(direto.Pedidos()[0]), "GET /r HTTP/1.1");
+  EXPECT_THAT(proxy.Pedidos(), IsEmpty());
+
+  const testing::ScopedEnv nenhum("no_proxy", "*");
+  const testing::ScopedEnv nenhumMaiusculo("NO_PROXY", "*");
+
+  pedido.URL = "http://destino.invalid/r";
+  pedido.ProxyHost = "127.0.0.1";
+  pedido.ProxyPorta = proxy.Porta();
+  EXPECT_EQ(TransfereHttp(pedido, resposta).Status, 200);
+  pedido.ProxyUsuario = "proxy";
+  pedido.ProxySenha = "chave";
+  EXPECT_EQ(TransfereHttp(pedido, resposta).Status, 200);
+  const std::vector<std::string> pedidos = proxy.Pedidos();
+  ASSERT_EQ(pedidos.size(), 2u);
+  for (const std::string& recebido : pedidos)
+    EXPECT_EQ(LinhaDoPedido(recebido), "GET http://destino.invalid/r HTTP/1.1");
+  EXPECT_THAT(LinhasDeCabecalho(pedidos[0]),
+              Not(::testing::Contains(::testing::StartsWith("Proxy-Authorization:"))));
+  EXPECT_THAT(LinhasDeCabecalho(pedidos[1]),
+              ::testing::Contains("Proxy-Authorization: Basic cHJveHk6Y2hhdmU="));
+  EXPECT_EQ(direto.Pedidos().size(), 1u);
+}
+
+// A connected transfer that moves no byte for the read time-out ends; one
+// whose bytes keep moving, however slowly and in whichever direction, does
+// not. The whole transfer's limit holds down to 1 ms.
+TEST(HttpTransferTest, AStallEndsATransferAndSlowSteadyMovementDoesNot) {
+  using Conexao = ScriptedHttpServer::Conexao;
+  struct Caso {
+    const char* oQue;
+    std::function<void(Conexao&)> roteiro;
+    Int64 leitura, prazo;
+    std::string erro;  // "" when it passes
+  } casos[] = {
+      {"silence after the first byte",
+       [](Conexao& c) {
+         if (c.Envia(Cabeca("Content-Length: 4\r\n") + "a")) c.Pausa(seconds(20));
+       },
+       300, 0, "Tempo de leitura esgotado: nada recebido em 300 ms"},
+      {"a body byte every 100 ms",
+       [](Conexao& c) {
+         if (!c.Envia(Cabeca("Content-Length: 6\r\n"))) return;
+         for (int i = 0; i < 6; ++i)
+           if (!c.Pausa(milliseconds(100)) || !c.Envia("b")) return;
+       },
+       400, 0, ""},
+      {"a header line every 100 ms",
+       [](Conexao& c) {
+         if (!c.Envia("HTTP/1.1 200 OK\r\n")) return;
+         for (int i = 0; i < 6; ++i)
+           if (!c.Pausa(milliseconds(100)) || !c.Envia("X-Linha: " + std::to_string(i) + "\r\n"))
+             return;
+         c.Envia("Content-Length: 1\r\n\r\nz");
+       },
+       400, 0, ""},
+      {"a whole-transfer limit of 1 ms",
+       [](Conexao& c) {
+         if (c.Pausa(milliseconds(300))) c.Envia(Cabeca("Content-Length: 1\r\n") + "z");
+       },
+       30000, 1, "Tempo total esgotado: resposta incompleta após 1 ms"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.oQue);
+    ScriptedHttpServer servidor(caso.roteiro);
+    THttpPedido pedido;
+    pedido.URL = servidor.Url("r");
+    pedido.ReadTimeoutMs = caso.leitura;
+    pedido.PrazoTotalMs = caso.prazo;
+    std::string resposta;
+    const auto inicio = steady_clock::now();
+    if (caso.erro.empty()) {
+      EXPECT_NO_THROW(TransfereHttp(pedido, resposta));
+      continue;
+    }
+    EXPECT_THAT(
+        [&] { TransfereHttp(pedido, resposta); },
+        RaisesWhere<EHttpTransfer>(AllOf(Field(&EHttpTransfer::Falha, TFalha::Transferencia),
+                                         Field(&EHttpTransfer::Detalhe, caso.erro))));
+    const auto decorrido = steady_clock::now() - inicio;
+    EXPECT_GE(decorrido, milliseconds(caso.prazo > 0 ? caso.prazo : caso.leitura));
+    EXPECT_LT(decorrido, seconds(5));
+  }
+
+  // A large body that the peer takes in slowly: what moves is sent bytes.
+  ServidorQueGuarda lento(kRespostaCurta, 64 * 1024);
+  THttpPedido pedido;
+  pedido.Metodo = "POST";
+  pedido.URL = lento.Url("r");
+  pedido.Corpo.assign(16 * 1024 * 1024, 'u');
+  pedido.ReadTimeoutMs = 400;
+  std::string resposta;
+  EXPECT_NO_THROW(TransfereHttp(pedido, resposta));
+  ASSERT_EQ(lento.Pedidos().size(), 1u);
+  EXPECT_EQ(lento.Pedidos()[0].size() - lento.Pedidos()[0].find("\r\n\r\n") - 4,
+            pedido.Corpo.size());
 }
 
 // ---- A name server that never answers ------------------------------------

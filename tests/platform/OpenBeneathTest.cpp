@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -115,6 +120,8 @@ TEST_F(OpenBeneath, OpensOnlyRegularFilesThatStayInsideTheFolder) {
       Tenta([&] { return OpenRegularFileBeneath((dir.path() / "falta").string(), "x"); });
   EXPECT_FALSE(semPasta.aberto);
   EXPECT_EQ(semPasta.motivo, TMotivo::Sistema);
+  EXPECT_EQ(semPasta.conteudo,
+            "\"" + (dir.path() / "falta").string() + "\": No such file or directory");
 }
 
 TEST_F(OpenBeneath, WithoutAFolderLinksAreFollowedAndOnlyRegularFilesOpen) {
@@ -128,8 +135,44 @@ TEST_F(OpenBeneath, WithoutAFolderLinksAreFollowedAndOnlyRegularFilesOpen) {
     EXPECT_FALSE(r.aberto);
     EXPECT_EQ(r.motivo, TMotivo::NaoRegular);
   }
-  EXPECT_EQ(Tenta([&] { return OpenRegularFile((www / "falta").string()); }).motivo,
-            TMotivo::Sistema);
+  const Resultado falta = Tenta([&] { return OpenRegularFile((www / "falta").string()); });
+  EXPECT_EQ(falta.motivo, TMotivo::Sistema);
+  EXPECT_EQ(falta.conteudo, "\"" + (www / "falta").string() + "\": No such file or directory");
+}
+
+// Reads go by offset and answer how many bytes came, 0 at the end (whatever
+// errno held before) and -1 when the system fails the read. A file handed on
+// is closed once, by its last holder, and nothing else is.
+TEST_F(OpenBeneath, ReadsGoByOffsetAndAFileHandedOnIsClosedOnce) {
+  struct stat entrada {};
+  const bool comEntrada = ::fstat(STDIN_FILENO, &entrada) == 0;
+  const auto abertos = [] {
+    return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+  };
+  const auto antes = abertos();
+  {
+    errno = EAGAIN;  // left by an earlier call: the open is not tried again
+    OpenedFile primeiro = OpenRegularFileBeneath(www.string(), "sub/fundo.txt");
+    const OpenedFile arquivo(std::move(primeiro));
+    char bloco[16] = {};
+    EXPECT_EQ(arquivo.Size(), 8u);
+    EXPECT_EQ(arquivo.ReadAt(3, bloco, 5), 5);
+    EXPECT_EQ(std::string(bloco, 5), "fundo");
+    EXPECT_EQ(arquivo.ReadAt(6, bloco, sizeof bloco), 2);
+    EXPECT_EQ(std::string(bloco, 2), "do");
+    errno = EINTR;  // left by an earlier call
+    EXPECT_EQ(arquivo.ReadAt(8, bloco, sizeof bloco), 0);
+    errno = EINTR;
+    EXPECT_EQ(arquivo.ReadAt(0, bloco, 2), 2);
+    EXPECT_EQ(arquivo.ReadAt(std::numeric_limits<std::uint64_t>::max(), bloco, 1), -1);
+  }
+  EXPECT_EQ(abertos(), antes);
+  struct stat depois {};
+  ASSERT_EQ(::fstat(STDIN_FILENO, &depois) == 0, comEntrada)
+      << "a descriptor the file never had was closed";
+  if (comEntrada) {
+    EXPECT_EQ(depois.st_ino, entrada.st_ino);
+  }
 }
 
 TEST_F(OpenBeneath, WhatIsReadIsWhatWasOpenedWhateverTakesItsNameAfterwards) {
@@ -160,17 +203,21 @@ TEST_F(OpenBeneath, ASwapRacingTheOpenNeverLeadsOutside) {
     int servidos = 0, recusados = 0;
     const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
     while (std::chrono::steady_clock::now() < fim || servidos == 0 || recusados == 0) {
-      const Resultado r = Tenta([&] { return OpenRegularFileBeneath(www.string(), "nota.txt"); });
+      // A walk through ".." that a rename races is done again, not refused.
+      const char* const nome = (servidos + recusados) % 2 == 0 ? "nota.txt" : "sub/../nota.txt";
+      const Resultado r = Tenta([&] { return OpenRegularFileBeneath(www.string(), nome); });
       if (r.aberto) {
-        ASSERT_EQ(r.conteudo, "público");
+        EXPECT_EQ(r.conteudo, "público");
         ++servidos;
       } else {
-        ASSERT_EQ(r.motivo, TMotivo::Fora) << r.conteudo;
+        EXPECT_EQ(r.motivo, TMotivo::Fora) << r.conteudo;
         ++recusados;
       }
+      if (::testing::Test::HasFailure()) break;  // the swapper stops below
     }
     parar = true;
     trocador.join();
+    if (::testing::Test::HasFailure()) return;
     EXPECT_GT(trocas.load(), 0);
     std::printf("opens %d served, %d refused, %ld swaps\n", servidos, recusados, trocas.load());
     // Put the plain file back at its name for the next round.

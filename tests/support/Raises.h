@@ -115,7 +115,8 @@ class RaisesMatcher {
     if (exige_.excecao &&
         !exige_.excecao->MatchAndExplain(dynamic_cast<const E&>(pExcecao), &porque)) {
       *pOuvinte << ", but it ";
-      exige_.excecao->DescribeNegationTo(pOuvinte->stream());
+      // A listener that keeps no explanation has no stream to describe into.
+      if (std::ostream* saida = pOuvinte->stream()) exige_.excecao->DescribeNegationTo(saida);
       if (!porque.str().empty()) *pOuvinte << " (" << porque.str() << ")";
       *pOuvinte << "; its message: " << texto;
       return false;
