@@ -70,13 +70,30 @@ AbandonWakesCondition::~AbandonWakesCondition() {
   lock_.lock();
 }
 
-int PollAbandonable(pollfd* fds, nfds_t count, int timeoutMs) {
-  if (!tFlag) {
-    for (;;) {
-      const int ready = ::poll(fds, count, timeoutMs);
-      if (ready >= 0 || errno != EINTR) return ready;
+namespace {
+
+// poll() until something is ready, the time is up or a real error, across
+// signals: a signal caught on the way (EINTR) resumes the wait with the time
+// left, never the whole time again, so signals that come often cannot make it
+// last for ever. A negative time waits without end.
+int PollUntil(pollfd* fds, nfds_t count, int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    int left = timeoutMs;
+    if (timeoutMs > 0) {
+      const auto rest =
+          std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      left = static_cast<int>(std::max<std::chrono::milliseconds::rep>(rest.count(), 0));
     }
+    const int ready = ::poll(fds, count, left);
+    if (ready >= 0 || errno != EINTR) return ready;
   }
+}
+
+}  // namespace
+
+int PollAbandonable(pollfd* fds, nfds_t count, int timeoutMs) {
+  if (!tFlag) return PollUntil(fds, count, timeoutMs);
   const int wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   if (wakeFd < 0) return -1;
   std::vector<pollfd> all(fds, fds + count);
@@ -89,17 +106,7 @@ int PollAbandonable(pollfd* fds, nfds_t count, int timeoutMs) {
       // when it fails.
       [[maybe_unused]] const ssize_t n = ::write(wakeFd, &one, sizeof one);
     });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-      int left = timeoutMs;
-      if (timeoutMs > 0) {
-        const auto rest = std::chrono::ceil<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        left = static_cast<int>(std::max<std::chrono::milliseconds::rep>(rest.count(), 0));
-      }
-      ready = ::poll(all.data(), all.size(), left);
-      if (ready >= 0 || errno != EINTR) break;
-    }
+    ready = PollUntil(all.data(), all.size(), timeoutMs);
   }
   const int error = errno;
   ::close(wakeFd);

@@ -1,5 +1,3 @@
-#include "platform/Abandon.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -15,6 +13,8 @@
 #include <future>
 #include <string>
 #include <vector>
+
+#include "platform/Abandon.h"
 
 namespace marvex::platform {
 namespace {
@@ -121,7 +121,8 @@ TEST(Abandon, PollAnswersAsPollDoesAndZeroOnceAbandoned) {
 void NoteSignal(int) {}
 
 // A signal the process catches interrupts the system's wait, not the
-// caller's: the wait goes on to its time-out, with a flag or without.
+// caller's: the wait goes on to its time-out, with a flag or without, and
+// signals that keep coming never stretch it past that time-out.
 TEST(Abandon, ACaughtSignalDoesNotEndTheWait) {
   struct sigaction note {
   }, before{};
@@ -144,13 +145,14 @@ TEST(Abandon, ACaughtSignalDoesNotEndTheWait) {
     if (flag) {
       ASSERT_TRUE(flag->AwaitRegistered(1, seconds(10)));
     }
-    // A few signals during the wait, 20 ms apart.
-    for (int i = 0; i < 5 && waiting.wait_for(milliseconds(20)) != std::future_status::ready; ++i)
+    // Signals 20 ms apart for as long as the wait lasts (10 s at most).
+    for (int i = 0; i < 500 && waiting.wait_for(milliseconds(20)) != std::future_status::ready; ++i)
       ::pthread_kill(thread, SIGUSR1);
     ASSERT_EQ(waiting.wait_for(seconds(10)), std::future_status::ready);
     const auto [answer, took] = waiting.get();
     EXPECT_EQ(answer, 0);
     EXPECT_GE(took, milliseconds(300));
+    EXPECT_LT(took, seconds(5));
   }
   ::sigaction(SIGUSR1, &before, nullptr);
 }
