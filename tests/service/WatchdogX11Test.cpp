@@ -93,7 +93,7 @@ TEST_F(WatchdogX11Test, AnXServerGoneDuringTheRestartFailsTheKillStepOnly) {
   testing::TestWindow window("srMarvexMiddleware", testing::TestWindow::Behaviour::kIgnoresClose);
   WriteFailingSettings();
   const pid_t pid = Launch();
-  ASSERT_TRUE(window.AwaitCloseRequest(30s));
+  ASSERT_TRUE(window.AwaitCloseRequest(30s)) << Log() << testing::ReadFile(dir.path() / "stderr");
   server.Kill();
   ASSERT_TRUE(AwaitLog("Executa o comando de start: ", 1, 30s)) << Log();
   // Checking goes on: the next failure restarts again.
