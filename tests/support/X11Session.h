@@ -37,9 +37,10 @@ class XvfbDisplay {
   std::string networkName() const { return "127.0.0.1" + name_; }
   // Ends the server at once, as a crash would; $DISPLAY keeps naming it, and
   // no other server on this machine can take its number while this object
-  // lives: a client of $DISPLAY finds no server there (its socket file
-  // refuses), never another test's server. Throws when the number cannot be
-  // kept.
+  // lives, so a client of $DISPLAY never reaches another test's server. Its
+  // socket file refuses connections (the window step's way in); its abstract
+  // name stays bound and never answers (plain Xlib tries it first: such a
+  // client would wait). Throws when the number cannot be kept.
   void Kill();
 
  private:
