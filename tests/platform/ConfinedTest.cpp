@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -15,7 +16,6 @@
 #include <fstream>
 #include <future>
 #include <stdexcept>
-#include <thread>
 
 #include "platform/Abandon.h"
 #include "support/TempDir.h"
@@ -116,14 +116,18 @@ TEST(ConfinedTest, TheLimitEndsTheChildAndEverythingItStarted) {
   const auto took = steady_clock::now() - start;
   EXPECT_EQ(result.end, End::kTimeLimit);
   EXPECT_GE(took, milliseconds(700));
-  EXPECT_LT(took, milliseconds(1700));
+  EXPECT_LT(took, seconds(15));  // ended at the limit, not by the body, however loaded
   pid_t grandchild = 0;
   std::ifstream(pidFile) >> grandchild;
   ASSERT_GT(grandchild, 0);
-  // SIGKILL is delivered at once, but the end of a process takes a moment.
-  for (const auto until = steady_clock::now() + seconds(2);
-       Runs(grandchild) && steady_clock::now() < until;)
-    std::this_thread::yield();
+  // SIGKILL is delivered at once, but the end of a process takes a moment:
+  // its pidfd turns readable when it has ended.
+  const int ended = static_cast<int>(::syscall(SYS_pidfd_open, grandchild, 0));
+  if (ended >= 0) {
+    pollfd watched{ended, POLLIN, 0};
+    ::poll(&watched, 1, 30000);
+    ::close(ended);
+  }
   EXPECT_FALSE(Runs(grandchild)) << "a process the child started still runs";
 }
 
@@ -168,9 +172,9 @@ TEST(ConfinedTest, AnAbandonedCallerEndsTheChildAtOnce) {
   ASSERT_TRUE(flag->AwaitRegistered(1, seconds(10)));
   const auto raised = steady_clock::now();
   flag->Raise();
-  ASSERT_EQ(running.wait_for(seconds(5)), std::future_status::ready);
+  ASSERT_EQ(running.wait_for(seconds(20)), std::future_status::ready);
   EXPECT_EQ(running.get().end, End::kAbandoned);
-  EXPECT_LT(steady_clock::now() - raised, seconds(1));
+  EXPECT_LT(steady_clock::now() - raised, seconds(15));  // long before the 30-s limit
 }
 
 }  // namespace

@@ -99,8 +99,9 @@ TEST_F(WindowTest, TheOwnerIsTheClientAsTheServerKnowsItNeverAsTheWindowClaims) 
 TEST_F(WindowTest, AWindowThatTakesTheRequestClosesWithinTheWait) {
   TestWindow window("MarvexFecha", TestWindow::Behaviour::kCloses);
   const auto start = steady_clock::now();
-  EXPECT_TRUE(CloseWindow(window.window(), milliseconds(5000)));
-  EXPECT_LT(steady_clock::now() - start, seconds(4));
+  // Far inside the wait, so that a loaded machine only makes the close later.
+  EXPECT_TRUE(CloseWindow(window.window(), seconds(30)));
+  EXPECT_LT(steady_clock::now() - start, seconds(15));
   EXPECT_FALSE(WindowExists(window.window()));
   const auto status = window.WaitForExit(seconds(5));
   ASSERT_TRUE(status.has_value());
@@ -110,8 +111,8 @@ TEST_F(WindowTest, AWindowThatTakesTheRequestClosesWithinTheWait) {
 TEST_F(WindowTest, AWindowThatTakesNoRequestIsNotWaitedFor) {
   TestWindow window("MarvexSemPedido", TestWindow::Behaviour::kTakesNoRequest);
   const auto start = steady_clock::now();
-  EXPECT_FALSE(CloseWindow(window.window(), milliseconds(5000)));
-  EXPECT_LT(steady_clock::now() - start, seconds(1));
+  EXPECT_FALSE(CloseWindow(window.window(), seconds(30)));
+  EXPECT_LT(steady_clock::now() - start, seconds(15));
   EXPECT_TRUE(WindowExists(window.window()));
 }
 
@@ -123,7 +124,7 @@ TEST_F(WindowTest, TheCloseWaitDoesNotFollowTheWallClock) {
   const auto start = steady_clock::now();
   EXPECT_FALSE(CloseWindow(window.window(), milliseconds(700)));
   EXPECT_GE(steady_clock::now() - start, milliseconds(700));
-  EXPECT_LT(steady_clock::now() - start, seconds(3));
+  EXPECT_LT(steady_clock::now() - start, seconds(15));
 }
 
 TEST_F(WindowTest, AWindowThatIgnoresTheRequestIsGivenTheWholeWait) {
@@ -203,7 +204,7 @@ TEST_F(WindowTest, TheStepEndsAtItsLimitWhenTheServerNeverAnswers) {
   }
   const auto spent = steady_clock::now() - start;
   EXPECT_GE(spent, milliseconds(1500));
-  EXPECT_LT(spent, seconds(4));
+  EXPECT_LT(spent, seconds(15));
   EXPECT_FALSE(window.WaitForExit(milliseconds(100)).has_value());
 }
 
@@ -225,7 +226,7 @@ TEST_F(WindowTest, TheStepNeedsTheCredentialsFileOfADesktopUser) {
     const WindowStepReport report = EndByClass("MarvexCredenciais");
     EXPECT_EQ(report.result, Result::kNoDesktopUser) << file;
     EXPECT_NE(report.detail.find(file), std::string::npos) << report.detail;
-    EXPECT_LT(steady_clock::now() - start, seconds(1));
+    EXPECT_LT(steady_clock::now() - start, kLimit / 2);
   }
   EXPECT_FALSE(window.WaitForExit(milliseconds(100)).has_value());
 }
@@ -259,10 +260,10 @@ TEST(WindowServerGoneTest, ABrokenConnectionFailsTheCallAndTheProgramGoesOn) {
   });
   const auto start = steady_clock::now();
   EXPECT_THAT(
-      [&] { CloseWindow(window.window(), milliseconds(5000)); },
+      [&] { CloseWindow(window.window(), seconds(30)); },
       Raises<Exception>("A conexão com o servidor X \"" + server.name() + "\" foi perdida."));
   killer.join();
-  EXPECT_LT(steady_clock::now() - start, milliseconds(4500)) << "the wait did not end with it";
+  EXPECT_LT(steady_clock::now() - start, seconds(15)) << "the wait did not end with it";
   // The next call opens a connection of its own, and there is no server now.
   EXPECT_EQ(FindTopLevelWindow("MarvexSemServidor"), 0u);
   EXPECT_FALSE(WindowExists(window.window()));

@@ -430,8 +430,13 @@ TEST_F(WatchdogTest, SixthFailureRestartsOnceLoggedWithoutTrace) {
   testing::AboutScript middleware([](int) { return false; });
   WriteIni(Ini(middleware.Port(), 5));
   auto thread = StartThread();
-  for (int i = 1; i <= 5; ++i) FinishWait(i);  // failures 1 to 5: pause, nothing logged
+  for (int i = 1; i <= 4; ++i) FinishWait(i);  // failures 1 to 4: pause, nothing logged
+  // Read while the body sits in the pause after the fifth failure: once that
+  // pause ends, the sixth check may write its entry at any moment.
+  ASSERT_TRUE(clock.AwaitWaitsStarted(5));
+  EXPECT_EQ(middleware.Calls(), 5);
   EXPECT_EQ(Log().find("Erro ao executar"), std::string::npos);
+  clock.Advance(clock.LastTimeout());
   ASSERT_TRUE(clock.AwaitWaitsStarted(6));  // the 10-second pause of the restart
   EXPECT_EQ(clock.LastTimeout(), 10000ms);
   EXPECT_EQ(Marks(), "kill\n");

@@ -93,7 +93,7 @@ TEST_F(WatchdogX11Test, AnXServerGoneDuringTheRestartFailsTheKillStepOnly) {
   testing::TestWindow window("srMarvexMiddleware", testing::TestWindow::Behaviour::kIgnoresClose);
   WriteFailingSettings();
   const pid_t pid = Launch();
-  ASSERT_TRUE(window.AwaitCloseRequest(30s));
+  ASSERT_TRUE(window.AwaitCloseRequest(30s)) << Log() << testing::ReadFile(dir.path() / "stderr");
   server.Kill();
   ASSERT_TRUE(AwaitLog("Executa o comando de start: ", 1, 30s)) << Log();
   // Checking goes on: the next failure restarts again.
@@ -127,16 +127,21 @@ TEST_F(WatchdogX11Test, AServerThatNeverAnswersEndsTheWindowStepAtItsBound) {
   testing::ServerGrab grab;
   WriteFailingSettings();
 
+  const auto launched = std::chrono::steady_clock::now();
   const pid_t pid = Launch();
   ASSERT_TRUE(AwaitLog("Executa o kill a aplicação: srMarvexMiddleware", 1, 30s)) << Log();
-  const auto stepStart = std::chrono::steady_clock::now();
+  const auto stepSeen = std::chrono::steady_clock::now();
   const std::string failure =
       "\r\nErro ao executar o kill a aplicação: srMarvexMiddleware\r\n"
       "Erro: A etapa da janela excedeu o limite de 10 segundos e foi interrompida.\r\n";
   ASSERT_TRUE(AwaitLog(failure, 1, 30s)) << Log();
-  const auto stepTime = std::chrono::steady_clock::now() - stepStart;
-  EXPECT_GE(stepTime, 9500ms);
-  EXPECT_LT(stepTime, 12s);
+  const auto failureSeen = std::chrono::steady_clock::now();
+  // This test sees each line some time after it was written, later on a
+  // loaded machine. Measured from the launch, which comes before the step,
+  // a step ended short of its bound shows however late its first line was
+  // seen; the upper mark allows for the lines being seen late.
+  EXPECT_GE(failureSeen - launched, 10s);
+  EXPECT_LT(failureSeen - stepSeen, 12s);
   ASSERT_TRUE(AwaitLog("Executa o comando de start: ", 1, 30s)) << Log();
   ASSERT_TRUE(AwaitLog("iniciado", 1, 10s, dir.path() / "start.txt"));
   kill(pid, SIGTERM);

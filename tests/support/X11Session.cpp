@@ -22,7 +22,9 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace marvex::testing {
 namespace {
@@ -91,6 +93,38 @@ std::string WindowFailure(int status) {
     case 7: return "could not fork";
     default: return "exit code " + std::to_string(WEXITSTATUS(status));
   }
+}
+
+// The listening socket that process `pid` holds on the abstract name `name`
+// (as /proc/net/unix shows it, "@..."), duplicated into this process
+// (close-on-exec); -1 when there is none.
+int TakeListener(pid_t pid, const std::string& name) {
+  constexpr unsigned long kListening = 0x10000;  // __SO_ACCEPTCON
+  std::vector<std::string> sockets;              // "socket:[inode]"
+  std::ifstream table("/proc/net/unix");
+  std::string line;
+  std::getline(table, line);  // the header
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, references, protocol, flags, type, state, inode, path;
+    fields >> slot >> references >> protocol >> flags >> type >> state >> inode >> path;
+    if (path == name && (std::stoul(flags, nullptr, 16) & kListening) != 0)
+      sockets.push_back("socket:[" + inode + "]");
+  }
+  const int process = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  if (process < 0) return -1;
+  int taken = -1;
+  std::error_code error;
+  for (const auto& entry :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+    const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (error || std::find(sockets.begin(), sockets.end(), target) == sockets.end()) continue;
+    taken = static_cast<int>(
+        ::syscall(SYS_pidfd_getfd, process, std::stoi(entry.path().filename().string()), 0));
+    if (taken >= 0) break;
+  }
+  ::close(process);
+  return taken;
 }
 
 void ReapKilled(pid_t pid) {
@@ -217,7 +251,8 @@ XvfbDisplay::XvfbDisplay(bool tcp) {
     throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
   }
   pid_ = pid;
-  name_ = ":" + number.substr(0, number.size() - 1);
+  number_ = std::stoi(number);
+  name_ = ":" + std::to_string(number_);
   display_ = std::make_unique<ScopedEnv>("DISPLAY", name_);
   authority_ = std::make_unique<ScopedEnv>("XAUTHORITY", authFile_);
 }
@@ -233,11 +268,28 @@ XvfbDisplay::~XvfbDisplay() {
     while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
   }
+  if (heldName_ >= 0) {
+    // While the name is held no server can have made this file: it is the
+    // one the killed server left behind.
+    ::unlink(("/tmp/.X11-unix/X" + std::to_string(number_)).c_str());
+    ::close(heldName_);
+  }
 }
 
+// A server started with -displayfd takes the lowest number whose abstract
+// socket name it can bind. Were the name freed with the server, the next
+// server started anywhere on the machine would take the number, and a client
+// still going by $DISPLAY (a service in the middle of its restarts) would
+// reach that server and be refused ("Invalid MIT-MAGIC-COOKIE-1 key") or be
+// served by the wrong one. So the server's own listening socket is taken over
+// before it dies, and the name stays bound; nobody accepts on it. Clients
+// that go by the socket file, as the window step does, find it refusing.
 void XvfbDisplay::Kill() {
-  if (pid_ > 0) ReapKilled(pid_);
+  if (pid_ <= 0) return;
+  heldName_ = TakeListener(pid_, "@/tmp/.X11-unix/X" + std::to_string(number_));
+  ReapKilled(pid_);
   pid_ = -1;
+  if (heldName_ < 0) throw std::runtime_error("the killed server's display number was not kept");
 }
 
 TestWindow::TestWindow(const std::string& className, Behaviour behaviour, const Options& options) {

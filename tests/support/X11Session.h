@@ -35,11 +35,18 @@ class XvfbDisplay {
   const std::string& name() const { return name_; }
   // The display through the network: "127.0.0.1" and the display number.
   std::string networkName() const { return "127.0.0.1" + name_; }
-  // Ends the server at once, as a crash would; $DISPLAY keeps naming it.
+  // Ends the server at once, as a crash would; $DISPLAY keeps naming it, and
+  // no other server on this machine can take its number while this object
+  // lives, so a client of $DISPLAY never reaches another test's server. Its
+  // socket file refuses connections (the window step's way in); its abstract
+  // name stays bound and never answers (plain Xlib tries it first: such a
+  // client would wait). Throws when the number cannot be kept.
   void Kill();
 
  private:
   pid_t pid_ = -1;
+  int number_ = -1;
+  int heldName_ = -1;  // the dead server's abstract socket, keeping its number taken
   std::string name_;
   std::string authFile_;
   std::unique_ptr<ScopedEnv> display_;
