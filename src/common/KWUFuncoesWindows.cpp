@@ -93,6 +93,8 @@ std::string SituacaoDoComando(const platform::CommandResult& resultado,
            ") e ele foi finalizado com o seu grupo de processos.";
   if (resultado.signal != 0)
     return "O comando foi terminado pelo sinal " + platform::SignalName(resultado.signal) + ".";
+  if (resultado.exitCode == -1)
+    return "O comando terminou, mas o sistema não informou o seu código de saída.";
   if (resultado.exitCode != 0)
     return "O comando terminou com o código de saída " + std::to_string(resultado.exitCode) + ".";
   return "";

@@ -154,14 +154,15 @@ class Child {
     ::kill(pid_, SIGKILL);
   }
 
-  // Waits for the child to end and reaps it; answers its wait status (0 when
-  // it cannot be had).
-  int Reap() {
+  // Waits for the child to end and reaps it; answers its wait status, or
+  // nothing when the system cannot give it (SIGCHLD ignored by the process
+  // reaps children unasked): never a success nobody saw.
+  std::optional<int> Reap() {
     int status = 0;
     while (::waitpid(pid_, &status, 0) < 0) {
       if (errno != EINTR) {
-        status = 0;
-        break;
+        pid_ = 0;
+        return std::nullopt;
       }
     }
     pid_ = 0;
@@ -288,10 +289,10 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
   if (outputOpen) ReadAvailable(readEnd.get(), output);
   // Whatever the command left running keeps running, with its own copy of
   // the output that nobody reads any more.
-  const int status = child.Reap();
-  if (end == End::kEnded) {
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  const std::optional<int> status = child.Reap();
+  if (end == End::kEnded && status) {
+    result.exitCode = WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
+    result.signal = WIFSIGNALED(*status) ? WTERMSIG(*status) : 0;
   }
   output.MoveTo(result);
   return result;

@@ -32,7 +32,8 @@ struct CommandResult {
   bool started = false;        // false when the program could not be started at all
   std::string startError;      // why not: the system's reason ("" when it started)
   std::string output;          // the raw bytes written to standard output and error
-  int exitCode = -1;           // the exit status; -1 when it did not exit by itself
+  int exitCode = -1;           // the exit status; -1 when it did not exit by itself or
+                               // the system could not tell (SIGCHLD ignored)
   int signal = 0;              // the signal that ended the program by itself, else 0
   bool timedOut = false;       // killed, with its process group, at the time limit
   std::string runError;        // why the program could not be followed to its end

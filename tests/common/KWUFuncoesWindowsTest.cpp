@@ -133,6 +133,21 @@ TEST_F(ComandoTest, ACommandThatFailsIsLoggedWithHowItEndedAndWhatItWrote) {
   ExpectNoChildren();
 }
 
+// A process that lets the system reap its children (SIGCHLD ignored) cannot
+// learn how a command ended: that is logged, never taken for a success.
+TEST_F(ComandoTest, AStatusTheSystemDidNotKeepIsLoggedAsUnknown) {
+  struct sigaction ignore {
+  }, before{};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGCHLD, &ignore, &before);
+  TFuncoesWindows::ExecutaComando("exit 0");
+  const std::string log = TakeLog();
+  ::sigaction(SIGCHLD, &before, nullptr);
+  EXPECT_EQ(log,
+            "\r\n11/12/2026 14:05:09\r\nErro ao comando: exit 0\r\nErro: O comando terminou, mas o "
+            "sistema não informou o seu código de saída.\r\n");
+}
+
 TEST_F(ComandoTest, ACommandPastTheLimitIsEndedAndLoggedWithWhatItWroteSoFar) {
   // Long enough for a slow service's start, and at most two minutes.
   EXPECT_GE(TFuncoesWindows::kLimiteComando, seconds(90));

@@ -214,18 +214,20 @@ TEST(CommandTest, RunningOutOfDescriptorsMidwayKillsTheProgramAndSaysWhy) {
 }
 
 // A service that lets the system reap its children (SIGCHLD ignored) still
-// sees each run end, with its output.
+// sees each run end, with its output; the status the system no longer keeps
+// is unknown (-1), never taken for a success.
 TEST(CommandTest, ARunEndsWhenTheSystemReapsTheChildItself) {
   struct sigaction ignore {
   }, before{};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGCHLD, &ignore, &before);
   const auto start = steady_clock::now();
-  const CommandResult result = RunCommandLine("echo fim", "");
+  const CommandResult result = RunCommandLine("echo fim; exit 3", "");
   const auto took = steady_clock::now() - start;
   ::sigaction(SIGCHLD, &before, nullptr);
   EXPECT_TRUE(result.started);
   EXPECT_EQ(result.output, "fim\n");
+  EXPECT_EQ(result.exitCode, -1);
   EXPECT_EQ(result.signal, 0);
   EXPECT_LT(took, seconds(5));
 }
