@@ -205,10 +205,16 @@ TEST(IniFile, AFileThisAccountMayNotReadSaysWhy) {
   EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<size_t>(n) : 0), "Permission denied");
 }
 
+// A file that cannot be opened, or whose bytes cannot be written (a full
+// disk, as /dev/full), raises.
 TEST(IniFile, UnwritableFileRaises) {
   TempDir dir;
-  IniFile ini((dir.path() / "no" / "such" / "folder.ini").string());
-  EXPECT_THAT([&] { ini.WriteString("a", "b", "c"); }, Raises<Exception>());
+  for (const fs::path& path : {dir.path() / "no" / "such" / "folder.ini", fs::path("/dev/full")}) {
+    IniFile ini(path.string());
+    EXPECT_THAT([&] { ini.WriteString("a", "b", "c"); },
+                Raises<Exception>("Não foi possível gravar o arquivo \"" + path.string() + "\""))
+        << path;
+  }
 }
 
 }  // namespace
