@@ -64,6 +64,7 @@ TEST(IniFile, MissingFileReadsEmptyAndWritesCreateIt) {
     ini.WriteBool("GuardaLocal", "gerar_trace", false);
     ini.WriteInteger("GuardaLocal", "porta", 8080);
   }
+  EXPECT_EQ(testing::ReadFile(file), "[GuardaLocal]\ngerar_trace = 0\nporta = 8080\n");
   IniFile again(file.string());
   EXPECT_EQ(again.ReadString("guardalocal", "gerar_trace", "x"), "0");
   EXPECT_EQ(again.ReadInteger("GuardaLocal", "porta", 0), 8080);
