@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <limits>
 #include <system_error>
 
@@ -131,8 +132,14 @@ void IniFile::WriteString(const std::string& section, const std::string& key,
                           const std::string& value) {
   data_->ini.SetValue(section.c_str(), key.c_str(), value.c_str(), nullptr,
                       /*forceReplace=*/true);
-  if (data_->ini.SaveFile(fileName_.c_str(), /*addSignature=*/false) < 0)
-    throw Exception("Não foi possível gravar o arquivo \"" + fileName_ + "\"");
+  // SimpleIni's own SaveFile ignores what fputs and fclose answer: a full
+  // disk would leave the file cut short and pass for success.
+  std::string text;
+  bool written = data_->ini.Save(text, /*addSignature=*/false) >= 0;
+  std::FILE* file = written ? std::fopen(fileName_.c_str(), "wb") : nullptr;
+  written = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  if (file != nullptr && std::fclose(file) != 0) written = false;
+  if (!written) throw Exception("Não foi possível gravar o arquivo \"" + fileName_ + "\"");
 }
 
 void IniFile::WriteInteger(const std::string& section, const std::string& key, Integer value) {

@@ -64,6 +64,7 @@ TEST(IniFile, MissingFileReadsEmptyAndWritesCreateIt) {
     ini.WriteBool("GuardaLocal", "gerar_trace", false);
     ini.WriteInteger("GuardaLocal", "porta", 8080);
   }
+  EXPECT_EQ(testing::ReadFile(file), "[GuardaLocal]\ngerar_trace = 0\nporta = 8080\n");
   IniFile again(file.string());
   EXPECT_EQ(again.ReadString("guardalocal", "gerar_trace", "x"), "0");
   EXPECT_EQ(again.ReadInteger("GuardaLocal", "porta", 0), 8080);
@@ -72,11 +73,17 @@ TEST(IniFile, MissingFileReadsEmptyAndWritesCreateIt) {
 TEST(IniFile, ReadValueTellsAnAbsentKeyFromAnEmptyOne) {
   TempDir dir;
   const auto file = dir.path() / "app.ini";
-  testing::WriteFile(file, "[Geral]\ntimeout =  um \nvazio=\naspas=\" 5 \"\n");
+  testing::WriteFile(file,
+                     "[Geral]\ntimeout =  um \nvazio=\naspas=\" 5 \"\nsimples=' c d '\n"
+                     "par=\"\"\naspa=\"\nmisto=\"abc'\n");
   const IniFile ini(file.string());
   EXPECT_EQ(ini.ReadValue("GERAL", "Timeout"), "um");
   EXPECT_EQ(ini.ReadValue("Geral", "vazio"), "");
   EXPECT_EQ(ini.ReadValue("Geral", "aspas"), " 5 ");
+  EXPECT_EQ(ini.ReadValue("Geral", "simples"), " c d ");
+  EXPECT_EQ(ini.ReadValue("Geral", "par"), "");
+  EXPECT_EQ(ini.ReadValue("Geral", "aspa"), "\"");  // one quote alone is no pair
+  EXPECT_EQ(ini.ReadValue("Geral", "misto"), "\"abc'");
   EXPECT_EQ(ini.ReadValue("Geral", "ausente"), std::nullopt);
   EXPECT_EQ(ini.ReadValue("Outra", "timeout"), std::nullopt);
   EXPECT_EQ(ini.ReadError(), "");
@@ -96,11 +103,13 @@ TEST(IniFile, IntegersFollowTheProfileRules) {
       {"-2147483649", std::nullopt},
       {"9223372036854775808", std::nullopt},
       {"0x1f", 31},
+      {"0xa", 10},
       {"0X7FFFFFFF", 2147483647},
       {"0xFFFFFFFF", -1},  // the Integer of the same bits
       {"0x100000000", std::nullopt},
       {"0x", std::nullopt},
       {"0x-5", std::nullopt},
+      {"1x5", std::nullopt},
       {"+-5", std::nullopt},
       {"--5", std::nullopt},
       {"um", std::nullopt},
@@ -118,18 +127,54 @@ TEST(IniFile, AFileThatCannotBeReadSaysWhy) {
   fs::create_directory(dir.path() / "folder.ini");
   ASSERT_EQ(::mkfifo((dir.path() / "pipe.ini").c_str(), 0644), 0);
   const struct {
-    const char* name;
+    fs::path path;
     std::string why;
   } cases[] = {
-      {"folder.ini", "Is a directory"},
-      {"pipe.ini", "não é um arquivo comum"},
-      {"absent.ini", ""},
+      {dir.path() / "folder.ini", "Is a directory"},
+      {dir.path() / "pipe.ini", "não é um arquivo comum"},
+      {dir.path() / "absent.ini", ""},
+      // A regular file whose first read fails: this process's memory at
+      // address 0.
+      {"/proc/self/mem", "Input/output error"},
   };
   for (const auto& c : cases) {
-    const IniFile ini((dir.path() / c.name).string());
-    EXPECT_EQ(ini.ReadError(), c.why) << c.name;
-    EXPECT_FALSE(ini.SectionExists("App")) << c.name;
+    const IniFile ini(c.path.string());
+    EXPECT_EQ(ini.ReadError(), c.why) << c.path;
+    EXPECT_FALSE(ini.SectionExists("App")) << c.path;
   }
+}
+
+// A file is read whole however many reads it takes.
+TEST(IniFile, ReadsAFileOfAnyLengthWhole) {
+  TempDir dir;
+  const std::string tail = "[App]\nfim=1\n";
+  for (const size_t size : {14, 8192, 8193, 20000}) {
+    const auto file = dir.path() / ("app" + std::to_string(size) + ".ini");
+    testing::WriteFile(file, ";" + std::string(size - tail.size() - 2, 'x') + "\n" + tail);
+    ASSERT_EQ(fs::file_size(file), size);
+    const IniFile ini(file.string());
+    EXPECT_EQ(ini.ReadError(), "") << size;
+    EXPECT_EQ(ini.ReadValue("App", "fim"), "1") << size;
+  }
+}
+
+// A process started with its standard input closed gets descriptor 0 for
+// the file, and reads it like any other.
+TEST(IniFile, ReadsWithTheStandardInputClosed) {
+  TempDir dir;
+  const auto file = dir.path() / "app.ini";
+  testing::WriteFile(file, "[App]\nfim=1\n");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(0);
+    const IniFile ini(file.string());
+    ::_exit(ini.ReadError().empty() && ini.ReadValue("App", "fim") == "1" ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // Root reads any file; another account meets the file's permissions.
@@ -161,10 +206,16 @@ TEST(IniFile, AFileThisAccountMayNotReadSaysWhy) {
   EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<size_t>(n) : 0), "Permission denied");
 }
 
+// A file that cannot be opened, or whose bytes cannot be written (a full
+// disk, as /dev/full), raises.
 TEST(IniFile, UnwritableFileRaises) {
   TempDir dir;
-  IniFile ini((dir.path() / "no" / "such" / "folder.ini").string());
-  EXPECT_THAT([&] { ini.WriteString("a", "b", "c"); }, Raises<Exception>());
+  for (const fs::path& path : {dir.path() / "no" / "such" / "folder.ini", fs::path("/dev/full")}) {
+    IniFile ini(path.string());
+    EXPECT_THAT([&] { ini.WriteString("a", "b", "c"); },
+                Raises<Exception>("Não foi possível gravar o arquivo \"" + path.string() + "\""))
+        << path;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -106,13 +107,15 @@ TEST_F(TrustedPathTest, ALinkOnTheWayOrAMissingEntryIsRefused) {
     fs::path path, culprit;
     OtherWriter::Kind kind;
     std::string why;
+    mode_t mode;  // and the owner is this process's user; 0 for an entry not examined
   } cases[] = {
       {dir.path() / "folder link" / "file.ini", dir.path() / "folder link", OtherWriter::kLink,
-       "é um link simbólico"},
+       "é um link simbólico", 0120777},
       {dir.path() / "real" / "file link", dir.path() / "real" / "file link", OtherWriter::kLink,
-       "é um link simbólico"},
+       "é um link simbólico", 0120777},
       {dir.path() / "real" / "absent.ini", dir.path() / "real" / "absent.ini",
-       OtherWriter::kUnexamined, "No such file or directory"},
+       OtherWriter::kUnexamined, "No such file or directory", 0},
+      {"", "", OtherWriter::kUnexamined, "Invalid argument", 0},
   };
   for (const Case& c : cases) {
     const std::optional<OtherWriter> found = FindOtherWriter(c.path.string());
@@ -120,7 +123,43 @@ TEST_F(TrustedPathTest, ALinkOnTheWayOrAMissingEntryIsRefused) {
     EXPECT_EQ(found->path, c.culprit.string());
     EXPECT_EQ(found->kind, c.kind);
     EXPECT_EQ(found->why, c.why);
+    EXPECT_EQ(found->mode, c.mode) << c.path;
+    EXPECT_EQ(found->owner, c.mode == 0 ? 0 : ::geteuid()) << c.path;
   }
+}
+
+// For a process of another user, root's entries and that user's own pass;
+// an entry of a third user does not.
+TEST_F(TrustedPathTest, AnotherUserTrustsRootAndItself) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files away and become another user";
+  fs::permissions(dir.path(), fs::perms(0755));
+  const fs::path ofRoot = File("of root"), ofItself = File("of itself"), ofDaemon = File("of 1");
+  ASSERT_EQ(::chown(ofItself.c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(::chown(ofItself.parent_path().c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(::chown(ofDaemon.c_str(), 1, 1), 0);
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+    std::string said;
+    for (const fs::path& file : {ofRoot, ofItself, ofDaemon}) {
+      const std::optional<OtherWriter> found = FindOtherWriter(file.string());
+      said += found ? found->path + ": " + found->why + "\n" : "-\n";
+    }
+    ::_exit(::write(pipe[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0
+                                                                                            : 4);
+  }
+  ::close(pipe[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  char buffer[4096];
+  const ssize_t n = ::read(pipe[0], buffer, sizeof buffer);
+  ::close(pipe[0]);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<size_t>(n) : 0),
+            "-\n-\n" + ofDaemon.string() + ": pertence ao usuário de uid 1\n");
 }
 
 TEST_F(TrustedPathTest, DescribesAnEntryByOwnerAndMode) {
