@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Exception.h"
+#include "support/ChildRun.h"
 #include "support/FakeClock.h"
 #include "support/Raises.h"
 #include "support/ScopedEnv.h"
@@ -218,20 +219,8 @@ constexpr const char* kPastaDoFilho = "MARVEX_TESTE_LOG_PASTA";
 // through /bin/sh ("$0" is the test program, "$1" its filter, and
 // $MARVEX_TESTE_LOG_PASTA holds `pPasta`), and expects it to pass.
 void RodaNoFilho(const std::string& pComando, const fs::path& pPasta) {
-  const std::string programa = fs::read_symlink("/proc/self/exe").string();
-  const ::testing::TestInfo* teste = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string filtro =
-      std::string("--gtest_filter=") + teste->test_suite_name() + "." + teste->name();
   const testing::ScopedEnv pasta(kPastaDoFilho, pPasta.string());
-  const std::string comando = pComando + " '" + programa + "' '" + filtro + "' 2>&1";
-  FILE* saida = ::popen(comando.c_str(), "r");
-  ASSERT_NE(saida, nullptr);
-  std::string texto;
-  char buffer[4096];
-  while (const size_t n = std::fread(buffer, 1, sizeof buffer, saida)) texto.append(buffer, n);
-  const int estado = ::pclose(saida);
-  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << texto;
-  EXPECT_THAT(texto, HasSubstr("[  PASSED  ] 1 test.")) << texto;
+  testing::RunThisTestIn(pComando);
 }
 
 bool TemNamespaceDeMontagem() { return std::system("unshare -m true >/dev/null 2>&1") == 0; }

@@ -13,24 +13,14 @@
 #include <string>
 #include <thread>
 
+#include "support/Pipe.h"
+
 namespace marvex::platform {
 namespace {
 
 using namespace std::chrono;
 
-class Pipe {
- public:
-  Pipe() { EXPECT_EQ(::pipe(ends_), 0); }
-  ~Pipe() {
-    ::close(ends_[0]);
-    ::close(ends_[1]);
-  }
-  int ReadEnd() const { return ends_[0]; }
-  void Write() { EXPECT_EQ(::write(ends_[1], "x", 1), 1); }
-
- private:
-  int ends_[2] = {-1, -1};
-};
+using testing::Pipe;
 
 struct Poll {
   int ready;

@@ -13,6 +13,7 @@
 
 #include "platform/Abandon.h"
 #include "support/FakeClock.h"
+#include "support/Pipe.h"
 #include "support/Wakeups.h"
 
 namespace marvex::platform {
@@ -20,20 +21,7 @@ namespace {
 
 using namespace std::chrono;
 
-// A pipe that nobody writes to unless the test does.
-class Pipe {
- public:
-  Pipe() { EXPECT_EQ(::pipe(ends_), 0); }
-  ~Pipe() {
-    ::close(ends_[0]);
-    ::close(ends_[1]);
-  }
-  int ReadEnd() const { return ends_[0]; }
-  void Write() { EXPECT_EQ(::write(ends_[1], "x", 1), 1); }
-
- private:
-  int ends_[2] = {-1, -1};
-};
+using testing::Pipe;
 
 // The blocking steps of the clock, each for an hour.
 struct Wait {

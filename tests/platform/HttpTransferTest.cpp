@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/Abandon.h"
+#include "support/ChildRun.h"
 #include "support/LoopbackListener.h"
 #include "support/Raises.h"
 #include "support/ScopedEnv.h"
@@ -695,25 +696,13 @@ TEST(HttpTransferTest, AbandonEndsATransferWhoseNameServerNeverAnswers) {
   // The look-up would wait half a minute before the system gives up.
   testing::WriteFile(dir.path() / "resolv.conf",
                      "nameserver 127.0.0.1\noptions timeout:30 attempts:1\n");
-  const std::string programa = std::filesystem::read_symlink("/proc/self/exe").string();
-  const ::testing::TestInfo* teste = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string filtro =
-      std::string("--gtest_filter=") + teste->test_suite_name() + "." + teste->name();
   const testing::ScopedEnv dentro(kDentroDoNamespace, "1");
   // The lookup's thread is left behind on purpose: not a leak to report.
   const testing::ScopedEnv asan("ASAN_OPTIONS", "detect_leaks=0");
-  const std::string comando =
+  const std::string texto = testing::RunThisTestIn(
       "unshare -mn sh -c 'PATH=/usr/sbin:/sbin:$PATH; ip link set lo up && "
       "mount --bind \"$0\" /etc/resolv.conf && exec \"$1\" \"$2\"' '" +
-      (dir.path() / "resolv.conf").string() + "' '" + programa + "' '" + filtro + "' 2>&1";
-  FILE* saida = ::popen(comando.c_str(), "r");
-  ASSERT_NE(saida, nullptr);
-  std::string texto;
-  char buffer[4096];
-  while (const size_t n = std::fread(buffer, 1, sizeof buffer, saida)) texto.append(buffer, n);
-  const int estado = ::pclose(saida);
-  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << texto;
-  EXPECT_THAT(texto, HasSubstr("[  PASSED  ] 1 test.")) << texto;
+      (dir.path() / "resolv.conf").string() + "'");
   EXPECT_THAT(texto, HasSubstr("stop after abandon during name lookup: ")) << texto;
   if (const size_t medida = texto.find("stop after"); medida != std::string::npos)
     std::printf("%s", texto.substr(medida).c_str());
