@@ -67,6 +67,25 @@ class NFSeTest : public testing::FabricaComPastaTest {
     e.PathSalvar = "  /dados/nfse  ";
   }
 
+  // A municipality code and what the configuration reads from it.
+  struct Municipio {
+    const char* codigo;
+    TSSLType ssl;
+    const char* uf;
+    Integer municipio;
+  };
+  void ConfereMunicipios(std::initializer_list<Municipio> pCasos) {
+    for (const auto& caso : pCasos) {
+      SCOPED_TRACE(std::string("[") + caso.codigo + "]");
+      empresa.WebServiceNFSe().CodigoMunicipioIbge = caso.codigo;
+      TACBrNFSeX nfse;
+      EXPECT_NO_THROW(H::ConfiguracaoTACBrNFSeXCfgEmpresa(&nfse, &empresa));
+      EXPECT_EQ(nfse.Configuracoes.WebServices.SSLType, caso.ssl);
+      EXPECT_EQ(nfse.Configuracoes.WebServices.UF, caso.uf);
+      EXPECT_EQ(nfse.Configuracoes.Geral.CodigoMunicipio, caso.municipio);
+    }
+  }
+
   TCfgEmpresa empresa;
 };
 
@@ -203,25 +222,11 @@ TEST_F(NFSeTest, ABlankSerialNumberReadsAsZerosAndPasses) {
 
 TEST_F(NFSeTest, MunicipalityGivesTlsVersionsStateAndCode) {
   Preenche(empresa);
-  const struct {
-    const char* codigo;
-    TSSLType ssl;
-    const char* uf;
-    Integer municipio;
-  } casos[] = {
+  ConfereMunicipios({
       {"4202404", TSSLType::LT_TLSv1_2, "SC", 4202404},
       {"4205407", TSSLType::LT_all, "SC", 4205407},
       {"3550308", TSSLType::LT_all, "SP", 3550308},
-  };
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.codigo);
-    empresa.WebServiceNFSe().CodigoMunicipioIbge = caso.codigo;
-    TACBrNFSeX nfse;
-    H::ConfiguracaoTACBrNFSeXCfgEmpresa(&nfse, &empresa);
-    EXPECT_EQ(nfse.Configuracoes.WebServices.SSLType, caso.ssl);
-    EXPECT_EQ(nfse.Configuracoes.WebServices.UF, caso.uf);
-    EXPECT_EQ(nfse.Configuracoes.Geral.CodigoMunicipio, caso.municipio);
-  }
+  });
   using P = TAcessoPrivado<NFSeTeste>;
   EXPECT_EQ(P::GetSSLTypeNFSe(4202404), TSSLType::LT_TLSv1_2);
   for (Integer codigo : {4202403, 4202405, 0, -4202404})
@@ -251,26 +256,12 @@ TEST_F(NFSeTest, AMunicipalityCodeThatIsNoNumberOrNoStateStopsHalfway) {
 // leading tab) is refused by the number's conversion, before the state.
 TEST_F(NFSeTest, LeadingBlanksOfTheMunicipalityCodeAreNoPartOfItsState) {
   Preenche(empresa);
-  const struct {
-    const char* codigo;
-    TSSLType ssl;
-    const char* uf;
-    Integer municipio;
-  } aceitos[] = {
+  ConfereMunicipios({
       {" 4205407", TSSLType::LT_all, "SC", 4205407},
       {"  3550308", TSSLType::LT_all, "SP", 3550308},
       {"   4202404", TSSLType::LT_TLSv1_2, "SC", 4202404},
       {" 1100015", TSSLType::LT_all, "RO", 1100015},
-  };
-  for (const auto& caso : aceitos) {
-    SCOPED_TRACE(std::string("[") + caso.codigo + "]");
-    empresa.WebServiceNFSe().CodigoMunicipioIbge = caso.codigo;
-    TACBrNFSeX nfse;
-    EXPECT_NO_THROW(H::ConfiguracaoTACBrNFSeXCfgEmpresa(&nfse, &empresa));
-    EXPECT_EQ(nfse.Configuracoes.WebServices.SSLType, caso.ssl);
-    EXPECT_EQ(nfse.Configuracoes.WebServices.UF, caso.uf);
-    EXPECT_EQ(nfse.Configuracoes.Geral.CodigoMunicipio, caso.municipio);
-  }
+  });
   const struct {
     const char* codigo;
     const char* mensagem;
