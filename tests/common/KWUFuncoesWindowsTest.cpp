@@ -68,8 +68,11 @@ class ComandoTest : public ::testing::Test {
   }
 };
 
-// No child of ours is left unreaped.
+// No child of ours is left unreaped. As process 1 (a PID namespace of its
+// own) the test adopts every orphan of a group it ended, so there the check
+// would tell nothing about the command's own reaping and is left out.
 void ExpectNoChildren() {
+  if (::getpid() == 1) return;
   EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
   EXPECT_EQ(errno, ECHILD);
 }
