@@ -133,6 +133,9 @@ TEST_F(ComandoTest, ACommandThatFailsIsLoggedWithHowItEndedAndWhatItWrote) {
       // Output in another encoding is read in the 8-bit code page.
       {"printf 'falhou \\351'; kill -KILL $$",
        "O comando foi terminado pelo sinal SIGKILL.\r\nSaída: falhou é"},
+      // Whole, even its first byte, since none of it was cut.
+      {"printf '\\251 falhou'; exit 2",
+       "O comando terminou com o código de saída 2.\r\nSaída: © falhou"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.comando);
@@ -186,6 +189,26 @@ TEST_F(ComandoTest, OnlyTheEndOfALongOutputIsLogged) {
                            "\r\nErro: O comando terminou com o código de saída 1.\r\n"
                            "Saída (os últimos 65535 de 65537 bytes): " +
                            std::string(65535, 'a') + "\r\n");
+  // A character of four bytes cut after its first: its three other bytes go.
+  // Text in the 8-bit code page, where those bytes are characters, never
+  // loses more than three.
+  struct Caso {
+    std::string inicio, log;
+    int letras;
+  };
+  const Caso casos[] = {
+      {"😀", "Saída (os últimos 65533 de 65537 bytes): ", 65533},
+      {"x\\200\\200\\200\\200", "Saída (os últimos 65533 de 65537 bytes): €", 65532},
+  };
+  for (const Caso& caso : casos) {
+    const std::string cortado = "printf '" + caso.inicio + "'; head -c " +
+                                std::to_string(caso.letras) + " /dev/zero | tr '\\0' a; exit 1";
+    SCOPED_TRACE(cortado);
+    TFuncoesWindows::ExecutaComando(cortado);
+    EXPECT_EQ(TakeLog(), "\r\n11/12/2026 14:05:09\r\nErro ao comando: " + cortado +
+                             "\r\nErro: O comando terminou com o código de saída 1.\r\n" +
+                             caso.log + std::string(caso.letras, 'a') + "\r\n");
+  }
 
   // A command that writes without end is ended at the limit all the same.
   TFuncoesWindows::ExecutaComando("yes", milliseconds(300));
