@@ -593,7 +593,13 @@ TEST_F(ImpressoraTest, AnswersTheFirstTwentyCharactersOfThePrintersDevice) {
       {"Fiscal", "device for Fiscal: socket://impressão-fiscal-01\n", 0, "socket://impressão-f",
        ""},
       {"Curta", "device for Curta: lpd://a/b            x\n", 0, "lpd://a/b", ""},
-      {"PDF", "device for PDFX: x\n\ndevice for Outra: lpd://a/b\n", 0, "",
+      // Each line is read whole, whatever ends it (LF, CR LF, or nothing for
+      // the last); the words before the name may be none but the blank.
+      {"PDF", " PDF: lpd://primeira\r\n", 0, "lpd://primeira", ""},
+      {"PDF", "device for Outra: lpd://a\n PDF: lpd://depois-de-lf\n", 0, "lpd://depois-de-lf", ""},
+      {"PDF", "device for Outra: lpd://a\r\n PDF: lpd://depois-de-crlf", 0, "lpd://depois-de-crlf",
+       ""},
+      {"PDF", "device for PDFX: x\n\ndevice for XPDF: y\ndevice for Outra: lpd://a/b\n", 0, "",
        "Porta da Impressora \"PDF\" não localizada!"},
       {"Fantasma", "lpstat: Invalid destination name in list \"Fantasma\".\n", 1, "",
        "Impressora \"Fantasma\" não localizada!"},
