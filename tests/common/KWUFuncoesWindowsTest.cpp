@@ -652,14 +652,34 @@ class KillProcessTest : public ::testing::Test {
 };
 std::unique_ptr<XvfbDisplay> KillProcessTest::display;
 
+// The log of the window step, inside a test folder.
+struct LogDaEtapa {
+  TempDir dir;
+  FakeModule module{dir.path() / "bin", "srKelvorServiceMonitor.exe"};
+  FakeClock clock{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
+
+  // The log so far ("" when there is none), which starts again empty.
+  std::string Take() const {
+    const fs::path arquivo =
+        dir.path() / "bin" / "Logs" / "2026" / "12" / "11" / "srKelvorServiceMonitor.log";
+    const std::string log = ReadFile(arquivo);
+    fs::remove(arquivo);
+    return log;
+  }
+};
+
 TEST_F(KillProcessTest, AWindowThatClosesWithinTheWaitIsNotTerminated) {
+  LogDaEtapa log;
   TestWindow janela("MarvexMiddleware", TestWindow::Behaviour::kCloses);
+  const platform::WindowHandle handle = platform::FindTopLevelWindow("MarvexMiddleware");
   const auto inicio = steady_clock::now();
-  TFuncoesWindows::KillProcess(platform::FindTopLevelWindow("MarvexMiddleware"));
+  TFuncoesWindows::KillProcess(handle);
   EXPECT_LT(steady_clock::now() - inicio, seconds(4));
   const auto status = janela.WaitForExit(seconds(5));
   ASSERT_TRUE(status.has_value());
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+  EXPECT_EQ(log.Take(), "\r\n11/12/2026 14:05:09\r\nA janela " + std::to_string(handle) +
+                            " foi fechada a pedido: nenhum processo foi finalizado.\r\n");
 }
 
 // The process the window names as its own is not the one ended: the
@@ -734,6 +754,14 @@ TEST_F(KillProcessTest, ByClassTheStepLogsWhatItEndedOrWhyNothing) {
                                "nenhum processo foi finalizado.\r\n");
   fs::remove(log);
 
+  {
+    ScopedEnv semDisplay("DISPLAY", std::nullopt);
+    TFuncoesWindows::KillProcess(std::string("MarvexDoRoot"));
+  }
+  EXPECT_EQ(ReadFile(log),
+            data + "Nenhum servidor X definido (DISPLAY): nenhum processo foi finalizado.\r\n");
+  fs::remove(log);
+
   // Failures are raised, for the caller to log as a failed step.
   ScopedEnv rede("DISPLAY", display->networkName());
   EXPECT_THAT([] { TFuncoesWindows::KillProcess(std::string("MarvexDoRoot")); },
@@ -764,12 +792,15 @@ TEST_F(KillProcessTest, AWindowThatTakesNoCloseRequestIsTerminatedAtOnce) {
 }
 
 TEST_F(KillProcessTest, AnUnknownClassFindsNothingAndClosesNothing) {
+  LogDaEtapa log;
   TestWindow janela("MarvexIntocada", TestWindow::Behaviour::kCloses);
   const platform::WindowHandle nenhuma = platform::FindTopLevelWindow("ClasseQueNinguemTem");
   EXPECT_EQ(nenhuma, 0u);
   TFuncoesWindows::KillProcess(nenhuma);
   EXPECT_FALSE(janela.WaitForExit(milliseconds(300)).has_value());
   EXPECT_TRUE(platform::WindowExists(janela.window()));
+  // No window: no step, and nothing to log.
+  EXPECT_EQ(log.Take(), "");
 }
 
 }  // namespace
