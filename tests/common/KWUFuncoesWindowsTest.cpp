@@ -1,6 +1,7 @@
 #include "common/KWUFuncoesWindows.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -12,12 +13,18 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <random>
 #include <thread>
+#include <vector>
 
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
+#include "platform/Network.h"
 #include "platform/Process.h"
 #include "support/FakeClock.h"
 #include "support/LoopbackListener.h"
@@ -68,8 +75,11 @@ class ComandoTest : public ::testing::Test {
   }
 };
 
-// No child of ours is left unreaped.
+// No child of ours is left unreaped. As process 1 (a PID namespace of its
+// own) the test adopts every orphan of a group it ended, so there the check
+// would tell nothing about the command's own reaping and is left out.
 void ExpectNoChildren() {
+  if (::getpid() == 1) return;
   EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
   EXPECT_EQ(errno, ECHILD);
 }
@@ -123,6 +133,9 @@ TEST_F(ComandoTest, ACommandThatFailsIsLoggedWithHowItEndedAndWhatItWrote) {
       // Output in another encoding is read in the 8-bit code page.
       {"printf 'falhou \\351'; kill -KILL $$",
        "O comando foi terminado pelo sinal SIGKILL.\r\nSaída: falhou é"},
+      // Whole, even its first byte, since none of it was cut.
+      {"printf '\\251 falhou'; exit 2",
+       "O comando terminou com o código de saída 2.\r\nSaída: © falhou"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.comando);
@@ -176,6 +189,26 @@ TEST_F(ComandoTest, OnlyTheEndOfALongOutputIsLogged) {
                            "\r\nErro: O comando terminou com o código de saída 1.\r\n"
                            "Saída (os últimos 65535 de 65537 bytes): " +
                            std::string(65535, 'a') + "\r\n");
+  // A character of four bytes cut after its first: its three other bytes go.
+  // Text in the 8-bit code page, where those bytes are characters, never
+  // loses more than three.
+  struct Caso {
+    std::string inicio, log;
+    int letras;
+  };
+  const Caso casos[] = {
+      {"😀", "Saída (os últimos 65533 de 65537 bytes): ", 65533},
+      {"x\\200\\200\\200\\200", "Saída (os últimos 65533 de 65537 bytes): €", 65532},
+  };
+  for (const Caso& caso : casos) {
+    const std::string cortado = "printf '" + caso.inicio + "'; head -c " +
+                                std::to_string(caso.letras) + " /dev/zero | tr '\\0' a; exit 1";
+    SCOPED_TRACE(cortado);
+    TFuncoesWindows::ExecutaComando(cortado);
+    EXPECT_EQ(TakeLog(), "\r\n11/12/2026 14:05:09\r\nErro ao comando: " + cortado +
+                             "\r\nErro: O comando terminou com o código de saída 1.\r\n" +
+                             caso.log + std::string(caso.letras, 'a') + "\r\n");
+  }
 
   // A command that writes without end is ended at the limit all the same.
   TFuncoesWindows::ExecutaComando("yes", milliseconds(300));
@@ -252,6 +285,117 @@ TEST(PortaEmUsoTest, APortWeHoldIsInUseByUsUnlessWeAreTheOnesAsking) {
   EXPECT_EQ(TFuncoesWindows::PortaEmUsoNoWindows(porta, executavel, servico), "");
 }
 
+// A system service of its own for one child process, made as the service
+// manager makes them: a control group "system.slice/<name>.service" in the
+// hierarchy the system reads services from. Only root may make one; ok() is
+// false where it cannot be had. The child listens on a loopback port the
+// system picks and ends with the object.
+class ServicoDeTeste {
+ public:
+  explicit ServicoDeTeste(const std::string& nome) {
+    for (const char* raiz : {"/sys/fs/cgroup/systemd", "/sys/fs/cgroup/unified"}) {
+      std::error_code erro;
+      // A folder that is no control group (no "cgroup.procs") is left alone.
+      if (!fs::exists(fs::path(raiz) / "cgroup.procs", erro)) continue;
+      const fs::path fatia = fs::path(raiz) / "system.slice";
+      fatia_ = fatia;
+      criouFatia_ = fs::create_directory(fatia, erro);
+      if (erro) continue;
+      // A group of that name made by someone else is theirs: left alone.
+      if (fs::create_directory(fatia / (nome + ".service"), erro)) {
+        grupo_ = fatia / (nome + ".service");
+        break;
+      }
+      Desfaz();
+    }
+    if (grupo_.empty()) return;
+    int pronto[2], fim[2];
+    if (::pipe2(pronto, O_CLOEXEC) != 0 || ::pipe2(fim, O_CLOEXEC) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      // Only system calls here: the test may run other threads. The
+      // parent's ends go, so that its closing "fim" is seen here.
+      ::close(pronto[0]);
+      ::close(fim[1]);
+      const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in endereco{};
+      endereco.sin_family = AF_INET;
+      endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      socklen_t tamanho = sizeof endereco;
+      std::uint16_t porta = 0;
+      if (::bind(fd, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) == 0 &&
+          ::listen(fd, 1) == 0 &&
+          ::getsockname(fd, reinterpret_cast<sockaddr*>(&endereco), &tamanho) == 0)
+        porta = ntohs(endereco.sin_port);
+      (void)!::write(pronto[1], &porta, sizeof porta);
+      char c;
+      (void)!::read(fim[0], &c, 1);
+      _exit(0);
+    }
+    ::close(pronto[1]);
+    ::close(fim[0]);
+    fim_ = fim[1];
+    std::uint16_t porta = 0;
+    const bool leu = pid_ > 0 && ::read(pronto[0], &porta, sizeof porta) == sizeof porta;
+    ::close(pronto[0]);
+    if (!leu || porta == 0) return;
+    std::ofstream procs(grupo_ / "cgroup.procs");
+    procs << pid_ << std::flush;
+    if (procs && platform::ProcessServiceName(static_cast<platform::ProcessId>(pid_)) == nome)
+      porta_ = porta;
+  }
+  ~ServicoDeTeste() {
+    if (fim_ >= 0) ::close(fim_);
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    Desfaz();
+  }
+  ServicoDeTeste(const ServicoDeTeste&) = delete;
+  ServicoDeTeste& operator=(const ServicoDeTeste&) = delete;
+
+  bool ok() const { return porta_ != 0; }
+  std::string porta() const { return std::to_string(porta_); }
+
+ private:
+  void Desfaz() {
+    std::error_code erro;
+    if (!grupo_.empty()) fs::remove(grupo_, erro);
+    if (criouFatia_) fs::remove(fatia_, erro);
+    grupo_.clear();
+    criouFatia_ = false;
+  }
+
+  fs::path fatia_, grupo_;
+  bool criouFatia_ = false;
+  pid_t pid_ = -1;
+  int fim_ = -1;
+  std::uint16_t porta_ = 0;
+};
+
+// Held by a service, the service is named and it alone decides: its own port
+// is free for it, whatever program asks.
+TEST(PortaEmUsoTest, APortAServiceHoldsIsInUseUnlessThatServiceAsks) {
+  // Its own name in every run, also where each test program is process 1.
+  const std::string nome = "marvex-teste-" + std::to_string(std::random_device()());
+  const ServicoDeTeste servico(nome);
+  if (!servico.ok()) GTEST_SKIP() << "no service of our own can be made here";
+  const std::string porta = servico.porta();
+  const std::string executavel = fs::read_symlink("/proc/self/exe").filename().string();
+
+  // Not the asking service: in use, though the program is the one asking.
+  std::string dono, nomeServico;
+  EXPECT_TRUE(TFuncoesWindows::PortaEmUsoNoWindows(porta, dono, nomeServico, executavel, "outro"));
+  EXPECT_EQ(dono, executavel);
+  EXPECT_EQ(nomeServico, nome);
+  EXPECT_EQ(TFuncoesWindows::PortaEmUsoNoWindows(porta, "outro", "outro"),
+            "A porta \"" + porta + "\" informada está em uso pelo serviço \"" + nome + "\"!");
+
+  // The asking service, blanks and letter case aside, by any program.
+  EXPECT_FALSE(TFuncoesWindows::PortaEmUsoNoWindows(porta, dono, nomeServico, "outro",
+                                                    " " + Maiusculas(nome) + " "));
+  EXPECT_EQ(dono, "");
+  EXPECT_EQ(nomeServico, "");
+}
+
 // A port below the system's range for picked ports, free right now: other
 // tests running at the same time bind and connect only from that range, so
 // none of them can come to hold it.
@@ -275,6 +419,120 @@ TEST(PortaEmUsoTest, APortNobodyHoldsIsFree) {
   std::string dono, nomeServico;
   EXPECT_FALSE(TFuncoesWindows::PortaEmUsoNoWindows(porta, dono, nomeServico, "", ""));
   EXPECT_EQ(TFuncoesWindows::PortaEmUsoNoWindows(porta, "", ""), "");
+}
+
+// A socket of ours listening on `porta` of the loopback of `familia`; fd is
+// -1 (and errno says why) when it could not be had. `compartilhada` lets
+// other programs that ask the same listen on the port too.
+struct Escuta {
+  Escuta(int familia, std::uint16_t porta, bool compartilhada = false) {
+    fd = ::socket(familia, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return;
+    const int sim = 1;
+    if (compartilhada) {
+      ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &sim, sizeof sim);
+      ::setsockopt(fd, SOL_SOCKET, SO_REUSEPORT, &sim, sizeof sim);
+    }
+    sockaddr_in v4{};
+    sockaddr_in6 v6{};
+    v4.sin_family = AF_INET;
+    v4.sin_port = htons(porta);
+    v4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    v6.sin6_family = AF_INET6;
+    v6.sin6_port = htons(porta);
+    v6.sin6_addr = in6addr_loopback;
+    const bool ligada = familia == AF_INET
+                            ? ::bind(fd, reinterpret_cast<sockaddr*>(&v4), sizeof v4) == 0
+                            : ::bind(fd, reinterpret_cast<sockaddr*>(&v6), sizeof v6) == 0;
+    if (!ligada || ::listen(fd, 4) != 0) {
+      const int erro = errno;
+      ::close(fd);
+      fd = -1;
+      errno = erro;
+    }
+  }
+  ~Escuta() {
+    if (fd >= 0) ::close(fd);
+  }
+  Escuta(const Escuta&) = delete;
+  Escuta& operator=(const Escuta&) = delete;
+
+  int fd = -1;
+};
+
+// The first port from `primeira` to `ultima` we could listen on (IPv4
+// loopback), or nothing.
+std::optional<std::uint16_t> EscutaLivre(int primeira, int ultima,
+                                         std::unique_ptr<Escuta>& escuta) {
+  for (int porta = primeira; porta <= ultima; ++porta) {
+    escuta = std::make_unique<Escuta>(AF_INET, static_cast<std::uint16_t>(porta));
+    if (escuta->fd >= 0) return static_cast<std::uint16_t>(porta);
+  }
+  return std::nullopt;
+}
+
+// The highest port number is read as one; a leading zero makes any text no
+// port, also when the digits with it fit in five characters.
+TEST(PortaEmUsoTest, TheHighestPortIsReadAndALeadingZeroNeverIs) {
+  std::string dono, nomeServico;
+  // Held by us, or by another program when it already is: in use either way.
+  const Escuta ultima(AF_INET, 65535, /*compartilhada=*/true);
+  ASSERT_TRUE(ultima.fd >= 0 || errno == EADDRINUSE) << std::strerror(errno);
+  EXPECT_TRUE(TFuncoesWindows::PortaEmUsoNoWindows("65535", dono, nomeServico, "outro", "outro"));
+
+  std::unique_ptr<Escuta> escuta;
+  const std::optional<std::uint16_t> quatroDigitos =
+      EscutaLivre(1024 + ::getpid() % 8000, 9999, escuta);
+  ASSERT_TRUE(quatroDigitos.has_value());
+  std::vector<std::string> portas{std::to_string(*quatroDigitos)};
+  // A port of one digit needs the right to listen on the system's ports.
+  std::unique_ptr<Escuta> escutaBaixa;
+  if (const auto umDigito = EscutaLivre(1, 9, escutaBaixa))
+    portas.push_back(std::to_string(*umDigito));
+  for (const std::string& porta : portas) {
+    EXPECT_TRUE(TFuncoesWindows::PortaEmUsoNoWindows(porta, dono, nomeServico, "outro", "outro"))
+        << porta;
+    EXPECT_FALSE(
+        TFuncoesWindows::PortaEmUsoNoWindows("0" + porta, dono, nomeServico, "outro", "outro"))
+        << porta;
+  }
+}
+
+// A closing connection belongs to nobody any more: alone on the port it
+// names no holder; beside a socket whose holder is known, that one is named.
+TEST(PortaEmUsoTest, AClosingConnectionNamesNoHolderAndGivesWayToAKnownOne) {
+  const std::string porta = PortaLivreForaDaFaixaEfemera();
+  ASSERT_FALSE(porta.empty());
+  const auto numero = static_cast<std::uint16_t>(std::stoi(porta));
+  {
+    const Escuta escuta(AF_INET, numero);
+    ASSERT_GE(escuta.fd, 0) << std::strerror(errno);
+    const int cliente = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_port = htons(numero);
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(cliente, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco), 0);
+    const int aceita = ::accept(escuta.fd, nullptr, nullptr);
+    ASSERT_GE(aceita, 0);
+    // The side that closes first is the one left closing, on our port.
+    ::close(aceita);
+    ::close(cliente);
+  }
+  const std::vector<platform::TcpEndpoint> entradas = platform::TcpEndpointsOnPort(numero);
+  ASSERT_EQ(entradas.size(), 1u);
+  ASSERT_EQ(entradas[0].owner, 0u);
+
+  std::string dono = "x", nomeServico = "x";
+  EXPECT_TRUE(TFuncoesWindows::PortaEmUsoNoWindows(porta, dono, nomeServico, "outro", "outro"));
+  EXPECT_EQ(dono, "");
+  EXPECT_EQ(nomeServico, "");
+
+  // The system lists IPv4 before IPv6: the closing entry comes first.
+  const Escuta v6(AF_INET6, numero);
+  if (v6.fd < 0) GTEST_SKIP() << "no IPv6 loopback: " << std::strerror(errno);
+  EXPECT_TRUE(TFuncoesWindows::PortaEmUsoNoWindows(porta, dono, nomeServico, "outro", "outro"));
+  EXPECT_EQ(dono, fs::read_symlink("/proc/self/exe").filename().string());
 }
 
 TEST(PortaEmUsoTest, TheTextMustNameThePortAsTheSystemWritesIt) {
@@ -335,7 +593,13 @@ TEST_F(ImpressoraTest, AnswersTheFirstTwentyCharactersOfThePrintersDevice) {
       {"Fiscal", "device for Fiscal: socket://impressão-fiscal-01\n", 0, "socket://impressão-f",
        ""},
       {"Curta", "device for Curta: lpd://a/b            x\n", 0, "lpd://a/b", ""},
-      {"PDF", "device for PDFX: x\n\ndevice for Outra: lpd://a/b\n", 0, "",
+      // Each line is read whole, whatever ends it (LF, CR LF, or nothing for
+      // the last); the words before the name may be none but the blank.
+      {"PDF", " PDF: lpd://primeira\r\n", 0, "lpd://primeira", ""},
+      {"PDF", "device for Outra: lpd://a\n PDF: lpd://depois-de-lf\n", 0, "lpd://depois-de-lf", ""},
+      {"PDF", "device for Outra: lpd://a\r\n PDF: lpd://depois-de-crlf", 0, "lpd://depois-de-crlf",
+       ""},
+      {"PDF", "device for PDFX: x\n\ndevice for XPDF: y\ndevice for Outra: lpd://a/b\n", 0, "",
        "Porta da Impressora \"PDF\" não localizada!"},
       {"Fantasma", "lpstat: Invalid destination name in list \"Fantasma\".\n", 1, "",
        "Impressora \"Fantasma\" não localizada!"},
@@ -388,14 +652,34 @@ class KillProcessTest : public ::testing::Test {
 };
 std::unique_ptr<XvfbDisplay> KillProcessTest::display;
 
+// The log of the window step, inside a test folder.
+struct LogDaEtapa {
+  TempDir dir;
+  FakeModule module{dir.path() / "bin", "srKelvorServiceMonitor.exe"};
+  FakeClock clock{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
+
+  // The log so far ("" when there is none), which starts again empty.
+  std::string Take() const {
+    const fs::path arquivo =
+        dir.path() / "bin" / "Logs" / "2026" / "12" / "11" / "srKelvorServiceMonitor.log";
+    const std::string log = ReadFile(arquivo);
+    fs::remove(arquivo);
+    return log;
+  }
+};
+
 TEST_F(KillProcessTest, AWindowThatClosesWithinTheWaitIsNotTerminated) {
+  LogDaEtapa log;
   TestWindow janela("MarvexMiddleware", TestWindow::Behaviour::kCloses);
+  const platform::WindowHandle handle = platform::FindTopLevelWindow("MarvexMiddleware");
   const auto inicio = steady_clock::now();
-  TFuncoesWindows::KillProcess(platform::FindTopLevelWindow("MarvexMiddleware"));
+  TFuncoesWindows::KillProcess(handle);
   EXPECT_LT(steady_clock::now() - inicio, seconds(4));
   const auto status = janela.WaitForExit(seconds(5));
   ASSERT_TRUE(status.has_value());
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+  EXPECT_EQ(log.Take(), "\r\n11/12/2026 14:05:09\r\nA janela " + std::to_string(handle) +
+                            " foi fechada a pedido: nenhum processo foi finalizado.\r\n");
 }
 
 // The process the window names as its own is not the one ended: the
@@ -470,6 +754,14 @@ TEST_F(KillProcessTest, ByClassTheStepLogsWhatItEndedOrWhyNothing) {
                                "nenhum processo foi finalizado.\r\n");
   fs::remove(log);
 
+  {
+    ScopedEnv semDisplay("DISPLAY", std::nullopt);
+    TFuncoesWindows::KillProcess(std::string("MarvexDoRoot"));
+  }
+  EXPECT_EQ(ReadFile(log),
+            data + "Nenhum servidor X definido (DISPLAY): nenhum processo foi finalizado.\r\n");
+  fs::remove(log);
+
   // Failures are raised, for the caller to log as a failed step.
   ScopedEnv rede("DISPLAY", display->networkName());
   EXPECT_THAT([] { TFuncoesWindows::KillProcess(std::string("MarvexDoRoot")); },
@@ -500,12 +792,15 @@ TEST_F(KillProcessTest, AWindowThatTakesNoCloseRequestIsTerminatedAtOnce) {
 }
 
 TEST_F(KillProcessTest, AnUnknownClassFindsNothingAndClosesNothing) {
+  LogDaEtapa log;
   TestWindow janela("MarvexIntocada", TestWindow::Behaviour::kCloses);
   const platform::WindowHandle nenhuma = platform::FindTopLevelWindow("ClasseQueNinguemTem");
   EXPECT_EQ(nenhuma, 0u);
   TFuncoesWindows::KillProcess(nenhuma);
   EXPECT_FALSE(janela.WaitForExit(milliseconds(300)).has_value());
   EXPECT_TRUE(platform::WindowExists(janela.window()));
+  // No window: no step, and nothing to log.
+  EXPECT_EQ(log.Take(), "");
 }
 
 }  // namespace
