@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -35,6 +36,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// " (no input)" when standard input is closed, "" otherwise.
+std::string InputNote() { return ::fcntl(STDIN_FILENO, F_GETFD) == -1 ? " (no input)" : ""; }
+
 void Say(int fd, const std::string& line) {
   const std::string text = line + "\n";
   EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
@@ -44,8 +48,8 @@ void Say(int fd, const std::string& line) {
 // error go to one pipe, where its events also say what happens, a line each:
 // "start <done as given>", "stop <done as given>", "log: <message>" for each
 // log call, and "returned <code>" once RunServiceApplication answers (the
-// child then ends with that code), followed by " (no input)" when standard
-// input is closed by then.
+// child then ends with that code). "start" and "returned" are followed by
+// " (no input)" when standard input is closed by then.
 class ServedChild {
  public:
   using Setup = std::function<void(Service&)>;
@@ -62,7 +66,7 @@ class ServedChild {
       ::close(ends[1]);
       Service service("svcTest");
       service.OnStart = [](Service&, bool& done) {
-        Say(STDERR_FILENO, "start " + std::to_string(done));
+        Say(STDERR_FILENO, "start " + std::to_string(done) + InputNote());
       };
       service.OnStop = [](Service&, bool& done) {
         Say(STDERR_FILENO, "stop " + std::to_string(done));
@@ -73,8 +77,7 @@ class ServedChild {
       setup(service);
       const int code = RunServiceApplication(service, args);
       std::fflush(nullptr);
-      const bool input = ::fcntl(STDIN_FILENO, F_GETFD) != -1;
-      Say(STDERR_FILENO, "returned " + std::to_string(code) + (input ? "" : " (no input)"));
+      Say(STDERR_FILENO, "returned " + std::to_string(code) + InputNote());
       ::_exit(code);
     }
     ::close(ends[1]);
@@ -93,12 +96,17 @@ class ServedChild {
   pid_t Pid() const { return pid_; }
 
   // The child's next line, without its "\n"; what is left when the child
-  // ends before one.
+  // ends before one. A child that says nothing for 10 s is stuck: the test
+  // fails rather than hangs.
   std::string Line() {
     std::string line;
     char c;
-    while (::read(out_, &c, 1) == 1 && c != '\n') line += c;
-    return line;
+    for (;;) {
+      pollfd ready{out_, POLLIN, 0};
+      if (::poll(&ready, 1, 10000) != 1) return line + "(nothing more for 10 s)";
+      if (::read(out_, &c, 1) != 1 || c == '\n') return line;
+      line += c;
+    }
   }
 
   void Signal(int number) { EXPECT_EQ(::kill(pid_, number), 0); }
@@ -307,10 +315,11 @@ TEST_F(ServeTest, ServesWithoutTheLockWhenItsNameHoldsSomethingElse) {
     });
     EXPECT_EQ(child.Line(), said) << c.what;
     EXPECT_EQ(child.Line(), "log: " + said) << c.what;
-    EXPECT_EQ(child.Line(), "start 1") << c.what;
+    const std::string note = c.closeInput ? " (no input)" : "";
+    EXPECT_EQ(child.Line(), "start 1" + note) << c.what;
     child.Signal(SIGTERM);
     EXPECT_EQ(child.Line(), "stop 1") << c.what;
-    EXPECT_EQ(child.Line(), c.closeInput ? "returned 0 (no input)" : "returned 0") << c.what;
+    EXPECT_EQ(child.Line(), "returned 0" + note) << c.what;
     EXPECT_FALSE(fs::exists(target)) << c.what;
   }
 }

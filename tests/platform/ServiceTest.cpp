@@ -103,15 +103,17 @@ TEST_F(ServiceTest, InstallWritesTheUnitWithEventsInOrderAndUninstallRemovesIt) 
 
 // Every argument is a switch, after "/", "-" or "--" and in any letter case.
 // Help wins over the other switches, and an unknown argument over help;
-// neither installs anything.
+// neither installs anything. Installing makes the unit folder when missing.
 TEST_F(ServiceTest, SwitchesAreWholeNamesAndAnUnknownArgumentIsRefusedBeforeAnythingIsDone) {
+  const fs::path folder = units.path() / "system";
+  testing::ScopedEnv unitFolder("KELVOR_SYSTEMD_DIR", folder.string());
   const auto usage = [&](bool interactive) {
     return "Uso: svc [/INSTALL | /UNINSTALL] [/SILENT]\n\n"
            "Sem opção, roda o serviço em primeiro plano até receber SIGTERM ou SIGINT (Ctrl+C).\n"
            "Só uma cópia roda por vez: a trava é o arquivo svc.lock ao lado do executável.\n\n"
            "Opções (\"-\" e \"--\" valem por \"/\", em maiúsculas ou minúsculas):\n"
            "  /INSTALL    grava a unidade systemd " +
-           units.str() +
+           folder.string() +
            "/svcTest.service\n"
            "              e a habilita quando o systemd está ativo\n" +
            (interactive ? "              (com DISPLAY e XAUTHORITY, quando definidos, para "
@@ -147,6 +149,7 @@ TEST_F(ServiceTest, SwitchesAreWholeNamesAndAnUnknownArgumentIsRefusedBeforeAnyt
       {{"/"}, 2, "", refused("/"), false},
       {{""}, 2, "", refused(""), false},
       {{"---install"}, 2, "", refused("---install"), false},
+      {{"\\install"}, 2, "", refused("\\install"), false},
       {{"/INSTAL"}, 2, "", refused("/INSTAL"), false},
       {{"-installs"}, 2, "", refused("-installs"), false},
   };
@@ -154,13 +157,17 @@ TEST_F(ServiceTest, SwitchesAreWholeNamesAndAnUnknownArgumentIsRefusedBeforeAnyt
     const std::string what = ::testing::PrintToString(c.args);
     Service service("svcTest");
     service.Interactive = c.interactive;
+    service.OnStart = [&](Service&, bool& done) {
+      done = false;
+      ADD_FAILURE() << what << " serves";
+    };
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(RunServiceApplication(service, c.args), c.code) << what;
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.err) << what;
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.out) << what;
-    EXPECT_EQ(fs::exists(units.path() / "svcTest.service"), c.installed) << what;
-    fs::remove(units.path() / "svcTest.service");
+    EXPECT_EQ(fs::exists(folder / "svcTest.service"), c.installed) << what;
+    fs::remove_all(folder);
   }
 }
 
