@@ -143,7 +143,8 @@ class ServeTest : public ::testing::Test {
 // lock holds the server's id alone, whatever was there before; when absent it
 // is made 0644 under any umask (also as descriptor 0, for a service started with
 // standard input closed). Writing to a closed pipe fails instead of ending
-// the service.
+// the service. The start event runs with the served signals blocked and no
+// other.
 TEST_F(ServeTest, ServesUntilSigtermOrSigintAndLogsEveryOtherSignal) {
   const testing::ScopedUmask umask(0);
   struct Case {
@@ -165,7 +166,16 @@ TEST_F(ServeTest, ServesUntilSigtermOrSigintAndLogsEveryOtherSignal) {
         EXPECT_EQ(::pipe(ends), 0);
         ::close(ends[0]);
         const bool failed = ::write(ends[1], "x", 1) < 0 && errno == EPIPE;
-        Say(STDERR_FILENO, "start " + std::to_string(done) + (failed ? " EPIPE" : ""));
+        sigset_t blocked;
+        pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+        std::string others;  // blocked signals other than those served
+        for (int number = 1; number < SIGRTMIN; ++number)
+          if (sigismember(&blocked, number) &&
+              !(number == SIGTERM || number == SIGINT || number == SIGHUP || number == SIGUSR1 ||
+                number == SIGUSR2 || number == SIGALRM))
+            others += " " + std::to_string(number);
+        Say(STDERR_FILENO, "start " + std::to_string(done) + (failed ? " EPIPE" : "") +
+                               (others.empty() ? "" : " blocked" + others));
       };
     });
     ASSERT_EQ(child.Line(), "start 1 EPIPE") << c.stop;
