@@ -1,7 +1,10 @@
 #include "platform/Service.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +16,7 @@
 #include <set>
 
 #include "platform/Exception.h"
+#include "platform/Machine.h"
 #include "platform/Registry.h"
 #include "support/Raises.h"
 #include "support/ScopedEnv.h"
@@ -97,6 +101,76 @@ TEST_F(ServiceTest, InstallWritesTheUnitWithEventsInOrderAndUninstallRemovesIt) 
             std::string::npos);
 }
 
+// Every argument is a switch, after "/", "-" or "--" and in any letter case.
+// Help wins over the other switches, and an unknown argument over help;
+// neither installs anything. Installing makes the unit folder when missing.
+TEST_F(ServiceTest, SwitchesAreWholeNamesAndAnUnknownArgumentIsRefusedBeforeAnythingIsDone) {
+  const fs::path folder = units.path() / "system";
+  testing::ScopedEnv unitFolder("KELVOR_SYSTEMD_DIR", folder.string());
+  const auto usage = [&](bool interactive) {
+    return "Uso: svc [/INSTALL | /UNINSTALL] [/SILENT]\n\n"
+           "Sem opção, roda o serviço em primeiro plano até receber SIGTERM ou SIGINT (Ctrl+C).\n"
+           "Só uma cópia roda por vez: a trava é o arquivo svc.lock ao lado do executável.\n\n"
+           "Opções (\"-\" e \"--\" valem por \"/\", em maiúsculas ou minúsculas):\n"
+           "  /INSTALL    grava a unidade systemd " +
+           folder.string() +
+           "/svcTest.service\n"
+           "              e a habilita quando o systemd está ativo\n" +
+           (interactive ? "              (com DISPLAY e XAUTHORITY, quando definidos, para "
+                          "alcançar as janelas)\n"
+                        : "") +
+           "  /UNINSTALL  desabilita e remove essa unidade\n"
+           "  /SILENT     cala as mensagens de /INSTALL e /UNINSTALL, inclusive as do\n"
+           "              systemctl (o código de saída ainda diz se deram certo)\n"
+           "  -h, --help  mostra esta ajuda\n";
+  };
+  const auto refused = [&](const std::string& arg) {
+    return "Opção desconhecida: " + arg + "\n\n" + usage(false);
+  };
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string out, err;
+    bool installed;
+    bool interactive = false;
+  } cases[] = {
+      {{"--help"}, 0, usage(false), "", false},
+      {{"-H"}, 0, usage(true), "", false, true},
+      {{"/?"}, 0, usage(false), "", false},
+      {{"--INSTALL", "/h"}, 0, usage(false), "", false},
+      {{"/hElP", "-uninstall"}, 0, usage(false), "", false},
+      {{"--install", "--silent"}, 0, "", "", true},
+      {{"/install"}, 0, "", "Serviço instalado com sucesso.\n", true},
+      {{"/uninstall", "-SILENT"}, 1, "", "", false},
+      {{"help"}, 2, "", refused("help"), false},
+      {{"/install", "servico.ini", "-x"}, 2, "", refused("servico.ini"), false},
+      {{"/h", "--"}, 2, "", refused("--"), false},
+      {{"-"}, 2, "", refused("-"), false},
+      {{"/"}, 2, "", refused("/"), false},
+      {{""}, 2, "", refused(""), false},
+      {{"---install"}, 2, "", refused("---install"), false},
+      {{"\\install"}, 2, "", refused("\\install"), false},
+      {{"/INSTAL"}, 2, "", refused("/INSTAL"), false},
+      {{"-installs"}, 2, "", refused("-installs"), false},
+  };
+  for (const Case& c : cases) {
+    const std::string what = ::testing::PrintToString(c.args);
+    Service service("svcTest");
+    service.Interactive = c.interactive;
+    service.OnStart = [&](Service&, bool& done) {
+      done = false;
+      ADD_FAILURE() << what << " serves";
+    };
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunServiceApplication(service, c.args), c.code) << what;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.err) << what;
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.out) << what;
+    EXPECT_EQ(fs::exists(folder / "svcTest.service"), c.installed) << what;
+    fs::remove_all(folder);
+  }
+}
+
 TEST_F(ServiceTest, RegistryKeyOfAServiceOpensOnlyWhenInstalled) {
   Registry reg(kKeyReadWrite);
   const std::string key = "\\SYSTEM\\CurrentControlSet\\Services\\svcTest";
@@ -135,12 +209,12 @@ TEST_F(ServiceTest, InteractiveUnitCarriesTheInstallingDisplayAndIsRewrittenWhol
       {true, "", "/home/ana/.Xauthority", ""},
       {true, std::nullopt, "/home/ana/.Xauthority", ""},
       {false, ":0", "/home/ana/.Xauthority", ""},
-      {true, "host:0.0", "/home/a b/100% \"q\"\\x$HOME'\n",
+      {true, "host:0.0", "/home/a b/100% \"q\"\\x$HOME'\n\x1f~\x7f",
        "Environment=\"DISPLAY=host:0.0\"\n"
-       "Environment=\"XAUTHORITY=/home/a b/100%% \\\"q\\\"\\\\x$HOME'\\x0a\"\n"},
+       "Environment=\"XAUTHORITY=/home/a b/100%% \\\"q\\\"\\\\x$HOME'\\x0a\\x1f~\\x7f\"\n"},
   };
-  const fs::path percentFolder = Program("100% up");
-  const std::string doubled = programs.str() + "/100%% up";
+  const fs::path percentFolder = Program("100% up~\xc4\x80");
+  const std::string doubled = programs.str() + "/100%% up~\xc4\x80";
   testing::FakeModule percent{percentFolder, "svc"};
   for (const Case& c : cases) {
     testing::ScopedEnv display("DISPLAY", c.display);
@@ -162,7 +236,8 @@ TEST_F(ServiceTest, InteractiveUnitCarriesTheInstallingDisplayAndIsRewrittenWhol
 }
 
 TEST_F(ServiceTest, InstallRefusesAnExecutablePathSystemdCannotRun) {
-  for (const char* folder : {"/opt/it's", "/opt/a\"b", "/opt/a\\b", "/opt/a\nb"}) {
+  for (const char* folder :
+       {"/opt/it's", "/opt/a\"b", "/opt/a\\b", "/opt/a\nb", "/opt/a\x1f", "/opt/a\x7f"}) {
     testing::FakeModule module{folder, "svc"};
     Service service("svcTest");
     ::testing::internal::CaptureStderr();
@@ -335,6 +410,89 @@ TEST_F(ServiceTest, RootRefusesAnExecutableReachedThroughALinkOrMissing) {
               "Falha ao instalar o serviço: " + c.said + "\n");
     EXPECT_FALSE(fs::exists(units.path() / "svcTest.service")) << c.dir;
   }
+}
+
+// Where systemd runs, installing reloads it and enables the unit, and
+// uninstalling disables the unit and reloads it, whatever systemctl answers
+// then. systemd cannot run here: the installs run in a child that sees a /run
+// of its own, where systemd seems to run, and a systemctl on PATH that notes
+// its arguments, says a line and exits with the code it is given.
+TEST_F(ServiceTest, WhereSystemdRunsInstallEnablesTheUnitAndUninstallDisablesIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a /run of its own";
+  const fs::path bin = programs.path() / "bin";
+  fs::create_directories(bin);
+  testing::WriteFile(bin / "systemctl",
+                     "#!/bin/sh\necho \"$*\" >> \"$CALLS\"\necho \"systemctl: $1\"\n"
+                     "exit \"$CODE\"\n");
+  fs::permissions(bin / "systemctl", fs::perms(0755));
+  testing::ScopedEnv path("PATH", bin.string() + ":" + EnvironmentVariable("PATH"));
+  struct Case {
+    std::vector<std::string> args;
+    const char* code;  // systemctl's exit code
+    int answer;
+    std::string said, calls;
+  } cases[] = {
+      {{"/INSTALL"},
+       "0",
+       0,
+       "systemctl: daemon-reload\nsystemctl: enable\nServiço instalado com sucesso.\n",
+       "daemon-reload\nenable svcTest\nafter\n"},
+      {{"/INSTALL", "/SILENT"}, "0", 0, "", "daemon-reload\nenable svcTest\nafter\n"},
+      {{"/INSTALL"},
+       "1",
+       1,
+       "systemctl: daemon-reload\nsystemctl: enable\n"
+       "Falha ao instalar o serviço: systemctl enable svcTest falhou\n",
+       "daemon-reload\nenable svcTest\n"},
+      {{"/UNINSTALL"},
+       "1",
+       0,
+       "systemctl: disable\nsystemctl: daemon-reload\nServiço desinstalado com sucesso.\n",
+       "disable svcTest\ndaemon-reload\n"},
+  };
+  const fs::path out = programs.path() / "out";
+  fs::create_directories(out);
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", "/run", "tmpfs", 0, nullptr) != 0)
+      ::_exit(77);
+    fs::create_directories("/run/systemd/system");
+    int row = 0;
+    for (const Case& c : cases) {
+      const fs::path prefix = out / std::to_string(row++);
+      ::setenv("CALLS", (prefix.string() + ".calls").c_str(), 1);
+      ::setenv("CODE", c.code, 1);
+      const int said = ::open((prefix.string() + ".said").c_str(), O_WRONLY | O_CREAT, 0600);
+      ::dup2(said, STDERR_FILENO);
+      ::close(said);
+      Service service("svcTest");
+      service.AfterInstall = [&](Service&) {
+        testing::WriteFile(prefix.string() + ".calls",
+                           testing::ReadFile(prefix.string() + ".calls") + "after\n");
+      };
+      const int answer = RunServiceApplication(service, c.args);
+      testing::WriteFile(prefix.string() + ".answer", std::to_string(answer));
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace here";
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  int row = 0;
+  for (const Case& c : cases) {
+    const fs::path prefix = out / std::to_string(row++);
+    const std::string what = ::testing::PrintToString(c.args) + " " + c.code;
+    EXPECT_EQ(testing::ReadFile(prefix.string() + ".answer"), std::to_string(c.answer)) << what;
+    EXPECT_EQ(testing::ReadFile(prefix.string() + ".said"), c.said) << what;
+    EXPECT_EQ(testing::ReadFile(prefix.string() + ".calls"), c.calls) << what;
+  }
+  EXPECT_FALSE(fs::exists(units.path() / "svcTest.service"));
 }
 
 }  // namespace
