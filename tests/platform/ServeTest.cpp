@@ -182,7 +182,9 @@ TEST_F(ServeTest, ServesUntilSigtermOrSigintAndLogsEveryOtherSignal) {
     EXPECT_EQ(testing::ReadFile(Lock()), std::to_string(child.Pid()) + "\n");
     struct stat st {};
     EXPECT_EQ(::stat(Lock().c_str(), &st), 0);
-    if (!c.lockBefore) EXPECT_EQ(st.st_mode & 07777, 0644u) << c.stop;
+    if (!c.lockBefore) {
+      EXPECT_EQ(st.st_mode & 07777, 0644u) << c.stop;
+    }
     for (const auto& [number, name] :
          {std::pair{SIGHUP, "SIGHUP"}, std::pair{SIGUSR1, "SIGUSR1"}, std::pair{SIGUSR2, "SIGUSR2"},
           std::pair{SIGALRM, "SIGALRM"}}) {
