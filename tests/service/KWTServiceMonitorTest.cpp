@@ -3,7 +3,10 @@
 
 #include "service/KWTServiceMonitor.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -24,6 +27,7 @@
 #include "platform/Thread.h"
 #include "service/AboutScript.h"
 #include "support/FakeClock.h"
+#include "support/LoopbackListener.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "support/net/FakeMiddleware.h"
@@ -281,12 +285,16 @@ TEST_F(WatchdogTest, ValuesNotUsedAsWrittenAreLoggedWithWhatIsUsed) {
        "maior que 2147483); usado: 2147483647 ms, o maior intervalo possível"},
       {"Geral", "timeout", "9223372036854775808",
        "fora da faixa de um número inteiro de 32 bits); usado: 30 s"},
+      {"Geral", "timeout", "-2147483649",
+       "fora da faixa de um número inteiro de 32 bits); usado: 30 s"},
+      {"Geral", "timeout", "x2147483648", "não é um número inteiro); usado: 30 s"},
       {"Geral", "timeout", "um", "não é um número inteiro); usado: 30 s"},
       {"Geral", "timeout", "1 ; seconds", "não é um número inteiro); usado: 30 s"},
       {"Geral", "timeout", "", "não é um número inteiro); usado: 30 s"},
       {"Geral", "gerar_trace", "2", ""},
       {"Geral", "gerar_trace", "true", "não é um número inteiro); usado: 0 (desligado)"},
       {"Server", "timeout", "1", ""},
+      {"Server", "timeout", "2147483", ""},
       {"Server", "timeout", "0",
        "menor que 1); usado: 600 s, o limite do cliente quando nenhum é dado"},
       {"Server", "timeout", "-1",
@@ -294,11 +302,15 @@ TEST_F(WatchdogTest, ValuesNotUsedAsWrittenAreLoggedWithWhatIsUsed) {
       {"Server", "timeout", "2147484",
        "maior que 2147483); usado: 2147483647 ms, o maior limite possível"},
       {"Server", "timeout", "trinta", "não é um número inteiro); usado: 30 s"},
+      {"Server", "timeout", "+2147483648",
+       "fora da faixa de um número inteiro de 32 bits); usado: 30 s"},
       {"Server", "porta", "1", ""},
       {"Server", "porta", "65535", ""},
+      {"Server", "porta", "08080", ""},
       {"Server", "porta", "0", "não é um número de porta de 1 a 65535); " + noCheck},
       {"Server", "porta", "65536", "não é um número de porta de 1 a 65535); " + noCheck},
       {"Server", "porta", "99999", "não é um número de porta de 1 a 65535); " + noCheck},
+      {"Server", "porta", "065535", "não é um número de porta de 1 a 65535); " + noCheck},
       {"Server", "porta", "oito", "não é um número de porta de 1 a 65535); " + noCheck},
       {"Server", "porta", "-80", "não é um número de porta de 1 a 65535); " + noCheck},
       {"Server", "porta", "0x50", "não é um número de porta de 1 a 65535); " + noCheck},
@@ -387,6 +399,67 @@ TEST_F(WatchdogTest, IntervalFromSettings) {
     EXPECT_EQ(clock.LastTimeout().count(), c.ms) << c.value;
     Stop(thread);
   }
+}
+
+// A settings interval that cannot be used keeps the one the thread was made
+// with, held to the longest wait the platform has; the log names what is used.
+TEST_F(WatchdogTest, AnUnusableIntervalKeepsTheOneTheThreadWasMadeWith) {
+  const struct {
+    Cardinal made;
+    Int64 ms;
+    const char* logged;
+  } cases[] = {{3600000, 3600000, "3600 s"},
+               {1500, 1500, "1500 ms"},
+               {4294967295u, 2147483647, "2147483647 ms"}};
+  const fs::path ini = dir.path() / "monitor.ini";
+  WriteIni("[Geral]\ntimeout=0\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.made);
+    fs::remove_all(dir.path() / "Logs");
+    TThreadServico thread(c.made, /*pCreateSuspended=*/true);  // reads, never runs
+    EXPECT_EQ(thread.Intervalo(), c.ms);
+    EXPECT_EQ(Entries(),
+              (std::vector<std::string>{
+                  "Iniciando Thread de Monitoramento do Serviço.",
+                  "Valor não usado como escrito em \"" + ini.string() +
+                      "\": [Geral] timeout=\"0\" (menor que 1); usado: " + c.logged + "."}));
+  }
+}
+
+// With no read time-out in the settings a check waits 30 s for its answer:
+// the one test that waits that long in real time.
+TEST_F(WatchdogTest, WithoutAServerTimeoutACheckWaitsThirtySecondsForItsAnswer) {
+  const testing::LoopbackListener silent;  // connects, never answers
+  ASSERT_TRUE(silent.ok());
+  WriteIni("[Geral]\ngerar_trace=1\n[Server]\nhost=127.0.0.1\nporta=" +
+           std::to_string(silent.port()) + "\n[App]\nkill=true\nstart=true\n");
+  auto thread = StartThread();
+  ASSERT_TRUE(clock.AwaitWaitsStarted(1, 60s));  // the pause after the failed check
+  Stop(thread);
+  EXPECT_NE(Log().find("nada recebido em 30000 ms"), std::string::npos) << Log();
+}
+
+// A blank proxy port leaves the proxy's own default (1080), never a port of
+// the monitor's making.
+TEST_F(WatchdogTest, ABlankProxyPortGoesToTheProxyDefaultPort) {
+  {  // the check must find that port closed, to name it in its failure
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(1080);
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool open = ::connect(probe, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0;
+    ::close(probe);
+    if (open) GTEST_SKIP() << "something listens on port 1080 here";
+  }
+  const testing::ScopedEnv noProxy("no_proxy", "*");
+  WriteIni(
+      "[Geral]\ngerar_trace=1\n[Server]\nhost=middleware.invalid\nporta=8080\n"
+      "[Proxy]\nhost=127.0.0.1\nporta=\n[App]\nkill=true\nstart=true\n");
+  auto thread = StartThread();
+  ASSERT_TRUE(clock.AwaitWaitsStarted(1));  // the pause after the failed check
+  Stop(thread);
+  EXPECT_NE(Log().find("127.0.0.1 port 1080"), std::string::npos) << Log();
 }
 
 TEST_F(WatchdogTest, BlankPortMakesNoCallAndMovesNoCounter) {
