@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -158,6 +162,47 @@ TEST(ConfinedTest, RootIsNeverTheAccountAndAFailingBodyIsReported) {
       kNobody, seconds(5), []() -> std::string { throw std::runtime_error("falhou aqui"); });
   EXPECT_EQ(failed.end, End::kFailed);
   EXPECT_EQ(failed.answer, "falhou aqui");
+}
+
+// The child goes with the process that made it, even one killed outright.
+TEST(ConfinedTest, TheChildEndsWithItsCaller) {
+  testing::TempDir dir;
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+  const std::string fifo = (dir.path() / "pid").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(fifo.c_str(), 0666), 0);
+  const pid_t caller = ::fork();
+  if (caller == 0) {
+    RunConfined(kNobody, seconds(60), [&] {
+      std::ofstream(fifo) << ::getpid();
+      for (;;) ::pause();
+      return std::string();
+    });
+    _exit(0);
+  }
+  // The child's id, once it has written it (a FIFO nobody writes to yet
+  // reads as empty, not as ended).
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  pollfd written{reader, POLLIN, 0};
+  ::poll(&written, 1, 30000);
+  char id[32] = {};
+  const ssize_t n = ::read(reader, id, sizeof id - 1);
+  ::close(reader);
+  const pid_t child = n > 0 ? static_cast<pid_t>(std::atoi(id)) : 0;
+  if (child <= 0) {
+    ::kill(caller, SIGKILL);
+    ::waitpid(caller, nullptr, 0);
+  }
+  ASSERT_GT(child, 0);
+  const int ended = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
+  ::kill(caller, SIGKILL);
+  ::waitpid(caller, nullptr, 0);
+  ASSERT_GE(ended, 0);
+  pollfd watched{ended, POLLIN, 0};
+  const bool gone = ::poll(&watched, 1, 10000) == 1;
+  EXPECT_TRUE(gone) << "the child outlived its caller";
+  if (!gone) ::syscall(SYS_pidfd_send_signal, ended, SIGKILL, nullptr, 0);
+  ::close(ended);
 }
 
 TEST(ConfinedTest, AnAbandonedCallerEndsTheChildAtOnce) {
