@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,13 +14,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/Abandon.h"
 #include "support/TempDir.h"
@@ -135,33 +139,112 @@ TEST(ConfinedTest, TheLimitEndsTheChildAndEverythingItStarted) {
   EXPECT_FALSE(Runs(grandchild)) << "a process the child started still runs";
 }
 
-// The child keeps none of the caller's descriptors.
+// The descriptors open in the calling process, in order.
+std::string OpenDescriptors() {
+  std::string open;
+  for (int fd = 0; fd < 1024; ++fd)
+    if (::fcntl(fd, F_GETFD) != -1) open += std::to_string(fd) + " ";
+  return open;
+}
+
+// The child keeps none of the caller's descriptors but the standard three
+// (and its own answer); the caller keeps none of the child's.
 TEST(ConfinedTest, TheChildHoldsNoneOfTheCallersDescriptors) {
   int secret[2];
   ASSERT_EQ(::pipe(secret), 0);
+  // Descriptors of the caller on both sides of the child's answer: the two
+  // freed here are the ones the call takes for it.
+  int around[5];
+  for (int& fd : around) fd = ::dup(secret[0]);
+  ::close(around[1]);
+  ::close(around[3]);
+  const std::string before = OpenDescriptors();
   const ConfinedResult result = RunConfined(kNobody, seconds(10), [&] {
     return std::to_string(::fcntl(secret[0], F_GETFD)) + " " +
-           std::to_string(::fcntl(secret[1], F_GETFD));
+           std::to_string(::fcntl(secret[1], F_GETFD)) + " | " + OpenDescriptors();
   });
-  ::close(secret[0]);
-  ::close(secret[1]);
-  EXPECT_EQ(result.answer, "-1 -1");
+  EXPECT_EQ(OpenDescriptors(), before);
+  for (const int fd : {secret[0], secret[1], around[0], around[2], around[4]}) ::close(fd);
+  EXPECT_EQ(result.answer.substr(0, 14), "-1 -1 | 0 1 2 ") << result.answer;
+  // The answer's own descriptor, and nothing more.
+  EXPECT_EQ(std::count(result.answer.begin(), result.answer.end(), ' '), 7) << result.answer;
+}
+
+// However much the child says, the caller keeps its first 64 KiB (and at
+// most one read more).
+TEST(ConfinedTest, ALongAnswerIsCutAtItsFirst64KiB) {
+  const ConfinedResult result =
+      RunConfined(kNobody, seconds(10), [] { return std::string(1 << 20, 'x'); });
+  EXPECT_EQ(result.end, End::kAnswered);
+  EXPECT_GE(result.answer.size(), 64u * 1024 - 1);
+  EXPECT_LE(result.answer.size(), 64u * 1024 - 1 + 4095);
+  EXPECT_EQ(result.answer.find_first_not_of('x'), std::string::npos);
 }
 
 TEST(ConfinedTest, RootIsNeverTheAccountAndAFailingBodyIsReported) {
-  bool ran = false;
-  const ConfinedResult root = RunConfined({0, 0}, seconds(5), [&] {
-    ran = true;
-    return std::string("x");
-  });
-  EXPECT_EQ(root.end, End::kFailed);
-  EXPECT_EQ(root.answer, "a conta de execução não pode ser a do root");
-  EXPECT_FALSE(ran);
+  // Neither root's user nor root's group.
+  for (const ConfinedAccount& account :
+       {ConfinedAccount{0, 0}, ConfinedAccount{kNobody.uid, 0}, ConfinedAccount{0, kNobody.gid}}) {
+    bool ran = false;
+    const ConfinedResult root = RunConfined(account, seconds(5), [&] {
+      ran = true;
+      return std::string("x");
+    });
+    EXPECT_EQ(root.end, End::kFailed) << account.uid << ":" << account.gid;
+    EXPECT_EQ(root.answer, "a conta de execução não pode ser a do root");
+    EXPECT_FALSE(ran);
+  }
 
-  const ConfinedResult failed = RunConfined(
-      kNobody, seconds(5), []() -> std::string { throw std::runtime_error("falhou aqui"); });
-  EXPECT_EQ(failed.end, End::kFailed);
-  EXPECT_EQ(failed.answer, "falhou aqui");
+  const struct {
+    std::function<std::string()> body;
+    std::string answer;
+  } failures[] = {
+      {[]() -> std::string { throw std::runtime_error("falhou aqui"); }, "falhou aqui"},
+      {[]() -> std::string { throw 42; }, "falha desconhecida"},
+      {[]() -> std::string { _exit(0); }, "o processo auxiliar terminou sem resposta"},
+  };
+  for (const auto& f : failures) {
+    const ConfinedResult failed = RunConfined(kNobody, seconds(5), f.body);
+    EXPECT_EQ(failed.end, End::kFailed) << f.answer;
+    EXPECT_EQ(failed.answer, f.answer);
+  }
+}
+
+// Runs RunConfined in a child of the test that lacks capability `cap`, and
+// answers the child's result as "<end> <answer>".
+std::string RunConfinedWithout(int cap) {
+  int report[2];
+  if (::pipe(report) != 0) return "pipe";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[2] = {};
+    if (::syscall(SYS_capget, &header, caps) != 0) _exit(1);
+    caps[cap / 32].effective &= ~(1u << (cap % 32));
+    caps[cap / 32].permitted &= ~(1u << (cap % 32));
+    if (::syscall(SYS_capset, &header, caps) != 0) _exit(1);
+    const ConfinedResult result =
+        RunConfined(kNobody, seconds(10), [] { return std::string("o corpo rodou"); });
+    const std::string text = std::to_string(static_cast<int>(result.end)) + " " + result.answer;
+    _exit(::write(report[1], text.data(), text.size()) < 0 ? 1 : 0);
+  }
+  ::close(report[1]);
+  std::string text;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<size_t>(n));
+  ::close(report[0]);
+  ::waitpid(pid, nullptr, 0);
+  return text;
+}
+
+// A child that cannot drop a right says which one and runs nothing.
+TEST(ConfinedTest, AChildThatCannotBeConfinedRunsNothing) {
+  const std::string failed = std::to_string(static_cast<int>(End::kFailed)) + " ";
+  const std::string denied = std::string(": ") + std::strerror(EPERM);
+  EXPECT_EQ(RunConfinedWithout(CAP_SYS_ADMIN), failed + "unshare(CLONE_NEWNET)" + denied);
+  EXPECT_EQ(RunConfinedWithout(CAP_SETGID), failed + "setgroups" + denied);
+  EXPECT_EQ(RunConfinedWithout(CAP_SETUID), failed + "setresuid" + denied);
 }
 
 // The child goes with the process that made it, even one killed outright.
