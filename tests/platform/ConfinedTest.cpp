@@ -110,14 +110,14 @@ bool Runs(pid_t pid) {
 TEST(ConfinedTest, TheLimitEndsTheChildAndEverythingItStarted) {
   testing::TempDir dir;
   std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
-  const std::string pidFile = (dir.path() / "neto").string();
+  const std::string pidFile = (dir.path() / "ids").string();
   const auto start = steady_clock::now();
   const ConfinedResult result = RunConfined(kNobody, milliseconds(700), [&] {
     const pid_t grandchild = ::fork();
     if (grandchild == 0) {
       for (;;) ::pause();
     }
-    std::ofstream(pidFile) << grandchild;
+    std::ofstream(pidFile) << ::getpid() << " " << grandchild;
     for (;;) ::pause();
     return std::string();
   });
@@ -125,9 +125,11 @@ TEST(ConfinedTest, TheLimitEndsTheChildAndEverythingItStarted) {
   EXPECT_EQ(result.end, End::kTimeLimit);
   EXPECT_GE(took, milliseconds(700));
   EXPECT_LT(took, seconds(15));  // ended at the limit, not by the body, however loaded
-  pid_t grandchild = 0;
-  std::ifstream(pidFile) >> grandchild;
+  pid_t child = 0, grandchild = 0;
+  std::ifstream(pidFile) >> child >> grandchild;
   ASSERT_GT(grandchild, 0);
+  // The child was reaped before the call returned: no zombie is left.
+  EXPECT_NE(::kill(child, 0), 0) << "the child was not reaped";
   // SIGKILL is delivered at once, but the end of a process takes a moment:
   // its pidfd turns readable when it has ended.
   const int ended = static_cast<int>(::syscall(SYS_pidfd_open, grandchild, 0));
