@@ -61,6 +61,11 @@ void WriteAll(int fd, const std::string& text) {
   if (::getresuid(&real, &effective, &saved) != 0 || real != account.uid ||
       effective != account.uid || saved != account.uid)
     Refuse(answer, "getresuid");
+  // The change of user cleared the parent-death signal: without it again a
+  // caller that dies (and so can no longer end the child at the limit) would
+  // leave the child running for ever.
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != parent) _exit(3);
   std::string text;
   try {
     text = kAnswer + body();

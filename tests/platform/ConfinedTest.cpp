@@ -3,19 +3,27 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/Abandon.h"
 #include "support/TempDir.h"
@@ -102,14 +110,14 @@ bool Runs(pid_t pid) {
 TEST(ConfinedTest, TheLimitEndsTheChildAndEverythingItStarted) {
   testing::TempDir dir;
   std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
-  const std::string pidFile = (dir.path() / "neto").string();
+  const std::string pidFile = (dir.path() / "ids").string();
   const auto start = steady_clock::now();
   const ConfinedResult result = RunConfined(kNobody, milliseconds(700), [&] {
     const pid_t grandchild = ::fork();
     if (grandchild == 0) {
       for (;;) ::pause();
     }
-    std::ofstream(pidFile) << grandchild;
+    std::ofstream(pidFile) << ::getpid() << " " << grandchild;
     for (;;) ::pause();
     return std::string();
   });
@@ -117,9 +125,11 @@ TEST(ConfinedTest, TheLimitEndsTheChildAndEverythingItStarted) {
   EXPECT_EQ(result.end, End::kTimeLimit);
   EXPECT_GE(took, milliseconds(700));
   EXPECT_LT(took, seconds(15));  // ended at the limit, not by the body, however loaded
-  pid_t grandchild = 0;
-  std::ifstream(pidFile) >> grandchild;
+  pid_t child = 0, grandchild = 0;
+  std::ifstream(pidFile) >> child >> grandchild;
   ASSERT_GT(grandchild, 0);
+  // The child was reaped before the call returned: no zombie is left.
+  EXPECT_NE(::kill(child, 0), 0) << "the child was not reaped";
   // SIGKILL is delivered at once, but the end of a process takes a moment:
   // its pidfd turns readable when it has ended.
   const int ended = static_cast<int>(::syscall(SYS_pidfd_open, grandchild, 0));
@@ -131,33 +141,153 @@ TEST(ConfinedTest, TheLimitEndsTheChildAndEverythingItStarted) {
   EXPECT_FALSE(Runs(grandchild)) << "a process the child started still runs";
 }
 
-// The child keeps none of the caller's descriptors.
+// The descriptors open in the calling process, in order.
+std::string OpenDescriptors() {
+  std::string open;
+  for (int fd = 0; fd < 1024; ++fd)
+    if (::fcntl(fd, F_GETFD) != -1) open += std::to_string(fd) + " ";
+  return open;
+}
+
+// The child keeps none of the caller's descriptors but the standard three
+// (and its own answer); the caller keeps none of the child's.
 TEST(ConfinedTest, TheChildHoldsNoneOfTheCallersDescriptors) {
   int secret[2];
   ASSERT_EQ(::pipe(secret), 0);
+  // Descriptors of the caller on both sides of the child's answer: the two
+  // freed here are the ones the call takes for it.
+  int around[5];
+  for (int& fd : around) fd = ::dup(secret[0]);
+  ::close(around[1]);
+  ::close(around[3]);
+  const std::string before = OpenDescriptors();
   const ConfinedResult result = RunConfined(kNobody, seconds(10), [&] {
     return std::to_string(::fcntl(secret[0], F_GETFD)) + " " +
-           std::to_string(::fcntl(secret[1], F_GETFD));
+           std::to_string(::fcntl(secret[1], F_GETFD)) + " | " + OpenDescriptors();
   });
-  ::close(secret[0]);
-  ::close(secret[1]);
-  EXPECT_EQ(result.answer, "-1 -1");
+  EXPECT_EQ(OpenDescriptors(), before);
+  for (const int fd : {secret[0], secret[1], around[0], around[2], around[4]}) ::close(fd);
+  EXPECT_EQ(result.answer.substr(0, 14), "-1 -1 | 0 1 2 ") << result.answer;
+  // The answer's own descriptor, and nothing more.
+  EXPECT_EQ(std::count(result.answer.begin(), result.answer.end(), ' '), 7) << result.answer;
+}
+
+// However much the child says, the caller keeps its first 64 KiB (and at
+// most one read more).
+TEST(ConfinedTest, ALongAnswerIsCutAtItsFirst64KiB) {
+  const ConfinedResult result =
+      RunConfined(kNobody, seconds(10), [] { return std::string(1 << 20, 'x'); });
+  EXPECT_EQ(result.end, End::kAnswered);
+  EXPECT_GE(result.answer.size(), 64u * 1024 - 1);
+  EXPECT_LE(result.answer.size(), 64u * 1024 - 1 + 4095);
+  EXPECT_EQ(result.answer.find_first_not_of('x'), std::string::npos);
 }
 
 TEST(ConfinedTest, RootIsNeverTheAccountAndAFailingBodyIsReported) {
-  bool ran = false;
-  const ConfinedResult root = RunConfined({0, 0}, seconds(5), [&] {
-    ran = true;
-    return std::string("x");
-  });
-  EXPECT_EQ(root.end, End::kFailed);
-  EXPECT_EQ(root.answer, "a conta de execução não pode ser a do root");
-  EXPECT_FALSE(ran);
+  // Neither root's user nor root's group.
+  for (const ConfinedAccount& account :
+       {ConfinedAccount{0, 0}, ConfinedAccount{kNobody.uid, 0}, ConfinedAccount{0, kNobody.gid}}) {
+    bool ran = false;
+    const ConfinedResult root = RunConfined(account, seconds(5), [&] {
+      ran = true;
+      return std::string("x");
+    });
+    EXPECT_EQ(root.end, End::kFailed) << account.uid << ":" << account.gid;
+    EXPECT_EQ(root.answer, "a conta de execução não pode ser a do root");
+    EXPECT_FALSE(ran);
+  }
 
-  const ConfinedResult failed = RunConfined(
-      kNobody, seconds(5), []() -> std::string { throw std::runtime_error("falhou aqui"); });
-  EXPECT_EQ(failed.end, End::kFailed);
-  EXPECT_EQ(failed.answer, "falhou aqui");
+  const struct {
+    std::function<std::string()> body;
+    std::string answer;
+  } failures[] = {
+      {[]() -> std::string { throw std::runtime_error("falhou aqui"); }, "falhou aqui"},
+      {[]() -> std::string { throw 42; }, "falha desconhecida"},
+      {[]() -> std::string { _exit(0); }, "o processo auxiliar terminou sem resposta"},
+  };
+  for (const auto& f : failures) {
+    const ConfinedResult failed = RunConfined(kNobody, seconds(5), f.body);
+    EXPECT_EQ(failed.end, End::kFailed) << f.answer;
+    EXPECT_EQ(failed.answer, f.answer);
+  }
+}
+
+// Runs RunConfined in a child of the test that lacks capability `cap`, and
+// answers the child's result as "<end> <answer>".
+std::string RunConfinedWithout(int cap) {
+  int report[2];
+  if (::pipe(report) != 0) return "pipe";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[2] = {};
+    if (::syscall(SYS_capget, &header, caps) != 0) _exit(1);
+    caps[cap / 32].effective &= ~(1u << (cap % 32));
+    caps[cap / 32].permitted &= ~(1u << (cap % 32));
+    if (::syscall(SYS_capset, &header, caps) != 0) _exit(1);
+    const ConfinedResult result =
+        RunConfined(kNobody, seconds(10), [] { return std::string("o corpo rodou"); });
+    const std::string text = std::to_string(static_cast<int>(result.end)) + " " + result.answer;
+    _exit(::write(report[1], text.data(), text.size()) < 0 ? 1 : 0);
+  }
+  ::close(report[1]);
+  std::string text;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<size_t>(n));
+  ::close(report[0]);
+  ::waitpid(pid, nullptr, 0);
+  return text;
+}
+
+// A child that cannot drop a right says which one and runs nothing.
+TEST(ConfinedTest, AChildThatCannotBeConfinedRunsNothing) {
+  const std::string failed = std::to_string(static_cast<int>(End::kFailed)) + " ";
+  const std::string denied = std::string(": ") + std::strerror(EPERM);
+  EXPECT_EQ(RunConfinedWithout(CAP_SYS_ADMIN), failed + "unshare(CLONE_NEWNET)" + denied);
+  EXPECT_EQ(RunConfinedWithout(CAP_SETGID), failed + "setgroups" + denied);
+  EXPECT_EQ(RunConfinedWithout(CAP_SETUID), failed + "setresuid" + denied);
+}
+
+// The child goes with the process that made it, even one killed outright.
+TEST(ConfinedTest, TheChildEndsWithItsCaller) {
+  testing::TempDir dir;
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+  const std::string fifo = (dir.path() / "pid").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(fifo.c_str(), 0666), 0);
+  const pid_t caller = ::fork();
+  if (caller == 0) {
+    RunConfined(kNobody, seconds(60), [&] {
+      std::ofstream(fifo) << ::getpid();
+      for (;;) ::pause();
+      return std::string();
+    });
+    _exit(0);
+  }
+  // The child's id, once it has written it (a FIFO nobody writes to yet
+  // reads as empty, not as ended).
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  pollfd written{reader, POLLIN, 0};
+  ::poll(&written, 1, 30000);
+  char id[32] = {};
+  const ssize_t n = ::read(reader, id, sizeof id - 1);
+  ::close(reader);
+  const pid_t child = n > 0 ? static_cast<pid_t>(std::atoi(id)) : 0;
+  if (child <= 0) {
+    ::kill(caller, SIGKILL);
+    ::waitpid(caller, nullptr, 0);
+  }
+  ASSERT_GT(child, 0);
+  const int ended = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
+  ::kill(caller, SIGKILL);
+  ::waitpid(caller, nullptr, 0);
+  ASSERT_GE(ended, 0);
+  pollfd watched{ended, POLLIN, 0};
+  const bool gone = ::poll(&watched, 1, 10000) == 1;
+  EXPECT_TRUE(gone) << "the child outlived its caller";
+  if (!gone) ::syscall(SYS_pidfd_send_signal, ended, SIGKILL, nullptr, 0);
+  ::close(ended);
 }
 
 TEST(ConfinedTest, AnAbandonedCallerEndsTheChildAtOnce) {

@@ -6,14 +6,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "platform/Exception.h"
+#include "platform/Machine.h"
 #include "support/FakeClock.h"
 #include "support/Raises.h"
 #include "support/ScopedEnv.h"
@@ -51,12 +55,28 @@ std::unique_ptr<XvfbDisplay> WindowTest::display;
 
 TEST_F(WindowTest, FindsTheWindowByEitherClassTextIgnoringCase) {
   TestWindow other("OutroPrograma", TestWindow::Behaviour::kCloses);
-  TestWindow window("MarvexJanelaTeste", TestWindow::Behaviour::kCloses);
+  TestWindow window("MarvexJanelaTeste", TestWindow::Behaviour::kCloses,
+                    TestWindow::Options::WithInstance("marvexinstancia"));
   EXPECT_EQ(FindTopLevelWindow("MarvexJanelaTeste"), window.window());
   EXPECT_EQ(FindTopLevelWindow("marvexjanelateste"), window.window());
+  EXPECT_EQ(FindTopLevelWindow("MarvexInstancia"), window.window());
   EXPECT_EQ(FindTopLevelWindow("OutroPrograma"), other.window());
   EXPECT_EQ(FindTopLevelWindow("ClasseQueNinguemTem"), 0u);
   EXPECT_TRUE(WindowExists(window.window()));
+  // 0 is no window.
+  EXPECT_FALSE(WindowExists(0));
+  EXPECT_TRUE(CloseWindow(0, milliseconds(5000)));
+}
+
+// Window managers put a program's window inside frames of their own (windows
+// without a class): the search looks through two, not deeper.
+TEST_F(WindowTest, FindsAWindowInsideTwoFramesButNoDeeper) {
+  TestWindow framed("MarvexEmMolduras", TestWindow::Behaviour::kCloses,
+                    TestWindow::Options::InsideFrames(2));
+  TestWindow deeper("MarvexFundo", TestWindow::Behaviour::kCloses,
+                    TestWindow::Options::InsideFrames(3));
+  EXPECT_EQ(FindTopLevelWindow("MarvexEmMolduras"), framed.window());
+  EXPECT_EQ(FindTopLevelWindow("MarvexFundo"), 0u);
 }
 
 // A process of the test's own that a window may name as its owner.
@@ -89,10 +109,32 @@ TEST_F(WindowTest, TheOwnerIsTheClientAsTheServerKnowsItNeverAsTheWindowClaims) 
   TestWindow remote("MarvexPelaRede", TestWindow::Behaviour::kIgnoresClose,
                     TestWindow::Options::OnDisplay(display->networkName()));
   EXPECT_EQ(WindowProcess(remote.window()), 0u);
-  // A window that says it comes from another machine is spared.
-  TestWindow forwarded("MarvexRemota", TestWindow::Behaviour::kIgnoresClose,
-                       TestWindow::Options::FromMachine("outra-maquina"));
-  EXPECT_EQ(WindowProcess(forwarded.window()), 0u);
+  // A window that says it comes from another machine is spared. This one is
+  // told by its name, letter case ignored, whole or by its first label.
+  const std::string host = ComputerName();
+  std::string upper = host;
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  const struct {
+    std::string machine;
+    bool here;
+  } machines[] = {
+      {"outra-maquina", false},
+      {host.substr(0, host.find('.')) + "x", false},
+      {upper, true},
+      {host + ".local", true},
+  };
+  for (const auto& m : machines) {
+    TestWindow forwarded("MarvexRemota", TestWindow::Behaviour::kIgnoresClose,
+                         TestWindow::Options::FromMachine(m.machine));
+    EXPECT_EQ(WindowProcess(forwarded.window()),
+              m.here ? static_cast<ProcessId>(forwarded.pid()) : 0u)
+        << m.machine;
+  }
+  // A window that says nothing of its machine is taken as this machine's.
+  TestWindow silent("MarvexCalada", TestWindow::Behaviour::kIgnoresClose,
+                    TestWindow::Options::WithoutMachine());
+  EXPECT_EQ(WindowProcess(silent.window()), static_cast<ProcessId>(silent.pid()));
   EXPECT_EQ(WindowProcess(0), 0u);
 }
 
@@ -103,6 +145,8 @@ TEST_F(WindowTest, AWindowThatTakesTheRequestClosesWithinTheWait) {
   EXPECT_TRUE(CloseWindow(window.window(), seconds(30)));
   EXPECT_LT(steady_clock::now() - start, seconds(15));
   EXPECT_FALSE(WindowExists(window.window()));
+  // A window already gone is closed.
+  EXPECT_TRUE(CloseWindow(window.window(), seconds(30)));
   const auto status = window.WaitForExit(seconds(5));
   ASSERT_TRUE(status.has_value());
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
@@ -127,12 +171,16 @@ TEST_F(WindowTest, TheCloseWaitDoesNotFollowTheWallClock) {
   EXPECT_LT(steady_clock::now() - start, seconds(15));
 }
 
+// Hiding the window (as a program that goes to the tray does) is not closing it.
 TEST_F(WindowTest, AWindowThatIgnoresTheRequestIsGivenTheWholeWait) {
-  TestWindow window("MarvexTeimosa", TestWindow::Behaviour::kIgnoresClose);
-  const auto start = steady_clock::now();
-  EXPECT_FALSE(CloseWindow(window.window(), milliseconds(700)));
-  EXPECT_GE(steady_clock::now() - start, milliseconds(700));
-  EXPECT_TRUE(WindowExists(window.window()));
+  for (const auto behaviour :
+       {TestWindow::Behaviour::kIgnoresClose, TestWindow::Behaviour::kHidesOnClose}) {
+    TestWindow window("MarvexTeimosa", behaviour);
+    const auto start = steady_clock::now();
+    EXPECT_FALSE(CloseWindow(window.window(), milliseconds(700)));
+    EXPECT_GE(steady_clock::now() - start, milliseconds(700));
+    EXPECT_TRUE(WindowExists(window.window()));
+  }
 }
 
 // The desktop user's program that ignores the close request is ended through
@@ -146,8 +194,39 @@ TEST_F(WindowTest, TheStepEndsAHungProgramOfTheDesktopUserThroughTheServer) {
   EXPECT_EQ(report.pid, static_cast<ProcessId>(window.pid()));
   EXPECT_FALSE(report.program.empty());
   EXPECT_EQ(report.display, display->name());
-  ASSERT_TRUE(window.WaitForExit(seconds(5)).has_value());
+  // Its own Xlib ended it when the server dropped it, not a signal.
+  const auto status = window.WaitForExit(seconds(5));
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status)) << *status;
   EXPECT_TRUE(Running(bystander.pid()));
+}
+
+// A program that goes on without its connection is left running, and the
+// step says so.
+TEST_F(WindowTest, TheStepLeavesAProgramThatOutlivesItsConnection) {
+  TestWindow window("MarvexSobrevive", TestWindow::Behaviour::kIgnoresClose,
+                    TestWindow::Options::SurvivingDisconnect());
+  const WindowStepReport report = EndByClass("MarvexSobrevive");
+  EXPECT_EQ(report.result, Result::kDisconnected) << report.detail;
+  EXPECT_EQ(report.pid, static_cast<ProcessId>(window.pid()));
+  EXPECT_FALSE(report.program.empty());
+  EXPECT_FALSE(WindowExists(window.window()));
+  EXPECT_FALSE(window.WaitForExit(milliseconds(100)).has_value());
+}
+
+// A window whose process the server cannot name (a client through the
+// network) or that says it comes from another machine is left alone.
+TEST_F(WindowTest, TheStepLeavesAWindowWithoutAKnownLocalOwner) {
+  TestWindow remote("MarvexEtapaRede", TestWindow::Behaviour::kIgnoresClose,
+                    TestWindow::Options::OnDisplay(display->networkName()));
+  TestWindow forwarded("MarvexEtapaRemota", TestWindow::Behaviour::kIgnoresClose,
+                       TestWindow::Options::FromMachine("outra-maquina"));
+  for (const TestWindow* window : {&remote, &forwarded}) {
+    const WindowStepReport report = EndWindowProgram({"", window->window()}, kCloseWait, kLimit);
+    EXPECT_EQ(report.result, Result::kOwnerUnknown) << report.detail;
+    EXPECT_EQ(report.pid, 0u);
+    EXPECT_TRUE(WindowExists(window->window()));
+  }
 }
 
 TEST_F(WindowTest, TheStepLeavesAWindowThatClosesAndFindsNoneThatIsMissing) {
@@ -228,16 +307,65 @@ TEST_F(WindowTest, TheStepNeedsTheCredentialsFileOfADesktopUser) {
     EXPECT_NE(report.detail.find(file), std::string::npos) << report.detail;
     EXPECT_LT(steady_clock::now() - start, kLimit / 2);
   }
+  // Without XAUTHORITY the file is ~/.Xauthority; without either there is none.
+  const std::string inHome = dir.str() + "/.Xauthority";
+  const std::string neither = "nem XAUTHORITY nem HOME estão definidos";
+  const struct {
+    std::optional<std::string> xauthority, home;
+    std::string detail;
+  } unset[] = {
+      {std::nullopt, dir.str(), inHome},
+      {"", dir.str(), inHome},
+      {std::nullopt, std::nullopt, neither},
+      {std::nullopt, "", neither},
+  };
+  for (const auto& u : unset) {
+    ScopedEnv authority("XAUTHORITY", u.xauthority);
+    ScopedEnv home("HOME", u.home);
+    const WindowStepReport report = EndByClass("MarvexCredenciais");
+    EXPECT_EQ(report.result, Result::kNoDesktopUser) << u.detail;
+    EXPECT_NE(report.detail.find(u.detail), std::string::npos) << report.detail;
+  }
   EXPECT_FALSE(window.WaitForExit(milliseconds(100)).has_value());
+}
+
+// The step runs as the owner of the credentials file, in the group of that
+// account (in the file's group when the account has no entry); never in
+// root's group.
+TEST_F(WindowTest, TheStepTakesTheGroupOfTheCredentialsOwner) {
+  const std::filesystem::path cookie = ::getenv("XAUTHORITY");
+  const std::filesystem::path copy = cookie.parent_path() / "Xauthority-copia";
+  const struct {
+    uid_t uid;
+    gid_t gid;
+    std::string refusal;  // empty when the step runs
+  } owners[] = {
+      {testing::DesktopUid(), 0, ""},
+      {4242, 4243, ""},
+      {4242, 0, "o grupo do usuário 4242 é o do root"},
+  };
+  for (const auto& o : owners) {
+    std::filesystem::copy_file(cookie, copy, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(::chown(copy.c_str(), o.uid, o.gid), 0);
+    TestWindow window("MarvexGrupo", TestWindow::Behaviour::kCloses);
+    ScopedEnv authority("XAUTHORITY", copy.string());
+    const WindowStepReport report = EndByClass("MarvexGrupo");
+    EXPECT_EQ(report.result, o.refusal.empty() ? Result::kClosed : Result::kNoDesktopUser)
+        << o.uid << ":" << o.gid << " " << report.detail;
+    EXPECT_EQ(report.detail, o.refusal);
+  }
+  std::filesystem::remove(copy);
 }
 
 // A display through the network cannot be verified: it is refused before
 // anything is sent, however it is written.
 TEST_F(WindowTest, TheStepRefusesADisplayThroughTheNetwork) {
   TestWindow window("MarvexRede", TestWindow::Behaviour::kIgnoresClose);
-  for (const std::string& name :
-       std::vector<std::string>{display->networkName(), "localhost" + display->name(),
-                                "tcp/localhost" + display->name(), display->name() + "x"}) {
+  const std::string number = display->name().substr(1);
+  for (const std::string& name : std::vector<std::string>{
+           display->networkName(), "localhost" + display->name(), "tcp/localhost" + display->name(),
+           display->name() + "x", "x" + number, display->name() + ".", display->name() + ".x",
+           ":-1"}) {
     ScopedEnv remote("DISPLAY", name);
     const WindowStepReport report = EndByClass("MarvexRede");
     EXPECT_EQ(report.result, Result::kServerNotVerified) << name;
@@ -249,6 +377,9 @@ TEST_F(WindowTest, TheStepRefusesADisplayThroughTheNetwork) {
   // The screen may follow the number.
   ScopedEnv screen("DISPLAY", "unix" + display->name() + ".0");
   EXPECT_EQ(FindTopLevelWindow("MarvexRede"), window.window());
+  // Display 0 is as local as any other (whether a server holds it or not).
+  ScopedEnv zero("DISPLAY", ":0");
+  EXPECT_NE(EndByClass("MarvexRede").detail, "não é um servidor local");
 }
 
 // The server goes away while a close waits for a window that ignores it.
@@ -259,14 +390,44 @@ TEST(WindowServerGoneTest, ABrokenConnectionFailsTheCallAndTheProgramGoesOn) {
     if (window.AwaitCloseRequest(seconds(30))) server.Kill();
   });
   const auto start = steady_clock::now();
+  ::testing::internal::CaptureStderr();
   EXPECT_THAT(
       [&] { CloseWindow(window.window(), seconds(30)); },
       Raises<Exception>("A conexão com o servidor X \"" + server.name() + "\" foi perdida."));
   killer.join();
+  // The call reports the loss; Xlib prints no line of its own.
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_LT(steady_clock::now() - start, seconds(15)) << "the wait did not end with it";
   // The next call opens a connection of its own, and there is no server now.
   EXPECT_EQ(FindTopLevelWindow("MarvexSemServidor"), 0u);
   EXPECT_FALSE(WindowExists(window.window()));
+}
+
+// The connection is kept only when the process that took it is the one that
+// was verified: here the socket file leads to the server through a verified
+// process, but Xlib takes the display's abstract name, held by another.
+TEST_F(WindowTest, AConnectionTakenByAnotherProcessThanTheVerifiedOneIsNotUsed) {
+  TestWindow window("MarvexDesvio", TestWindow::Behaviour::kIgnoresClose);
+  const std::string server = "/tmp/.X11-unix/X" + display->name().substr(1);
+  const std::string other = ":" + std::to_string(testing::FreeDisplayNumber());
+  testing::Relay file(std::stoi(other.substr(1)), testing::FakeServer::Where::kSocketFile, server);
+  ScopedEnv relayed("DISPLAY", other);
+  {
+    testing::Relay abstract(std::stoi(other.substr(1)), testing::FakeServer::Where::kAbstractName,
+                            server);
+    const auto descriptors = [] {
+      return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                           std::filesystem::directory_iterator());
+    };
+    const auto before = descriptors();
+    EXPECT_THAT(
+        [] { FindTopLevelWindow("MarvexDesvio"); },
+        Raises<Exception>("O servidor X \"" + other +
+                          "\" não pôde ser verificado (outro processo atendeu a conexão)."));
+    EXPECT_EQ(descriptors(), before) << "the refused connection was left open";
+  }
+  // Through the socket file alone the connection is the verified one.
+  EXPECT_EQ(FindTopLevelWindow("MarvexDesvio"), window.window());
 }
 
 // Another user listens where the display's server would while no server
@@ -280,12 +441,15 @@ TEST(WindowFakeServerTest, AFakeServerOfAnotherUserIsNeverSentAByte) {
   ASSERT_EQ(::chown(cookie.c_str(), 1, 1), 0);
   ScopedEnv authority("XAUTHORITY", cookie.string());
   using Where = testing::FakeServer::Where;
+  const std::string fakeUid = std::to_string(testing::DesktopUid());
   const struct {
     Where where;
-    std::string why;  // the reason the step gives, after the socket file's name
+    std::string before, after;  // the reason the step gives, around the socket file's name
   } cases[] = {
-      {Where::kAbstractName, ""},
-      {Where::kSocketFile, " pertence ao usuário " + std::to_string(testing::DesktopUid())},
+      {Where::kAbstractName, "nenhum servidor atende em ", ""},
+      {Where::kSocketFile, "", " pertence ao usuário " + fakeUid},
+      // The file is root's, but the process that listens on it is not.
+      {Where::kRootSocketFile, "o servidor em ", " é do usuário " + fakeUid},
   };
   for (const auto& c : cases) {
     const int number = testing::FreeDisplayNumber();
@@ -294,13 +458,23 @@ TEST(WindowFakeServerTest, AFakeServerOfAnotherUserIsNeverSentAByte) {
     ScopedEnv display("DISPLAY", ":" + std::to_string(number));
     const WindowStepReport report = EndByClass("QualquerClasse");
     EXPECT_EQ(report.result, Result::kServerNotVerified);
-    EXPECT_EQ(report.detail, c.why.empty() ? "nenhum servidor atende em " + file : file + c.why);
-    if (c.why.empty())
+    EXPECT_EQ(report.detail, c.before + file + c.after);
+    if (c.where == Where::kAbstractName)
       EXPECT_EQ(FindTopLevelWindow("QualquerClasse"), 0u);
     else
       EXPECT_THROW(FindTopLevelWindow("QualquerClasse"), Exception);
     EXPECT_EQ(fake.BytesReceived(), 0u) << file;
   }
+}
+
+// Without the X-Resource extension the server names no process: a window
+// has no known owner, and the step ends nothing.
+TEST(WindowWithoutXResTest, NoExtensionMeansNoKnownOwner) {
+  XvfbDisplay server(/*tcp=*/false, /*xres=*/false);
+  TestWindow window("MarvexSemXRes", TestWindow::Behaviour::kIgnoresClose);
+  EXPECT_EQ(WindowProcess(window.window()), 0u);
+  EXPECT_EQ(EndByClass("MarvexSemXRes").result, Result::kOwnerUnknown);
+  EXPECT_TRUE(WindowExists(window.window()));
 }
 
 TEST(WindowWithoutDisplayTest, NoDisplayMeansNoWindows) {

@@ -141,9 +141,22 @@ void ReapKilled(pid_t pid) {
   if (!options.asRoot) BecomeDesktopUser();
   Display* display = XOpenDisplay(options.display.empty() ? nullptr : options.display.c_str());
   if (!display) _exit(3);
-  const Window window =
-      XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 100, 80, 0, 0, 0);
+  Window parent = DefaultRootWindow(display);
+  for (int i = 0; i < options.frames; ++i) {
+    parent = XCreateSimpleWindow(display, parent, 0, 0, 120, 100, 0, 0, 0);
+    XMapWindow(display, parent);
+  }
+  const Window window = XCreateSimpleWindow(display, parent, 0, 0, 100, 80, 0, 0, 0);
   XSync(display, False);
+  if (options.survivesDisconnect) {
+    XSetIOErrorHandler([](Display*) { return 0; });
+    XSetIOErrorExitHandler(
+        display,
+        [](Display*, void*) {
+          for (;;) ::pause();
+        },
+        nullptr);
+  }
   // The process that connected goes; its child keeps the connection.
   if (options.forkAfterConnect) {
     const pid_t child = ::fork();
@@ -151,7 +164,7 @@ void ReapKilled(pid_t pid) {
     if (child > 0) _exit(0);
   }
   XClassHint hint{};
-  std::string name = className, klass = className;
+  std::string name = options.instance.empty() ? className : options.instance, klass = className;
   hint.res_name = name.data();
   hint.res_class = klass.data();
   XSetClassHint(display, window, &hint);
@@ -169,7 +182,7 @@ void ReapKilled(pid_t pid) {
   std::string machine = options.clientMachine.empty() ? host : options.clientMachine;
   XTextProperty machineText{};
   char* machineList[] = {machine.data()};
-  if (XStringListToTextProperty(machineList, 1, &machineText)) {
+  if (!options.withoutMachine && XStringListToTextProperty(machineList, 1, &machineText)) {
     XSetWMClientMachine(display, window, &machineText);
     XFree(machineText.value);
   }
@@ -188,6 +201,10 @@ void ReapKilled(pid_t pid) {
     const bool closeRequest =
         event.type == ClientMessage && static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow;
     if (closeRequest && ::write(closeRequests, "c", 1) < 0) _exit(5);
+    if (closeRequest && behaviour == TestWindow::Behaviour::kHidesOnClose) {
+      XUnmapWindow(display, window);
+      XFlush(display);
+    }
     if (closeRequest && behaviour == TestWindow::Behaviour::kCloses) {
       XDestroyWindow(display, window);
       XCloseDisplay(display);
@@ -208,7 +225,7 @@ gid_t DesktopGid() {
   return entry ? entry->pw_gid : 65534;
 }
 
-XvfbDisplay::XvfbDisplay(bool tcp) {
+XvfbDisplay::XvfbDisplay(bool tcp, bool xres) {
   char folder[] = "/tmp/marvex-xauth-XXXXXX";
   if (::mkdtemp(folder) == nullptr || ::chmod(folder, 0755) != 0)
     throw std::runtime_error("no folder for the credentials file");
@@ -240,7 +257,7 @@ XvfbDisplay::XvfbDisplay(bool tcp) {
     // was refused or never saw its window mapped.
     ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), tcp ? "-listen" : "-nolisten", "tcp",
              "-auth", authFile_.c_str(), "-noreset", "-screen", "0", "640x480x24",
-             static_cast<char*>(nullptr));
+             xres ? "+extension" : "-extension", "X-Resource", static_cast<char*>(nullptr));
     _exit(127);
   }
   ::close(ends[1]);
@@ -416,7 +433,7 @@ ServerGrab::~ServerGrab() { ReapKilled(pid_); }
 
 FakeServer::FakeServer(int number, uid_t uid, Where where) {
   const std::string name = "/tmp/.X11-unix/X" + std::to_string(number);
-  if (where == Where::kSocketFile) socketFile_ = name;
+  if (where != Where::kAbstractName) socketFile_ = name;
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   pid_ = ::fork();
@@ -424,7 +441,10 @@ FakeServer::FakeServer(int number, uid_t uid, Where where) {
   if (pid_ == 0) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     ::close(ends[0]);
-    if (::setresgid(uid, uid, uid) != 0 || ::setresuid(uid, uid, uid) != 0) _exit(6);
+    const auto becomeAccount = [uid] {
+      if (::setresgid(uid, uid, uid) != 0 || ::setresuid(uid, uid, uid) != 0) _exit(6);
+    };
+    if (where != Where::kRootSocketFile) becomeAccount();
     const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -432,9 +452,13 @@ FakeServer::FakeServer(int number, uid_t uid, Where where) {
     std::memcpy(address.sun_path + start, name.data(), name.size());
     const socklen_t size =
         static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + start + name.size());
-    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-        ::listen(listener, 8) != 0 || ::write(ends[1], "L", 1) != 1)
-      _exit(3);
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0) _exit(3);
+    // The kernel takes the listener's credentials when it starts to listen.
+    if (where == Where::kRootSocketFile) {
+      ::chmod(name.c_str(), 0777);
+      becomeAccount();
+    }
+    if (::listen(listener, 8) != 0 || ::write(ends[1], "L", 1) != 1) _exit(3);
     for (;;) {
       const int client = ::accept(listener, nullptr, nullptr);
       if (client < 0) continue;
@@ -467,6 +491,80 @@ size_t FakeServer::BytesReceived() {
   for (ssize_t n; (n = ::read(report_, buffer, sizeof buffer)) > 0;)
     received_ += static_cast<size_t>(n);
   return received_;
+}
+
+namespace {
+
+// Copies what each side sends to the other until either closes.
+[[noreturn]] void Pump(int a, int b) {
+  pollfd ends[2] = {{a, POLLIN, 0}, {b, POLLIN, 0}};
+  char buffer[4096];
+  for (;;) {
+    if (::poll(ends, 2, -1) < 0 && errno != EINTR) _exit(1);
+    for (int i = 0; i < 2; ++i) {
+      if (ends[i].revents == 0) continue;
+      const ssize_t n = ::read(ends[i].fd, buffer, sizeof buffer);
+      if (n <= 0) _exit(0);
+      for (ssize_t done = 0; done < n;) {
+        const ssize_t w = ::write(ends[1 - i].fd, buffer + done, static_cast<size_t>(n - done));
+        if (w <= 0) _exit(0);
+        done += w;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+Relay::Relay(int number, FakeServer::Where where, const std::string& target) {
+  const std::string name = "/tmp/.X11-unix/X" + std::to_string(number);
+  if (where != FakeServer::Where::kAbstractName) socketFile_ = name;
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  pid_ = ::fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    ::close(ends[0]);
+    ::signal(SIGCHLD, SIG_IGN);  // the connections' processes reap themselves
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const size_t start = where == FakeServer::Where::kAbstractName ? 1 : 0;
+    std::memcpy(address.sun_path + start, name.data(), name.size());
+    const socklen_t size =
+        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + start + name.size());
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        (start == 0 && ::chmod(name.c_str(), 0777) != 0) || ::listen(listener, 8) != 0 ||
+        ::write(ends[1], "L", 1) != 1)
+      _exit(3);
+    for (;;) {
+      const int client = ::accept(listener, nullptr, nullptr);
+      if (client < 0) continue;
+      if (::fork() == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un to{};
+        to.sun_family = AF_UNIX;
+        std::memcpy(to.sun_path, target.c_str(), target.size() + 1);
+        if (::connect(server, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) _exit(1);
+        Pump(client, server);
+      }
+      ::close(client);
+    }
+  }
+  ::close(ends[1]);
+  const std::string listening = ReadUntil(ends[0], 'L', seconds(60));
+  ::close(ends[0]);
+  if (listening != "L") {
+    ReapKilled(pid_);
+    throw std::runtime_error("the relay could not listen");
+  }
+}
+
+Relay::~Relay() {
+  ReapKilled(pid_);
+  if (!socketFile_.empty()) ::unlink(socketFile_.c_str());
 }
 
 int FreeDisplayNumber() {

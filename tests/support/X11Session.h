@@ -27,7 +27,8 @@ gid_t DesktopGid();
 // test window connects would refuse it). Throws when no X server can be had.
 class XvfbDisplay {
  public:
-  explicit XvfbDisplay(bool tcp = false);
+  // Without `xres` the server offers no X-Resource extension.
+  explicit XvfbDisplay(bool tcp = false, bool xres = true);
   ~XvfbDisplay();
   XvfbDisplay(const XvfbDisplay&) = delete;
   XvfbDisplay& operator=(const XvfbDisplay&) = delete;
@@ -61,17 +62,25 @@ class TestWindow {
     kCloses,          // takes the close request and ends
     kIgnoresClose,    // takes the close request and goes on running
     kTakesNoRequest,  // does not offer to take close requests at all
+    kHidesOnClose,    // takes the close request, hides (unmaps) its window and goes on
   };
 
   // What the window's program says of itself, and where it shows.
   struct Options {
-    std::string clientMachine;  // WM_CLIENT_MACHINE; this machine when empty
-    long claimedPid = 0;        // _NET_WM_PID; its own process when 0
-    std::string display;        // $DISPLAY when empty
-    bool asRoot = false;        // runs as root instead of the desktop account
+    std::string clientMachine;    // WM_CLIENT_MACHINE; this machine when empty
+    bool withoutMachine = false;  // sets no WM_CLIENT_MACHINE at all
+    std::string instance;         // the instance name of WM_CLASS; the class when empty
+    long claimedPid = 0;          // _NET_WM_PID; its own process when 0
+    std::string display;          // $DISPLAY when empty
+    bool asRoot = false;          // runs as root instead of the desktop account
     // The process that connects forks, the child keeps the connection and the
     // window, and the connecting process ends: pid() is the child's.
     bool forkAfterConnect = false;
+    // Window-manager-like frames (windows without a class) around the window:
+    // it sits this many levels deeper below the root.
+    int frames = 0;
+    // Goes on running when the server drops its connection (Xlib would end it).
+    bool survivesDisconnect = false;
 
     static Options ClaimingPid(long pid) {
       Options o;
@@ -88,6 +97,16 @@ class TestWindow {
       o.clientMachine = std::move(machine);
       return o;
     }
+    static Options WithoutMachine() {
+      Options o;
+      o.withoutMachine = true;
+      return o;
+    }
+    static Options WithInstance(std::string name) {
+      Options o;
+      o.instance = std::move(name);
+      return o;
+    }
     static Options AsRoot() {
       Options o;
       o.asRoot = true;
@@ -96,6 +115,16 @@ class TestWindow {
     static Options ForkingAfterConnect() {
       Options o;
       o.forkAfterConnect = true;
+      return o;
+    }
+    static Options InsideFrames(int frames) {
+      Options o;
+      o.frames = frames;
+      return o;
+    }
+    static Options SurvivingDisconnect() {
+      Options o;
+      o.survivesDisconnect = true;
       return o;
     }
   };
@@ -151,12 +180,13 @@ class ServerGrab {
 
 // A process running as account `uid` that listens where display `number`'s
 // server would, on its abstract socket name ("@/tmp/.X11-unix/X<number>") or
-// on its socket file (any user may create one in the sticky /tmp/.X11-unix),
-// and counts the bytes anyone sends it, as a fake X server would to harvest
-// credentials.
+// on its socket file (any user may create one in the sticky /tmp/.X11-unix;
+// with kRootSocketFile root makes the file and the account listens on it, so
+// that only the peer's credentials tell), and counts the bytes anyone sends
+// it, as a fake X server would to harvest credentials.
 class FakeServer {
  public:
-  enum class Where { kAbstractName, kSocketFile };
+  enum class Where { kAbstractName, kSocketFile, kRootSocketFile };
   FakeServer(int number, uid_t uid, Where where);  // returns once it listens
   ~FakeServer();
   FakeServer(const FakeServer&) = delete;
@@ -170,6 +200,22 @@ class FakeServer {
   std::string socketFile_;  // removed at the end, when the fake made it
   int report_ = -1;         // the listener writes one byte here per byte it receives
   size_t received_ = 0;
+};
+
+// A process of this account (root) that listens on display `number`'s socket
+// file or abstract name and relays every connection to the socket file
+// `target`: another way to the server there, answered by another process.
+class Relay {
+ public:
+  // Returns once it listens.
+  Relay(int number, FakeServer::Where where, const std::string& target);
+  ~Relay();
+  Relay(const Relay&) = delete;
+  Relay& operator=(const Relay&) = delete;
+
+ private:
+  pid_t pid_ = -1;
+  std::string socketFile_;  // removed at the end, when the relay made it
 };
 
 // A display number that no server and no socket holds now.
