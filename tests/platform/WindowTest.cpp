@@ -253,23 +253,33 @@ TEST_F(WindowTest, TheStepNeverEndsARootProgramWhoseWindowWasRetagged) {
 }
 
 // The server names the process that connected; here it forked and ended,
-// and its id may have gone to an unrelated root process (made to take it
-// where the kernel lets us choose the next id). Neither is ended.
+// and its id went to an unrelated root process (made to take it where the
+// kernel lets us choose the next id). Neither is ended. Other programs
+// starting meanwhile can take the id first: the set-up is tried again then,
+// since a process of the desktop user's own holding it would be a test of
+// something else.
 TEST_F(WindowTest, TheStepNeverEndsTheProcessThatTookAGoneCreatorsId) {
-  TestWindow window("MarvexBifurcada", TestWindow::Behaviour::kIgnoresClose,
-                    TestWindow::Options::ForkingAfterConnect());
-  ASSERT_NE(window.connectingPid(), window.pid());
-  {
-    std::ofstream next("/proc/sys/kernel/ns_last_pid");
-    next << window.connectingPid() - 1;
+  for (int attempt = 1;; ++attempt) {
+    TestWindow window("MarvexBifurcada", TestWindow::Behaviour::kIgnoresClose,
+                      TestWindow::Options::ForkingAfterConnect());
+    ASSERT_NE(window.connectingPid(), window.pid());
+    {
+      std::ofstream next("/proc/sys/kernel/ns_last_pid");
+      next << window.connectingPid() - 1;
+    }
+    Bystander unrelated;
+    if (unrelated.pid() != window.connectingPid()) {
+      ASSERT_LT(attempt, 10) << "another program took the gone creator's id every time";
+      continue;
+    }
+    const WindowStepReport report = EndByClass("MarvexBifurcada");
+    EXPECT_EQ(report.result, Result::kOwnerNotVerified);
+    EXPECT_EQ(report.pid, static_cast<ProcessId>(window.connectingPid()));
+    EXPECT_TRUE(Running(unrelated.pid()));
+    EXPECT_TRUE(Running(window.pid()));
+    EXPECT_TRUE(WindowExists(window.window()));
+    return;
   }
-  Bystander unrelated;
-  const WindowStepReport report = EndByClass("MarvexBifurcada");
-  EXPECT_EQ(report.result, Result::kOwnerNotVerified);
-  EXPECT_EQ(report.pid, static_cast<ProcessId>(window.connectingPid()));
-  EXPECT_TRUE(Running(unrelated.pid()));
-  EXPECT_TRUE(Running(window.pid()));
-  EXPECT_TRUE(WindowExists(window.window()));
 }
 
 // A client holding a server grab stalls every other client: the step ends
