@@ -21,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -132,6 +133,44 @@ void ReapKilled(pid_t pid) {
   int status;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
+}
+
+// A helper process of a test: it dies with the test program.
+struct Helper {
+  pid_t pid;
+  int report;  // the read end of the pipe `body` was given
+};
+
+// Forks a helper that runs `body` with the write end of a pipe (and ends if
+// `body` returns), and returns once the helper has written `ready` there. A
+// helper that has not within a minute is ended and `failure` raised.
+Helper StartHelper(char ready, const char* failure, const std::function<void(int)>& body) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    ::close(ends[0]);
+    body(ends[1]);
+    _exit(0);
+  }
+  ::close(ends[1]);
+  if (ReadUntil(ends[0], ready, seconds(60)) != std::string(1, ready)) {
+    ReapKilled(pid);
+    ::close(ends[0]);
+    throw std::runtime_error(failure);
+  }
+  return {pid, ends[0]};
+}
+
+// The address of display socket `name`: the file, or the abstract name.
+socklen_t DisplayAddress(const std::string& name, bool abstract, sockaddr_un& address) {
+  address = sockaddr_un{};
+  address.sun_family = AF_UNIX;
+  const size_t start = abstract ? 1 : 0;
+  std::memcpy(address.sun_path + start, name.data(), name.size());
+  return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + start + name.size());
 }
 
 // The body of a TestWindow child: never returns. Its exit code tells where
@@ -405,28 +444,17 @@ void Retag(unsigned long window, const std::string& className) {
 }
 
 ServerGrab::ServerGrab() {
-  int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  pid_ = ::fork();
-  if (pid_ < 0) throw std::runtime_error("fork failed");
-  if (pid_ == 0) {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    ::close(ends[0]);
+  const Helper helper = StartHelper('g', "the server grab could not be held", [](int report) {
     BecomeDesktopUser();
     Display* display = XOpenDisplay(nullptr);
     if (!display) _exit(3);
     XGrabServer(display);
     XSync(display, False);
-    if (::write(ends[1], "g", 1) != 1) _exit(4);
+    if (::write(report, "g", 1) != 1) _exit(4);
     for (;;) ::pause();
-  }
-  ::close(ends[1]);
-  const std::string held = ReadUntil(ends[0], 'g', seconds(60));
-  ::close(ends[0]);
-  if (held != "g") {
-    ReapKilled(pid_);
-    throw std::runtime_error("the server grab could not be held");
-  }
+  });
+  pid_ = helper.pid;
+  ::close(helper.report);
 }
 
 ServerGrab::~ServerGrab() { ReapKilled(pid_); }
@@ -434,49 +462,34 @@ ServerGrab::~ServerGrab() { ReapKilled(pid_); }
 FakeServer::FakeServer(int number, uid_t uid, Where where) {
   const std::string name = "/tmp/.X11-unix/X" + std::to_string(number);
   if (where != Where::kAbstractName) socketFile_ = name;
-  int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  pid_ = ::fork();
-  if (pid_ < 0) throw std::runtime_error("fork failed");
-  if (pid_ == 0) {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    ::close(ends[0]);
+  const Helper helper = StartHelper('L', "the fake server could not listen", [&](int report) {
     const auto becomeAccount = [uid] {
       if (::setresgid(uid, uid, uid) != 0 || ::setresuid(uid, uid, uid) != 0) _exit(6);
     };
     if (where != Where::kRootSocketFile) becomeAccount();
     const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const size_t start = where == Where::kAbstractName ? 1 : 0;
-    std::memcpy(address.sun_path + start, name.data(), name.size());
-    const socklen_t size =
-        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + start + name.size());
+    sockaddr_un address;
+    const socklen_t size = DisplayAddress(name, where == Where::kAbstractName, address);
     if (::bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0) _exit(3);
     // The kernel takes the listener's credentials when it starts to listen.
     if (where == Where::kRootSocketFile) {
       ::chmod(name.c_str(), 0777);
       becomeAccount();
     }
-    if (::listen(listener, 8) != 0 || ::write(ends[1], "L", 1) != 1) _exit(3);
+    if (::listen(listener, 8) != 0 || ::write(report, "L", 1) != 1) _exit(3);
     for (;;) {
       const int client = ::accept(listener, nullptr, nullptr);
       if (client < 0) continue;
       char buffer[256];
       for (ssize_t n; (n = ::read(client, buffer, sizeof buffer)) > 0;)
-        if (::write(ends[1], std::string(static_cast<size_t>(n), 'b').data(),
+        if (::write(report, std::string(static_cast<size_t>(n), 'b').data(),
                     static_cast<size_t>(n)) < 0)
           _exit(4);
       ::close(client);
     }
-  }
-  ::close(ends[1]);
-  report_ = ends[0];
-  if (ReadUntil(report_, 'L', seconds(60)) != "L") {
-    ReapKilled(pid_);
-    ::close(report_);
-    throw std::runtime_error("the fake server could not listen");
-  }
+  });
+  pid_ = helper.pid;
+  report_ = helper.report;
   ::fcntl(report_, F_SETFL, O_NONBLOCK);
 }
 
@@ -518,25 +531,16 @@ namespace {
 
 Relay::Relay(int number, FakeServer::Where where, const std::string& target) {
   const std::string name = "/tmp/.X11-unix/X" + std::to_string(number);
-  if (where != FakeServer::Where::kAbstractName) socketFile_ = name;
-  int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  pid_ = ::fork();
-  if (pid_ < 0) throw std::runtime_error("fork failed");
-  if (pid_ == 0) {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    ::close(ends[0]);
+  const bool abstract = where == FakeServer::Where::kAbstractName;
+  if (!abstract) socketFile_ = name;
+  const Helper helper = StartHelper('L', "the relay could not listen", [&](int report) {
     ::signal(SIGCHLD, SIG_IGN);  // the connections' processes reap themselves
     const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const size_t start = where == FakeServer::Where::kAbstractName ? 1 : 0;
-    std::memcpy(address.sun_path + start, name.data(), name.size());
-    const socklen_t size =
-        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + start + name.size());
+    sockaddr_un address;
+    const socklen_t size = DisplayAddress(name, abstract, address);
     if (::bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-        (start == 0 && ::chmod(name.c_str(), 0777) != 0) || ::listen(listener, 8) != 0 ||
-        ::write(ends[1], "L", 1) != 1)
+        (!abstract && ::chmod(name.c_str(), 0777) != 0) || ::listen(listener, 8) != 0 ||
+        ::write(report, "L", 1) != 1)
       _exit(3);
     for (;;) {
       const int client = ::accept(listener, nullptr, nullptr);
@@ -552,14 +556,9 @@ Relay::Relay(int number, FakeServer::Where where, const std::string& target) {
       }
       ::close(client);
     }
-  }
-  ::close(ends[1]);
-  const std::string listening = ReadUntil(ends[0], 'L', seconds(60));
-  ::close(ends[0]);
-  if (listening != "L") {
-    ReapKilled(pid_);
-    throw std::runtime_error("the relay could not listen");
-  }
+  });
+  pid_ = helper.pid;
+  ::close(helper.report);
 }
 
 Relay::~Relay() {
