@@ -149,11 +149,19 @@ struct Falha {
   Tipo tipo = Tipo::Nenhuma;
   uint8_t padrao = 0;  // ordinal of the fixed value (Padrao)
   Mensagem mensagem = {};
+  const void* enumeracao = nullptr;  // the fixed value's type (Padrao): see kIdentidade
 };
+
+namespace detalhe {
+// One address per enumeration: a fixed value of another type than its
+// table's, which the ordinal alone would take for a row, fails the build.
+template <class E>
+inline constexpr char kIdentidade = 0;
+}  // namespace detalhe
 
 template <class E>
 constexpr Falha Padrao(E pValor) {
-  return {Falha::Tipo::Padrao, static_cast<uint8_t>(pValor), {}};
+  return {Falha::Tipo::Padrao, static_cast<uint8_t>(pValor), {}, &detalhe::kIdentidade<E>};
 }
 constexpr Falha Levanta(Forma pForma, std::string_view pNome = {}) {
   return {Falha::Tipo::Levanta, 0, {pForma, pNome}};
@@ -288,7 +296,8 @@ constexpr bool Tem(const std::array<Row, N>& pLinhas, uint8_t pOrdinal) {
 
 template <class E, std::size_t N>
 constexpr bool FalhaValida(const Tipo<E, N>& pTipo, const Falha& pFalha, bool pLeitor) {
-  if (pFalha.tipo == Falha::Tipo::Padrao) return Tem(pTipo.linhas, pFalha.padrao);
+  if (pFalha.tipo == Falha::Tipo::Padrao)
+    return pFalha.enumeracao == &kIdentidade<E> && Tem(pTipo.linhas, pFalha.padrao);
   return !pLeitor || pFalha.tipo == Falha::Tipo::Levanta;
 }
 
@@ -346,8 +355,9 @@ struct LinhaDiferenteDosNomes;
 // The table has fewer rows than the type has values: the value `Falta` has none.
 template <class E, E Falta>
 struct TabelaSemALinhaDoValor;
-// The table names a value outside the type in one of its rules (`Padrao`, an
-// extra text or integer, the list's order), or has no name.
+// The table names a value outside the type in one of its rules (`Padrao`,
+// also one of another type, an extra text or integer, the list's order), or
+// has no name.
 template <class E>
 struct RegrasComValorForaDoTipo;
 // Row `Linha` of a further column (counted from 0) holds another value than
