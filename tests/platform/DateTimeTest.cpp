@@ -49,6 +49,21 @@ TEST(DateTime, DayCountsAcrossTheCalendar) {
   }
 }
 
+// Every day the platform knows decodes to the parts that encode it again,
+// one day after the other.
+TEST(DateTime, EveryDayFromYear1To9999DecodesToItsOwnParts) {
+  DateTimeParts anterior{0, 12, 31};
+  for (double dia = -693593; dia <= 2958465; ++dia) {
+    const DateTimeParts p = DecodeDateTime(TDateTime(dia));
+    TDateTime volta;
+    ASSERT_TRUE(TryEncodeDateTime(p, volta)) << dia;
+    ASSERT_EQ(volta.Value, dia);
+    ASSERT_TRUE(p.Day == anterior.Day + 1 || (p.Day == 1 && (p.Month == anterior.Month % 12 + 1)))
+        << dia;
+    anterior = p;
+  }
+}
+
 // Each month's last day, the next one refused, and the day after it the
 // first of the next month, in common and leap years.
 TEST(DateTime, EveryMonthEndsWhereTheCalendarSays) {
@@ -82,6 +97,8 @@ TEST(DateTime, EachPartIsCheckedAtBothEndsOfItsRange) {
       {{10000, 1, 1}, false},
       {{2024, 0, 10}, false},
       {{2024, 13, 10}, false},
+      {{2024, 0, 1}, false},
+      {{2024, 13, 1}, false},
       {{2024, 3, 0}, false},
       {{2024, 3, 1, -1}, false},
       {{2024, 3, 1, 0, -1}, false},
@@ -159,6 +176,7 @@ TEST(DateTime, LocalTimeFollowsTheZoneAndItsSummerTime) {
       {1719828000250, {2024, 7, 1, 12, 0, 0, 250}},
       {1705314659999, {2024, 1, 15, 11, 30, 59, 999}},
       {-1, {1970, 1, 1, 0, 59, 59, 999}},
+      {-86400000, {1969, 12, 31, 1, 0, 0, 0}},
   };
   {
     const testing::ScopedEnv zona("TZ", "Europe/Berlin");
