@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace marvex {
@@ -60,10 +61,22 @@ TEST(MarvexSettings, AFileEveryUserMayReadIsUsedAndWarnedAboutOnce) {
 
   std::filesystem::permissions(file, std::filesystem::perms(0644));
   EXPECT_EQ(ReadMarvexSetting("Middleware", "usuario", ""), "local");
+  EXPECT_EQ(Count(Logs(dir.path()), warning), 1u);  // at the first read
   EXPECT_EQ(ReadMarvexSetting("Middleware", "senha", ""), "s3gr3d0");
   const std::string log = Logs(dir.path());
   EXPECT_EQ(Count(log, warning), 1u) << log;
   EXPECT_EQ(log.find("s3gr3d0"), std::string::npos);
+
+  // Another file is warned about on its own, with every bit of its mode.
+  const std::string outro = (dir.path() / "outro.ini").string();
+  testing::WriteFile(outro, "[Middleware]\nusuario=outro\n");
+  std::filesystem::permissions(outro, std::filesystem::perms(0705));
+  const testing::ScopedEnv config("MARVEX_CONFIG", outro);
+  EXPECT_EQ(ReadMarvexSetting("Middleware", "usuario", ""), "outro");
+  EXPECT_EQ(Count(Logs(dir.path()), "\"" + outro +
+                                        "\" guarda segredos e qualquer usuário pode "
+                                        "lê-lo (modo 0705)"),
+            1u);
 }
 
 }  // namespace

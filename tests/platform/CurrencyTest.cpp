@@ -18,11 +18,19 @@ TEST(Currency, RoundsToTheNearestFourthDecimal) {
   const struct {
     double valor;
     int64_t escalado;
-  } casos[] = {{12.34567, 123457}, {-12.34567, -123457},
-               {0.1, 1000},        {12.5, 125000},
-               {0.00004, 0},       {0.00006, 1},
-               {-0.00006, -1},     {0.03125, 312},  // a true tie: even
-               {0.09375, 938},     {922337203685477.0, 9223372036854770000}};
+  } casos[] = {{12.34567, 123457},
+               {-12.34567, -123457},
+               {0.1, 1000},
+               {12.5, 125000},
+               {0.00004, 0},
+               {0.00006, 1},
+               {-0.00006, -1},
+               {0.03125, 312},  // a true tie: even
+               {0.09375, 938},
+               {922337203685477.0, 9223372036854770000},
+               // the last values inside the range
+               {922337203685477.5, 9223372036854775000},
+               {-922337203685477.5, -9223372036854775000}};
   for (const auto& caso : casos)
     EXPECT_EQ(Currency::FromDouble(caso.valor).Scaled(), caso.escalado) << caso.valor;
   EXPECT_DOUBLE_EQ(Currency::FromScaled(125000).ToDouble(), 12.5);
@@ -31,7 +39,8 @@ TEST(Currency, RoundsToTheNearestFourthDecimal) {
 }
 
 TEST(Currency, ValuesOutsideTheRangeAreRefused) {
-  for (const double valor : {1e15, -1e15, std::nan(""), std::numeric_limits<double>::infinity()})
+  for (const double valor : {922337203685477.625, -922337203685477.625, 1e15, -1e15, std::nan(""),
+                             std::numeric_limits<double>::infinity()})
     EXPECT_THAT([valor] { Currency::FromDouble(valor); }, Raises<EConvertError>()) << valor;
 }
 

@@ -28,6 +28,11 @@ TEST(Utf8Copy, CountsCharactersNotBytes) {
        1, 10,
        "A\xFF"
        "B"},  // taken whole: unchanged, bad byte included
+      {"A\xFF"
+       "B",
+       0, 3,
+       "A\xFF"
+       "B"},  // as many characters as there are: still whole
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto + " " + std::to_string(caso.indice));
