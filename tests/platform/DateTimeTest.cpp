@@ -115,7 +115,9 @@ TEST(DateTime, EachPartIsCheckedAtBothEndsOfItsRange) {
     EXPECT_EQ(TryEncodeDateTime(p, valor), caso.valida)
         << p.Year << "-" << p.Month << "-" << p.Day << " " << p.Hour << ":" << p.Minute << ":"
         << p.Second << "." << p.Millisecond;
-    if (caso.valida) EXPECT_EQ(DecodeDateTime(valor), p);
+    if (caso.valida) {
+      EXPECT_EQ(DecodeDateTime(valor), p);
+    }
   }
 }
 
