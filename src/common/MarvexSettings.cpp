@@ -1,6 +1,5 @@
 #include "common/MarvexSettings.h"
 
-#include <cstdio>
 #include <mutex>
 #include <set>
 
@@ -24,10 +23,8 @@ void AvisaSeTodosLeem(const std::string& pArquivo) {
     const std::lock_guard lock(trava);
     if (!avisados.insert(pArquivo).second) return;
   }
-  char texto[8];
-  std::snprintf(texto, sizeof texto, "%04o", static_cast<unsigned>(*modo & 07777));
   RegistraLog("Aviso: o arquivo de configurações \"" + pArquivo + "\" guarda segredos e " +
-                  "qualquer usuário pode lê-lo (modo " + texto +
+                  "qualquer usuário pode lê-lo (modo " + platform::ModeText(*modo) +
                   "); deixe-o legível só pela conta que roda os programas (chmod 0600).",
               true);
 }

@@ -54,10 +54,14 @@ std::optional<OtherWriter> FindOtherWriter(const std::string& path) {
 }
 
 std::string DescribeEntry(const OtherWriter& entry) {
-  char mode[8];
-  std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(entry.mode & 07777));
-  return "\"" + entry.path + "\" (dono: uid " + std::to_string(entry.owner) + ", modo " + mode +
-         ")";
+  return "\"" + entry.path + "\" (dono: uid " + std::to_string(entry.owner) + ", modo " +
+         ModeText(entry.mode) + ")";
+}
+
+std::string ModeText(mode_t mode) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+  return text;
 }
 
 std::optional<mode_t> ModeIfOthersCanRead(const std::string& path) {

@@ -36,6 +36,9 @@ std::optional<OtherWriter> FindOtherWriter(const std::string& path);
 // mode, for a message that tells an operator what to fix.
 std::string DescribeEntry(const OtherWriter& entry);
 
+// The permission bits of `mode` as four octal digits ("0644"), as chmod takes them.
+std::string ModeText(mode_t mode);
+
 // The mode of the file at `path` (a link followed) when every user may read
 // it; nothing when others may not, or when it cannot be examined.
 std::optional<mode_t> ModeIfOthersCanRead(const std::string& path);
