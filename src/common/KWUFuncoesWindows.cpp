@@ -297,8 +297,7 @@ void RegistraEtapaJanela(const platform::WindowStepReport& relato, const std::st
       throw Exception("A conexão com o servidor X \"" + relato.display + "\" foi perdida.");
     case Resultado::kTimeLimit:
       throw Exception("A etapa da janela excedeu o limite de " +
-                      std::to_string(kLimiteEtapaJanela.count() / 1000) +
-                      " segundos e foi interrompida.");
+                      DescreveLimite(kLimiteEtapaJanela) + " e foi interrompida.");
     case Resultado::kAbandoned: return;
     case Resultado::kFailed:
       throw Exception("A etapa da janela não pôde ser executada (" + relato.detail + ").");
