@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "platform/Module.h"
+#include "platform/TrustedPath.h"
 
 namespace marvex::testing {
 
@@ -19,8 +20,15 @@ namespace {
 std::filesystem::path ChooseBase() {
   if (const char* named = std::getenv("MARVEX_TEST_TMPDIR"); named != nullptr && *named != '\0')
     return named;
-  // Beside the test executable itself, whatever module a test fakes.
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "test-tmp";
+  // Beside the test executable itself, whatever module a test fakes; but a
+  // checkout below a folder others can write (/tmp) would make the service
+  // refuse every settings file the tests write, so root's tests then use a
+  // folder of root's own.
+  const std::filesystem::path beside =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  if (::geteuid() == 0 && platform::FindOtherWriter(beside.string()))
+    return "/var/lib/marvex-test-tmp";
+  return beside / "test-tmp";
 }
 
 }  // namespace
