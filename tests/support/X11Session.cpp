@@ -547,6 +547,9 @@ Relay::Relay(int number, FakeServer::Where where, const std::string& target) {
       if (client < 0) continue;
       if (::fork() == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // Only the relay listens: once it is gone, nobody answers the
+        // display's name, even while this connection's process ends.
+        ::close(listener);
         const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_un to{};
         to.sun_family = AF_UNIX;
