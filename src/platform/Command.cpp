@@ -147,6 +147,10 @@ class Child {
 
   pid_t pid() const { return pid_; }
 
+  // Forgets a child the system reaped itself: its id may already be
+  // another process's, which nothing here may signal.
+  void Forget() { pid_ = 0; }
+
   // Kills the child and its group, which the unreaped child keeps from being
   // another program's; it is reaped later.
   void KillGroup() const {
@@ -271,11 +275,19 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
   // The unreaped child cannot be another process, so its descriptor is sure.
   // (By number: this C library's header declares the call without C linkage.)
   Fd childFd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
-  if (childFd.get() < 0) return NotStarted(errno);  // the child goes with `child`
-
   CommandResult result;
   result.started = true;
   Output output(bounds.keep);
+  if (childFd.get() < 0) {
+    if (errno != ESRCH) return NotStarted(errno);  // the child goes with `child`
+    // Not even a zombie is left: the child already ended and the system
+    // reaped it (SIGCHLD ignored). What it wrote is in the pipe; its status
+    // is unknown.
+    child.Forget();
+    ReadAvailable(readEnd.get(), output);
+    output.MoveTo(result);
+    return result;
+  }
   bool outputOpen = true;
   const End end = ReadUntilEnd(readEnd.get(), childFd.get(), output, bounds.deadline, outputOpen);
   if (end == End::kFailed) result.runError = std::generic_category().message(errno);

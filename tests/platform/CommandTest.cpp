@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -217,6 +218,14 @@ TEST(CommandTest, RunningOutOfDescriptorsMidwayKillsTheProgramAndSaysWhy) {
 // sees each run end, with its output; the status the system no longer keeps
 // is unknown (-1), never taken for a success.
 TEST(CommandTest, ARunEndsWhenTheSystemReapsTheChildItself) {
+  // A child may also end, and be reaped by the system, before the run starts
+  // to watch it: it still ran. On one processor, shared with its children,
+  // this thread often yields to a quick child until it has ended.
+  cpu_set_t all, one;
+  ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&one) == 0; ++cpu)
+    if (CPU_ISSET(cpu, &all)) CPU_SET(cpu, &one);
   struct sigaction ignore {
   }, before{};
   ignore.sa_handler = SIG_IGN;
@@ -224,12 +233,21 @@ TEST(CommandTest, ARunEndsWhenTheSystemReapsTheChildItself) {
   const auto start = steady_clock::now();
   const CommandResult result = RunCommandLine("echo fim; exit 3", "");
   const auto took = steady_clock::now() - start;
+  const bool pinned = ::sched_setaffinity(0, sizeof one, &one) == 0;
+  int lost = 0;
+  for (int i = 0; i < 300; ++i) {
+    const CommandResult quick = RunProgram({"printf", "%s", std::to_string(i)}, "");
+    if (!quick.started || quick.output != std::to_string(i) || quick.exitCode != -1) ++lost;
+  }
+  ::sched_setaffinity(0, sizeof all, &all);
   ::sigaction(SIGCHLD, &before, nullptr);
   EXPECT_TRUE(result.started);
   EXPECT_EQ(result.output, "fim\n");
   EXPECT_EQ(result.exitCode, -1);
   EXPECT_EQ(result.signal, 0);
   EXPECT_LT(took, seconds(5));
+  EXPECT_TRUE(pinned);
+  EXPECT_EQ(lost, 0) << "quick runs taken as not started, or with a wrong output or status";
 }
 
 TEST(CommandTest, ProgramArgumentsAreNeverShellSyntax) {
