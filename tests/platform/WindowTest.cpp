@@ -69,7 +69,8 @@ TEST_F(WindowTest, FindsTheWindowByEitherClassTextIgnoringCase) {
 }
 
 // Window managers put a program's window inside frames of their own (windows
-// without a class): the search looks through two, not deeper.
+// without a class): the search looks through two, not deeper, and never
+// below a window that has a class.
 TEST_F(WindowTest, FindsAWindowInsideTwoFramesButNoDeeper) {
   TestWindow framed("MarvexEmMolduras", TestWindow::Behaviour::kCloses,
                     TestWindow::Options::InsideFrames(2));
@@ -77,6 +78,14 @@ TEST_F(WindowTest, FindsAWindowInsideTwoFramesButNoDeeper) {
                     TestWindow::Options::InsideFrames(3));
   EXPECT_EQ(FindTopLevelWindow("MarvexEmMolduras"), framed.window());
   EXPECT_EQ(FindTopLevelWindow("MarvexFundo"), 0u);
+  // A window with a class is a program's, not a frame: what it holds is not
+  // a top-level window.
+  TestWindow inner("MarvexInterna", TestWindow::Behaviour::kCloses,
+                   TestWindow::Options::InsideAWindowOfClass("MarvexExterna"));
+  EXPECT_EQ(FindTopLevelWindow("MarvexInterna"), 0u);
+  const auto outer = FindTopLevelWindow("MarvexExterna");
+  EXPECT_NE(outer, 0u);
+  EXPECT_NE(outer, inner.window());
 }
 
 // A process of the test's own that a window may name as its owner.

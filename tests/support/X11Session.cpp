@@ -183,6 +183,11 @@ socklen_t DisplayAddress(const std::string& name, bool abstract, sockaddr_un& ad
   Window parent = DefaultRootWindow(display);
   for (int i = 0; i < options.frames; ++i) {
     parent = XCreateSimpleWindow(display, parent, 0, 0, 120, 100, 0, 0, 0);
+    if (!options.frameClass.empty()) {
+      std::string frameClass = options.frameClass;
+      XClassHint frameHint{frameClass.data(), frameClass.data()};
+      XSetClassHint(display, parent, &frameHint);
+    }
     XMapWindow(display, parent);
   }
   const Window window = XCreateSimpleWindow(display, parent, 0, 0, 100, 80, 0, 0, 0);

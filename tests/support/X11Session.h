@@ -79,6 +79,8 @@ class TestWindow {
     // Window-manager-like frames (windows without a class) around the window:
     // it sits this many levels deeper below the root.
     int frames = 0;
+    // A class for those frames, as a program's own window around the window.
+    std::string frameClass;
     // Goes on running when the server drops its connection (Xlib would end it).
     bool survivesDisconnect = false;
 
@@ -120,6 +122,11 @@ class TestWindow {
     static Options InsideFrames(int frames) {
       Options o;
       o.frames = frames;
+      return o;
+    }
+    static Options InsideAWindowOfClass(std::string className) {
+      Options o = InsideFrames(1);
+      o.frameClass = std::move(className);
       return o;
     }
     static Options SurvivingDisconnect() {
