@@ -356,7 +356,8 @@ const ServedSignal* FindServedSignal(int number) {
 // creates any thread, so that every thread inherits the mask and the signals
 // reach sigwait alone; they are taken one at a time on the serving thread,
 // where writing the log is safe. Commands the service runs start with no
-// signal blocked or ignored. Answers the set to wait on.
+// signal blocked or ignored. SIGPIPE is ignored, SIGCHLD taken as the
+// system's default. Answers the set to wait on.
 sigset_t BlockServedSignals() {
   sigset_t served;
   sigemptyset(&served);
@@ -366,6 +367,14 @@ sigset_t BlockServedSignals() {
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, nullptr);
+  // An ignored SIGCHLD, inherited from whatever started the service, would
+  // let the system reap the service's children: their statuses would be
+  // lost, and their ids free for other processes while the service may
+  // still end their groups.
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  sigemptyset(&standard.sa_mask);
+  sigaction(SIGCHLD, &standard, nullptr);
   return served;
 }
 

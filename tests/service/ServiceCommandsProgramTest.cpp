@@ -66,7 +66,15 @@ TEST(ServiceCommandsProgramTest, AFailedStartIsLoggedTheChecksGoOnAndNoCommandIs
       dir.path() / "srKelvorServiceMonitor.ini",
       "[Geral]\ntimeout=1\n[Server]\nhost=127.0.0.1\nporta=" + std::to_string(middleware.Port()) +
           "\n[App]\nfalhasaceitas=0\naplicacaokill=\nkill=" + stop + "\nstart=" + start + "\n");
+  // Started as a careless launcher starts it, with SIGCHLD ignored (which a
+  // program inherits): the service takes its children's ends back, so their
+  // statuses are known and their ids stay theirs until it has reaped them.
+  struct sigaction ignore {
+  }, before{};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGCHLD, &ignore, &before);
   const pid_t pid = testing::LaunchProgram(exe, {}, dir.path() / "stderr");
+  ::sigaction(SIGCHLD, &before, nullptr);
   ASSERT_GT(pid, 0);
 
   // Two stops: the second comes after the failed start and the next check.
