@@ -82,6 +82,10 @@ class ServidorQueGuarda {
     return pedidos_;
   }
 
+  // How long a slow peer takes in its body at its own pace, before it takes
+  // in the rest at once.
+  static constexpr milliseconds kFaseLenta{2500};
+
  private:
   void Serve() {
     for (;;) {
@@ -96,7 +100,7 @@ class ServidorQueGuarda {
       if (Le(fd, pedido)) {
         {
           const std::lock_guard trava(trava_);
-          pedidos_.push_back(pedido);
+          pedidos_.push_back(std::move(pedido));
         }
         for (std::string_view resto = resposta_; !resto.empty();) {
           const ssize_t n = ::send(fd, resto.data(), resto.size(), MSG_NOSIGNAL);
@@ -118,7 +122,7 @@ class ServidorQueGuarda {
       pollfd pronto{pFd, POLLIN, 0};
       if (::poll(&pronto, 1, 5000) != 1) return false;
       const bool lento = blocoLento_ > 0 && esperado != std::string::npos &&
-                         steady_clock::now() - inicioDoCorpo < milliseconds(1200);
+                         steady_clock::now() - inicioDoCorpo < kFaseLenta;
       const ssize_t n = ::recv(pFd, bloco.data(), lento ? blocoLento_ : bloco.size(), 0);
       if (n <= 0) return false;
       pPedido.append(bloco.data(), static_cast<size_t>(n));
@@ -133,6 +137,9 @@ class ServidorQueGuarda {
       esperado =
           cabeca + 4 +
           (em == std::string::npos ? 0 : std::strtoul(minusculas.c_str() + em + 17, nullptr, 10));
+      // Room for the whole body at once: what is left to do once its last
+      // byte is in is answering, not copying.
+      pPedido.reserve(esperado);
     }
     return true;
   }
@@ -631,7 +638,10 @@ TEST(HttpTransferTest, AStallEndsATransferAndSlowSteadyMovementDoesNot) {
   pedido.Metodo = "POST";
   pedido.URL = lento.Url("r");
   pedido.Corpo.assign(16 * 1024 * 1024, 'u');
-  pedido.ReadTimeoutMs = 400;
+  // The peer's slow part lasts well past the limit, which still leaves a
+  // loaded machine room to take in the rest and answer.
+  pedido.ReadTimeoutMs = 1000;
+  static_assert(ServidorQueGuarda::kFaseLenta >= 2 * milliseconds(1000));
   std::string resposta;
   EXPECT_NO_THROW(TransfereHttp(pedido, resposta));
   ASSERT_EQ(lento.Pedidos().size(), 1u);
