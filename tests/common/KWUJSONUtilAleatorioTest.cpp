@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/KWUJSONUtil.h"
+#include "support/ThreadCpuTime.h"
 
 namespace marvex {
 namespace {
@@ -167,21 +168,20 @@ std::string Junta(const std::vector<std::string>& pCaracteres) {
 }
 
 TEST(JSONParserRandom, AgreesWithTheLibrarysAcceptorOnGeneratedTexts) {
-  using Relogio = std::chrono::steady_clock;
   constexpr int kTextos = 4000;
   Gerador g(20240917);
   int validos = 0;
-  Relogio::duration pior{};
-  Relogio::duration total{};
+  std::chrono::nanoseconds pior{};
+  std::chrono::nanoseconds total{};
   for (int i = 0; i < kTextos; ++i) {
     std::vector<std::string> caracteres = g.Documento();
     if (g.Chance(60)) caracteres = g.Altera(std::move(caracteres));
     const std::string texto = Junta(caracteres);
 
     const bool aceito = nlohmann::json::accept(texto);
-    const auto inicio = Relogio::now();
+    const auto inicio = testing::ThreadCpuTime();
     const bool lido = ParseJSON(texto).has_value();
-    const auto gasto = Relogio::now() - inicio;
+    const auto gasto = testing::ThreadCpuTime() - inicio;
     pior = std::max(pior, gasto);
     total += gasto;
 
@@ -191,8 +191,9 @@ TEST(JSONParserRandom, AgreesWithTheLibrarysAcceptorOnGeneratedTexts) {
   // Both verdicts are well represented, so the comparison means something.
   EXPECT_GT(validos, kTextos / 4);
   EXPECT_LT(validos, kTextos * 3 / 4);
-  // Generous bounds (sanitizer builds run several times slower): no text
-  // makes the parser crawl.
+  // Generous bounds on the work done, in this thread's CPU time (sanitizer
+  // builds run several times slower; a loaded machine only delays it): no
+  // text makes the parser crawl.
   EXPECT_LT(pior, std::chrono::milliseconds(100));
   EXPECT_LT(total, std::chrono::seconds(2));
 }

@@ -23,6 +23,7 @@
 #include "platform/Abandon.h"
 #include "support/FakeClock.h"
 #include "support/TempDir.h"
+#include "support/ThreadCpuTime.h"
 #include "support/Wakeups.h"
 
 namespace marvex::platform {
@@ -130,19 +131,12 @@ TEST(CommandTest, WaitingForACommandWakesOnlyWhenSomethingHappens) {
   EXPECT_LE(boundedWakeups, 5);
 }
 
-// CPU time the calling thread has used so far.
-nanoseconds ThreadCpuTime() {
-  timespec now{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return seconds(now.tv_sec) + nanoseconds(now.tv_nsec);
-}
-
 // Once the program has closed its output, the call waits for its end
 // without looking at the closed pipe again and again.
 TEST(CommandTest, AProgramThatClosedItsOutputIsWaitedForWithoutSpinning) {
-  const nanoseconds before = ThreadCpuTime();
+  const nanoseconds before = testing::ThreadCpuTime();
   const CommandResult result = RunCommandLine("echo a; exec >/dev/null 2>&1; sleep 0.4", "");
-  const nanoseconds used = ThreadCpuTime() - before;
+  const nanoseconds used = testing::ThreadCpuTime() - before;
   EXPECT_EQ(result.output, "a\n");
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_LT(used, milliseconds(150));

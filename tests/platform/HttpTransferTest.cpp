@@ -28,6 +28,7 @@
 #include "support/ScopedEnv.h"
 #include "support/ScriptedHttpServer.h"
 #include "support/TempDir.h"
+#include "support/ThreadCpuTime.h"
 
 namespace marvex::platform {
 namespace {
@@ -510,13 +511,6 @@ TEST(HttpTransferTest, AnswersTheStatusAsItCameFollowsNoRedirectAndSpeaksOnlyHtt
                         Field(&EHttpTransfer::Detalhe, HasSubstr("port " + porta)))));
 }
 
-// CPU time the calling thread has used so far.
-nanoseconds ThreadCpuTime() {
-  timespec agora{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &agora);
-  return seconds(agora.tv_sec) + nanoseconds(agora.tv_nsec);
-}
-
 // Waiting for a peer that takes its time costs no CPU: the transfer sleeps
 // until something happens.
 TEST(HttpTransferTest, WaitingForTheReplyTakesNoCpu) {
@@ -526,9 +520,9 @@ TEST(HttpTransferTest, WaitingForTheReplyTakesNoCpu) {
   THttpPedido pedido;
   pedido.URL = servidor.Url("r");
   std::string resposta;
-  const nanoseconds antes = ThreadCpuTime();
+  const nanoseconds antes = testing::ThreadCpuTime();
   EXPECT_EQ(TransfereHttp(pedido, resposta).Status, 200);
-  EXPECT_LT(ThreadCpuTime() - antes, milliseconds(150));
+  EXPECT_LT(testing::ThreadCpuTime() - antes, milliseconds(150));
   EXPECT_EQ(resposta, "z");
 }
 
