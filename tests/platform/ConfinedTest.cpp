@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/Abandon.h"
+#include "support/ChildRun.h"
 #include "support/TempDir.h"
 #include "support/X11Session.h"
 
@@ -215,10 +216,7 @@ TEST(ConfinedTest, RootIsNeverTheAccountAndAFailingBodyIsReported) {
 // Runs RunConfined in a child of the test that lacks capability `cap`, and
 // answers the child's result as "<end> <answer>".
 std::string RunConfinedWithout(int cap) {
-  int report[2];
-  if (::pipe(report) != 0) return "pipe";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
+  return testing::RunInChild([cap] {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct caps[2] = {};
     if (::syscall(SYS_capget, &header, caps) != 0) _exit(1);
@@ -227,17 +225,8 @@ std::string RunConfinedWithout(int cap) {
     if (::syscall(SYS_capset, &header, caps) != 0) _exit(1);
     const ConfinedResult result =
         RunConfined(kNobody, seconds(10), [] { return std::string("o corpo rodou"); });
-    const std::string text = std::to_string(static_cast<int>(result.end)) + " " + result.answer;
-    _exit(::write(report[1], text.data(), text.size()) < 0 ? 1 : 0);
-  }
-  ::close(report[1]);
-  std::string text;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
-    text.append(buffer, static_cast<size_t>(n));
-  ::close(report[0]);
-  ::waitpid(pid, nullptr, 0);
-  return text;
+    return std::to_string(static_cast<int>(result.end)) + " " + result.answer;
+  });
 }
 
 // A child that cannot drop a right says which one and runs nothing.

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/Exception.h"
+#include "support/ChildRun.h"
 #include "support/Raises.h"
 #include "support/TempDir.h"
 
@@ -185,25 +186,12 @@ TEST(IniFile, AFileThisAccountMayNotReadSaysWhy) {
   const auto file = dir.path() / "root.ini";
   testing::WriteFile(file, "[App]\nkill=x\n");
   fs::permissions(file, fs::perms(0600));
-  int pipe[2];
-  ASSERT_EQ(::pipe(pipe), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  const std::string said = testing::RunInChild([&] {
     if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
     const IniFile ini(file.string());
-    const std::string said = ini.ReadError() + (ini.ValueExists("App", "kill") ? " read" : "");
-    ::_exit(::write(pipe[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0
-                                                                                            : 4);
-  }
-  ::close(pipe[1]);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  char buffer[256];
-  const ssize_t n = ::read(pipe[0], buffer, sizeof buffer);
-  ::close(pipe[0]);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<size_t>(n) : 0), "Permission denied");
+    return ini.ReadError() + (ini.ValueExists("App", "kill") ? " read" : "");
+  });
+  EXPECT_EQ(said, "Permission denied");
 }
 
 // A file that cannot be opened, or whose bytes cannot be written (a full

@@ -18,6 +18,7 @@
 #include "platform/Exception.h"
 #include "platform/Machine.h"
 #include "platform/Registry.h"
+#include "support/ChildRun.h"
 #include "support/Raises.h"
 #include "support/ScopedEnv.h"
 #include "support/ScopedUmask.h"
@@ -374,17 +375,12 @@ TEST_F(ServiceTest, AnotherUserInstallsAnExecutableEveryoneCanWrite) {
   fs::permissions(dir / "svc", fs::perms(0777));
   testing::FakeModule module{dir, "svc"};
   testing::ScopedEnv unitFolder("KELVOR_SYSTEMD_DIR", dir.string());
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  const std::string exitCode = testing::RunInChild([] {
     if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
     Service service("svcTest");
-    ::_exit(RunServiceApplication(service, {"/INSTALL", "/SILENT"}));
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+    return std::to_string(RunServiceApplication(service, {"/INSTALL", "/SILENT"}));
+  });
+  EXPECT_EQ(exitCode, "0");
   EXPECT_TRUE(fs::is_regular_file(dir / "svcTest.service"));
 }
 

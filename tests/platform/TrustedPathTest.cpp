@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "platform/Service.h"
+#include "support/ChildRun.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -137,29 +138,16 @@ TEST_F(TrustedPathTest, AnotherUserTrustsRootAndItself) {
   ASSERT_EQ(::chown(ofItself.c_str(), kNobody, kNobody), 0);
   ASSERT_EQ(::chown(ofItself.parent_path().c_str(), kNobody, kNobody), 0);
   ASSERT_EQ(::chown(ofDaemon.c_str(), 1, 1), 0);
-  int pipe[2];
-  ASSERT_EQ(::pipe(pipe), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  const std::string said = testing::RunInChild([&] {
     if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
-    std::string said;
+    std::string found;
     for (const fs::path& file : {ofRoot, ofItself, ofDaemon}) {
-      const std::optional<OtherWriter> found = FindOtherWriter(file.string());
-      said += found ? found->path + ": " + found->why + "\n" : "-\n";
+      const std::optional<OtherWriter> writer = FindOtherWriter(file.string());
+      found += writer ? writer->path + ": " + writer->why + "\n" : "-\n";
     }
-    ::_exit(::write(pipe[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0
-                                                                                            : 4);
-  }
-  ::close(pipe[1]);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  char buffer[4096];
-  const ssize_t n = ::read(pipe[0], buffer, sizeof buffer);
-  ::close(pipe[0]);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<size_t>(n) : 0),
-            "-\n-\n" + ofDaemon.string() + ": pertence ao usuário de uid 1\n");
+    return found;
+  });
+  EXPECT_EQ(said, "-\n-\n" + ofDaemon.string() + ": pertence ao usuário de uid 1\n");
 }
 
 TEST_F(TrustedPathTest, DescribesAnEntryByOwnerAndMode) {

@@ -1,8 +1,9 @@
 #pragma once
-// Runs the current test again in a child process that a command line starts:
-// for what the test program cannot do to itself (a mount or network namespace
-// of its own, another user's rights).
+// Runs part of a test in a child process: for what the test program cannot do
+// to itself (a mount or network namespace of its own, another user's rights,
+// fewer capabilities).
 
+#include <functional>
 #include <string>
 
 namespace marvex::testing {
@@ -12,5 +13,10 @@ namespace marvex::testing {
 // child to end with status 0 having passed that one test, and returns what it
 // wrote (its standard error included), so that the caller can read more.
 std::string RunThisTestIn(const std::string& launcher);
+
+// Runs `body` in a child forked from this process and answers what it
+// returned. Expects the child to end with status 0: a body that cannot go on
+// (it could not become another user, say) ends it with `_exit` and another.
+std::string RunInChild(const std::function<std::string()>& body);
 
 }  // namespace marvex::testing
