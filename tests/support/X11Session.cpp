@@ -556,10 +556,9 @@ Relay::Relay(int number, FakeServer::Where where, const std::string& target) {
         // display's name, even while this connection's process ends.
         ::close(listener);
         const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un to{};
-        to.sun_family = AF_UNIX;
-        std::memcpy(to.sun_path, target.c_str(), target.size() + 1);
-        if (::connect(server, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) _exit(1);
+        sockaddr_un to;
+        const socklen_t toSize = DisplayAddress(target, false, to);
+        if (::connect(server, reinterpret_cast<sockaddr*>(&to), toSize) != 0) _exit(1);
         Pump(client, server);
       }
       ::close(client);
