@@ -691,7 +691,7 @@ TEST_F(KillProcessTest, AHungWindowsProcessIsTerminatedAfterTheWait) {
     _exit(127);
   }
   TestWindow janela("MarvexTravado", TestWindow::Behaviour::kIgnoresClose,
-                    TestWindow::Options::ClaimingPid(outro));
+                    TestWindow::Options{.claimedPid = outro});
   const auto inicio = steady_clock::now();
   TFuncoesWindows::KillProcess(platform::FindTopLevelWindow("MarvexTravado"));
   const auto duracao = steady_clock::now() - inicio;
@@ -711,7 +711,7 @@ TEST_F(KillProcessTest, AnOwnerUnknownToTheServerIsNotEndedAndIsLogged) {
   FakeModule module{dir.path() / "bin", "srKelvorServiceMonitor.exe"};
   FakeClock clock{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
   TestWindow janela("MarvexPelaRede", TestWindow::Behaviour::kTakesNoRequest,
-                    TestWindow::Options::OnDisplay(display->networkName()));
+                    TestWindow::Options{.display = display->networkName()});
   TFuncoesWindows::KillProcess(platform::FindTopLevelWindow("MarvexPelaRede"));
   EXPECT_FALSE(janela.WaitForExit(milliseconds(300)).has_value());
   EXPECT_TRUE(platform::WindowExists(janela.window()));
@@ -740,7 +740,7 @@ TEST_F(KillProcessTest, ByClassTheStepLogsWhatItEndedOrWhyNothing) {
   fs::remove(log);
 
   TestWindow doRoot("MarvexDoRoot", TestWindow::Behaviour::kTakesNoRequest,
-                    TestWindow::Options::AsRoot());
+                    TestWindow::Options{.asRoot = true});
   TFuncoesWindows::KillProcess(std::string("MarvexDoRoot"));
   EXPECT_FALSE(doRoot.WaitForExit(milliseconds(300)).has_value());
   EXPECT_EQ(ReadFile(log), data + "O processo dono da janela (PID " + std::to_string(doRoot.pid()) +

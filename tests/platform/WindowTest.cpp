@@ -56,7 +56,7 @@ std::unique_ptr<XvfbDisplay> WindowTest::display;
 TEST_F(WindowTest, FindsTheWindowByEitherClassTextIgnoringCase) {
   TestWindow other("OutroPrograma", TestWindow::Behaviour::kCloses);
   TestWindow window("MarvexJanelaTeste", TestWindow::Behaviour::kCloses,
-                    TestWindow::Options::WithInstance("marvexinstancia"));
+                    TestWindow::Options{.instance = "marvexinstancia"});
   EXPECT_EQ(FindTopLevelWindow("MarvexJanelaTeste"), window.window());
   EXPECT_EQ(FindTopLevelWindow("marvexjanelateste"), window.window());
   EXPECT_EQ(FindTopLevelWindow("MarvexInstancia"), window.window());
@@ -73,15 +73,15 @@ TEST_F(WindowTest, FindsTheWindowByEitherClassTextIgnoringCase) {
 // below a window that has a class.
 TEST_F(WindowTest, FindsAWindowInsideTwoFramesButNoDeeper) {
   TestWindow framed("MarvexEmMolduras", TestWindow::Behaviour::kCloses,
-                    TestWindow::Options::InsideFrames(2));
+                    TestWindow::Options{.frames = 2});
   TestWindow deeper("MarvexFundo", TestWindow::Behaviour::kCloses,
-                    TestWindow::Options::InsideFrames(3));
+                    TestWindow::Options{.frames = 3});
   EXPECT_EQ(FindTopLevelWindow("MarvexEmMolduras"), framed.window());
   EXPECT_EQ(FindTopLevelWindow("MarvexFundo"), 0u);
   // A window with a class is a program's, not a frame: what it holds is not
   // a top-level window.
   TestWindow inner("MarvexInterna", TestWindow::Behaviour::kCloses,
-                   TestWindow::Options::InsideAWindowOfClass("MarvexExterna"));
+                   TestWindow::Options{.frames = 1, .frameClass = "MarvexExterna"});
   EXPECT_EQ(FindTopLevelWindow("MarvexInterna"), 0u);
   const auto outer = FindTopLevelWindow("MarvexExterna");
   EXPECT_NE(outer, 0u);
@@ -111,12 +111,12 @@ class Bystander {
 TEST_F(WindowTest, TheOwnerIsTheClientAsTheServerKnowsItNeverAsTheWindowClaims) {
   Bystander bystander;
   TestWindow liar("MarvexMentirosa", TestWindow::Behaviour::kIgnoresClose,
-                  TestWindow::Options::ClaimingPid(bystander.pid()));
+                  TestWindow::Options{.claimedPid = bystander.pid()});
   EXPECT_EQ(WindowProcess(liar.window()), static_cast<ProcessId>(liar.pid()));
 
   // Through the network the server knows no process: there is no owner.
   TestWindow remote("MarvexPelaRede", TestWindow::Behaviour::kIgnoresClose,
-                    TestWindow::Options::OnDisplay(display->networkName()));
+                    TestWindow::Options{.display = display->networkName()});
   EXPECT_EQ(WindowProcess(remote.window()), 0u);
   // A window that says it comes from another machine is spared. This one is
   // told by its name, letter case ignored, whole or by its first label.
@@ -135,14 +135,14 @@ TEST_F(WindowTest, TheOwnerIsTheClientAsTheServerKnowsItNeverAsTheWindowClaims) 
   };
   for (const auto& m : machines) {
     TestWindow forwarded("MarvexRemota", TestWindow::Behaviour::kIgnoresClose,
-                         TestWindow::Options::FromMachine(m.machine));
+                         TestWindow::Options{.clientMachine = m.machine});
     EXPECT_EQ(WindowProcess(forwarded.window()),
               m.here ? static_cast<ProcessId>(forwarded.pid()) : 0u)
         << m.machine;
   }
   // A window that says nothing of its machine is taken as this machine's.
   TestWindow silent("MarvexCalada", TestWindow::Behaviour::kIgnoresClose,
-                    TestWindow::Options::WithoutMachine());
+                    TestWindow::Options{.withoutMachine = true});
   EXPECT_EQ(WindowProcess(silent.window()), static_cast<ProcessId>(silent.pid()));
   EXPECT_EQ(WindowProcess(0), 0u);
 }
@@ -197,7 +197,7 @@ TEST_F(WindowTest, AWindowThatIgnoresTheRequestIsGivenTheWholeWait) {
 TEST_F(WindowTest, TheStepEndsAHungProgramOfTheDesktopUserThroughTheServer) {
   Bystander bystander;
   TestWindow window("MarvexTravada", TestWindow::Behaviour::kIgnoresClose,
-                    TestWindow::Options::ClaimingPid(bystander.pid()));
+                    TestWindow::Options{.claimedPid = bystander.pid()});
   const WindowStepReport report = EndByClass("marvextravada");
   EXPECT_EQ(report.result, Result::kEnded) << report.detail;
   EXPECT_EQ(report.pid, static_cast<ProcessId>(window.pid()));
@@ -214,7 +214,7 @@ TEST_F(WindowTest, TheStepEndsAHungProgramOfTheDesktopUserThroughTheServer) {
 // step says so.
 TEST_F(WindowTest, TheStepLeavesAProgramThatOutlivesItsConnection) {
   TestWindow window("MarvexSobrevive", TestWindow::Behaviour::kIgnoresClose,
-                    TestWindow::Options::SurvivingDisconnect());
+                    TestWindow::Options{.survivesDisconnect = true});
   const WindowStepReport report = EndByClass("MarvexSobrevive");
   EXPECT_EQ(report.result, Result::kDisconnected) << report.detail;
   EXPECT_EQ(report.pid, static_cast<ProcessId>(window.pid()));
@@ -227,9 +227,9 @@ TEST_F(WindowTest, TheStepLeavesAProgramThatOutlivesItsConnection) {
 // network) or that says it comes from another machine is left alone.
 TEST_F(WindowTest, TheStepLeavesAWindowWithoutAKnownLocalOwner) {
   TestWindow remote("MarvexEtapaRede", TestWindow::Behaviour::kIgnoresClose,
-                    TestWindow::Options::OnDisplay(display->networkName()));
+                    TestWindow::Options{.display = display->networkName()});
   TestWindow forwarded("MarvexEtapaRemota", TestWindow::Behaviour::kIgnoresClose,
-                       TestWindow::Options::FromMachine("outra-maquina"));
+                       TestWindow::Options{.clientMachine = "outra-maquina"});
   for (const TestWindow* window : {&remote, &forwarded}) {
     const WindowStepReport report = EndWindowProgram({"", window->window()}, kCloseWait, kLimit);
     EXPECT_EQ(report.result, Result::kOwnerUnknown) << report.detail;
@@ -252,7 +252,7 @@ TEST_F(WindowTest, TheStepLeavesAWindowThatClosesAndFindsNoneThatIsMissing) {
 // by the desktop user's client is not the user's program, and stays.
 TEST_F(WindowTest, TheStepNeverEndsARootProgramWhoseWindowWasRetagged) {
   TestWindow rootWindow("ProgramaDoRoot", TestWindow::Behaviour::kIgnoresClose,
-                        TestWindow::Options::AsRoot());
+                        TestWindow::Options{.asRoot = true});
   testing::Retag(rootWindow.window(), "AtaqueField");
   const WindowStepReport report = EndByClass("AtaqueField");
   EXPECT_EQ(report.result, Result::kOwnerNotVerified);
@@ -270,7 +270,7 @@ TEST_F(WindowTest, TheStepNeverEndsARootProgramWhoseWindowWasRetagged) {
 TEST_F(WindowTest, TheStepNeverEndsTheProcessThatTookAGoneCreatorsId) {
   for (int attempt = 1;; ++attempt) {
     TestWindow window("MarvexBifurcada", TestWindow::Behaviour::kIgnoresClose,
-                      TestWindow::Options::ForkingAfterConnect());
+                      TestWindow::Options{.forkAfterConnect = true});
     ASSERT_NE(window.connectingPid(), window.pid());
     {
       std::ofstream next("/proc/sys/kernel/ns_last_pid");

@@ -65,13 +65,14 @@ class TestWindow {
     kHidesOnClose,    // takes the close request, hides (unmaps) its window and goes on
   };
 
-  // What the window's program says of itself, and where it shows.
+  // What the window's program says of itself, and where it shows; a test
+  // names the fields it sets ({.asRoot = true}).
   struct Options {
-    std::string clientMachine;    // WM_CLIENT_MACHINE; this machine when empty
+    std::string clientMachine{};  // WM_CLIENT_MACHINE; this machine when empty
     bool withoutMachine = false;  // sets no WM_CLIENT_MACHINE at all
-    std::string instance;         // the instance name of WM_CLASS; the class when empty
+    std::string instance{};       // the instance name of WM_CLASS; the class when empty
     long claimedPid = 0;          // _NET_WM_PID; its own process when 0
-    std::string display;          // $DISPLAY when empty
+    std::string display{};        // $DISPLAY when empty
     bool asRoot = false;          // runs as root instead of the desktop account
     // The process that connects forks, the child keeps the connection and the
     // window, and the connecting process ends: pid() is the child's.
@@ -80,60 +81,9 @@ class TestWindow {
     // it sits this many levels deeper below the root.
     int frames = 0;
     // A class for those frames, as a program's own window around the window.
-    std::string frameClass;
+    std::string frameClass{};
     // Goes on running when the server drops its connection (Xlib would end it).
     bool survivesDisconnect = false;
-
-    static Options ClaimingPid(long pid) {
-      Options o;
-      o.claimedPid = pid;
-      return o;
-    }
-    static Options OnDisplay(std::string name) {
-      Options o;
-      o.display = std::move(name);
-      return o;
-    }
-    static Options FromMachine(std::string machine) {
-      Options o;
-      o.clientMachine = std::move(machine);
-      return o;
-    }
-    static Options WithoutMachine() {
-      Options o;
-      o.withoutMachine = true;
-      return o;
-    }
-    static Options WithInstance(std::string name) {
-      Options o;
-      o.instance = std::move(name);
-      return o;
-    }
-    static Options AsRoot() {
-      Options o;
-      o.asRoot = true;
-      return o;
-    }
-    static Options ForkingAfterConnect() {
-      Options o;
-      o.forkAfterConnect = true;
-      return o;
-    }
-    static Options InsideFrames(int frames) {
-      Options o;
-      o.frames = frames;
-      return o;
-    }
-    static Options InsideAWindowOfClass(std::string className) {
-      Options o = InsideFrames(1);
-      o.frameClass = std::move(className);
-      return o;
-    }
-    static Options SurvivingDisconnect() {
-      Options o;
-      o.survivesDisconnect = true;
-      return o;
-    }
   };
 
   // Returns once the window is mapped. Throws when it cannot be shown.
