@@ -53,26 +53,31 @@ std::string Maiusculas(std::string texto) {
   return texto;
 }
 
-// Commands run with the executable's folder, the temporary folder and the
-// log inside a test folder.
-class ComandoTest : public ::testing::Test {
- protected:
-  ComandoTest() { fs::create_directories(dir.path() / "bin"); }
-
+// The service's log, written on a fixed day by an executable inside a test
+// folder.
+struct LogDeTeste {
   TempDir dir;
-  ScopedEnv tmp{"TMPDIR", dir.str()};
   FakeModule module{dir.path() / "bin", "srKelvorServiceMonitor.exe"};
   FakeClock clock{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
 
   fs::path LogFile() const {
     return dir.path() / "bin" / "Logs" / "2026" / "12" / "11" / "srKelvorServiceMonitor.log";
   }
-  // The log so far, which starts again empty.
+  // The log so far ("" when there is none), which starts again empty.
   std::string TakeLog() const {
     const std::string log = ReadFile(LogFile());
     fs::remove(LogFile());
     return log;
   }
+};
+
+// Commands run with the executable's folder, the temporary folder and the
+// log inside a test folder.
+class ComandoTest : public ::testing::Test, protected LogDeTeste {
+ protected:
+  ComandoTest() { fs::create_directories(dir.path() / "bin"); }
+
+  ScopedEnv tmp{"TMPDIR", dir.str()};
 };
 
 // No child of ours is left unreaped. As process 1 (a PID namespace of its
@@ -652,24 +657,8 @@ class KillProcessTest : public ::testing::Test {
 };
 std::unique_ptr<XvfbDisplay> KillProcessTest::display;
 
-// The log of the window step, inside a test folder.
-struct LogDaEtapa {
-  TempDir dir;
-  FakeModule module{dir.path() / "bin", "srKelvorServiceMonitor.exe"};
-  FakeClock clock{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
-
-  // The log so far ("" when there is none), which starts again empty.
-  std::string Take() const {
-    const fs::path arquivo =
-        dir.path() / "bin" / "Logs" / "2026" / "12" / "11" / "srKelvorServiceMonitor.log";
-    const std::string log = ReadFile(arquivo);
-    fs::remove(arquivo);
-    return log;
-  }
-};
-
 TEST_F(KillProcessTest, AWindowThatClosesWithinTheWaitIsNotTerminated) {
-  LogDaEtapa log;
+  LogDeTeste log;
   TestWindow janela("MarvexMiddleware", TestWindow::Behaviour::kCloses);
   const platform::WindowHandle handle = platform::FindTopLevelWindow("MarvexMiddleware");
   const auto inicio = steady_clock::now();
@@ -678,8 +667,8 @@ TEST_F(KillProcessTest, AWindowThatClosesWithinTheWaitIsNotTerminated) {
   const auto status = janela.WaitForExit(seconds(5));
   ASSERT_TRUE(status.has_value());
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
-  EXPECT_EQ(log.Take(), "\r\n11/12/2026 14:05:09\r\nA janela " + std::to_string(handle) +
-                            " foi fechada a pedido: nenhum processo foi finalizado.\r\n");
+  EXPECT_EQ(log.TakeLog(), "\r\n11/12/2026 14:05:09\r\nA janela " + std::to_string(handle) +
+                               " foi fechada a pedido: nenhum processo foi finalizado.\r\n");
 }
 
 // The process the window names as its own is not the one ended: the
@@ -707,28 +696,21 @@ TEST_F(KillProcessTest, AHungWindowsProcessIsTerminatedAfterTheWait) {
 // A program whose process the server does not know (it came through the
 // network) is not ended, and the log says so.
 TEST_F(KillProcessTest, AnOwnerUnknownToTheServerIsNotEndedAndIsLogged) {
-  TempDir dir;
-  FakeModule module{dir.path() / "bin", "srKelvorServiceMonitor.exe"};
-  FakeClock clock{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
+  LogDeTeste log;
   TestWindow janela("MarvexPelaRede", TestWindow::Behaviour::kTakesNoRequest,
                     TestWindow::Options{.display = display->networkName()});
   TFuncoesWindows::KillProcess(platform::FindTopLevelWindow("MarvexPelaRede"));
   EXPECT_FALSE(janela.WaitForExit(milliseconds(300)).has_value());
   EXPECT_TRUE(platform::WindowExists(janela.window()));
-  EXPECT_EQ(
-      ReadFile(dir.path() / "bin" / "Logs" / "2026" / "12" / "11" / "srKelvorServiceMonitor.log"),
-      "\r\n11/12/2026 14:05:09\r\nO processo dono da janela não é conhecido pelo "
-      "servidor X: nenhum processo foi finalizado.\r\n");
+  EXPECT_EQ(log.TakeLog(),
+            "\r\n11/12/2026 14:05:09\r\nO processo dono da janela não é conhecido pelo "
+            "servidor X: nenhum processo foi finalizado.\r\n");
 }
 
 // By class, the look-up runs inside the step too; each outcome is logged:
 // what was ended, or why nothing was.
 TEST_F(KillProcessTest, ByClassTheStepLogsWhatItEndedOrWhyNothing) {
-  TempDir dir;
-  FakeModule module{dir.path() / "bin", "srKelvorServiceMonitor.exe"};
-  FakeClock clock{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
-  const auto log =
-      dir.path() / "bin" / "Logs" / "2026" / "12" / "11" / "srKelvorServiceMonitor.log";
+  LogDeTeste log;
   const std::string data = "\r\n11/12/2026 14:05:09\r\n";
 
   TestWindow travada("MarvexPorClasse", TestWindow::Behaviour::kTakesNoRequest);
@@ -736,31 +718,27 @@ TEST_F(KillProcessTest, ByClassTheStepLogsWhatItEndedOrWhyNothing) {
       "Finalizado o processo dono da janela: PID " + std::to_string(travada.pid()) + " (";
   TFuncoesWindows::KillProcess(std::string("MarvexPorClasse"));
   EXPECT_TRUE(travada.WaitForExit(seconds(5)).has_value());
-  EXPECT_EQ(ReadFile(log).substr(0, data.size() + fim.size()), data + fim);
-  fs::remove(log);
+  EXPECT_EQ(log.TakeLog().substr(0, data.size() + fim.size()), data + fim);
 
   TestWindow doRoot("MarvexDoRoot", TestWindow::Behaviour::kTakesNoRequest,
                     TestWindow::Options{.asRoot = true});
   TFuncoesWindows::KillProcess(std::string("MarvexDoRoot"));
   EXPECT_FALSE(doRoot.WaitForExit(milliseconds(300)).has_value());
-  EXPECT_EQ(ReadFile(log), data + "O processo dono da janela (PID " + std::to_string(doRoot.pid()) +
+  EXPECT_EQ(log.TakeLog(), data + "O processo dono da janela (PID " + std::to_string(doRoot.pid()) +
                                ") não está em execução ou não pertence ao usuário da sessão "
                                "gráfica: nenhum processo foi finalizado.\r\n");
-  fs::remove(log);
 
   TFuncoesWindows::KillProcess(std::string("ClasseQueNinguemTem"));
-  EXPECT_EQ(ReadFile(log), data +
+  EXPECT_EQ(log.TakeLog(), data +
                                "Nenhuma janela da classe \"ClasseQueNinguemTem\" foi encontrada: "
                                "nenhum processo foi finalizado.\r\n");
-  fs::remove(log);
 
   {
     ScopedEnv semDisplay("DISPLAY", std::nullopt);
     TFuncoesWindows::KillProcess(std::string("MarvexDoRoot"));
   }
-  EXPECT_EQ(ReadFile(log),
+  EXPECT_EQ(log.TakeLog(),
             data + "Nenhum servidor X definido (DISPLAY): nenhum processo foi finalizado.\r\n");
-  fs::remove(log);
 
   // Failures are raised, for the caller to log as a failed step.
   ScopedEnv rede("DISPLAY", display->networkName());
@@ -792,7 +770,7 @@ TEST_F(KillProcessTest, AWindowThatTakesNoCloseRequestIsTerminatedAtOnce) {
 }
 
 TEST_F(KillProcessTest, AnUnknownClassFindsNothingAndClosesNothing) {
-  LogDaEtapa log;
+  LogDeTeste log;
   TestWindow janela("MarvexIntocada", TestWindow::Behaviour::kCloses);
   const platform::WindowHandle nenhuma = platform::FindTopLevelWindow("ClasseQueNinguemTem");
   EXPECT_EQ(nenhuma, 0u);
@@ -800,7 +778,7 @@ TEST_F(KillProcessTest, AnUnknownClassFindsNothingAndClosesNothing) {
   EXPECT_FALSE(janela.WaitForExit(milliseconds(300)).has_value());
   EXPECT_TRUE(platform::WindowExists(janela.window()));
   // No window: no step, and nothing to log.
-  EXPECT_EQ(log.Take(), "");
+  EXPECT_EQ(log.TakeLog(), "");
 }
 
 }  // namespace
