@@ -26,6 +26,7 @@
 #include "platform/Exception.h"
 #include "platform/Network.h"
 #include "platform/Process.h"
+#include "support/ChildRun.h"
 #include "support/FakeClock.h"
 #include "support/LoopbackListener.h"
 #include "support/Raises.h"
@@ -674,13 +675,9 @@ TEST_F(KillProcessTest, AWindowThatClosesWithinTheWaitIsNotTerminated) {
 // The process the window names as its own is not the one ended: the
 // program that made the window is.
 TEST_F(KillProcessTest, AHungWindowsProcessIsTerminatedAfterTheWait) {
-  pid_t outro = ::fork();
-  if (outro == 0) {
-    ::execlp("sleep", "sleep", "1000", static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  const testing::Bystander outro;
   TestWindow janela("MarvexTravado", TestWindow::Behaviour::kIgnoresClose,
-                    TestWindow::Options{.claimedPid = outro});
+                    TestWindow::Options{.claimedPid = outro.pid()});
   const auto inicio = steady_clock::now();
   TFuncoesWindows::KillProcess(platform::FindTopLevelWindow("MarvexTravado"));
   const auto duracao = steady_clock::now() - inicio;
@@ -688,9 +685,7 @@ TEST_F(KillProcessTest, AHungWindowsProcessIsTerminatedAfterTheWait) {
   EXPECT_LT(duracao, seconds(8));
   // Ended through the server: its client dropped, the program ends.
   EXPECT_TRUE(janela.WaitForExit(seconds(5)).has_value());
-  EXPECT_EQ(::waitpid(outro, nullptr, WNOHANG), 0) << "the named process was ended";
-  ::kill(outro, SIGKILL);
-  ::waitpid(outro, nullptr, 0);
+  EXPECT_TRUE(outro.Running()) << "the named process was ended";
 }
 
 // A program whose process the server does not know (it came through the

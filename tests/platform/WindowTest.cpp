@@ -18,6 +18,7 @@
 
 #include "platform/Exception.h"
 #include "platform/Machine.h"
+#include "support/ChildRun.h"
 #include "support/FakeClock.h"
 #include "support/Raises.h"
 #include "support/ScopedEnv.h"
@@ -88,28 +89,8 @@ TEST_F(WindowTest, FindsAWindowInsideTwoFramesButNoDeeper) {
   EXPECT_NE(outer, inner.window());
 }
 
-// A process of the test's own that a window may name as its owner.
-class Bystander {
- public:
-  Bystander() {
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::execlp("sleep", "sleep", "1000", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-  }
-  ~Bystander() {
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  pid_t pid() const { return pid_; }
-
- private:
-  pid_t pid_ = -1;
-};
-
 TEST_F(WindowTest, TheOwnerIsTheClientAsTheServerKnowsItNeverAsTheWindowClaims) {
-  Bystander bystander;
+  testing::Bystander bystander;
   TestWindow liar("MarvexMentirosa", TestWindow::Behaviour::kIgnoresClose,
                   TestWindow::Options{.claimedPid = bystander.pid()});
   EXPECT_EQ(WindowProcess(liar.window()), static_cast<ProcessId>(liar.pid()));
@@ -195,7 +176,7 @@ TEST_F(WindowTest, AWindowThatIgnoresTheRequestIsGivenTheWholeWait) {
 // The desktop user's program that ignores the close request is ended through
 // the server; the process its window names is not touched.
 TEST_F(WindowTest, TheStepEndsAHungProgramOfTheDesktopUserThroughTheServer) {
-  Bystander bystander;
+  testing::Bystander bystander;
   TestWindow window("MarvexTravada", TestWindow::Behaviour::kIgnoresClose,
                     TestWindow::Options{.claimedPid = bystander.pid()});
   const WindowStepReport report = EndByClass("marvextravada");
@@ -207,7 +188,7 @@ TEST_F(WindowTest, TheStepEndsAHungProgramOfTheDesktopUserThroughTheServer) {
   const auto status = window.WaitForExit(seconds(5));
   ASSERT_TRUE(status.has_value());
   EXPECT_TRUE(WIFEXITED(*status)) << *status;
-  EXPECT_TRUE(Running(bystander.pid()));
+  EXPECT_TRUE(bystander.Running());
 }
 
 // A program that goes on without its connection is left running, and the
@@ -276,7 +257,7 @@ TEST_F(WindowTest, TheStepNeverEndsTheProcessThatTookAGoneCreatorsId) {
       std::ofstream next("/proc/sys/kernel/ns_last_pid");
       next << window.connectingPid() - 1;
     }
-    Bystander unrelated;
+    testing::Bystander unrelated;
     if (unrelated.pid() != window.connectingPid()) {
       ASSERT_LT(attempt, 10) << "another program took the gone creator's id every time";
       continue;
@@ -284,7 +265,7 @@ TEST_F(WindowTest, TheStepNeverEndsTheProcessThatTookAGoneCreatorsId) {
     const WindowStepReport report = EndByClass("MarvexBifurcada");
     EXPECT_EQ(report.result, Result::kOwnerNotVerified);
     EXPECT_EQ(report.pid, static_cast<ProcessId>(window.connectingPid()));
-    EXPECT_TRUE(Running(unrelated.pid()));
+    EXPECT_TRUE(unrelated.Running());
     EXPECT_TRUE(Running(window.pid()));
     EXPECT_TRUE(WindowExists(window.window()));
     return;
