@@ -550,10 +550,13 @@ TEST_F(HTTPTest, FailedRequestsLogTheDocumentOnOneLineWithItsControlsEscaped) {
        "usuario=fiscal\\r\\n&senha=***&uf=SP"},
       {"form with a secret key after a break", "usuario=fiscal&\r\nsenha=S3nh4&uf=SP",
        "usuario=fiscal&\\r\\nsenha=***&uf=SP"},
-      {"JSON with a secret across lines", "{\n  \"token\": \"abc123\"\n}",
-       "{\\n  \"token\": \"***\"\\n}"},
+      // A document that held a secret is written again: JSON compact, XML
+      // with its line breaks as XML reads them.
+      {"JSON with a secret across lines", "{\n  \"token\": \"abc123\"\n}", "{\"token\":\"***\"}"},
+      {"JSON without a secret across lines", "{\n  \"uf\": \"SP\"\r\n}",
+       "{\\n  \"uf\": \"SP\"\\r\\n}"},
       {"XML with a secret across lines", "<pedido>\r\n<senha>S3gr3d0</senha>\r\n</pedido>",
-       "<pedido>\\r\\n<senha>***</senha>\\r\\n</pedido>"},
+       "<pedido>\\n<senha>***</senha>\\n</pedido>"},
   };
   auto http = NovoHTTP();
   const std::string url = servidor.URL("/falha");
