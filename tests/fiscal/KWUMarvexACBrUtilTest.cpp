@@ -509,6 +509,40 @@ TEST_F(HTTPTest, FailedRequestsLogNoSecretOfTheUrlOrTheRequest) {
     EXPECT_THAT(log, Not(HasSubstr(segredo))) << segredo;
 }
 
+// A fiscal web service's request as it goes out, its secrets in each place a
+// SOAP request carries them: the entry of the request that failed shows the
+// document with every one hidden.
+TEST_F(HTTPTest, AFailedRequestsEntryHidesTheSecretsWhereverTheDocumentHoldsThem) {
+  auto http = NovoHTTP();
+  const std::string inicio =
+      "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Header>";
+  const std::string documento =
+      inicio +
+      "<Cred usuario=\"fiscal\" senha=\"S3nh4-atributo\"/></soap:Header><soap:Body>"
+      "<Senha><![CDATA[S3nh4-cdata]]></Senha><senha><valor>S3nh4-filho</valor></senha>"
+      "<senha><!-- c -->S3nh4-comentario</senha><nfseDadosMsg>&lt;Login&gt;&lt;Usuario&gt;"
+      "fiscal&lt;/Usuario&gt;&lt;Senha&gt;S3nh4-escapada&lt;/Senha&gt;&lt;/Login&gt;"
+      "</nfseDadosMsg></soap:Body></soap:Envelope>";
+  const std::string registrado =
+      inicio +
+      "<Cred usuario=\"fiscal\" senha=\"***\"/></soap:Header><soap:Body>"
+      "<Senha>***</Senha><senha>***</senha><senha>***</senha><nfseDadosMsg>&lt;Login&gt;"
+      "&lt;Usuario&gt;fiscal&lt;/Usuario&gt;&lt;Senha&gt;***&lt;/Senha&gt;&lt;/Login&gt;"
+      "</nfseDadosMsg></soap:Body></soap:Envelope>";
+  std::string mensagem;  // the reason varies; the log must hold what was raised
+  const auto guarda = [&mensagem](const std::string& pTexto) {
+    mensagem = pTexto;
+    return true;
+  };
+  const std::string url = EnderecoFechado();
+  EXPECT_THAT([&] { http->HTTPPost(url, documento); },
+              Raises<Exception>(AllOf(StartsWith("Erro HTTP: "), Truly(guarda))));
+  EXPECT_EQ(ReadFile(Log()), "\r\n11/12/2026 14:05:09\r\nTMarvexACBrHTTP.HTTPPost:\r\nURL: " + url +
+                                 "\r\nRequisição: " + registrado + "\r\nErro: " + mensagem +
+                                 "\r\n");
+  EXPECT_THAT(ReadFile(Log()), Not(HasSubstr("S3nh4")));
+}
+
 TEST_F(HTTPTest, FailedGetIsLoggedWithTheMessageAndRequest) {
   auto http = NovoHTTP();
   http->HTTPSend()->Document = "a\xE7\xE3o";  // 8-bit bytes are logged as text
@@ -550,10 +584,13 @@ TEST_F(HTTPTest, FailedRequestsLogTheDocumentOnOneLineWithItsControlsEscaped) {
        "usuario=fiscal\\r\\n&senha=***&uf=SP"},
       {"form with a secret key after a break", "usuario=fiscal&\r\nsenha=S3nh4&uf=SP",
        "usuario=fiscal&\\r\\nsenha=***&uf=SP"},
-      {"JSON with a secret across lines", "{\n  \"token\": \"abc123\"\n}",
-       "{\\n  \"token\": \"***\"\\n}"},
+      // A document that held a secret is written again: JSON compact, XML
+      // with its line breaks as XML reads them.
+      {"JSON with a secret across lines", "{\n  \"token\": \"abc123\"\n}", "{\"token\":\"***\"}"},
+      {"JSON without a secret across lines", "{\n  \"uf\": \"SP\"\r\n}",
+       "{\\n  \"uf\": \"SP\"\\r\\n}"},
       {"XML with a secret across lines", "<pedido>\r\n<senha>S3gr3d0</senha>\r\n</pedido>",
-       "<pedido>\\r\\n<senha>***</senha>\\r\\n</pedido>"},
+       "<pedido>\\n<senha>***</senha>\\n</pedido>"},
   };
   auto http = NovoHTTP();
   const std::string url = servidor.URL("/falha");

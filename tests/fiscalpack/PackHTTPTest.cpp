@@ -9,6 +9,8 @@
 #include <chrono>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "support/Raises.h"
 #include "support/ScriptedHttpServer.h"
 
@@ -165,8 +167,10 @@ TEST(OcultaSegredos, SecretValuesOfFormsJSONAndXMLBecomeStars) {
       {"usuario=fiscal&senha=S3nh4&uf=SP", "usuario=fiscal&senha=***&uf=SP"},
       {"grant_type=password&client_secret=x%26y&refresh_token=",
        "grant_type=password&client_secret=***&refresh_token=***"},
+      // JSON that held a secret is written again, compact, its members in
+      // their order.
       {R"({"usuario":"fiscal","Senha":"a\"b","token" : 123,"dados":{"apiKey":[1,{"x":2}],"uf":"SP"}})",
-       R"({"usuario":"fiscal","Senha":"***","token" : "***","dados":{"apiKey":"***","uf":"SP"}})"},
+       R"({"usuario":"fiscal","Senha":"***","token":"***","dados":{"apiKey":"***","uf":"SP"}})"},
       {R"([{"password":null},"senha"])", R"([{"password":"***"},"senha"])"},
       {R"({"secret":"cortado)", R"({"secret":"***")"},  // cut short: still hidden
       {"<Login><Usuario>fiscal</Usuario><ns:Senha a=\"1\">S3nh4</ns:Senha><Token/></Login>",
@@ -182,9 +186,9 @@ TEST(OcultaSegredos, SecretValuesOfFormsJSONAndXMLBecomeStars) {
       // a value cut at its colon; a number followed by blanks.
       {R"({"token":[[1,"]"],{"a":"}"}],"uf":"SP"})", R"({"token":"***","uf":"SP"})"},
       {R"({"key":{"a":{"b":1}},"uf":"SP"})", R"({"key":"***","uf":"SP"})"},
-      {R"({"pin": 1234 ,"senha": 12 })", R"({"pin": 1234 ,"senha": "***" })"},
+      {R"({"pin": 1234 ,"senha": 12 })", R"({"pin":1234,"senha":"***"})"},
       {R"({"senha":)", R"({"senha":"***")"},
-      {R"({"senha": })", R"({"senha": "***"})"},
+      {R"({"senha": })", R"({"senha": "***"})"},  // not JSON: masked as written
       {R"({"a":"","senha":"x"})", R"({"a":"","senha":"***"})"},
       {R"({"senha")", R"({"senha")"},
       {R"({"a\"token":1})", R"({"a\"token":"***"})"},
@@ -195,12 +199,168 @@ TEST(OcultaSegredos, SecretValuesOfFormsJSONAndXMLBecomeStars) {
        "<?senha?>a<!--senha-->b<senha/>c</senha>d<x/>"},
       {"<token:Usuario>fiscal</token:Usuario><senha></senha>",
        "<token:Usuario>fiscal</token:Usuario><senha></senha>"},
-      {"<senha\tid=\"1\">x</senha>", "<senha\tid=\"1\">***</senha>"},
+      {"<senha\tid=\"1\">x</senha>", "<senha id=\"1\">***</senha>"},
       {"<senha>cortado", "<senha>***"},
-      {"<senha>x<b", "<senha>***<b"},
+      {"<senha>x<b", "<senha>***"},  // cut short: hidden to the end
   };
   for (const auto& caso : casos)
     EXPECT_EQ(OcultaSegredosDocumento(caso.documento), caso.oculto) << caso.documento;
+}
+
+// Each way a secret is carried, masked by the document's structure: what is
+// inside a secret element (children, CDATA, comments), secret attributes,
+// keys written with escapes, and documents carried in other documents.
+TEST(OcultaSegredos, EachShapeOfASecretIsHiddenByTheDocumentsStructure) {
+  const struct {
+    const char* forma;
+    std::string documento;
+    std::string oculto;
+  } casos[] = {
+      {"XML: CDATA", "<Senha><![CDATA[x]]></Senha>", "<Senha>***</Senha>"},
+      {"XML: a child element", "<senha><valor>x</valor></senha>", "<senha>***</senha>"},
+      {"XML: after a comment", "<senha><!-- c -->x</senha>", "<senha>***</senha>"},
+      {"XML: attributes", R"(<Cred usuario="u" senha="x"/>)", R"(<Cred usuario="u" senha="***"/>)"},
+      {"XML: attribute of a secret element", R"(<Auth password="x"/>)",
+       R"(<Auth password="***"/>)"},
+      {"XML: prefixed attribute", R"(<a xmlns:w="urn:w" w:Token='x' id="1">u</a>)",
+       R"(<a xmlns:w="urn:w" w:Token="***" id="1">u</a>)"},
+      {"XML: escaped inside a SOAP element",
+       "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+       "<nfseDadosMsg>&lt;Login&gt;&lt;Usuario&gt;u&lt;/Usuario&gt;&lt;Senha&gt;x&lt;/Senha&gt;"
+       "&lt;/Login&gt;</nfseDadosMsg></soap:Body></soap:Envelope>",
+       "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+       "<nfseDadosMsg>&lt;Login&gt;&lt;Usuario&gt;u&lt;/Usuario&gt;&lt;Senha&gt;***&lt;/"
+       "Senha&gt;&lt;/Login&gt;</nfseDadosMsg></soap:Body></soap:Envelope>"},
+      {"XML: a document in CDATA", "<dados><![CDATA[<a><senha>x</senha></a>]]></dados>",
+       "<dados><![CDATA[<a><senha>***</senha></a>]]></dados>"},
+      {"XML: a form in text", "<corpo>usuario=u&amp;senha=x</corpo>",
+       "<corpo>usuario=u&amp;senha=***</corpo>"},
+      {"XML: with its declaration, which names any encoding",
+       "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<a>ação<senha>x</senha></a>",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>ação<senha>***</senha></a>"},
+      {"JSON: a key written with escapes", R"({"\u0073enha":"x"})", R"({"senha":"***"})"},
+      {"JSON: XML in a string", R"({"xml":"<Senha>x</Senha>"})", R"({"xml":"<Senha>***</Senha>"})"},
+      {"JSON: JSON in a string", R"({"dados":"{\"senha\":\"x\"}"})",
+       R"({"dados":"{\"senha\":\"***\"}"})"},
+      {"JSON: a form in a string", R"(["usuario=u&senha=x"])", R"(["usuario=u&senha=***"])"},
+      {"form: pairs separated by ;", "usuario=u;senha=x", "usuario=u;senha=***"},
+      {"form: XML in a value", "uf=SP&xml=%3CSenha%3Ex%3C%2FSenha%3E",
+       "uf=SP&xml=%3CSenha%3E***%3C%2FSenha%3E"},
+      {"form: multipart form-data",
+       "--XyZ\r\nContent-Disposition: form-data; name=\"usuario\"\r\n\r\nu\r\n"
+       "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\nx\r\n--XyZ--\r\n",
+       "--XyZ\r\nContent-Disposition: form-data; name=\"usuario\"\r\n\r\nu\r\n"
+       "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n***\r\n--XyZ--\r\n"},
+      {"form: multipart with a document in a part",
+       "--b1\nContent-Disposition: form-data; filename=\"a.xml\"; name=arquivo\n"
+       "Content-Type: text/xml\n\n<a><token>x</token></a>\n--b1--",
+       "--b1\nContent-Disposition: form-data; filename=\"a.xml\"; name=arquivo\n"
+       "Content-Type: text/xml\n\n<a><token>***</token></a>\n--b1--"},
+      // Nothing secret: the document stays as written, blanks and quotes
+      // included; an empty secret hides nothing.
+      {"XML without a secret", "<a  b='1'>\r\n<senha/><c>x</c></a>",
+       "<a  b='1'>\r\n<senha/><c>x</c></a>"},
+      {"JSON without a secret", "{ \"uf\" : \"SP\", \"n\": 1.50 }",
+       "{ \"uf\" : \"SP\", \"n\": 1.50 }"},
+      {"multipart without a secret",
+       "--XyZ\r\nContent-Disposition: form-data; name=\"uf\"\r\n\r\nSP",
+       "--XyZ\r\nContent-Disposition: form-data; name=\"uf\"\r\n\r\nSP"},
+  };
+  for (const auto& caso : casos)
+    EXPECT_EQ(OcultaSegredosDocumento(caso.documento), caso.oculto) << caso.forma;
+}
+
+// A document that does not read as XML, JSON or a form (a fragment, text cut
+// short) still hides every value of a secret name, read as written.
+TEST(OcultaSegredos, ADocumentThatDoesNotReadIsMaskedAsWritten) {
+  const struct {
+    const char* documento;
+    const char* oculto;
+  } casos[] = {
+      {"<senha><![CDATA[x]]></senha><b>y</b>", "<senha>***</senha><b>y</b>"},
+      {"<senha><senha>x</senha>y</senha>z<b>", "<senha>***</senha>z<b>"},
+      {"<a><Cred usuario='u' senha = 'x' /><b>", "<a><Cred usuario='u' senha = '***' /><b>"},
+      {"<a password=\"cortado", "<a password=\"***"},
+      {"<a><b>1</b><senha>x", "<a><b>1</b><senha>***"},
+      {R"({"\u0073enha":"x","uf":)", R"({"\u0073enha":"***","uf":)"},
+      {"--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\ncortad",
+       "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n***"},
+  };
+  for (const auto& caso : casos)
+    EXPECT_EQ(OcultaSegredosDocumento(caso.documento), caso.oculto) << caso.documento;
+}
+
+// Entities are neither expanded nor loaded (a file or the network could
+// otherwise reach the log), and a document that does not read says nothing
+// on standard error.
+TEST(OcultaSegredos, EntitiesAreNeitherExpandedNorLoadedAndNothingIsPrinted) {
+  const struct {
+    const char* caso;
+    std::string documento;
+    std::string oculto;
+  } casos[] = {
+      {"external entity",
+       "<!DOCTYPE r [<!ENTITY xxe SYSTEM \"file:///etc/passwd\">]><r><a>&xxe;</a>"
+       "<senha>x</senha></r>",
+       "<!DOCTYPE r [\n<!ENTITY xxe SYSTEM \"file:///etc/passwd\">\n]>\n<r><a>&xxe;</a>"
+       "<senha>***</senha></r>"},
+      {"external DTD", "<!DOCTYPE r SYSTEM \"http://127.0.0.1:1/r.dtd\"><r><senha>x</senha></r>",
+       "<!DOCTYPE r SYSTEM \"http://127.0.0.1:1/r.dtd\">\n<r><senha>***</senha></r>"},
+      {"internal entity", "<!DOCTYPE r [<!ENTITY e \"valor\">]><r><a>&e;</a><token>x</token></r>",
+       "<!DOCTYPE r [\n<!ENTITY e \"valor\">\n]>\n<r><a>&e;</a><token>***</token></r>"},
+      {"undeclared entity: read as written", "<r>&e;<senha>x</senha></r>",
+       "<r>&e;<senha>***</senha></r>"},
+  };
+  for (const auto& caso : casos) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(OcultaSegredosDocumento(caso.documento), caso.oculto) << caso.caso;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << caso.caso;
+  }
+}
+
+// A deep document costs no more than a bounded walk: XML and JSON nested past
+// their bounds are masked as written; a document carried in documents eight
+// levels deep is still read, one deeper is hidden whole.
+TEST(OcultaSegredos, ADeepDocumentIsBounded) {
+  const auto repete = [](const std::string& pTexto, int pVezes) {
+    std::string texto;
+    for (int i = 0; i < pVezes; ++i) texto += pTexto;
+    return texto;
+  };
+  EXPECT_EQ(
+      OcultaSegredosDocumento(repete("<a>", 100000) + "<senha>x</senha>" + repete("</a>", 100000)),
+      repete("<a>", 100000) + "<senha>***</senha>" + repete("</a>", 100000));
+  EXPECT_EQ(OcultaSegredosDocumento(repete("[", 100000) + R"({"senha":"x"})" + repete("]", 100000)),
+            repete("[", 100000) + R"({"senha":"***"})" + repete("]", 100000));
+  // The JSON string "<d>" + the text, its quotes and backslashes escaped.
+  const auto emJSON = [](const std::string& pTexto) {
+    return nlohmann::json::array({pTexto}).dump();
+  };
+  std::string documento = R"({"senha":"x","uf":"SP"})";
+  std::string oculto = R"({"senha":"***","uf":"SP"})";
+  for (int nivel = 1; nivel <= 8; ++nivel) {
+    documento = emJSON(documento);
+    oculto = emJSON(oculto);
+  }
+  EXPECT_EQ(OcultaSegredosDocumento(documento), oculto);
+  EXPECT_EQ(OcultaSegredosDocumento(emJSON(documento)),
+            emJSON(emJSON(emJSON(emJSON(emJSON(emJSON(emJSON(emJSON(emJSON("***"))))))))));
+}
+
+// Up to 4 MiB a document is read by its structure (and written again when it
+// held a secret, here with its quotes as XML writes them); a larger one is
+// masked as written.
+TEST(OcultaSegredos, DocumentsUpTo4MiBAreReadByTheirStructure) {
+  const std::string inicio = "<r x='1'><senha>s</senha>";
+  const std::string fim = "</r>";
+  for (const size_t tamanho : {size_t{4 * 1024 * 1024}, size_t{4 * 1024 * 1024 + 1}}) {
+    SCOPED_TRACE(tamanho);
+    const std::string recheio(tamanho - inicio.size() - fim.size(), 'a');
+    const std::string oculto = OcultaSegredosDocumento(inicio + recheio + fim);
+    const std::string esperado = tamanho == 4 * 1024 * 1024 ? "<r x=\"1\"><senha>***</senha>"
+                                                            : "<r x='1'><senha>***</senha>";
+    EXPECT_EQ(oculto, esperado + recheio + fim);
+  }
 }
 
 }  // namespace
