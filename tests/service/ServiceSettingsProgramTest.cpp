@@ -226,6 +226,30 @@ TEST_F(ServiceSettingsProgramTest, AUtf16SettingsFileChecksThePortItNames) {
   EXPECT_FALSE(fs::exists(dir.path() / "killed"));
 }
 
+// What Windows "ANSI" editors write is read as Windows-1252: the command
+// runs as the operator wrote it, and the log holds UTF-8 alone.
+TEST_F(ServiceSettingsProgramTest, AWindows1252SettingsFileRunsItsCommandAsWritten) {
+  testing::AboutScript failing([](int) { return false; });
+  std::string settings = Settings(failing);
+  settings.replace(settings.find("/killed"), 7, "/a\xE7\xE3o");  // "ação" in Windows-1252
+  testing::WriteFile(ini, settings);
+  fs::permissions(ini, fs::perms(0644));
+  const pid_t pid = testing::LaunchProgram(exe, {}, dir.path() / "stderr");
+  ASSERT_GT(pid, 0);
+  const fs::path made = dir.path() / "ação";
+  const auto until = std::chrono::steady_clock::now() + 10s;
+  while (!fs::exists(made) && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(10ms);
+  kill(pid, SIGTERM);  // during the pause before the start command
+  EXPECT_EQ(testing::AwaitExit(pid, 10s), 0);
+  ASSERT_TRUE(fs::exists(made)) << Log() << Stderr();
+  const std::string log = Log();
+  EXPECT_NE(log.find("\r\nExecuta o comando kill: touch " + made.string() + "\r\n"),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(platform::ValidUtf8(log), log);
+}
+
 TEST_F(ServiceSettingsProgramTest, InstallWarnsAboutASettingsFileTheServiceWouldRefuse) {
   if (::geteuid() != 0) GTEST_SKIP() << "root installs the unit that runs this file's commands";
   const testing::TempDir units;
