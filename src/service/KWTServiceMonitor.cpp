@@ -1,7 +1,6 @@
 #include "service/KWTServiceMonitor.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <limits>
 #include <string_view>
@@ -105,7 +104,8 @@ bool SoDigitos(const std::string& pTexto, size_t pInicio = 0) {
 bool RotuloDeNome(std::string_view pRotulo) {
   return !pRotulo.empty() && pRotulo.size() <= 63 && pRotulo.front() != '-' &&
          pRotulo.back() != '-' && std::all_of(pRotulo.begin(), pRotulo.end(), [](unsigned char c) {
-           return std::isalnum(c) != 0 || c == '-';
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                  c == '-';
          });
 }
 
