@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/KWUFuncoes.h"
+#include "platform/Exception.h"
 #include "platform/IniFile.h"
 #include "platform/Machine.h"
 #include "platform/TrustedPath.h"
@@ -29,6 +30,30 @@ void AvisaSeTodosLeem(const std::string& pArquivo) {
               true);
 }
 
+// Why the file at `pIni` must not be used, or "": it exists and could not
+// be read, or was not understood whole.
+std::string MotivoNaoUsado(const platform::IniFile& pIni) {
+  const std::string arquivo = "Arquivo de configurações \"" + pIni.FileName() + "\"";
+  if (!pIni.ReadError().empty()) return arquivo + " não pôde ser lido: " + pIni.ReadError() + ".";
+  if (const std::optional<platform::IniSyntaxError>& erro = pIni.SyntaxError())
+    return arquivo + " não entendido por inteiro: linha " + std::to_string(erro->line) + " (" +
+           erro->why + ").";
+  return "";
+}
+
+// Once per process and reason: the file is read on every call.
+void RegistraUmaVez(const std::string& pMotivo) {
+  static std::mutex trava;
+  static std::set<std::string> registrados;
+  {
+    const std::lock_guard lock(trava);
+    if (!registrados.insert(pMotivo).second) return;
+  }
+  RegistraLog(pMotivo + " Nenhum valor dele é usado, nem os padrões em seu lugar: o que depende " +
+                  "dele falha até que seja corrigido.",
+              true);
+}
+
 }  // namespace
 
 std::string MarvexSettingsFileName() {
@@ -37,11 +62,20 @@ std::string MarvexSettingsFileName() {
   return GetDirAplicacao("") + "marvex.ini";
 }
 
+std::unique_ptr<platform::IniFile> OpenMarvexSettings() {
+  auto ini = std::make_unique<platform::IniFile>(MarvexSettingsFileName());
+  AvisaSeTodosLeem(ini->FileName());
+  if (const std::string motivo = MotivoNaoUsado(*ini); !motivo.empty()) {
+    RegistraUmaVez(motivo);
+    throw Exception(motivo);
+  }
+  return ini;
+}
+
 std::optional<std::string> ReadMarvexSetting(const std::string& pSecao, const std::string& pChave) {
-  const platform::IniFile ini(MarvexSettingsFileName());
-  AvisaSeTodosLeem(ini.FileName());
-  if (!ini.ValueExists(pSecao, pChave)) return std::nullopt;
-  return ini.ReadString(pSecao, pChave, "");
+  const std::unique_ptr<platform::IniFile> ini = OpenMarvexSettings();
+  if (!ini->ValueExists(pSecao, pChave)) return std::nullopt;
+  return ini->ReadString(pSecao, pChave, "");
 }
 
 std::string ReadMarvexSetting(const std::string& pSecao, const std::string& pChave,

@@ -6,20 +6,33 @@
 // every call, so a changed file counts at once. Deployments make it readable
 // only by the account the programs run as: a file that every user may read
 // is still used, and the log warns once per process.
+//
+// A file that exists but cannot be read, or that was not understood whole
+// (see platform/IniFile.h), is never replaced by the defaults: every read
+// from it raises marvex::Exception naming the file and, for a line not
+// understood, its number and why (never the line: it may hold a secret),
+// and the log says so once per process and reason.
 
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/IniFile.h"
 
 namespace marvex {
 
 // The path of the family settings file in force.
 std::string MarvexSettingsFileName();
 
+// The family settings file, read now (empty when absent); raises as above.
+std::unique_ptr<platform::IniFile> OpenMarvexSettings();
+
 // The value of `pChave` in section `pSecao`, or nothing when the file or the
-// key is absent.
+// key is absent; raises as above.
 std::optional<std::string> ReadMarvexSetting(const std::string& pSecao, const std::string& pChave);
 
-// The value, or `pPadrao` when the file or the key is absent.
+// The value, or `pPadrao` when the file or the key is absent; raises as
+// above, never answering `pPadrao` for a file that is there.
 std::string ReadMarvexSetting(const std::string& pSecao, const std::string& pChave,
                               const std::string& pPadrao);
 

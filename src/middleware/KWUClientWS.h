@@ -6,8 +6,11 @@
 //
 // The credentials come from section "Middleware" of the family settings file
 // (keys "usuario" and "senha" for basic authentication, "usuario_token" and
-// "senha_token" for the header mode), the built-in ones when absent. They are
-// never written to a log or an error text.
+// "senha_token" for the header mode), the built-in ones when the file or the
+// key is absent. A file that is there but cannot be used (unreadable, or not
+// understood whole) fails the call with a message naming the file and the
+// line, never the built-in credentials in its place. They are never written
+// to a log or an error text.
 //
 // pEnderecoWS is the middleware's base address ("http://host:port/datasnap/
 // rest/"); pTimeOut the read time-out in seconds, 0 or less for 600 seconds;

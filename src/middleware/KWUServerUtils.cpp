@@ -34,8 +34,15 @@ constexpr int kEntradasCredenciais = 7;
 constexpr const char* kSecaoCredenciais = "Credenciais";
 
 std::vector<TServerParams> TabelaCredenciais() {
-  const platform::IniFile ini(MarvexSettingsFileName());
   std::vector<TServerParams> tabela(kEntradasCredenciais);
+  std::unique_ptr<platform::IniFile> arquivo;
+  try {
+    arquivo = OpenMarvexSettings();
+  } catch (const Exception&) {
+    // A file that cannot be used accepts nobody; the log has said why.
+    return tabela;
+  }
+  const platform::IniFile& ini = *arquivo;
   for (int i = 0; i < kEntradasCredenciais; ++i) {
     const std::string numero = std::to_string(i + 1);
     TServerParams& entrada = tabela[static_cast<size_t>(i)];

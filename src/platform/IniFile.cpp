@@ -8,11 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <limits>
+#include <string_view>
 #include <system_error>
+#include <variant>
 
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
@@ -88,12 +91,153 @@ std::string ReadWhole(const std::string& fileName, std::string& content) {
   return why;
 }
 
+// A file's text in UTF-8, and where (a byte of `text`) and why it first
+// could not be decoded as its marks say.
+struct Decoded {
+  std::string text;
+  std::optional<size_t> flawAt;
+  std::string why;
+};
+
+// The bytes after a UTF-16 byte-order mark. A unit that cannot be decoded
+// (half a surrogate pair, a last byte alone) shows as U+FFFD in `text`.
+Decoded FromUtf16(std::string_view bytes, bool bigEndian) {
+  std::u32string codes;
+  codes.reserve(bytes.size() / 2);
+  std::optional<size_t> flaw;  // in code points
+  std::string why;
+  const auto unit = [&](size_t i) {
+    const auto first = static_cast<unsigned char>(bytes[i]);
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    return static_cast<char32_t>(bigEndian ? first << 8 | second : second << 8 | first);
+  };
+  const auto fault = [&](const char* reason) {
+    if (!flaw) {
+      flaw = codes.size();
+      why = reason;
+    }
+    codes += U'\uFFFD';
+  };
+  size_t i = 0;
+  for (; i + 1 < bytes.size(); i += 2) {
+    const char32_t u = unit(i);
+    if (u >= 0xD800 && u <= 0xDBFF && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 &&
+        unit(i + 2) <= 0xDFFF) {
+      codes += 0x10000 + ((u - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+      i += 2;
+    } else if (u >= 0xD800 && u <= 0xDFFF) {
+      fault("texto UTF-16 com metade de um par substituto (surrogate) sem a outra");
+    } else {
+      codes += u;
+    }
+  }
+  if (i < bytes.size()) fault("texto UTF-16 com um número ímpar de bytes");
+  Decoded decoded{EncodeUtf8(codes), std::nullopt, why};
+  if (flaw) decoded.flawAt = EncodeUtf8(std::u32string_view(codes).substr(0, *flaw)).size();
+  return decoded;
+}
+
+bool StartsWith(std::string_view bytes, std::string_view mark) {
+  return bytes.substr(0, mark.size()) == mark;
+}
+
+// The file's bytes as text: a UTF-8 mark is skipped, a UTF-16 mark decides
+// the decoding, and bytes with no mark that are not UTF-8 are Windows-1252
+// (every byte is a character there). Bytes marked as UTF-8 that are not
+// UTF-8 are a flaw: the mark says one thing and the bytes another.
+Decoded Decode(std::string_view bytes) {
+  Decoded decoded;
+  if (StartsWith(bytes, "\xFF\xFE") || StartsWith(bytes, "\xFE\xFF")) {
+    decoded = FromUtf16(bytes.substr(2), bytes[0] == '\xFE');
+  } else if (StartsWith(bytes, "\xEF\xBB\xBF")) {
+    bytes.remove_prefix(3);
+    decoded.text = ValidUtf8(bytes);
+    if (decoded.text != bytes) {
+      // Equal up to the first byte that is not UTF-8, which became U+FFFD.
+      decoded.flawAt = static_cast<size_t>(
+          std::mismatch(bytes.begin(), bytes.end(), decoded.text.begin()).first - bytes.begin());
+      decoded.why = "marcado como UTF-8, mas com bytes que não são UTF-8";
+    }
+  } else {
+    decoded.text = ValidUtf8(bytes);
+    if (decoded.text != bytes) decoded.text = AnsiToUtf8(bytes);
+  }
+  if (const size_t nul = decoded.text.find('\0');
+      nul != std::string::npos && (!decoded.flawAt || nul < *decoded.flawAt)) {
+    decoded.flawAt = nul;
+    decoded.why = "contém o caractere nulo (código 0)";
+  }
+  return decoded;
+}
+
+// Calls `each(number, start, line)` for every line of `text` (ended by CR
+// LF, LF or CR, as the reader ends them) until it answers false.
+template <typename Each>
+void ForEachLine(std::string_view text, Each each) {
+  int number = 1;
+  for (size_t start = 0; start <= text.size(); ++number) {
+    const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    if (!each(number, start, text.substr(start, end - start)) || end == text.size()) return;
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+}
+
+// Why `line` is none of the shapes a settings file may hold, or nothing;
+// each understood line goes to `understood` in the one form the reader
+// takes for it (the name of a key or section without blanks around it).
+std::optional<std::string> CheckLine(std::string_view line, std::string& understood) {
+  const std::string text = TrimLeft(line);
+  if (text.empty() || text[0] == ';' || text[0] == '#') {
+    understood += text + "\n";
+    return std::nullopt;
+  }
+  if (text[0] == '[') {
+    const size_t close = text.find(']');
+    if (close == std::string::npos) return "cabeçalho de seção sem o \"]\" que o fecha";
+    const std::string name = Trim(std::string_view(text).substr(1, close - 1));
+    if (name.empty()) return "cabeçalho de seção sem nome";
+    const std::string after = TrimLeft(std::string_view(text).substr(close + 1));
+    if (!after.empty() && after[0] != ';' && after[0] != '#')
+      return "texto depois do \"]\" do cabeçalho de seção";
+    understood += "[" + name + "]\n";
+    return std::nullopt;
+  }
+  const size_t equals = text.find('=');
+  if (equals == std::string::npos) return "não é comentário, cabeçalho de seção nem chave=valor";
+  const std::string key = TrimRight(std::string_view(text).substr(0, equals));
+  if (key.empty()) return "chave em branco antes do \"=\"";
+  understood += key + "=" + text.substr(equals + 1) + "\n";
+  return std::nullopt;
+}
+
+// The text the reader is given when every line of `decoded` is understood;
+// otherwise the first line that is not, and why.
+std::variant<std::string, IniSyntaxError> Understand(const Decoded& decoded) {
+  std::string understood;
+  std::optional<IniSyntaxError> error;
+  ForEachLine(decoded.text, [&](int number, size_t start, std::string_view line) {
+    if (decoded.flawAt && *decoded.flawAt < start + line.size()) {
+      error = IniSyntaxError{number, std::string(line), decoded.why};
+    } else if (std::optional<std::string> why = CheckLine(line, understood)) {
+      error = IniSyntaxError{number, std::string(line), std::move(*why)};
+    }
+    return !error;
+  });
+  if (error) return std::move(*error);
+  return understood;
+}
+
 }  // namespace
 
 IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)), data_(new Data) {
   std::string content;
   readError_ = ReadWhole(fileName_, content);
-  if (!content.empty()) data_->ini.LoadData(content);
+  if (content.empty()) return;
+  std::variant<std::string, IniSyntaxError> understood = Understand(Decode(content));
+  if (auto* error = std::get_if<IniSyntaxError>(&understood))
+    syntaxError_ = std::move(*error);
+  else
+    data_->ini.LoadData(std::get<std::string>(understood));
 }
 
 IniFile::~IniFile() = default;
@@ -130,6 +274,10 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key,
 
 void IniFile::WriteString(const std::string& section, const std::string& key,
                           const std::string& value) {
+  if (syntaxError_)
+    throw Exception("Não foi possível gravar o arquivo \"" + fileName_ + "\": a linha " +
+                    std::to_string(syntaxError_->line) + " não foi entendida (" +
+                    syntaxError_->why + ")");
   data_->ini.SetValue(section.c_str(), key.c_str(), value.c_str(), nullptr,
                       /*forceReplace=*/true);
   // SimpleIni's own SaveFile ignores what fputs and fclose answer: a full

@@ -7,6 +7,18 @@
 // A file that exists but cannot be read (a folder or a pipe at its name, no
 // permission, an input error) reads as empty too, and ReadError says why; a
 // pipe at the name is never waited on.
+//
+// A file is used only when it was understood whole. It is decoded first: a
+// UTF-8 byte-order mark is skipped; a UTF-16 mark (FF FE or FE FF) means
+// UTF-16 of that byte order; a file with neither mark that is not valid
+// UTF-8 is Windows-1252, the family's code page (what "ANSI" editors write).
+// Then every line must be blank, a comment (first non-blank ";" or "#"), a
+// section header ("[name]", blanks allowed around the name, and after the
+// "]" only blanks or a comment), or "key=value" with a non-blank key. Lines
+// end at CR LF, LF or CR. A file that breaks any of this (a NUL character,
+// UTF-16 with an odd byte count or half a surrogate pair, a UTF-8 mark over
+// bytes that are not UTF-8, any other line) reads as empty, and SyntaxError
+// says where and why: no value of it is ever used in part.
 
 #include <memory>
 #include <optional>
@@ -15,6 +27,13 @@
 #include "platform/Types.h"
 
 namespace marvex::platform {
+
+// Where and why a settings file was not understood whole.
+struct IniSyntaxError {
+  int line = 0;      // from 1
+  std::string text;  // the line as decoded (UTF-8), without its line end
+  std::string why;
+};
 
 class IniFile {
  public:
@@ -29,6 +48,9 @@ class IniFile {
   // Why the file, which exists, could not be read (the system's reason, or
   // "não é um arquivo comum"); "" when it was read or does not exist.
   const std::string& ReadError() const { return readError_; }
+  // The first line that kept the file from being understood whole; nothing
+  // when it was (or when it could not be read or does not exist).
+  const std::optional<IniSyntaxError>& SyntaxError() const { return syntaxError_; }
 
   bool SectionExists(const std::string& section) const;
   bool ValueExists(const std::string& section, const std::string& key) const;
@@ -43,7 +65,8 @@ class IniFile {
   bool ReadBool(const std::string& section, const std::string& key, bool defaultValue) const;
 
   // Writes go to the file at once (it is created when missing); a file that
-  // cannot be written raises marvex::Exception.
+  // cannot be written, or one that was not understood whole (writing would
+  // replace what the operator wrote), raises marvex::Exception.
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   void WriteInteger(const std::string& section, const std::string& key, Integer value);
   void WriteBool(const std::string& section, const std::string& key, bool value);
@@ -52,6 +75,7 @@ class IniFile {
   struct Data;
   std::string fileName_;
   std::string readError_;
+  std::optional<IniSyntaxError> syntaxError_;
   std::unique_ptr<Data> data_;
 };
 

@@ -1,5 +1,8 @@
 #include "platform/Network.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +90,11 @@ std::vector<TcpEndpoint> TcpEndpointsOnPort(std::uint16_t localPort) {
   for (const std::uint64_t inode : inodes)
     endpoints.push_back({localPort, inode == 0 ? ProcessId{0} : owners[inode]});
   return endpoints;
+}
+
+bool IsIpv6Address(const std::string& text) {
+  in6_addr address{};
+  return text.find('\0') == std::string::npos && ::inet_pton(AF_INET6, text.c_str(), &address) == 1;
 }
 
 }  // namespace marvex::platform

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "common/KWUFuncoes.h"
 #include "common/KWUFuncoesWindows.h"
@@ -11,6 +13,7 @@
 #include "middleware/KWUClientWS.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
+#include "platform/Network.h"
 #include "platform/Registry.h"
 #include "platform/TrustedPath.h"
 #include "platform/Window.h"
@@ -23,6 +26,9 @@ constexpr Integer kMaiorEsperaSegundos = kMaiorEspera / 1000;
 constexpr auto kPausaReinicio = std::chrono::milliseconds(10000);
 constexpr const char* kSemConfiguracoes =
     " O serviço segue como sem ele: nenhuma verificação é feita e nenhum comando é executado.";
+constexpr const char* kSemVerificacao =
+    "nenhuma verificação é feita, para que um erro de configuração do monitor nunca reinicie o "
+    "middleware";
 
 std::string ArquivoConfiguracao() {
   return GetDirAplicacao("") +
@@ -71,6 +77,15 @@ std::unique_ptr<platform::IniFile> AbreConfiguracoes(const std::string& pArquivo
                 true);
     return nullptr;
   }
+  if (const std::optional<platform::IniSyntaxError>& erro = ini->SyntaxError()) {
+    // Not in part either: a line the reader skipped may be the one that
+    // names the port, or the commands.
+    RegistraLog("Arquivo de configurações \"" + pArquivo + "\" não entendido por inteiro: linha " +
+                    std::to_string(erro->line) + ", \"" + TextoExterno(erro->text) +
+                    "\": " + erro->why + "." + kSemConfiguracoes,
+                true);
+    return nullptr;
+  }
   return ini;
 }
 
@@ -82,6 +97,40 @@ bool SoDigitos(const std::string& pTexto, size_t pInicio = 0) {
   return pTexto.size() > pInicio &&
          std::all_of(pTexto.begin() + static_cast<std::ptrdiff_t>(pInicio), pTexto.end(),
                      [](unsigned char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether `pRotulo` is a label of a host name (RFC 1123): 1 to 63 letters,
+// digits or hyphens, no hyphen at either end.
+bool RotuloDeNome(std::string_view pRotulo) {
+  return !pRotulo.empty() && pRotulo.size() <= 63 && pRotulo.front() != '-' &&
+         pRotulo.back() != '-' && std::all_of(pRotulo.begin(), pRotulo.end(), [](unsigned char c) {
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                  c == '-';
+         });
+}
+
+// Whether `pHost` names a host as written in an address: a name of RFC 1123
+// labels separated by dots (253 characters at most), an IPv4 address in
+// dotted-quad form, or an IPv6 address between brackets. A name whose last
+// label is all digits must be a dotted quad: the resolver would read "10.1"
+// or "010.0.0.1" as addresses nobody wrote.
+bool HostUsavel(const std::string& pHost) {
+  if (pHost.size() > 2 && pHost.front() == '[' && pHost.back() == ']')
+    return platform::IsIpv6Address(pHost.substr(1, pHost.size() - 2));
+  if (pHost.size() > 253) return false;
+  std::vector<std::string> rotulos = {""};
+  for (const char c : pHost) {
+    if (c == '.')
+      rotulos.emplace_back();
+    else
+      rotulos.back().push_back(c);
+  }
+  if (!std::all_of(rotulos.begin(), rotulos.end(), RotuloDeNome)) return false;
+  if (!SoDigitos(rotulos.back())) return true;
+  return rotulos.size() == 4 && std::all_of(rotulos.begin(), rotulos.end(), [](const auto& r) {
+           return SoDigitos(r) && r.size() <= 3 && (r.size() == 1 || r[0] != '0') &&
+                  std::stoi(r) <= 255;
+         });
 }
 
 // Reads the settings' values; each one present but not used as written is
@@ -130,8 +179,27 @@ class LeitorValores {
         std::stoi(*texto) <= 65535)
       return true;
     Avisa(pSecao, pChave, "não é um número de porta de " + std::to_string(pMenor) + " a 65535",
-          "nenhuma verificação é feita, para que um erro de configuração do monitor nunca "
-          "reinicie o middleware");
+          kSemVerificacao);
+    return false;
+  }
+
+  // The host at [pSecao] pChave into `pHost`, by the rule of HostUsavel.
+  // Absent gives `pPadrao`, blank stays blank; a bare IPv6 address is put
+  // between brackets (logged), as an address needs it; anything else
+  // ("host:porta", a path, a scheme) is logged and answers false, and then
+  // no check is made at all, as for a port that cannot be used.
+  bool Host(const char* pSecao, const char* pChave, const std::string& pPadrao,
+            std::string& pHost) const {
+    const std::optional<std::string> texto = FIni.ReadValue(pSecao, pChave);
+    pHost = texto.value_or(pPadrao);
+    if (!texto || texto->empty() || HostUsavel(*texto)) return true;
+    if (platform::IsIpv6Address(*texto)) {
+      pHost = "[" + *texto + "]";
+      Avisa(pSecao, pChave, "endereço IPv6 sem colchetes", "usado: " + pHost);
+      return true;
+    }
+    Avisa(pSecao, pChave, "não é um nome, um endereço IPv4 nem um endereço IPv6 entre colchetes",
+          kSemVerificacao);
     return false;
   }
 
@@ -204,15 +272,17 @@ void TThreadServico::LeConfiguracoes() {
       valores.Inteiro("Geral", "gerar_trace", "usado: 0 (desligado)");
   FGeraTrace = trace.value_or(0) != 0;
 
-  FHost = ini->ReadString("Server", "host", "localhost");
-  FPortasUsaveis = valores.Porta("Server", "porta", 1, "8080", FPortaHost);
+  FEnderecosUsaveis = valores.Host("Server", "host", "localhost", FHost);
+  if (!valores.Porta("Server", "porta", 1, "8080", FPortaHost)) FEnderecosUsaveis = false;
   FEnderecoWS = "http://" + FHost + ":" + FPortaHost + "/datasnap/rest/";
   FTimeOut = TimeOutLido(valores);
 
   FCfgProxy = std::make_unique<TCfgProxy>();
-  FCfgProxy->Host(ini->ReadString("Proxy", "host", ""));
+  std::string hostProxy;
+  if (!valores.Host("Proxy", "host", "", hostProxy)) FEnderecosUsaveis = false;
+  FCfgProxy->Host(hostProxy);
   std::string portaProxy;
-  if (!valores.Porta("Proxy", "porta", 0, "0", portaProxy)) FPortasUsaveis = false;
+  if (!valores.Porta("Proxy", "porta", 0, "0", portaProxy)) FEnderecosUsaveis = false;
   FCfgProxy->Porta(platform::ParseIniInteger(portaProxy).value_or(0));
   FCfgProxy->Usuario(ini->ReadString("Proxy", "usuario", ""));
   const std::string senhaCifrada = ini->ReadString("Proxy", "senha", "");
@@ -258,7 +328,7 @@ std::string TThreadServico::TextoErro(const std::string& pMensagem) const {
 }
 
 bool TThreadServico::TemMiddleware() const {
-  return FPortasUsaveis && !platform::Trim(FHost).empty() && !platform::Trim(FPortaHost).empty();
+  return FEnderecosUsaveis && !platform::Trim(FHost).empty() && !platform::Trim(FPortaHost).empty();
 }
 
 void TThreadServico::Execute() {

@@ -43,7 +43,7 @@ class TThreadServico final : public platform::Thread {
  private:
   void LeConfiguracoes();
   // Whether the settings name a middleware to check (host and port), with
-  // ports that can be used.
+  // hosts and ports that can be used.
   bool TemMiddleware() const;
   void Reinicia();
   std::string TextoSituacao() const;
@@ -57,8 +57,8 @@ class TThreadServico final : public platform::Thread {
   std::string FHost;
   std::string FPortaHost;
   std::string FEnderecoWS;
-  bool FPortasUsaveis = true;  // false: a port in the settings cannot be used
-  Int64 FTimeOut = 0;          // seconds
+  bool FEnderecosUsaveis = true;  // false: a host or port in the settings cannot be used
+  Int64 FTimeOut = 0;             // seconds
   std::unique_ptr<TCfgProxy> FCfgProxy;
   Integer FNumeroDeFalhasAceitas = 0;
   std::string FAplicacaoKill;

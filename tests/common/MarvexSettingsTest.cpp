@@ -1,15 +1,20 @@
 #include "common/MarvexSettings.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/Exception.h"
+#include "support/Raises.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace marvex {
 namespace {
+
+using testing::Raises;
 
 TEST(MarvexSettings, BesideTheExecutableUnlessTheEnvironmentNamesAnother) {
   testing::TempDir dir;
@@ -77,6 +82,47 @@ TEST(MarvexSettings, AFileEveryUserMayReadIsUsedAndWarnedAboutOnce) {
                                         "\" guarda segredos e qualquer usuário pode "
                                         "lê-lo (modo 0705)"),
             1u);
+}
+
+// A file that is there but cannot be used is never replaced by the
+// defaults: every read raises, naming the file and the line but never the
+// line itself (it may hold a secret), and the log says so once per reason.
+TEST(MarvexSettings, AFileNotUnderstoodWholeOrUnreadableFailsEveryRead) {
+  testing::TempDir dir;
+  testing::FakeModule module(dir.path(), "app");
+  const std::string file = (dir.path() / "marvex.ini").string();
+  std::filesystem::create_directory(dir.path() / "pasta.ini");
+  const std::string pasta = (dir.path() / "pasta.ini").string();
+  const std::string naoEntendido = "Arquivo de configurações \"" + file +
+                                   "\" não entendido por inteiro: linha 3 (cabeçalho de seção "
+                                   "sem o \"]\" que o fecha).";
+  const std::string naoLido =
+      "Arquivo de configurações \"" + pasta + "\" não pôde ser lido: Is a directory.";
+  const std::string semPadroes =
+      " Nenhum valor dele é usado, nem os padrões em seu lugar: o que depende dele falha até que "
+      "seja corrigido.";
+  testing::WriteFile(file, "[Middleware]\r\nusuario=local\r\n[Chaves s3gr3d0\r\n0=x\r\n");
+  std::filesystem::permissions(file, std::filesystem::perms(0600));
+  unsetenv("MARVEX_CONFIG");
+  for (int vez = 0; vez < 2; ++vez) {
+    EXPECT_THAT([] { ReadMarvexSetting("Middleware", "usuario", "padrao"); },
+                Raises<Exception>(naoEntendido));
+    EXPECT_THAT([] { ReadMarvexSetting("Chaves", "0"); }, Raises<Exception>(naoEntendido));
+    EXPECT_THAT([] { OpenMarvexSettings(); }, Raises<Exception>(naoEntendido));
+  }
+  {
+    const testing::ScopedEnv config("MARVEX_CONFIG", pasta);
+    EXPECT_THAT([] { ReadMarvexSetting("Middleware", "usuario", "padrao"); },
+                Raises<Exception>(naoLido));
+  }
+  const std::string log = Logs(dir.path());
+  EXPECT_EQ(Count(log, "\r\n" + naoEntendido + semPadroes + "\r\n"), 1u) << log;
+  EXPECT_EQ(Count(log, "\r\n" + naoLido + semPadroes + "\r\n"), 1u) << log;
+  EXPECT_EQ(log.find("s3gr3d0"), std::string::npos) << log;
+
+  // Mended, it is read again at once.
+  testing::WriteFile(file, "[Middleware]\r\nusuario=local\r\n");
+  EXPECT_EQ(ReadMarvexSetting("Middleware", "usuario", "padrao"), "local");
 }
 
 }  // namespace

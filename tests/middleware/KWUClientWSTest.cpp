@@ -228,6 +228,38 @@ TEST_F(ClientWSTest, SobreSendsConfiguredCredentials) {
   EXPECT_EQ(middleware_.Pedidos().at(0).Cabecalho("Authorization"), Basic("outro", "s3gr3d0"));
 }
 
+// A family settings file that is there but was not understood whole is
+// never replaced by the built-in credentials: the call fails before anything
+// is sent, naming the file and the line, never a value.
+TEST_F(ClientWSTest, AFamilySettingsFileNotUnderstoodWholeFailsTheCallWithoutBuiltInCredentials) {
+  Configura("[Middleware]\r\nusuario=outro\r\nsenha s3gr3d0\r\n");  // lines 16 to 18
+  middleware_.Responde("TConexaoAPI/Sobre", 200, "{}");
+  const std::string motivo = "Arquivo de configurações \"" + ini_.string() +
+                             "\" não entendido por inteiro: linha 18 (não é comentário, cabeçalho "
+                             "de seção nem chave=valor).";
+  for (int vez = 0; vez < 2; ++vez)
+    EXPECT_THAT([&] { TClientWS::Sobre(middleware_.Base(), 30, nullptr); },
+                Raises<Exception>(
+                    "Erro ao realizar conexão com o Middleware: " + motivo +
+                    " - JSON: {} [TClientWS.SobreMiddleware]. Endereço WS: " + middleware_.Base()));
+  EXPECT_TRUE(middleware_.Pedidos().empty());
+  const std::string log = LogDoDia();
+  EXPECT_EQ(log.find(motivo), log.rfind(motivo)) << log;  // said once
+  EXPECT_NE(log.find(motivo), std::string::npos) << log;
+  EXPECT_EQ(log.find("s3gr3d0"), std::string::npos) << log;
+}
+
+// What Windows editors write as "Unicode" gives the credentials it holds.
+TEST_F(ClientWSTest, AUtf16FamilySettingsFileGivesItsCredentials) {
+  Configura("[Middleware]\r\nusuario=outro\r\nsenha=s3gr3d0\r\n");
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : testing::ReadFile(ini_)) utf16 += std::string{c, '\0'};  // all ASCII
+  testing::WriteFile(ini_, utf16);
+  middleware_.Responde("TConexaoAPI/Sobre", 200, "{}");
+  ASSERT_NE(TClientWS::Sobre(middleware_.Base(), 30, nullptr), nullptr);
+  EXPECT_EQ(middleware_.Pedidos().at(0).Cabecalho("Authorization"), Basic("outro", "s3gr3d0"));
+}
+
 // The raw about call hands over any reply with status 200 as it came, and
 // nothing for any other status.
 TEST_F(ClientWSTest, SobreGivesARecordOnlyForAnObjectWithStatus200) {

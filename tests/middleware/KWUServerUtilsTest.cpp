@@ -324,6 +324,21 @@ TEST_F(TServerUtilsValidarUsuario, TheFileNamedByTheEnvironmentWinsAndIsReadOnEv
   EXPECT_TRUE(TServerUtils::ValidarUsuario("filial", "y"));
 }
 
+// A file the reader did not understand whole accepts nobody, not even the
+// entries above the line it stopped at, and the log says which line.
+TEST_F(TServerUtilsValidarUsuario, AFileNotUnderstoodWholeAcceptsNobody) {
+  Configura("usuario1=loja\nsenha1=um\nusuario2 filial\n");
+  EXPECT_FALSE(TServerUtils::ValidarUsuario("loja", "um"));
+  std::string log;  // today's, whatever the date
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path() / "Logs"))
+    if (entry.is_regular_file()) log += testing::ReadFile(entry.path());
+  EXPECT_NE(log.find("Arquivo de configurações \"" + (dir.path() / "marvex.ini").string() +
+                     "\" não entendido por inteiro: linha 4 (não é comentário, cabeçalho de "
+                     "seção nem chave=valor)."),
+            std::string::npos)
+      << log;
+}
+
 // --- Trace switch ---
 
 // Runs the test inside a fresh folder and puts the working folder back.

@@ -194,6 +194,115 @@ TEST(IniFile, AFileThisAccountMayNotReadSaysWhy) {
   EXPECT_EQ(said, "Permission denied");
 }
 
+// The bytes of `text` as UTF-16 of the given byte order, after its mark.
+std::string Utf16(std::u16string_view text, bool bigEndian = false) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+// What an operator's editor may write, and what is read from it.
+TEST(IniFile, ReadsEveryShapeOfAFileUnderstoodWhole) {
+  TempDir dir;
+  const auto file = dir.path() / "app.ini";
+  const std::string megabyte(1024 * 1024, 'x');
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* section;
+    const char* key;
+    std::string value;
+  } cases[] = {
+      {"UTF-16 LE", Utf16(u"[Server]\r\nporta=18482\r\n"), "Server", "porta", "18482"},
+      {"UTF-16 BE", Utf16(u"[Server]\r\nporta=18482\r\n", true), "Server", "porta", "18482"},
+      {"UTF-16 accents", Utf16(u"[App]\r\nstart=echo ação\r\n"), "App", "start", "echo ação"},
+      {"UTF-16 pair", Utf16(u"[App]\nstart=echo \U0001F600\n"), "App", "start", "echo 😀"},
+      {"Windows-1252", "[App]\r\nstart=echo a\xE7\xE3o \x80\r\n", "App", "start", "echo ação €"},
+      {"UTF-8", "[App]\nstart=echo ação\n", "App", "start", "echo ação"},
+      {"UTF-8 mark", "\xEF\xBB\xBF[App]\nstart=echo ação\n", "App", "start", "echo ação"},
+      {"comments", "; a\n# b\n[App] ; c\n  ; d\n[x] # e\nk=1\n", "x", "k", "1"},
+      {"blank lines", "\n \t\n[App]\n\n\r\n  \nk=1\n\n", "App", "k", "1"},
+      {"CR LF", "[App]\r\nk=1\r\nj=2\r\n", "App", "j", "2"},
+      {"CR alone", "[App]\rk=1\rj=2", "App", "j", "2"},
+      {"no last line end", "[App]\nk=1", "App", "k", "1"},
+      {"letter case", "[aPP]\nKey=1\n", "App", "KEY", "1"},
+      {"blanks around", "  [ App ]  \n\t key \t=\t 1 \n", "App", "key", "1"},
+      {"first key wins", "[App]\nk=1\nK=2\n[app]\nk=3\n", "App", "k", "1"},
+      {"no section", "k=1\n[App]\n", "", "k", "1"},
+      {"equals in value", "[App]\nk==a=b\n", "App", "k", "=a=b"},
+      {"1-MB line", "[App]\nk=" + megabyte + "\nj=2\n", "App", "k", megabyte},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::WriteFile(file, c.bytes);
+    const IniFile ini(file.string());
+    EXPECT_FALSE(ini.SyntaxError()) << ini.SyntaxError()->line << ": " << ini.SyntaxError()->why;
+    EXPECT_EQ(ini.ReadValue(c.section, c.key), c.value);
+  }
+}
+
+// A file with a line the reader did not understand is not used in part: it
+// reads as empty, and says which line and why.
+TEST(IniFile, AFileNotUnderstoodWholeReadsEmptyAndSaysWhere) {
+  TempDir dir;
+  const auto file = dir.path() / "app.ini";
+  const std::string nul(1, '\0');
+  const std::string other = "não é comentário, cabeçalho de seção nem chave=valor";
+  const std::string open = "cabeçalho de seção sem o \"]\" que o fecha";
+  const std::string replaced = "\xEF\xBF\xBD";  // U+FFFD
+  const struct {
+    const char* name;
+    std::string bytes;
+    int line;
+    std::string text;
+    std::string why;
+  } cases[] = {
+      {"NUL", "[Server]\nporta=18" + nul + "482\nhost=x\n", 2, "porta=18" + nul + "482",
+       "contém o caractere nulo (código 0)"},
+      {"NUL in UTF-16", Utf16(std::u16string_view(u"[Server]\r\n\r\nk=\0\r\n", 17)), 3, "k=" + nul,
+       "contém o caractere nulo (código 0)"},
+      {"section without ]", "[Geral]\ntimeout=5\n[Server\nporta=18482\n", 3, "[Server", open},
+      {"colon", "[Server]\r\nporta: 18482\r\n", 2, "porta: 18482", other},
+      {"blank", "[Server]\r\nporta 18482\r\n", 2, "porta 18482", other},
+      {"a word", "[App]\rkill\r", 2, "kill", other},
+      {"blank key", "[App]\n  = 5\n", 2, "  = 5", "chave em branco antes do \"=\""},
+      {"blank section", "[ ]\nk=1\n", 1, "[ ]", "cabeçalho de seção sem nome"},
+      {"text after ]", "[Server] host=x\n", 1, "[Server] host=x",
+       "texto depois do \"]\" do cabeçalho de seção"},
+      {"lone high surrogate", Utf16(u"[App]\nk=a\xD800z\n"), 2, "k=a" + replaced + "z",
+       "texto UTF-16 com metade de um par substituto (surrogate) sem a outra"},
+      {"lone low surrogate", Utf16(u"[App]\nk=\xDC00\n", true), 2, "k=" + replaced,
+       "texto UTF-16 com metade de um par substituto (surrogate) sem a outra"},
+      {"odd UTF-16", Utf16(u"[App]\nk=1") + "x", 2, "k=1" + replaced,
+       "texto UTF-16 com um número ímpar de bytes"},
+      {"UTF-8 mark over Windows-1252", "\xEF\xBB\xBF[App]\nstart=a\xE7\xE3o\n", 2,
+       "start=a" + replaced + replaced + "o",
+       "marcado como UTF-8, mas com bytes que não são UTF-8"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::WriteFile(file, c.bytes);
+    IniFile ini(file.string());
+    ASSERT_TRUE(ini.SyntaxError());
+    EXPECT_EQ(ini.SyntaxError()->line, c.line);
+    EXPECT_EQ(ini.SyntaxError()->text, c.text);
+    EXPECT_EQ(ini.SyntaxError()->why, c.why);
+    EXPECT_EQ(ini.ReadError(), "");
+    EXPECT_FALSE(ini.SectionExists("Server"));
+    EXPECT_FALSE(ini.SectionExists("App"));
+    EXPECT_FALSE(ini.SectionExists("Geral"));
+    // Writing would replace what the operator wrote with the one new value.
+    EXPECT_THAT(
+        [&] { ini.WriteString("App", "k", "2"); },
+        Raises<Exception>("Não foi possível gravar o arquivo \"" + file.string() + "\": a linha " +
+                          std::to_string(c.line) + " não foi entendida (" + c.why + ")"));
+    EXPECT_EQ(testing::ReadFile(file), c.bytes);
+  }
+}
+
 // A file that cannot be opened, or whose bytes cannot be written (a full
 // disk, as /dev/full), raises.
 TEST(IniFile, UnwritableFileRaises) {

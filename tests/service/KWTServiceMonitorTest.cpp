@@ -379,6 +379,114 @@ TEST_F(WatchdogTest, UnusableValuesKeepTheDefaultsAndAnUnusablePortChecksNothing
   }
 }
 
+// A host is a name, an IPv4 address or a bracketed IPv6 address: anything
+// else is said when the settings are read and checks nothing, as an unusable
+// port. A bare IPv6 address is put between brackets for the operator.
+TEST_F(WatchdogTest, HostsThatCannotBeAnAddressAreLoggedAndCheckNothing) {
+  const std::string noCheck =
+      "não é um nome, um endereço IPv4 nem um endereço IPv6 entre colchetes); nenhuma "
+      "verificação é feita, para que um erro de configuração do monitor nunca reinicie o "
+      "middleware";
+  const std::string label63(63, 'a'),
+      name253 = label63 + "." + label63 + "." + label63 + ".a" + std::string(60, 'b');
+  const struct {
+    const char* section;
+    std::string text;
+    std::string logged;  // after `[section] host="text" (`; "" when used as written
+  } cases[] = {
+      {"Server", "localhost", ""},
+      {"Server", "mw-01.Example.com", ""},
+      {"Server", "127.0.0.1", ""},
+      {"Server", "255.255.255.255", ""},
+      {"Server", "0.0.0.0", ""},
+      {"Server", "10.0.0.1a", ""},  // a name: its last label is not all digits
+      {"Server", "[::1]", ""},
+      {"Server", "[fe80::1:2]", ""},
+      {"Server", label63 + ".com", ""},
+      {"Server", name253, ""},
+      {"Server", "::1", "endereço IPv6 sem colchetes); usado: [::1]"},
+      {"Server", "fe80::1:2", "endereço IPv6 sem colchetes); usado: [fe80::1:2]"},
+      {"Server", "127.0.0.1:18482", noCheck},
+      {"Server", "127.0.0.1/", noCheck},
+      {"Server", "http://127.0.0.1", noCheck},
+      {"Server", "127.0.0 .1", noCheck},
+      {"Server", "256.0.0.1", noCheck},
+      {"Server", "010.0.0.1", noCheck},  // octal to the resolver
+      {"Server", "10.1", noCheck},       // 10.0.0.1 to the resolver
+      {"Server", "1.2.3.4.5", noCheck},
+      {"Server", "-mw", noCheck},
+      {"Server", "mw-", noCheck},
+      {"Server", "mw_01", noCheck},
+      {"Server", "mw..local", noCheck},
+      {"Server", "local.", noCheck},
+      {"Server", label63 + "a.com", noCheck},
+      {"Server", name253 + "b", noCheck},
+      {"Server", "[::1", noCheck},
+      {"Server", "[127.0.0.1]", noCheck},
+      {"Server", "[fe80::1%eth0]", noCheck},
+      {"Server", "ação.local", noCheck},
+      {"Proxy", "proxy.local", ""},
+      {"Proxy", "::1", "endereço IPv6 sem colchetes); usado: [::1]"},
+      {"Proxy", "http://proxy.local", noCheck},
+      {"Proxy", "10.0.0.1:3128", noCheck},
+  };
+  const fs::path ini = dir.path() / "monitor.ini";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + " host=" + c.text);
+    fs::remove_all(dir.path() / "Logs");
+    WriteIni("[" + std::string(c.section) + "]\nhost=" + c.text + "\n[Server]\nporta=1\n");
+    TThreadServico thread(30000, /*pCreateSuspended=*/true);  // reads, never runs
+    std::vector<std::string> expected = {"Iniciando Thread de Monitoramento do Serviço."};
+    if (!c.logged.empty())
+      expected.push_back("Valor não usado como escrito em \"" + ini.string() + "\": [" + c.section +
+                         "] host=\"" + c.text + "\" (" + c.logged + ".");
+    EXPECT_EQ(Entries(), expected);
+  }
+}
+
+// What each host does when the thread runs: an unusable one makes no check
+// at all, a bare IPv6 address is checked between brackets, and a blank
+// proxy host is a direct connection.
+TEST_F(WatchdogTest, AHostThatCannotBeAnAddressMakesNoCheck) {
+  testing::AboutScript middleware;
+  const std::string port = std::to_string(middleware.Port());
+  const struct {
+    std::string server;  // the sections after [Geral]
+    int calls;           // in the two cycles
+    std::string status;  // the host in the status line
+  } cases[] = {
+      {"[Server]\nhost=127.0.0.1:" + port + "\nporta=" + port + "\n", 0, "127.0.0.1:" + port},
+      {"[Server]\nhost=http://127.0.0.1\nporta=" + port + "\n", 0, "http://127.0.0.1"},
+      {"[Server]\nhost=127.0.0.1\nporta=" + port + "\n[Proxy]\nhost=127.0.0.1/\n", 0, "127.0.0.1"},
+      {"[Server]\nhost=127.0.0.1\nporta=" + port + "\n[Proxy]\nhost=\n", 2, "127.0.0.1"},
+      {"[Server]\nhost=::1\nporta=" + port + "\n", 0, "[::1]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.server);
+    fs::remove_all(dir.path() / "Logs");
+    const int calls = middleware.Calls();
+    // Tracing on, so that the cycles run and would check if they could.
+    WriteIni("[Geral]\ntimeout=5\ngerar_trace=1\n" + c.server + "[App]\nkill=true\nstart=true\n");
+    const int before = clock.WaitsStarted();
+    auto thread = StartThread();
+    FinishWait(before + 1);
+    ASSERT_TRUE(clock.AwaitWaitsStarted(before + 2));
+    Stop(thread);
+    EXPECT_EQ(middleware.Calls() - calls, c.calls);
+    const std::string log = Log();
+    EXPECT_NE(log.find("Servidor: Host: " + c.status + " Porta: " + port + "\r\n"),
+              std::string::npos)
+        << log;
+    // The bare IPv6 address is tried (the fake middleware listens on IPv4
+    // alone); the unusable hosts are not.
+    EXPECT_EQ(log.find("Erro ao executar verificação") != std::string::npos, c.status == "[::1]")
+        << log;
+    if (c.status == "[::1]") {
+      EXPECT_NE(log.find("http://[::1]:" + port + "/"), std::string::npos);
+    }
+  }
+}
+
 TEST_F(WatchdogTest, IntervalFromSettings) {
   struct Case {
     const char* value;

@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/CodePage.h"
 #include "service/AboutScript.h"
 #include "service/ServiceProcess.h"
 #include "support/ScopedEnv.h"
@@ -167,6 +168,86 @@ TEST_F(ServiceSettingsProgramTest, ValuesThatCannotBeUsedAreLoggedAndAnUnusableP
     EXPECT_NE(log.find("\r\n" + entry + "\r\n"), std::string::npos) << entry << "\n" << log;
   EXPECT_EQ(middleware.Calls(), 0);
   EXPECT_FALSE(fs::exists(dir.path() / "killed"));
+}
+
+// A line the reader did not understand may be the one that names the port
+// or a command: the file is not used in part, the service idles and says
+// which line and why.
+TEST_F(ServiceSettingsProgramTest, ASettingsFileNotUnderstoodWholeLeavesTheServiceIdle) {
+  const struct {
+    const char* name;
+    std::string line, spoiled;  // a line of the settings, and what it becomes
+    int number;
+    std::string logged;  // the line as the log shows it, then why
+  } cases[] = {
+      {"section without ]", "[Server]\n", "[Server\n", 4,
+       "\"[Server\": cabeçalho de seção sem o \"]\" que o fecha"},
+      {"a NUL", "host=127.0.0.1\n", "host=127.0.0.1" + std::string(1, '\0') + "\n", 5,
+       "\"host=127.0.0.1\\x00\": contém o caractere nulo (código 0)"},
+      {"no equals sign", "[App]\n", "porta 18482\n[App]\n", 7,
+       "\"porta 18482\": não é comentário, cabeçalho de seção nem chave=valor"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::AboutScript middleware;
+    fs::remove_all(dir.path() / "Logs");
+    std::string settings = Settings(middleware);
+    settings.replace(settings.find(c.line), c.line.size(), c.spoiled);
+    testing::WriteFile(ini, settings);
+    fs::permissions(ini, fs::perms(0644));
+    ServeUntilLogged("\r\nArquivo de configurações \"" + ini.string() +
+                     "\" não entendido por inteiro: linha " + std::to_string(c.number) + ", " +
+                     c.logged + "." + idle + "\r\n");
+    EXPECT_EQ(middleware.Calls(), 0);
+  }
+}
+
+// What Windows editors write as "Unicode" is read as the operator wrote it:
+// the service checks the port the file names.
+TEST_F(ServiceSettingsProgramTest, AUtf16SettingsFileChecksThePortItNames) {
+  testing::AboutScript middleware;
+  const std::string text = "; configuração do monitor\r\n" + Settings(middleware);
+  std::string bytes = "\xFF\xFE";  // UTF-16 LE: the text is ASCII but for its comment
+  for (const char32_t code : platform::DecodeUtf8(text)) {
+    bytes += static_cast<char>(code & 0xFF);
+    bytes += static_cast<char>(code >> 8);
+  }
+  testing::WriteFile(ini, bytes);
+  fs::permissions(ini, fs::perms(0644));
+  const pid_t pid = testing::LaunchProgram(exe, {}, dir.path() / "stderr");
+  ASSERT_GT(pid, 0);
+  const bool checked = middleware.AwaitCalls(1);
+  kill(pid, SIGTERM);
+  EXPECT_EQ(testing::AwaitExit(pid, 10s), 0);
+  ASSERT_TRUE(checked) << Log() << Stderr();
+  EXPECT_NE(Log().find("Servidor: Host: 127.0.0.1 Porta: " + std::to_string(middleware.Port())),
+            std::string::npos)
+      << Log();
+  EXPECT_FALSE(fs::exists(dir.path() / "killed"));
+}
+
+// What Windows "ANSI" editors write is read as Windows-1252: the command
+// runs as the operator wrote it, and the log holds UTF-8 alone.
+TEST_F(ServiceSettingsProgramTest, AWindows1252SettingsFileRunsItsCommandAsWritten) {
+  testing::AboutScript failing([](int) { return false; });
+  std::string settings = Settings(failing);
+  settings.replace(settings.find("/killed"), 7, "/a\xE7\xE3o");  // "ação" in Windows-1252
+  testing::WriteFile(ini, settings);
+  fs::permissions(ini, fs::perms(0644));
+  const pid_t pid = testing::LaunchProgram(exe, {}, dir.path() / "stderr");
+  ASSERT_GT(pid, 0);
+  const fs::path made = dir.path() / "ação";
+  const auto until = std::chrono::steady_clock::now() + 10s;
+  while (!fs::exists(made) && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(10ms);
+  kill(pid, SIGTERM);  // during the pause before the start command
+  EXPECT_EQ(testing::AwaitExit(pid, 10s), 0);
+  ASSERT_TRUE(fs::exists(made)) << Log() << Stderr();
+  const std::string log = Log();
+  EXPECT_NE(log.find("\r\nExecuta o comando kill: touch " + made.string() + "\r\n"),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(platform::ValidUtf8(log), log);
 }
 
 TEST_F(ServiceSettingsProgramTest, InstallWarnsAboutASettingsFileTheServiceWouldRefuse) {
