@@ -7,6 +7,9 @@
 // A file that exists but cannot be read (a folder or a pipe at its name, no
 // permission, an input error) reads as empty too, and ReadError says why; a
 // pipe at the name is never waited on.
+// One instance may be read from several threads at once (reading changes
+// nothing); a write must not run alongside any other call on the same instance.
+// Instances are independent: each holds the file as it read it.
 
 #include <memory>
 #include <optional>
