@@ -1,7 +1,7 @@
 #pragma once
 // The machine's TCP sockets as the system's tables list them.
-// Safe to call from several threads at once: each call reads the system's
-// tables afresh and keeps nothing.
+// Safe to call from several threads at once: nothing here keeps state
+// between calls.
 
 #include <cstdint>
 #include <vector>
