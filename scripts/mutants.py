@@ -3,6 +3,7 @@
 rebuilds the layer's test program, runs it, and lists the faults no test caught.
 
     python3 scripts/mutants.py src/platform/Clock.cpp
+    python3 scripts/mutants.py --diff main
     python3 scripts/mutants.py --diff main src/common/KWUSEGURDLL.cpp
     python3 scripts/mutants.py --lines 40-80 --filter 'Clock.*' src/platform/Clock.cpp
     python3 scripts/mutants.py --self-test
@@ -18,6 +19,17 @@ SIGTERM. The sweep refuses a file that differs from git HEAD, so a mutant left
 behind by a killed sweep shows up at once in `git status` and stops the next run.
 A mutant that does not build is listed apart and counted nowhere; a test program
 that hangs past the time-out counts as a kill.
+
+`--diff REV` without files sweeps the .cpp files of src/ that differ from REV;
+the sweep first says which files and lines it selected, and "nothing to sweep"
+when there are none. Each mutant is named by file, line and column, since two
+mutants of one kind on one line differ only there.
+
+The test program runs in a PID namespace of its own, under a small first
+process (INIT below) that starts it, reaps every orphan of the namespace and
+ends with the test program's status: the test program is that process's child,
+never process 1, so a test that waits for any child of its own
+(waitpid(-1, ...)) sees only its own children.
 """
 
 import argparse
@@ -166,6 +178,38 @@ def apply(text, mutant):
     return "\n".join(lines)
 
 
+def place(rel, mutant):
+    """Where a mutant is: file, line and column (from 1), as compilers say it."""
+    return f"{rel}:{mutant[0]}:{mutant[1] + 1}"
+
+
+def survivor(rel, text, mutant):
+    """A survivor's line of the report: where, the change, and the source line."""
+    return f"{place(rel, mutant)}: {mutant[4]}    | {text.split(chr(10))[mutant[0] - 1].strip()}"
+
+
+def ranges(numbers):
+    """Line numbers as short ranges: {1, 2, 3, 7} -> "1-3, 7"."""
+    out = []
+    for n in sorted(numbers):
+        if out and n == out[-1][1] + 1:
+            out[-1][1] = n
+        else:
+            out.append([n, n])
+    return ", ".join(str(a) if a == b else f"{a}-{b}" for a, b in out)
+
+
+def selection(rel, wanted, mutants, rev):
+    """The line that says what the sweep selected in one file."""
+    if wanted is None:
+        lines = "every line"
+    elif not wanted:
+        lines = f"no line changed since {rev}" if rev else "none of the lines asked for"
+    else:
+        lines = f"lines {ranges(wanted)}" + (f" (changed since {rev})" if rev else "")
+    return f"{rel}: {lines}: {len(mutants)} mutant(s)"
+
+
 def self_test():
     sample = "\n".join([
         '#include <vector>',                                  # 1 preprocessor
@@ -200,8 +244,70 @@ def self_test():
     if not ok:
         print("self-test FAILED\n got:", sorted(got), "\nwant:", sorted(want))
         return 1
+
+    # Two mutants of one kind on one line are told apart by their column.
+    twice = "  return f(0) + g(0);"
+    shown = [survivor("src/x/A.cpp", twice, m) for m in generate(twice) if m[4] == "0 -> 1"]
+    want_shown = ["src/x/A.cpp:1:12: 0 -> 1    | return f(0) + g(0);",
+                  "src/x/A.cpp:1:19: 0 -> 1    | return f(0) + g(0);"]
+    said = [selection("src/x/A.cpp", None, [1, 2], None),
+            selection("src/x/A.cpp", {3, 4, 5, 9}, [1], "main"),
+            selection("src/x/A.cpp", set(), [], "main"),
+            ranges({1, 2, 3, 7, 9, 10})]
+    want_said = ["src/x/A.cpp: every line: 2 mutant(s)",
+                 "src/x/A.cpp: lines 3-5, 9 (changed since main): 1 mutant(s)",
+                 "src/x/A.cpp: no line changed since main: 0 mutant(s)",
+                 "1-3, 7, 9-10"]
+    if shown != want_shown or said != want_said:
+        print("self-test FAILED\n got:", shown, said, "\nwant:", want_shown, want_said)
+        return 1
+
+    fenced = fence_self_test()
+    if fenced:
+        print(f"self-test FAILED: {fenced}")
+        return 1
     print("self-test passed")
     return 0
+
+
+# A program that shows whether orphans reach it: a child starts a grandchild and
+# ends; the grandchild, orphaned, waits on a pipe until this program ends. Exits
+# 7 when this program is not process 1 and has no child left to wait for (the
+# orphan went to the namespace's first process), 3 otherwise.
+ORPHAN_PROBE = r"""
+import os
+r, w = os.pipe()
+child = os.fork()
+if child == 0:
+    if os.fork() == 0:
+        os.close(w)
+        os.read(r, 1)
+        os._exit(0)
+    os._exit(0)
+os.close(r)
+os.waitpid(child, 0)
+try:
+    os.waitpid(-1, os.WNOHANG)
+    os._exit(3)
+except ChildProcessError:
+    os._exit(7 if os.getpid() != 1 else 3)
+"""
+
+
+def fence_self_test():
+    """Runs ORPHAN_PROBE in the fence: empty when the probe's status (7) came
+    back, or when the system refuses a PID namespace (said on standard error)."""
+    fence = pid_fence()
+    if not fence:
+        print("note: no PID namespace here (unshare refused): the fence is not checked",
+              file=sys.stderr)
+        return ""
+    done = subprocess.run(fence + [sys.executable, "-c", ORPHAN_PROBE], capture_output=True,
+                          text=True, timeout=60)
+    if done.returncode != 7:
+        return (f"in the PID namespace the test program saw an orphan or ran as process 1 "
+                f"(status {done.returncode}, want 7): {done.stderr.strip()}")
+    return ""
 
 
 # ---------------------------------------------------------------- sweep
@@ -228,13 +334,37 @@ def changed_lines(root, path, rev):
     return lines
 
 
+# The namespace's first process: runs the command of its arguments as its
+# child, reaps every process that ends up orphaned in the namespace (process 1
+# inherits them), and ends with the command's status (128 + the signal for a
+# command killed by one). Its end ends every process left in the namespace.
+INIT = r"""
+import os, sys
+command = sys.argv[1:]
+child = os.fork()
+if child == 0:
+    try:
+        os.execvp(command[0], command)
+    except OSError as e:
+        sys.stderr.write(f"mutants: cannot run {command[0]}: {e}\n")
+        os._exit(127)
+while True:
+    pid, status = os.wait()
+    if pid == child:
+        code = os.waitstatus_to_exitcode(status)
+        sys.exit(code if code >= 0 else 128 - code)
+"""
+
+
 def pid_fence():
-    """A prefix that runs the test program in a PID namespace of its own, where
-    it is process 1's child and sees no other process. A mutant that turns a
-    process group into -1 or 0 (kill(-1, ...) as root ends every process on the
-    machine) then reaches only the test's own processes. Empty when the system
-    refuses a namespace."""
-    fence = ["unshare", "--pid", "--fork", "--kill-child", "--mount-proc"]
+    """A prefix that runs the test program in a PID namespace of its own, as the
+    child of the namespace's first process (INIT), and where it sees no other
+    process. A mutant that turns a process group into -1 or 0 (kill(-1, ...)
+    as root ends every process on the machine) then reaches only the test's own
+    processes, and orphans go to INIT, never to the test program. Empty when
+    the system refuses a namespace."""
+    fence = ["unshare", "--pid", "--fork", "--kill-child", "--mount-proc",
+             sys.executable, "-c", INIT]
     try:
         ok = subprocess.run(fence + ["true"], capture_output=True, timeout=30).returncode == 0
     except (OSError, subprocess.TimeoutExpired):
@@ -277,19 +407,27 @@ def main():
     args = ap.parse_args()
     if args.self_test:
         return self_test()
-    if not args.files:
-        ap.error("no files given")
 
     root = git("rev-parse", "--show-toplevel", cwd=os.getcwd()).stdout.strip()
     if not root:
         sys.exit("mutants: not inside a git work tree")
+    if args.diff and git("rev-parse", "--verify", "--quiet", args.diff + "^{commit}",
+                         cwd=root).returncode != 0:
+        sys.exit(f"mutants: --diff {args.diff}: no such commit")
+    names = [os.path.relpath(os.path.abspath(f), root) for f in args.files]
+    if not names:
+        if not args.diff:
+            ap.error("no files given (or --diff REV, to sweep the files changed since REV)")
+        names = git("diff", "--name-only", "--diff-filter=AM", args.diff, "--", "src/*.cpp",
+                    cwd=root).stdout.split()
+        print(f"--diff {args.diff}: {len(names)} .cpp file(s) of src/ changed since {args.diff}"
+              + "".join(f"\n  {n}" for n in names), flush=True)
     build = os.path.abspath(args.build)
     files = []
-    for f in args.files:
-        rel = os.path.relpath(os.path.abspath(f), root)
+    for rel in names:
         parts = rel.split(os.sep)
         if parts[0] != "src" or len(parts) < 3:
-            sys.exit(f"mutants: {f}: not a file under src/<layer>/")
+            sys.exit(f"mutants: {rel}: not a file under src/<layer>/")
         if rel.endswith("Tabelas.h"):
             print(f"mutants: {rel}: a table file, skipped")
             continue
@@ -297,6 +435,35 @@ def main():
             sys.exit(f"mutants: {rel} differs from git HEAD; commit or restore it first "
                      "(a sweep that was killed may have left a mutant in it)")
         files.append((rel, parts[1]))
+
+    # What to sweep: every file's mutants, chosen before any build.
+    wanted_lines = None
+    if args.lines:
+        wanted_lines = set()
+        for part in args.lines.split(","):
+            a, _, b = part.partition("-")
+            wanted_lines.update(range(int(a), int(b or a) + 1))
+    plan = []
+    left = args.max
+    for rel, layer in files:
+        with open(os.path.join(root, rel), "rb") as fh:
+            original = fh.read()
+        wanted = wanted_lines
+        if args.diff:
+            touched = changed_lines(root, rel, args.diff)
+            wanted = touched if wanted is None else wanted & touched
+        mutants = generate(original.decode(), wanted)
+        if left is not None:
+            mutants = mutants[:max(left, 0)]
+            left -= len(mutants)
+        print(selection(rel, wanted, mutants, args.diff), flush=True)
+        if mutants:
+            plan.append((rel, layer, original, mutants))
+    if not plan:
+        print("nothing to sweep" + (f": no line changed since {args.diff} (on {args.diff} "
+                                    "itself, compare with the commit before yours: "
+                                    "--diff HEAD~1)" if args.diff else ""))
+        return 0
 
     for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
         signal.signal(sig, on_signal)
@@ -312,30 +479,10 @@ def main():
 
     totals = [0, 0, 0, 0]   # mutants, killed, survived, build failures
     report = []
-    left = args.max
     try:
-        for rel, layer in files:
+        for rel, layer, original, mutants in plan:
             path = os.path.join(root, rel)
-            with open(path, "rb") as fh:
-                original = fh.read()
             text = original.decode()
-            wanted = None
-            if args.lines:
-                wanted = set()
-                for part in args.lines.split(","):
-                    a, _, b = part.partition("-")
-                    wanted.update(range(int(a), int(b or a) + 1))
-            if args.diff:
-                touched = changed_lines(root, rel, args.diff)
-                wanted = touched if wanted is None else wanted & touched
-            mutants = generate(text, wanted)
-            if left is not None:
-                mutants = mutants[:max(left, 0)]
-                left -= len(mutants)
-            if not mutants:
-                print(f"{rel}: no mutants")
-                continue
-
             status, out = run_group(ninja(layer), 1800, root)
             if status != 0:
                 sys.exit(f"mutants: the clean build of test_{layer} fails:\n{out[-3000:]}")
@@ -363,12 +510,11 @@ def main():
                         if status == 0:
                             verdict = "SURVIVED"
                             counts[2] += 1
-                            report.append(f"{rel}:{m[0]}: {m[4]}    | "
-                                          f"{text.split(chr(10))[m[0] - 1].strip()}")
+                            report.append(survivor(rel, text, m))
                         else:
                             verdict = "killed" + (" (time-out)" if status == "timeout" else "")
                             counts[1] += 1
-                    print(f"  [{k}/{len(mutants)}] {rel}:{m[0]} {m[4]}: {verdict}", flush=True)
+                    print(f"  [{k}/{len(mutants)}] {place(rel, m)} {m[4]}: {verdict}", flush=True)
             finally:
                 with open(path, "wb") as fh:
                     fh.write(original)
@@ -382,7 +528,7 @@ def main():
         # Leave the build folder matching the restored sources.
         for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
             signal.signal(sig, signal.SIG_IGN)
-        for layer in sorted({layer for _, layer in files}):
+        for layer in sorted({layer for _, layer, _, _ in plan}):
             subprocess.run(ninja(layer), cwd=root, capture_output=True)
 
     print("\nsurvivors:" if report else "\nno survivors")

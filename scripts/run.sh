@@ -15,6 +15,8 @@ cmake --build build -j "$(nproc)" --target srKelvorServiceMonitor
 folder=$PWD/build
 program=$folder/srKelvorServiceMonitor
 
+. scripts/other-writer.sh
+
 # Without a switch the program serves: say where to look and how to stop it.
 serving=1
 for arg in "$@"; do
@@ -27,6 +29,14 @@ if ((serving)); then
   if [ ! -f "$settings" ]; then
     echo "               absent: the watchdog makes no check until it exists (it is read"
     echo "               when the service starts; see \"Try it\" in README.md)"
+  fi
+  refused=$(other_writer "$settings")
+  if [ -n "$refused" ]; then
+    echo "Warning:       the service would not use this settings file: another user could"
+    echo "               change it: $refused."
+    echo "               Build in a checkout whose folders, from / down, belong to root or to you"
+    echo "               and are writable by nobody else (e.g. in your home folder, not under"
+    echo "               /tmp); see \"Try it\" in README.md."
   fi
   echo "Daily log:     $folder/Logs/$(date +%Y/%m/%d)/srKelvorServiceMonitor.log"
   echo "Ctrl+C (or SIGTERM) stops the service."

@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test three times: in a
-# plain build, in a build with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and in a build with ThreadSanitizer. Any sanitizer report fails the test.
+# Checks the layers (before anything is installed or built, so that an include
+# a layer may not use fails at once), installs what is missing, builds, and
+# runs every test three times: in a plain build, in a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and in a build with
+# ThreadSanitizer. Any sanitizer report fails the test. MARVEX_JOBS sets how many compilers and
+# tests run at once (default: every processor, nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+jobs=${MARVEX_JOBS:-$(nproc)}
+if ! [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
+  echo "MARVEX_JOBS=$jobs: give a whole number of jobs, 1 or more" >&2
+  exit 2
+fi
+echo "== layers =="
+bash scripts/check-layers.sh
 bash scripts/setup.sh
-jobs=$(nproc)
 
 run_suite() {
   local dir=$1; shift

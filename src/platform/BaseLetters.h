@@ -2,6 +2,7 @@
 // unaccented ASCII letter, paired with that letter; sorted by code point.
 // Produced once from the Unicode character database by a throwaway script;
 // those decompositions are stable, so the table is not regenerated.
+// A constant table: any number of threads may read it at once.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -1,6 +1,8 @@
 #pragma once
 // Text conversions between the family's UTF-8 strings and the 8-bit system
 // code page (Windows-1252). They never depend on the process locale.
+// Every function here keeps no state and reads no locale: safe to call from
+// several threads at once.
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,8 @@
 #pragma once
 // Currency: the family's money value, a fixed-point number with four decimal
 // places held as a signed 64-bit integer scaled by 10,000.
+// A plain value with no shared state: one object may be read from several
+// threads at once, and each thread may change its own, as with an int64_t.
 
 #include <compare>
 #include <cstdint>

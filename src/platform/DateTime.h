@@ -1,6 +1,9 @@
 #pragma once
 // TDateTime: the platform's date-time value, a day count since 30/12/1899 held
 // as a double (the fraction is the time of day); 0 means "no date".
+// Safe to call from several threads at once: the local-time conversions use the
+// system's reentrant calls (localtime_r; mktime guards the time-zone data
+// itself), and Now reads the clock in force (platform/Clock.h).
 
 #include <chrono>
 #include <compare>

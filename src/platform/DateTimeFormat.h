@@ -2,6 +2,9 @@
 // Date-time texts under the family's regional settings (Brazil): dates are
 // day/month/year with "/", times hours:minutes:seconds with ":", month and
 // day names in Portuguese. Nothing here depends on the process locale.
+// Safe to call from several threads at once: the day and month names are
+// constant tables and nothing else is kept (today's year comes from the clock
+// in force).
 
 #include <string>
 #include <string_view>

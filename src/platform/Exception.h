@@ -3,6 +3,8 @@
 // whole. A message may quote a caller's text, zero bytes included, so
 // Message() is the one to read; what() gives the same text as a C string for
 // std::exception users (cut at its first zero byte by its nature).
+// An exception's text is fixed when it is made, so one object may be read from
+// several threads at once.
 
 #include <exception>
 #include <string>

@@ -2,6 +2,8 @@
 // Making folders with the permissions the caller chooses, rather than the
 // permissions every new folder gets (0777 less the umask): a folder that keeps
 // logs is for its owner and group only.
+// Safe to call from several threads at once, for the same path too: a folder
+// that another caller made meanwhile counts as made.
 
 #include <string>
 

@@ -4,6 +4,9 @@
 // trimmed and freed of one pair of surrounding quotes, integers decimal or
 // "0x" hexadecimal (anything else reads as the default), a Boolean stored as
 // an integer (non-zero is true; a word such as "true" reads as the default).
+// One instance may be read from several threads at once (reading changes
+// nothing); a write must not run alongside any other call on the same instance.
+// Instances are independent: each holds the file as it read it.
 // A file that exists but cannot be read (a folder or a pipe at its name, no
 // permission, an input error) reads as empty too, and ReadError says why; a
 // pipe at the name is never waited on.

@@ -1,6 +1,9 @@
 #pragma once
 // Facts about the machine, the account the process runs as and the
 // environment it was started with.
+// Safe to call from several threads at once. TempFolder and EnvironmentVariable
+// read the environment, which no code of ours changes; a setenv on another
+// thread at the same moment would race with them, as with any getenv.
 
 #include <string>
 

@@ -2,6 +2,9 @@
 // Message boxes. On this platform nobody sits in front of a service, so a box
 // is one line on standard error ("title: text") and a question answers its
 // negative choice. Tests put their own sink in force to press the buttons.
+// Safe to call from several threads at once: the sink in force is swapped under
+// a lock, and each box calls the sink it found, which must itself be safe on
+// the threads that show boxes.
 
 #include <functional>
 #include <string>

@@ -1,5 +1,7 @@
 #pragma once
 // The running module: the executable that started this process.
+// Safe to call from several threads at once: the path is read once as the
+// program loads, and the override is kept under a lock.
 
 #include <optional>
 #include <string>

@@ -1,6 +1,8 @@
 #pragma once
 // The machine's TCP sockets as the system's tables list them, and the text
 // form of network addresses.
+// Safe to call from several threads at once: nothing here keeps state
+// between calls.
 
 #include <cstdint>
 #include <string>

@@ -3,6 +3,8 @@
 // its destinations, and adding a local queue that prints to a network printer.
 // Both run the print system's own programs with an argument vector, never
 // through a command interpreter, so a printer name is always one argument.
+// Safe to call from several threads at once: each call runs its own program
+// (platform/Command.h) and keeps nothing.
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 // Processes of the machine, told apart by their system id.
+// Safe to call from several threads at once: each call asks the system afresh
+// and keeps nothing.
 
 #include <cstdint>
 #include <string>

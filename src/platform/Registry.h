@@ -6,6 +6,9 @@
 // HKEY_LOCAL_MACHINE, and only when that service's systemd unit is installed;
 // its value "Description" is the unit's Description= line, written by
 // rewriting the unit file. Every other key fails to open.
+// An instance is used by one thread at a time. Instances on several threads may
+// write the same unit: each write replaces the file whole, so the last one wins
+// and none is torn.
 
 #include <string>
 

@@ -7,6 +7,8 @@
 // it is emptied at boot), and no link may stand on the way. The answer names
 // the first entry, from "/" down, that fails; it never follows a link and
 // never opens the file.
+// Safe to call from several threads at once: each answer comes from the
+// system's lstat of the entries, and nothing is kept.
 
 #include <sys/types.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The family's scalar types, and the one rule for turning a count of seconds
 // into the Integer milliseconds that waits and time-outs take.
+// Types and a constexpr function without state: safe on any thread.
 
 #include <cstdint>
 #include <limits>

@@ -1,6 +1,7 @@
 #pragma once
 // Cutting UTF-8 texts by characters, the way the family's keys are split
 // ("characters 4 to 102 of the key").
+// It keeps no state: safe to call from several threads at once.
 
 #include <cstddef>
 #include <string>
