@@ -9,10 +9,10 @@
 #include "model/enum/KWUEnumeradoresEngine.h"
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 inline constexpr Tipo<TEnumTipoConta, 4> kTipoConta{
     .nome = "TEnumTipoConta",
@@ -159,5 +159,6 @@ inline constexpr Tipo<TEnumInstrucaoBaixaTitulo, 3> kInstrucaoBaixaTitulo{
                            TEnumInstrucaoBaixaTitulo::TEnumInstrucaoBaixaTitulo_SemInstrucoes)}},
 };
 
-}  // namespace marvex::enumeracao
 // clang-format on
+
+}  // namespace marvex::enumeracao

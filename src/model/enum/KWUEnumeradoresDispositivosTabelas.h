@@ -13,10 +13,10 @@
 #include "model/enum/KWUEnumeradoresEngine.h"
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 inline constexpr TEnumModeloImpressora kModeloImpressoraOrdemLista[] = {
     TEnumModeloImpressora::miNenhuma,
@@ -236,5 +236,6 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 6>
         {"nul:", "Send to Microsoft OneNote 16"},
     }};
 
-}  // namespace marvex::enumeracao
 // clang-format on
+
+}  // namespace marvex::enumeracao

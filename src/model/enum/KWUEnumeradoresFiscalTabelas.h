@@ -13,10 +13,10 @@
 #include "model/enum/KWUEnumeradoresFiscal.h"
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 inline constexpr TextoExtra<TEnumModeloDocumento> kModeloDocumentoVazios[] = {
     {"", TEnumModeloDocumento::mdVazio},
@@ -593,5 +593,6 @@ inline constexpr std::array<TEnumFlagNfe, 18> kFlagNfeDaSituacaoGuarda{{
 }};
 static_assert(kFlagNfeDaSituacaoGuarda.size() == kSituacaoGuarda.linhas.size());
 
-}  // namespace marvex::enumeracao
 // clang-format on
+
+}  // namespace marvex::enumeracao

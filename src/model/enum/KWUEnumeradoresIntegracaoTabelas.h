@@ -11,10 +11,10 @@
 #include "model/enum/KWUEnumeradoresIntegracao.h"
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 inline constexpr Tipo<TEnumTipoIntegracao, 12> kTipoIntegracao{
     .nome = "TEnumTipoIntegracao",
@@ -489,5 +489,6 @@ inline constexpr Tipo<TEnumGabaritoConteudo, 9> kGabaritoConteudo{
                                 Padrao(TEnumGabaritoConteudo::TEnumGabaritoConteudo_NaoInformado)}},
 };
 
-}  // namespace marvex::enumeracao
 // clang-format on
+
+}  // namespace marvex::enumeracao

@@ -9,10 +9,10 @@
 #include "model/enum/KWUEnumeradoresMiddleware.h"
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 inline constexpr Tipo<TEnumServicosAPI, 15> kServicosAPI{
     .nome = "TEnumServicosAPI",
@@ -455,5 +455,6 @@ inline constexpr Tipo<TEnumServicos_TVeiculoAPI, 3> kServicos_TVeiculoAPI{
                             .falha = Padrao(TEnumServicos_TVeiculoAPI::TVeiculoAPI_NaoEncontrado)}},
 };
 
-}  // namespace marvex::enumeracao
 // clang-format on
+
+}  // namespace marvex::enumeracao

@@ -22,10 +22,10 @@
 #include "model/enum/KWUEnumeradoresUF.h"
 #include "model/enum/KWUEnumeradoresVendas.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 // One specialisation of Nomes (KWUEnumeradoresEngine.h) per type: `kLinhas`,
 // one MARVEX_NOME per value, ascending by ordinal.
@@ -3300,5 +3300,6 @@ struct Nomes<TEnumStatusReservaFidelidade> {
 
 #undef MARVEX_NOME
 
-}  // namespace marvex::enumeracao
 // clang-format on
+
+}  // namespace marvex::enumeracao

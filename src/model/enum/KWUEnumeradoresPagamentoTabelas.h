@@ -11,10 +11,10 @@
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresPagamento.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 inline constexpr Tipo<TEnumTipoPagamento, 16> kTipoPagamento{
     .nome = "TEnumTipoPagamento",
@@ -447,5 +447,6 @@ inline constexpr Tipo<TEnumStatusRecebimentoTerceiro, 4> kStatusRecebimentoTerce
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
 
-}  // namespace marvex::enumeracao
 // clang-format on
+
+}  // namespace marvex::enumeracao

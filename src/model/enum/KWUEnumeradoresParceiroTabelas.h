@@ -9,10 +9,10 @@
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresParceiro.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 inline constexpr Tipo<TEnumTipoParceiro, 6> kTipoParceiro{
     .nome = "TEnumTipoParceiro",
@@ -415,5 +415,6 @@ inline constexpr Tipo<TEnumCadastroDI, 2> kCadastroDI{
     .regras = {.doCodigo = {.falha = Padrao(TEnumCadastroDI::caIncompleto)}},
 };
 
-}  // namespace marvex::enumeracao
 // clang-format on
+
+}  // namespace marvex::enumeracao

@@ -9,10 +9,10 @@
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresSistema.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 inline constexpr Tipo<TEnumAPIResultCod, 11> kAPIResultCod{
     .nome = "TEnumAPIResultCod",
@@ -291,5 +291,6 @@ inline constexpr Tipo<TEnumRequisitoPerfil, 8> kRequisitoPerfil{
     .regras = {.doCodigo = {.falha = Padrao(TEnumRequisitoPerfil::rpNulo)}},
 };
 
-}  // namespace marvex::enumeracao
 // clang-format on
+
+}  // namespace marvex::enumeracao

@@ -9,10 +9,10 @@
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresTributos.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 inline constexpr Tipo<TEnumRegraTipoTributacao, 6> kRegraTipoTributacao{
     .nome = "TEnumRegraTipoTributacao",
@@ -408,5 +408,6 @@ inline constexpr Tipo<TEnumRegTriEspNFSe, 10> kRegTriEspNFSe{
                .inteiro = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)}},
 };
 
-}  // namespace marvex::enumeracao
 // clang-format on
+
+}  // namespace marvex::enumeracao

@@ -13,10 +13,10 @@
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresUF.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 // The text code is the abbreviation, the integer the IBGE state code.
 inline constexpr Tipo<TEnumUF, 27> kUF{
@@ -97,5 +97,6 @@ inline constexpr std::array<DadosUF, 27> kDadosUF{{
 }};
 static_assert(detalhe::EmSequencia(kDadosUF));
 
-}  // namespace marvex::enumeracao
 // clang-format on
+
+}  // namespace marvex::enumeracao

@@ -12,10 +12,10 @@
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresVendas.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 inline constexpr Tipo<TEnumTipoPedido, 4> kTipoPedido{
     .nome = "TEnumTipoPedido",
@@ -225,12 +225,14 @@ inline constexpr std::array<BandeiraRecebimento, 24> kBandeiraDoRecebimentoOrc{{
     {TEnumRecebimentoOrc::TEnumRecebimentoOrc_PayPal, TEnumBandeiraCartao::bcVazio},
     {TEnumRecebimentoOrc::TEnumRecebimentoOrc_ContaCorrente, TEnumBandeiraCartao::bcVazio},
 }};
+// clang-format on
 constexpr bool BandeirasEmOrdem() {
   for (std::size_t i = 0; i < kBandeiraDoRecebimentoOrc.size(); ++i)
     if (kBandeiraDoRecebimentoOrc[i].recebimento != kRecebimentoOrc.linhas[i].valor) return false;
   return kBandeiraDoRecebimentoOrc.size() == kRecebimentoOrc.linhas.size();
 }
 static_assert(BandeirasEmOrdem());
+// clang-format off
 
 inline constexpr TextoExtra<TEnumTipoLogDAV> kTipoLogDAVLetras[] = {
     {"I", TEnumTipoLogDAV::tlDAVInclusao},
@@ -597,6 +599,7 @@ inline constexpr std::array<ParEntrega, 8> kTipoEntregaItemOrcFromTipoEntrega{{
     {TEnumTipoEntrega::tfApenasOrcamento, TEnumTipoEntregaItemOrc::teApenasOrcamento},
     {TEnumTipoEntrega::tfVendaSobEncomenda, TEnumTipoEntregaItemOrc::teVendaSobEncomenda},
 }};
+// clang-format on
 constexpr bool MesmosOrdinais() {
   for (std::size_t i = 0; i < kTipoEntregaItemOrcFromTipoEntrega.size(); ++i) {
     const auto& p = kTipoEntregaItemOrcFromTipoEntrega[i];
@@ -606,6 +609,7 @@ constexpr bool MesmosOrdinais() {
          kTipoEntregaItemOrcFromTipoEntrega.size() == kTipoEntregaItemOrc.linhas.size();
 }
 static_assert(MesmosOrdinais());
+// clang-format off
 
 // The words of a payment name received through the Skyhub integration, in the
 // order in which they are looked for; the first one found decides.
@@ -635,5 +639,6 @@ inline constexpr PalavraSkyhub kPalavrasSkyhub[] = {
 };
 static_assert(std::size(kPalavrasSkyhub) == 18);
 
-}  // namespace marvex::enumeracao
 // clang-format on
+
+}  // namespace marvex::enumeracao
