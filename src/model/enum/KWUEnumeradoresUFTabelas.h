@@ -52,6 +52,7 @@ inline constexpr Tipo<TEnumUF, 27> kUF{
     }},
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)}},
 };
+MARVEX_CONFERE_TABELA(kUF);
 
 // What the fiscal documents of each state need: the hours within which an NF-e and an NFC-e
 // may be cancelled, the emission type of each model in contingency, and the version of the
