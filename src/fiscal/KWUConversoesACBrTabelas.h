@@ -20,10 +20,10 @@
 #include "fiscalpack/PackTiposSPED.h"
 #include "model/enum/KWUEnumeradores.h"
 
+namespace marvex::conversao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::conversao {
 
 // ConverteAmbienteSEFAZ
 inline constexpr Tabela<TEnumAmbienteSEFAZ, TpcnTipoAmbiente, 2> kAmbienteSEFAZ{
@@ -964,5 +964,6 @@ inline constexpr Tabela<TEnumExibeCodigoBarraEtiqueta, TACBrETQBarraExibeCodigo,
 static_assert(Crescente(kExibeCodigoBarraEtiqueta));
 static_assert(CobreTodos(kExibeCodigoBarraEtiqueta, TEnumExibeCodigoBarraEtiqueta::TEnumExibeCodigoBarraEtiqueta_Nao));
 
-}  // namespace marvex::conversao
 // clang-format on
+
+}  // namespace marvex::conversao

@@ -6,9 +6,6 @@
 
 #include <cstdint>
 
-// Tables below keep one row per line.
-// clang-format off
-
 namespace marvex {
 
 // The model of an electronic invoice: NF-e (55) or NFC-e (65).
@@ -116,7 +113,8 @@ enum class TpcnCSTIcms : uint8_t {
   cstRep60,
 };
 
-// The ICMS operation code of the Simples Nacional (CSOSN); csosnVazio, the value-initialised one, is "none".
+// The ICMS operation code of the Simples Nacional (CSOSN); csosnVazio, the value-initialised one,
+// is "none".
 enum class TpcnCSOSNIcms : uint8_t {
   csosnVazio,
   csosn101,
@@ -133,22 +131,26 @@ enum class TpcnCSOSNIcms : uint8_t {
 
 // The PIS tax situation code of an item; each value ends in its code.
 enum class TpcnCstPis : uint8_t {
+  // clang-format off
   pis01, pis02, pis03, pis04, pis05, pis06, pis07, pis08, pis09,
   pis49,
   pis50, pis51, pis52, pis53, pis54, pis55, pis56,
   pis60, pis61, pis62, pis63, pis64, pis65, pis66, pis67,
   pis70, pis71, pis72, pis73, pis74, pis75,
   pis98, pis99,
+  // clang-format on
 };
 
 // The COFINS tax situation code of an item; each value ends in its code.
 enum class TpcnCstCofins : uint8_t {
+  // clang-format off
   cof01, cof02, cof03, cof04, cof05, cof06, cof07, cof08, cof09,
   cof49,
   cof50, cof51, cof52, cof53, cof54, cof55, cof56,
   cof60, cof61, cof62, cof63, cof64, cof65, cof66, cof67,
   cof70, cof71, cof72, cof73, cof74, cof75,
   cof98, cof99,
+  // clang-format on
 };
 
 // The origin of the goods; the ordinal of each value is its official code 0 to 8.
@@ -215,4 +217,3 @@ enum class TpcnBandeiraCartao : uint8_t {
 enum class TtpIntegra : uint8_t { tiNaoInformado, tiPagIntegrado, tiPagNaoIntegrado };
 
 }  // namespace marvex
-// clang-format on

@@ -495,13 +495,16 @@ TEST(Text, StrParaInt) {
   EXPECT_EQ(StrParaInt("  -5", 9), -5);
   EXPECT_EQ(StrParaInt(" 42"), 42);
   EXPECT_EQ(StrParaInt("2147483647"), INT32_MAX);
-  for (const char* bad : {"a", "1 ", "2147483648", "-2147483649", "-", "1.5", "+-1", " "})
-    EXPECT_THAT([bad] { StrParaInt(bad, 3); }, Raises<EConvertError>()) << bad;
+  for (const std::string bad : {"a", "1 ", "2147483648", "-2147483649", "-", "1.5", "+-1", " "})
+    EXPECT_THAT([bad] { StrParaInt(bad, 3); },
+                Raises<EConvertError>("'" + bad + "' is not a valid integer value"));
   EXPECT_EQ(StrParaInt64(""), 0);
   EXPECT_EQ(StrParaInt64("9223372036854775807"), INT64_MAX);
-  EXPECT_THAT([] { StrParaInt64("9223372036854775808"); }, Raises<EConvertError>());
+  EXPECT_THAT([] { StrParaInt64("9223372036854775808"); },
+              Raises<EConvertError>("'9223372036854775808' is not a valid integer value"));
   EXPECT_EQ(StrParaInt64("-9223372036854775808"), INT64_MIN);
-  EXPECT_THAT([] { StrParaInt64("-9223372036854775809"); }, Raises<EConvertError>());
+  EXPECT_THAT([] { StrParaInt64("-9223372036854775809"); },
+              Raises<EConvertError>("'-9223372036854775809' is not a valid integer value"));
 }
 
 TEST(Text, StrParaDateTime) {
@@ -515,8 +518,12 @@ TEST(Text, StrParaDateTime) {
   EXPECT_EQ(StrParaDateTime("2024-11-17 13:42:5"), EncodeDateTime(2024, 11, 17));
   EXPECT_EQ(StrParaDateTime("2024-11-17 13:42:58.123"), EncodeDateTime(2024, 11, 17, 13, 42, 58));
   EXPECT_TRUE(StrParaDateTime("   ").IsZero());
-  for (const char* bad : {"2024", "2024-11-1", "2024-02-30", "20x4-03-01"})
-    EXPECT_THAT([bad] { StrParaDateTime(bad); }, Raises<EConvertError>()) << bad;
+  for (const std::string bad : {"2024", "2024-11-1", "2024-02-30"})
+    EXPECT_THAT([bad] { StrParaDateTime(bad); },
+                Raises<EConvertError>("'" + bad + "' is not a valid date and time"));
+  // A date whose year is no number fails as the integer it is read as.
+  EXPECT_THAT([] { StrParaDateTime("20x4-03-01"); },
+              Raises<EConvertError>("'20x4' is not a valid integer value"));
 }
 
 TEST(Text, SomenteAlfanumericos) {

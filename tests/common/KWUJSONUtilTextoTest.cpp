@@ -58,8 +58,10 @@ TEST(JSONText, NumbersKeepTheTextTheyWereWrittenWith) {
   EXPECT_EQ(TJSONUtil::GetInt(&nativo, "i", 0), 5);
   EXPECT_EQ(TJSONUtil::GetStr(&nativo, "d", "", false), "0.3");
 
-  EXPECT_THAT([] { JSONNumber(std::string("1.")); }, Raises<Exception>());
-  EXPECT_THAT([] { JSONNumber(std::string("0x1F")); }, Raises<Exception>());
+  EXPECT_THAT([] { JSONNumber(std::string("1.")); },
+              Raises<Exception>("Texto de número JSON inválido: \"1.\""));
+  EXPECT_THAT([] { JSONNumber(std::string("0x1F")); },
+              Raises<Exception>("Texto de número JSON inválido: \"0x1F\""));
   EXPECT_TRUE(JSONNumber(std::numeric_limits<double>::infinity()).is_null());
 }
 
@@ -283,7 +285,8 @@ TEST(JSONHelpers, RemovePairVazioAndArrays) {
   TJSONValue naoObjeto = TJSONUtil::NewJSONObjetList();
   TJSONUtil::AddArrayStr(naoObjeto, "Lista", {"x"});  // swallowed, nothing added
   EXPECT_EQ(ToJSONString(naoObjeto), "[]");
-  EXPECT_THAT([&] { TJSONUtil::Add(naoObjeto, "a", 1); }, Raises<Exception>());
+  EXPECT_THAT([&] { TJSONUtil::Add(naoObjeto, "a", 1); },
+              Raises<Exception>("Add: o destino não é um objeto JSON"));
 }
 
 // A record that publishes its properties, as the family's records do.
@@ -319,7 +322,11 @@ TEST(JSONHelpers, ToJSONObjectWalksThePropertyTableByKind) {
             R"({"Codigo":7,"Grande":"9007199254740993","Taxa":1.2346,"Valor":12.5,)"
             R"("Data":45352.5,"Ativo":true,"Tipo":"tpNFe","Nome":"Ação"})");
   registro.Taxa = 1e300;  // outside the currency range
-  EXPECT_THAT([&] { TJSONUtil::ToJSONObject(registro); }, Raises<EConvertError>());
+  // The message quotes 1e300 in full, all 301 digits of it.
+  EXPECT_THAT([&] { TJSONUtil::ToJSONObject(registro); },
+              Raises<EConvertError>(::testing::AllOf(
+                  ::testing::StartsWith("10000000000000000525047602552044202487044685811081591"),
+                  ::testing::EndsWith(".000000 is not a valid currency value"))));
 }
 
 TEST(JSONHelpers, SetObjOfARecordWritesItsFieldsWithUtcDates) {

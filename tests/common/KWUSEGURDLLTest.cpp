@@ -178,8 +178,10 @@ TEST(ConnectionRegistry, TextFormPadsTheCompanyToFiveDigits) {
   EXPECT_EQ(TIdConnToStr({123456, 1}), "1234561");
   EXPECT_EQ(StrToTIdConn("00007123"), (TIdConn{7, 123}));
   EXPECT_EQ(StrToTIdConn(TIdConnToStr({99999, 999999998})), (TIdConn{99999, 999999998}));
-  EXPECT_THAT([] { StrToTIdConn("00007"); }, Raises<EConvertError>());
-  EXPECT_THAT([] { StrToTIdConn("0000x12"); }, Raises<EConvertError>());
+  EXPECT_THAT([] { StrToTIdConn("00007"); },
+              Raises<EConvertError>("\"00007\" não é uma conexão válida"));
+  EXPECT_THAT([] { StrToTIdConn("0000x12"); },
+              Raises<EConvertError>("'0000x' is not a valid integer value"));
 }
 
 TEST(ConnectionRegistry, KeepsAtMostItsHundredNewestEntries) {

@@ -238,7 +238,7 @@ TEST_F(NFSeTest, AMunicipalityCodeThatIsNoNumberOrNoStateStopsHalfway) {
   empresa.WebServiceNFSe().CodigoMunicipioIbge = "42O5407";  // a letter O
   TACBrNFSeX nfse;
   EXPECT_THAT([&] { H::ConfiguracaoTACBrNFSeXCfgEmpresa(&nfse, &empresa); },
-              Raises<EConvertError>());
+              Raises<EConvertError>("'42O5407' is not a valid integer value"));
   // The certificate was applied before the conversion failed; nothing after it.
   EXPECT_EQ(nfse.Configuracoes.Certificados.ArquivoPFX, "/certs/empresa.pfx");
   EXPECT_FALSE(nfse.Configuracoes.Certificados.VerificarValidade);

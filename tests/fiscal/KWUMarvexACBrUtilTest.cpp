@@ -500,7 +500,9 @@ TEST_F(HTTPTest, FailedRequestsLogNoSecretOfTheUrlOrTheRequest) {
   http->HTTPSend()->Document = "usuario=fiscal&senha=S3nh4-do-form";
   EXPECT_THAT([&] { http->HTTPPost(url); }, Raises<Exception>("Erro HTTP: 500"));
   http->HTTPSend()->Document = R"({"usuario":"fiscal","client_secret":"S3gr3d0"})";
-  EXPECT_THAT([&] { http->HTTPGet(EnderecoFechado()); }, Raises<Exception>());
+  // libcurl's own reason follows, in its words.
+  EXPECT_THAT([&] { http->HTTPGet(EnderecoFechado()); },
+              Raises<Exception>(StartsWith("Erro HTTP: Failed to connect to 127.0.0.1 port ")));
   const std::string log = ReadFile(Log());
   EXPECT_THAT(log, HasSubstr("\r\nURL: http://***@127.0.0.1:" + porta +
                              "/falha?token=***&uf=SP\r\nRequisição: usuario=fiscal&senha=***\r\n"));
@@ -617,7 +619,8 @@ TEST_F(HTTPTest, ARedirectIsAnswerNotFollowed) {
 
 TEST_F(HTTPTest, ThePacksOwnComponentRaisesItsOwnClassAndLogsNothing) {
   TACBrHTTP http;
-  EXPECT_THAT([&] { http.HTTPPost(servidor.URL("/falha"), "x"); }, Raises<EACBrHTTPError>());
+  EXPECT_THAT([&] { http.HTTPPost(servidor.URL("/falha"), "x"); },
+              Raises<EACBrHTTPError>("Erro HTTP: 500"));
   EXPECT_FALSE(fs::exists(Log()));
 }
 

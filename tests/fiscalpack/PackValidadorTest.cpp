@@ -13,9 +13,6 @@
 
 #include "support/Raises.h"
 
-// Tables below keep one row per line.
-// clang-format off
-
 namespace marvex {
 namespace {
 
@@ -32,21 +29,21 @@ std::unique_ptr<TACBrValidador> Validador(const std::string& pIE, const std::str
 
 struct CasoUF {
   const char* uf;
-  const char* ie;  // digits only, check digits last
+  const char* ie;   // digits only, check digits last
   int digito = -1;  // where a check digit stands, when not last
 };
 
 // One valid number of each state, as the states publish them as examples.
 constexpr CasoUF kValidos[] = {
-    {"AC", "0100482300112"}, {"AL", "240000048"},     {"AP", "030123459"},
-    {"AM", "999999990"},     {"BA", "12345663"},      {"BA", "100000306"},
-    {"CE", "060000015"},     {"DF", "0730000100109"}, {"ES", "999999990"},
-    {"GO", "109876547"},     {"MA", "120000385"},     {"MT", "00130000019"},
-    {"MS", "283115947"},     {"MG", "0623079040081"}, {"PA", "159999995"},
-    {"PB", "060000015"},     {"PR", "1234567850"},    {"PE", "032141840"},
-    {"PI", "012345679"},     {"RJ", "99999993"},      {"RN", "200400401"},
-    {"RN", "2000400400"},    {"RS", "2243658792"},    {"RO", "00000000625213"},
-    {"RR", "240066281"},     {"SC", "251040852"},     {"SP", "110042490114"},
+    {"AC", "0100482300112"},    {"AL", "240000048"},     {"AP", "030123459"},
+    {"AM", "999999990"},        {"BA", "12345663"},      {"BA", "100000306"},
+    {"CE", "060000015"},        {"DF", "0730000100109"}, {"ES", "999999990"},
+    {"GO", "109876547"},        {"MA", "120000385"},     {"MT", "00130000019"},
+    {"MS", "283115947"},        {"MG", "0623079040081"}, {"PA", "159999995"},
+    {"PB", "060000015"},        {"PR", "1234567850"},    {"PE", "032141840"},
+    {"PI", "012345679"},        {"RJ", "99999993"},      {"RN", "200400401"},
+    {"RN", "2000400400"},       {"RS", "2243658792"},    {"RO", "00000000625213"},
+    {"RR", "240066281"},        {"SC", "251040852"},     {"SP", "110042490114"},
     {"SP", "P011004243002", 9}, {"SE", "271234563"},     {"TO", "29010227836"},
 };
 
@@ -254,12 +251,10 @@ constexpr CasoTabela kTabela[] = {
 
 std::string Mensagem(Esperado pEsperado, const std::string& pUF) {
   switch (pEsperado) {
-    case Esperado::Valida:
-      return "";
+    case Esperado::Valida: return "";
     case Esperado::Digito:
       return "Dígito verificador inválido na Inscrição Estadual de " + pUF + ".";
-    case Esperado::Formato:
-      return "Formato inválido para a Inscrição Estadual de " + pUF + ".";
+    case Esperado::Formato: return "Formato inválido para a Inscrição Estadual de " + pUF + ".";
     case Esperado::Zerada:
       return "Inscrição Estadual inválida para " + pUF + ": todos os dígitos são zero.";
   }
@@ -356,4 +351,3 @@ TEST(TACBrValidadorInscEst, RaiseExceptRaisesTheMessage) {
 
 }  // namespace
 }  // namespace marvex
-// clang-format on

@@ -90,7 +90,7 @@ TEST(APIResultTest, MembersThatMustBeObjectsButAreNotRaise) {
                                R"({"controle":{},"conteudo":5})", "[1]"}) {
     SCOPED_TRACE(resposta);
     EXPECT_THAT([&] { TAPIResultHelper::fromJSON(*ParseJSON(resposta), true); },
-                Raises<EInvalidCast>());
+                Raises<EInvalidCast>("Invalid class typecast"));
   }
 }
 
@@ -149,7 +149,8 @@ TEST(APIResultTest, FreeFormValueFromReplyText) {
     SCOPED_TRACE(resposta);
     EXPECT_FALSE(TAPIResultHelper::getConteudoLivreFromString(resposta).has_value());
   }
-  EXPECT_THAT([] { TAPIResultHelper::getConteudoLivreFromString("[1]"); }, Raises<EInvalidCast>());
+  EXPECT_THAT([] { TAPIResultHelper::getConteudoLivreFromString("[1]"); },
+              Raises<EInvalidCast>("Invalid class typecast"));
 }
 
 }  // namespace

@@ -452,11 +452,12 @@ TEST(TServerUtilsHttp, AdapterRefusesWhatCannotBeSent) {
     EXPECT_EQ(resposta.ResponseNo(), codigo);
   }
   EXPECT_THAT([&] { resposta.ServeFile(contexto, "/nao/existe/arquivo.pdf"); },
-              Raises<Exception>());
-  EXPECT_THAT([&] { resposta.SetAuthRealm("Marvex\r\nSet-Cookie: x=1"); }, Raises<Exception>());
+              Raises<Exception>("Não foi possível abrir o arquivo \"/nao/existe/arquivo.pdf\"!"));
+  EXPECT_THAT([&] { resposta.SetAuthRealm("Marvex\r\nSet-Cookie: x=1"); },
+              Raises<Exception>("Realm de autenticação inválido: contém caractere de controle."));
   testing::TempDir dir;
   EXPECT_THAT([&] { resposta.ServeFile(contexto, dir.str()); },  // a folder is no file
-              Raises<Exception>());
+              Raises<Exception>("Não foi possível abrir o arquivo \"" + dir.str() + "\"!"));
 }
 
 }  // namespace

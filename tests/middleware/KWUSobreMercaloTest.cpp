@@ -106,7 +106,8 @@ TEST(SobreMercaloTest, SomaVersaoReleaseJoinsSharedDigits) {
   EXPECT_EQ(TSobreMercaloHelper::SomaVersaoRelease(sobre), 2521234);
   sobre.BancoVersao(2147483);
   sobre.SistemaRelease(648);
-  EXPECT_THAT([&] { TSobreMercaloHelper::SomaVersaoRelease(sobre); }, Raises<EConvertError>());
+  EXPECT_THAT([&] { TSobreMercaloHelper::SomaVersaoRelease(sobre); },
+              Raises<EConvertError>("'2147483648' is not a valid integer value"));
 }
 
 // Readers on other threads while answers are being read see this build's

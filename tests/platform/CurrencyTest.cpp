@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "platform/Exception.h"
 #include "support/Raises.h"
@@ -39,9 +41,17 @@ TEST(Currency, RoundsToTheNearestFourthDecimal) {
 }
 
 TEST(Currency, ValuesOutsideTheRangeAreRefused) {
-  for (const double valor : {922337203685477.625, -922337203685477.625, 1e15, -1e15, std::nan(""),
-                             std::numeric_limits<double>::infinity()})
-    EXPECT_THAT([valor] { Currency::FromDouble(valor); }, Raises<EConvertError>()) << valor;
+  const std::pair<double, const char*> casos[] = {
+      {922337203685477.625, "922337203685477.625000"},
+      {-922337203685477.625, "-922337203685477.625000"},
+      {1e15, "1000000000000000.000000"},
+      {-1e15, "-1000000000000000.000000"},
+      {std::nan(""), "nan"},
+      {std::numeric_limits<double>::infinity(), "inf"},
+  };
+  for (const auto& [valor, texto] : casos)
+    EXPECT_THAT([valor] { Currency::FromDouble(valor); },
+                Raises<EConvertError>(std::string(texto) + " is not a valid currency value"));
 }
 
 }  // namespace

@@ -137,9 +137,12 @@ TEST(DateTime, DecodeInvertsEncode) {
 }
 
 TEST(DateTime, InvalidPartsRaise) {
-  EXPECT_THAT([] { EncodeDateTime(2023, 2, 29); }, Raises<EConvertError>());
-  EXPECT_THAT([] { EncodeDateTime(0, 0, 0); }, Raises<EConvertError>());
-  EXPECT_THAT([] { EncodeDateTime(2024, 1, 1, 24); }, Raises<EConvertError>());
+  EXPECT_THAT([] { EncodeDateTime(2023, 2, 29); },
+              Raises<EConvertError>("Invalid argument to date encode"));
+  EXPECT_THAT([] { EncodeDateTime(0, 0, 0); },
+              Raises<EConvertError>("Invalid argument to date encode"));
+  EXPECT_THAT([] { EncodeDateTime(2024, 1, 1, 24); },
+              Raises<EConvertError>("Invalid argument to date encode"));
   EXPECT_NO_THROW(EncodeDateTime(2024, 2, 29, 23, 59, 59, 999));
 }
 

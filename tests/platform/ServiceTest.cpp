@@ -185,13 +185,16 @@ TEST_F(ServiceTest, RegistryKeyOfAServiceOpensOnlyWhenInstalled) {
   EXPECT_EQ(Unit(),
             "[Unit]\nDescription=Monitor de Serviços Kelvor\nAfter=network.target\n\n"
             "[Service]\nType=simple\n");
-  EXPECT_THAT([&] { reg.WriteString("ImagePath", "x"); }, Raises<Exception>());
+  EXPECT_THAT([&] { reg.WriteString("ImagePath", "x"); },
+              Raises<Exception>("Valor \"ImagePath\" não suportado nesta plataforma"));
   reg.CloseKey();
-  EXPECT_THAT([&] { reg.WriteString("Description", "x"); }, Raises<Exception>());
+  EXPECT_THAT([&] { reg.WriteString("Description", "x"); },
+              Raises<Exception>("Nenhuma chave do registro aberta"));
 
   Registry readOnly(0x20019);
   ASSERT_TRUE(readOnly.OpenKey(key, false));
-  EXPECT_THAT([&] { readOnly.WriteString("Description", "x"); }, Raises<Exception>());
+  EXPECT_THAT([&] { readOnly.WriteString("Description", "x"); },
+              Raises<Exception>("Acesso negado à chave do registro"));
 }
 
 // What systemd reads back from such lines was checked with systemd-analyze:

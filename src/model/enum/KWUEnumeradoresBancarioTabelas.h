@@ -9,10 +9,10 @@
 #include "model/enum/KWUEnumeradoresEngine.h"
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 inline constexpr Tipo<TEnumTipoConta, 4> kTipoConta{
     .nome = "TEnumTipoConta",
@@ -24,6 +24,7 @@ inline constexpr Tipo<TEnumTipoConta, 4> kTipoConta{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoConta::ttfNulo)}},
 };
+MARVEX_CONFERE_TABELA(kTipoConta);
 
 inline constexpr Tipo<TEnumAcaoTituloBancario, 7> kAcaoTituloBancario{
     .nome = "TEnumAcaoTituloBancario",
@@ -37,6 +38,7 @@ inline constexpr Tipo<TEnumAcaoTituloBancario, 7> kAcaoTituloBancario{
         {TEnumAcaoTituloBancario::TEnumAcaoTituloBancario_AlterarValor, "V - Instrução alterar valor", "V", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kAcaoTituloBancario);
 
 inline constexpr Tipo<TEnumTipoDocumentoTituloBancario, 2> kTipoDocumentoTituloBancario{
     .nome = "TEnumTipoDocumentoTituloBancario",
@@ -45,6 +47,7 @@ inline constexpr Tipo<TEnumTipoDocumentoTituloBancario, 2> kTipoDocumentoTituloB
         {TEnumTipoDocumentoTituloBancario::TEnumTipoDocumentoTituloBancario_Escritural, "2 - Escritural", "2", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kTipoDocumentoTituloBancario);
 
 inline constexpr Tipo<TEnumTipoCarteiraTituloBancario, 3> kTipoCarteiraTituloBancario{
     .nome = "TEnumTipoCarteiraTituloBancario",
@@ -54,6 +57,7 @@ inline constexpr Tipo<TEnumTipoCarteiraTituloBancario, 3> kTipoCarteiraTituloBan
         {TEnumTipoCarteiraTituloBancario::TEnumTipoCarteiraTituloBancario_Eletronica, "3", "3", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kTipoCarteiraTituloBancario);
 
 inline constexpr Tipo<TEnumDistribuicaoBoleto, 4> kDistribuicaoBoleto{
     .nome = "TEnumDistribuicaoBoleto",
@@ -64,6 +68,7 @@ inline constexpr Tipo<TEnumDistribuicaoBoleto, 4> kDistribuicaoBoleto{
         {TEnumDistribuicaoBoleto::TEnumDistribuicaoBoleto_BancoEnviaPorEmail, "3 - Banco envia por e-mail", "3", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kDistribuicaoBoleto);
 
 inline constexpr Tipo<TEnumResponEmissaoTituloBancario, 4> kResponEmissaoTituloBancario{
     .nome = "TEnumResponEmissaoTituloBancario",
@@ -74,6 +79,7 @@ inline constexpr Tipo<TEnumResponEmissaoTituloBancario, 4> kResponEmissaoTituloB
         {TEnumResponEmissaoTituloBancario::TEnumResponEmissaoTituloBancario_BancoNaoReemite, "4 - Banco Nao Reemite", "4", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kResponEmissaoTituloBancario);
 
 inline constexpr Tipo<TEnumLayoutBoleto, 5> kLayoutBoleto{
     .nome = "TEnumLayoutBoleto",
@@ -86,6 +92,7 @@ inline constexpr Tipo<TEnumLayoutBoleto, 5> kLayoutBoleto{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumLayoutBoleto::TEnumLayoutBoleto_Padrao)}},
 };
+MARVEX_CONFERE_TABELA(kLayoutBoleto);
 
 inline constexpr Tipo<TEnumTipoDeMulta, 4> kTipoDeMulta{
     .nome = "TEnumTipoDeMulta",
@@ -97,6 +104,7 @@ inline constexpr Tipo<TEnumTipoDeMulta, 4> kTipoDeMulta{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoDeMulta::TEnumTipoDeMulta_Percentual)}},
 };
+MARVEX_CONFERE_TABELA(kTipoDeMulta);
 
 inline constexpr Tipo<TEnumTipoDeJurosMora, 5> kTipoDeJurosMora{
     .nome = "TEnumTipoDeJurosMora",
@@ -109,6 +117,7 @@ inline constexpr Tipo<TEnumTipoDeJurosMora, 5> kTipoDeJurosMora{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumTipoDeJurosMora::TEnumTipoDeJurosMora_ValorDia)}},
 };
+MARVEX_CONFERE_TABELA(kTipoDeJurosMora);
 
 inline constexpr Tipo<TEnumTipoDiasProtesto, 4> kTipoDiasProtesto{
     .nome = "TEnumTipoDiasProtesto",
@@ -121,6 +130,7 @@ inline constexpr Tipo<TEnumTipoDiasProtesto, 4> kTipoDiasProtesto{
     .regras = {.doInteiro = {.falha = Padrao(
                                  TEnumTipoDiasProtesto::TEnumTipoDiasProtesto_SemInstrucoes)}},
 };
+MARVEX_CONFERE_TABELA(kTipoDiasProtesto);
 
 inline constexpr Tipo<TEnumCaracteristicaCarteira, 7> kCaracteristicaCarteira{
     .nome = "TEnumCaracteristicaCarteira",
@@ -137,6 +147,7 @@ inline constexpr Tipo<TEnumCaracteristicaCarteira, 7> kCaracteristicaCarteira{
                             .falha = Padrao(
                                 TEnumCaracteristicaCarteira::TEnumCaracteristicaCarteira_Simples)}},
 };
+MARVEX_CONFERE_TABELA(kCaracteristicaCarteira);
 
 inline constexpr Tipo<TEnumLayoutRemessa, 2> kLayoutRemessa{
     .nome = "TEnumLayoutRemessa",
@@ -146,6 +157,7 @@ inline constexpr Tipo<TEnumLayoutRemessa, 2> kLayoutRemessa{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumLayoutRemessa::TEnumLayoutRemessa_400)}},
 };
+MARVEX_CONFERE_TABELA(kLayoutRemessa);
 
 inline constexpr Tipo<TEnumInstrucaoBaixaTitulo, 3> kInstrucaoBaixaTitulo{
     .nome = "TEnumInstrucaoBaixaTitulo",
@@ -158,6 +170,8 @@ inline constexpr Tipo<TEnumInstrucaoBaixaTitulo, 3> kInstrucaoBaixaTitulo{
         {.doInteiro = {.falha = Padrao(
                            TEnumInstrucaoBaixaTitulo::TEnumInstrucaoBaixaTitulo_SemInstrucoes)}},
 };
+MARVEX_CONFERE_TABELA(kInstrucaoBaixaTitulo);
+
+// clang-format on
 
 }  // namespace marvex::enumeracao
-// clang-format on

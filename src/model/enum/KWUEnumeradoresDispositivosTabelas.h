@@ -13,10 +13,10 @@
 #include "model/enum/KWUEnumeradoresEngine.h"
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 inline constexpr TEnumModeloImpressora kModeloImpressoraOrdemLista[] = {
     TEnumModeloImpressora::miNenhuma,
@@ -49,6 +49,7 @@ inline constexpr Tipo<TEnumModeloImpressora, 15> kModeloImpressora{
                             .falha = LevantaTexto("Modelo de impressora não tratado:%s")},
                .lista = {.valor = Fonte::Codigo, .ordem = kModeloImpressoraOrdemLista}},
 };
+MARVEX_CONFERE_TABELA(kModeloImpressora);
 
 inline constexpr Tipo<TEnumTipoComunicacaoImpressora, 5> kTipoComunicacaoImpressora{
     .nome = "TEnumTipoComunicacaoImpressora",
@@ -64,6 +65,7 @@ inline constexpr Tipo<TEnumTipoComunicacaoImpressora, 5> kTipoComunicacaoImpress
                           TEnumTipoComunicacaoImpressora::TEnumTipoComunicacaoImpressora_Normal)},
          .lista = {.valor = Fonte::Codigo}},
 };
+MARVEX_CONFERE_TABELA(kTipoComunicacaoImpressora);
 inline constexpr Coluna<TEnumTipoComunicacaoImpressora, 5> kTipoComunicacaoImpressoraFileExt{
     .linhas = {{
         {TEnumTipoComunicacaoImpressora::TEnumTipoComunicacaoImpressora_Normal, "rtm"},
@@ -73,6 +75,7 @@ inline constexpr Coluna<TEnumTipoComunicacaoImpressora, 5> kTipoComunicacaoImpre
         {TEnumTipoComunicacaoImpressora::TEnumTipoComunicacaoImpressora_EPL2, "epl2"},
     }},
 };
+MARVEX_CONFERE_COLUNA(kTipoComunicacaoImpressora, kTipoComunicacaoImpressoraFileExt);
 
 inline constexpr Tipo<TEnumDPIImpressora, 3> kDPIImpressora{
     .nome = "TEnumDPIImpressora",
@@ -83,6 +86,7 @@ inline constexpr Tipo<TEnumDPIImpressora, 3> kDPIImpressora{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumDPIImpressora::TEnumDPIImpressora_203)}},
 };
+MARVEX_CONFERE_TABELA(kDPIImpressora);
 
 inline constexpr Tipo<TEnumOrientacaoEtiqueta, 5> kOrientacaoEtiqueta{
     .nome = "TEnumOrientacaoEtiqueta",
@@ -96,6 +100,7 @@ inline constexpr Tipo<TEnumOrientacaoEtiqueta, 5> kOrientacaoEtiqueta{
     .regras = {.doInteiro = {.falha =
                                  Padrao(TEnumOrientacaoEtiqueta::TEnumOrientacaoEtiqueta_Nulo)}},
 };
+MARVEX_CONFERE_TABELA(kOrientacaoEtiqueta);
 
 inline constexpr Tipo<TEnumExibeCodigoBarraEtiqueta, 3> kExibeCodigoBarraEtiqueta{
     .nome = "TEnumExibeCodigoBarraEtiqueta",
@@ -108,6 +113,7 @@ inline constexpr Tipo<TEnumExibeCodigoBarraEtiqueta, 3> kExibeCodigoBarraEtiquet
         {.doCodigo = {.falha = Padrao(
                           TEnumExibeCodigoBarraEtiqueta::TEnumExibeCodigoBarraEtiqueta_Padrao)}},
 };
+MARVEX_CONFERE_TABELA(kExibeCodigoBarraEtiqueta);
 
 inline constexpr Tipo<TEnumUnidadeImpressora, 4> kUnidadeImpressora{
     .nome = "TEnumUnidadeImpressora",
@@ -120,6 +126,7 @@ inline constexpr Tipo<TEnumUnidadeImpressora, 4> kUnidadeImpressora{
     .regras = {.doCodigo = {.falha =
                                 Padrao(TEnumUnidadeImpressora::TEnumUnidadeImpressora_Milimetros)}},
 };
+MARVEX_CONFERE_TABELA(kUnidadeImpressora);
 
 inline constexpr Tipo<TEnumTipoCodBarraImpressora, 11> kTipoCodBarraImpressora{
     .nome = "TEnumTipoCodBarraImpressora",
@@ -140,6 +147,7 @@ inline constexpr Tipo<TEnumTipoCodBarraImpressora, 11> kTipoCodBarraImpressora{
                    {.falha =
                         Padrao(TEnumTipoCodBarraImpressora::TEnumTipoCodBarraImpressora_STANDARD)}},
 };
+MARVEX_CONFERE_TABELA(kTipoCodBarraImpressora);
 
 inline constexpr Tipo<TEnumSerialParity, 5> kSerialParity{
     .nome = "TEnumSerialParity",
@@ -153,6 +161,7 @@ inline constexpr Tipo<TEnumSerialParity, 5> kSerialParity{
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii,
                             .falha = Padrao(TEnumSerialParity::TEnumSerialParity_None)}},
 };
+MARVEX_CONFERE_TABELA(kSerialParity);
 
 inline constexpr Tipo<TEnumSerialStop, 3> kSerialStop{
     .nome = "TEnumSerialStop",
@@ -164,6 +173,7 @@ inline constexpr Tipo<TEnumSerialStop, 3> kSerialStop{
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii,
                             .falha = Padrao(TEnumSerialStop::TEnumSerialStop_1)}},
 };
+MARVEX_CONFERE_TABELA(kSerialStop);
 
 inline constexpr Tipo<TEnumHandShake, 4> kHandShake{
     .nome = "TEnumHandShake",
@@ -176,6 +186,7 @@ inline constexpr Tipo<TEnumHandShake, 4> kHandShake{
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii,
                             .falha = Padrao(TEnumHandShake::TEnumHandShake_Nenhum)}},
 };
+MARVEX_CONFERE_TABELA(kHandShake);
 
 inline constexpr Tipo<TEnumLampadaSinaleira, 4> kLampadaSinaleira{
     .nome = "TEnumLampadaSinaleira",
@@ -187,6 +198,7 @@ inline constexpr Tipo<TEnumLampadaSinaleira, 4> kLampadaSinaleira{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumLampadaSinaleira::TEnumLampadaSinaleira_Verde)}},
 };
+MARVEX_CONFERE_TABELA(kLampadaSinaleira);
 
 inline constexpr Tipo<TEnumEnvioEmail, 3> kEnvioEmail{
     .nome = "TEnumEnvioEmail",
@@ -197,6 +209,7 @@ inline constexpr Tipo<TEnumEnvioEmail, 3> kEnvioEmail{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumEnvioEmail::eeNaoEnvia)}},
 };
+MARVEX_CONFERE_TABELA(kEnvioEmail);
 
 inline constexpr Tipo<TEnumEmailSituacao, 8> kEmailSituacao{
     .nome = "TEnumEmailSituacao",
@@ -213,6 +226,7 @@ inline constexpr Tipo<TEnumEmailSituacao, 8> kEmailSituacao{
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kEmailSituacao);
 
 inline constexpr Tipo<TEnumEmailCriptografia, 3> kEmailCriptografia{
     .nome = "TEnumEmailCriptografia",
@@ -224,6 +238,7 @@ inline constexpr Tipo<TEnumEmailCriptografia, 3> kEmailCriptografia{
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .inteiro = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kEmailCriptografia);
 
 // The ports of software printers (port name, printer name), in the order listed.
 inline constexpr std::array<std::pair<std::string_view, std::string_view>, 6>
@@ -236,5 +251,6 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 6>
         {"nul:", "Send to Microsoft OneNote 16"},
     }};
 
-}  // namespace marvex::enumeracao
 // clang-format on
+
+}  // namespace marvex::enumeracao

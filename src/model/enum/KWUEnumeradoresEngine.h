@@ -21,10 +21,14 @@
 //            }},
 //            .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)}},
 //        };
+//        MARVEX_CONFERE_TABELA(kTurno);
 //    A row holds the value, its description, its text code, its integer code
 //    and its marks, on one line (the tables sit between "clang-format off"
 //    and "on"). A cell the type has no function for is "" or 0. A type
 //    whose ordinals are assigned (gaps allowed) keeps its rows ascending.
+//    The line after the table checks it (a further column is checked by
+//    MARVEX_CONFERE_COLUNA(kTable, kColumn);): a fault fails the build there,
+//    naming the table and the fault (see "The checks at the author's line").
 // 3. In the theme's .cpp forward each public function:
 //        TEnumTurno TEnumConversoesSistema::TurnoFromInt(Integer pValor) {
 //          return enumeracao::DoInteiro<kTurno>(pValor); }
@@ -39,12 +43,14 @@
 //              MARVEX_NOME(tuNoite),
 //          };
 //        };
-//    Nothing else is written for the checks: every function below checks the
-//    type at compile time first (ConfereTabela), and fails to build, naming
-//    the type and the entry, when the list is missing, out of the
-//    declaration's order or lacks a declared value, when a row of the table
-//    differs from the list (a value without a row included), or when a rule
-//    names a value outside the table.
+//        MARVEX_CONFERE_NOMES(TEnumTurno);
+//    The build then fails at the line of the check, naming the table (or the
+//    type) and the fault, when the list is missing, out of the declaration's
+//    order or lacks a declared value, when the count N of Tipo<E, N> is larger
+//    than the rows written, when a row of the table differs from the list (a
+//    value without a row included), or when a rule's fixed value is of another
+//    type or outside the table (naming the rule); the errors that follow name
+//    the entry. Every function below checks the table again (ConfereTabela).
 // 5. In tests/model/enum/enumeradores-esperados.tsv add one row per value
 //    (type, ordinal, value name, Description, Code, Int, further columns; see
 //    the file's header), written from the type's table in the family's
@@ -318,6 +324,34 @@ constexpr bool RegrasValidas(const Tipo<E, N>& pTipo) {
   return !pTipo.nome.empty();
 }
 
+// A row that the initializer did not write: std::array zero-fills the rows
+// after the last one written, so a row deleted with the count left as it was
+// shows as a row of ordinal 0 with no texts (a written "" is a text).
+template <class E>
+constexpr bool NaoEscrita(const Linha<E>& pLinha) {
+  return Ord(pLinha.valor) == 0 && pLinha.descricao.data() == nullptr &&
+         pLinha.codigo.data() == nullptr && pLinha.inteiro == 0 && pLinha.marcas == 0;
+}
+template <class E>
+constexpr bool NaoEscrita(const LinhaColuna<E>& pLinha) {
+  return Ord(pLinha.valor) == 0 && pLinha.texto.data() == nullptr && pLinha.marcas == 0;
+}
+
+// The number of rows written (the zero-filled rows at the end left out, but
+// for the first row).
+template <class Row, std::size_t N>
+constexpr std::size_t LinhasEscritas(const std::array<Row, N>& pLinhas) {
+  std::size_t n = N;
+  while (n > 1 && NaoEscrita(pLinhas[n - 1])) --n;
+  return n;
+}
+
+// The count written in Tipo<E, N> (or Coluna<E, N>) is the number of rows written.
+template <class Row, std::size_t N>
+constexpr bool ContagemCerta(const std::array<Row, N>& pLinhas) {
+  return LinhasEscritas(pLinhas) == N;
+}
+
 }  // namespace detalhe
 
 // A column has one row for each row of its type, in the same order.
@@ -332,9 +366,10 @@ constexpr bool ColunaCompleta(const Tipo<E, N>& pTipo, const Coluna<E, M>& pColu
 // ---------------------------------------------------------------------------
 // The checks every conversion demands
 //
-// A fault in a type's names list or table fails the build at the first
-// conversion of the type (and at NomeEnumerador) with two errors: a
-// static_assert that says which step of the recipe is wrong, and an
+// A fault in a type's names list or table fails the build at the check after
+// the list or table (MARVEX_CONFERE_..., below), then again at the first
+// conversion of the type (and at NomeEnumerador), each time with the
+// static_assert that says which step of the recipe is wrong followed by an
 // "incomplete type" error on one of the templates below, whose arguments name
 // the type and the entry at fault, e.g.
 //   'NomesSemOValorDeclarado<marvex::TEnumTurno, marvex::TEnumTurno::tuNoite>'
@@ -352,6 +387,10 @@ struct NomesSemOValorDeclarado;
 // holds `Esperado`: the table is out of order, lacks a value or has one too many.
 template <class E, std::size_t Linha, E Valor, E Esperado>
 struct LinhaDiferenteDosNomes;
+// The table says it has `Contagem` rows (Tipo<E, Contagem>) but writes only
+// `Escritas`: a row was deleted and the count left as it was.
+template <class E, std::size_t Contagem, std::size_t Escritas>
+struct ContagemMaiorQueAsLinhas;
 // The table has fewer rows than the type has values: the value `Falta` has none.
 template <class E, E Falta>
 struct TabelaSemALinhaDoValor;
@@ -494,7 +533,12 @@ constexpr bool ConfereTabela() {
   if constexpr (detalhe::NomesCertos<E>()) {
     constexpr const auto& l = Nomes<E>::kLinhas;
     constexpr std::size_t n = T.linhas.size();
-    if constexpr (T.parcial) {
+    if constexpr (!detalhe::ContagemCerta(T.linhas)) {
+      static_assert(detalhe::ContagemCerta(T.linhas),
+                    "the row count N of Tipo<type, N> is larger than the rows written: see "
+                    "ContagemMaiorQueAsLinhas<type, N, rows written> below");
+      ContagemMaiorQueAsLinhas<E, n, detalhe::LinhasEscritas(T.linhas)> erro;
+    } else if constexpr (T.parcial) {
       constexpr std::size_t fora = detalhe::PrimeiraForaDeOrdem<E>(T.linhas);
       if constexpr (fora < n) {
         static_assert(fora == n, "a partial table's rows must ascend by ordinal");
@@ -517,8 +561,8 @@ constexpr bool ConfereTabela() {
     }
     if constexpr (!detalhe::RegrasValidas(T)) {
       static_assert(detalhe::RegrasValidas(T),
-                    "a rule of the table names a value outside its rows, or the table has no "
-                    ".nome");
+                    "a rule of the table names a value outside its rows or of another type, or "
+                    "the table has no .nome: MARVEX_CONFERE_TABELA after the table says which");
       RegrasComValorForaDoTipo<E> erro;
     }
   }
@@ -542,6 +586,180 @@ constexpr bool ConfereColuna() {
   }
   return true;
 }
+
+// ---------------------------------------------------------------------------
+// The checks at the author's line
+//
+// Every table is followed by MARVEX_CONFERE_TABELA(kTable); every further
+// column by MARVEX_CONFERE_COLUNA(kTable, kColumn); and every names list by
+// MARVEX_CONFERE_NOMES(Type);. A fault then fails the build first at that line
+// (file, line and column of the name in the parentheses), with a static_assert
+// that names the table, column or type and says what is wrong, as fmt checks a
+// format string at its caller; the errors after it, from ConfereTabela above,
+// name the entry at fault. The predicates below never fail the build
+// themselves, and each holds where an earlier one has already failed, so that
+// one fault gives one message.
+//
+// How the line is the author's: a compiler places a failed static_assert at its
+// condition, and inside a macro at the condition's first token. So each check
+// declares, in a namespace of its own, a Boolean named as the macro's argument
+// and asserts that name alone, the token the author wrote.
+
+namespace detalhe {
+
+template <const auto& T>
+using EnumDaTabela = typename std::remove_cvref_t<decltype(T)>::Enum;
+
+// The rows follow the names list (a partial table's ascend), as far as both go.
+template <const auto& T>
+constexpr bool LinhasNaOrdem() {
+  using E = EnumDaTabela<T>;
+  if constexpr (!NomesCertos<E>() || !ContagemCerta(T.linhas))
+    return true;
+  else if constexpr (T.parcial)
+    return PrimeiraForaDeOrdem<E>(T.linhas) == T.linhas.size();
+  else
+    return PrimeiraLinhaDiferente<T>() == std::min(T.linhas.size(), std::size(Nomes<E>::kLinhas));
+}
+
+// -1: fewer rows than values; 1: more; 0: as many (or a fault reported before).
+template <const auto& T>
+constexpr int LinhasAMais() {
+  using E = EnumDaTabela<T>;
+  if constexpr (!NomesCertos<E>() || !ContagemCerta(T.linhas) || T.parcial || !LinhasNaOrdem<T>())
+    return 0;
+  else
+    return T.linhas.size() < std::size(Nomes<E>::kLinhas)   ? -1
+           : T.linhas.size() > std::size(Nomes<E>::kLinhas) ? 1
+                                                            : 0;
+}
+
+// A rule's fixed value is of the table's own type...
+template <class E>
+constexpr bool PadraoDoTipo(const Falha& pFalha) {
+  return pFalha.tipo != Falha::Tipo::Padrao || pFalha.enumeracao == &kIdentidade<E>;
+}
+// ... and has a row in the table.
+template <class E, std::size_t N>
+constexpr bool PadraoNasLinhas(const Tipo<E, N>& pTipo, const Falha& pFalha) {
+  return !PadraoDoTipo<E>(pFalha) || pFalha.tipo != Falha::Tipo::Padrao ||
+         Tem(pTipo.linhas, pFalha.padrao);
+}
+template <class E, std::size_t N, class Lista>
+constexpr bool TodosNasLinhas(const Tipo<E, N>& pTipo, const Lista& pValores) {
+  for (const auto& x : pValores)
+    if constexpr (std::is_enum_v<std::remove_cvref_t<decltype(x)>>) {
+      if (!Tem(pTipo.linhas, Ord(x))) return false;
+    } else {
+      if (!Tem(pTipo.linhas, Ord(x.valor))) return false;
+    }
+  return true;
+}
+
+// The verdict of each check of table T, one per fault, for MARVEX_CONFERE_TABELA.
+template <const auto& T>
+struct Veredito {
+  using E = EnumDaTabela<T>;
+  static constexpr bool nomes = NomesCertos<E>();
+  static constexpr bool contagem = ContagemCerta(T.linhas);
+  static constexpr bool ordem = LinhasNaOrdem<T>();
+  static constexpr bool semFalta = LinhasAMais<T>() >= 0;
+  static constexpr bool semSobra = LinhasAMais<T>() <= 0;
+  static constexpr bool descricaoDoTipo = PadraoDoTipo<E>(T.regras.descricao.foraDaFaixa);
+  static constexpr bool descricaoNasLinhas = PadraoNasLinhas(T, T.regras.descricao.foraDaFaixa);
+  static constexpr bool codigoDoTipo = PadraoDoTipo<E>(T.regras.codigo.foraDaFaixa);
+  static constexpr bool codigoNasLinhas = PadraoNasLinhas(T, T.regras.codigo.foraDaFaixa);
+  static constexpr bool inteiroDoTipo = PadraoDoTipo<E>(T.regras.inteiro.foraDaFaixa);
+  static constexpr bool inteiroNasLinhas = PadraoNasLinhas(T, T.regras.inteiro.foraDaFaixa);
+  static constexpr bool doCodigoDoTipo = PadraoDoTipo<E>(T.regras.doCodigo.falha);
+  static constexpr bool doCodigoNasLinhas = PadraoNasLinhas(T, T.regras.doCodigo.falha);
+  static constexpr bool doInteiroDoTipo = PadraoDoTipo<E>(T.regras.doInteiro.falha);
+  static constexpr bool doInteiroNasLinhas = PadraoNasLinhas(T, T.regras.doInteiro.falha);
+  static constexpr bool leitores = T.regras.doCodigo.falha.tipo != Falha::Tipo::Nenhuma &&
+                                   T.regras.doInteiro.falha.tipo != Falha::Tipo::Nenhuma;
+  static constexpr bool extrasTexto = TodosNasLinhas(T, T.regras.doCodigo.extras);
+  static constexpr bool extrasInteiro = TodosNasLinhas(T, T.regras.doInteiro.extras);
+  static constexpr bool lista = TodosNasLinhas(T, T.regras.lista.ordem);
+  static constexpr bool nome = !T.nome.empty();
+};
+
+// The same for column C of table T.
+template <const auto& T, const auto& C>
+struct VereditoColuna {
+  static constexpr bool contagem = ContagemCerta(C.linhas);
+  static constexpr bool linhas = !contagem || ColunaCompleta(T, C);
+};
+
+}  // namespace detalhe
+
+#define MARVEX_CONFERE_(NOME, ESPACO, VEREDITO, TEXTO) \
+  namespace marvex_confere_##ESPACO##_##NOME {         \
+    constexpr bool NOME = VEREDITO;                    \
+    static_assert(NOME, #NOME ": " TEXTO);             \
+  }
+
+#define MARVEX_CONFERE_REGRA_(T, CAMPO, REGRA)                                \
+  MARVEX_CONFERE_(T, CAMPO##DoTipo, MarvexVeredito_##T::CAMPO##DoTipo,        \
+                  "the fixed value (Padrao) of rule .regras." REGRA           \
+                  " is a value of another enumeration type than the table's") \
+  MARVEX_CONFERE_(T, CAMPO##NasLinhas, MarvexVeredito_##T::CAMPO##NasLinhas,  \
+                  "the fixed value (Padrao) of rule .regras." REGRA " has no row in the table")
+
+// Checks table T where it is written (see above).
+#define MARVEX_CONFERE_TABELA(T)                                                                   \
+  using MarvexVeredito_##T = ::marvex::enumeracao::detalhe::Veredito<T>;                           \
+  MARVEX_CONFERE_(T, nomes, MarvexVeredito_##T::nomes,                                             \
+                  "the names list of its type in model/enum/KWUEnumeradoresNomesTabelas.h is "     \
+                  "missing, out of the declaration's order or lacks a declared value")             \
+  MARVEX_CONFERE_(                                                                                 \
+      T, contagem, MarvexVeredito_##T::contagem,                                                   \
+      "the row count N of Tipo<type, N> is larger than the rows written: N must be "               \
+      "the number of rows (see ContagemMaiorQueAsLinhas<type, N, rows written> below)")            \
+  MARVEX_CONFERE_(T, ordem, MarvexVeredito_##T::ordem,                                             \
+                  "a row differs from the names list: one row per value, in the declaration's "    \
+                  "order (see LinhaDiferenteDosNomes<type, row, value, expected> below)")          \
+  MARVEX_CONFERE_(T, semFalta, MarvexVeredito_##T::semFalta,                                       \
+                  "the table has no row for a value of its type (see "                             \
+                  "TabelaSemALinhaDoValor<type, value> below)")                                    \
+  MARVEX_CONFERE_(T, semSobra, MarvexVeredito_##T::semSobra,                                       \
+                  "the table has more rows than its type has values")                              \
+  MARVEX_CONFERE_REGRA_(T, descricao, "descricao.foraDaFaixa")                                     \
+  MARVEX_CONFERE_REGRA_(T, codigo, "codigo.foraDaFaixa")                                           \
+  MARVEX_CONFERE_REGRA_(T, inteiro, "inteiro.foraDaFaixa")                                         \
+  MARVEX_CONFERE_REGRA_(T, doCodigo, "doCodigo.falha")                                             \
+  MARVEX_CONFERE_REGRA_(T, doInteiro, "doInteiro.falha")                                           \
+  MARVEX_CONFERE_(T, leitores, MarvexVeredito_##T::leitores,                                       \
+                  "a reader's rule (.regras.doCodigo.falha, .regras.doInteiro.falha) must give a " \
+                  "fixed value (Padrao) or raise (Levanta)")                                       \
+  MARVEX_CONFERE_(T, extrasTexto, MarvexVeredito_##T::extrasTexto,                                 \
+                  "a value of .regras.doCodigo.extras has no row in the table")                    \
+  MARVEX_CONFERE_(T, extrasInteiro, MarvexVeredito_##T::extrasInteiro,                             \
+                  "a value of .regras.doInteiro.extras has no row in the table")                   \
+  MARVEX_CONFERE_(T, lista, MarvexVeredito_##T::lista,                                             \
+                  "a value of .regras.lista.ordem has no row in the table")                        \
+  MARVEX_CONFERE_(T, nome, MarvexVeredito_##T::nome, "the table has no .nome")                     \
+  static_assert(::marvex::enumeracao::ConfereTabela<T>())
+
+// Checks column C of table T where it is written.
+#define MARVEX_CONFERE_COLUNA(T, C)                                                                \
+  using MarvexVeredito_##C = ::marvex::enumeracao::detalhe::VereditoColuna<T, C>;                  \
+  MARVEX_CONFERE_(C, contagem, MarvexVeredito_##C::contagem,                                       \
+                  "the row count N of Coluna<type, N> is larger than the rows written: N must be " \
+                  "the number of rows of " #T)                                                     \
+  MARVEX_CONFERE_(C, linhas, MarvexVeredito_##C::linhas,                                           \
+                  "the column's rows must follow the rows of " #T                                  \
+                  " one for one, and its rule's "                                                  \
+                  "fixed value must be one of them (see ColunaDiferenteDaTabela<type, row> "       \
+                  "below)")                                                                        \
+  static_assert(::marvex::enumeracao::ConfereColuna<T, C>())
+
+// Checks the names list of type E where it is written.
+#define MARVEX_CONFERE_NOMES(E)                                                                 \
+  constexpr bool MarvexNomesCertos_##E = ::marvex::enumeracao::detalhe::NomesCertos<E>();       \
+  MARVEX_CONFERE_(E, nomes, MarvexNomesCertos_##E,                                              \
+                  "the names list is out of the declaration's order or lacks a declared value " \
+                  "(see NomesForaDeOrdem or NomesSemOValorDeclarado below)")                    \
+  static_assert(::marvex::enumeracao::ConfereNomes<E>())
 
 // ---------------------------------------------------------------------------
 // Run-time helpers (KWUEnumeradoresEngine.cpp)

@@ -13,10 +13,10 @@
 #include "model/enum/KWUEnumeradoresFiscal.h"
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 inline constexpr TextoExtra<TEnumModeloDocumento> kModeloDocumentoVazios[] = {
     {"", TEnumModeloDocumento::mdVazio},
@@ -43,6 +43,7 @@ inline constexpr Tipo<TEnumModeloDocumento, 9> kModeloDocumento{
                             .extras = kModeloDocumentoVazios},
                .doInteiro = {.falha = Padrao(TEnumModeloDocumento::mdInvalido)}},
 };
+MARVEX_CONFERE_TABELA(kModeloDocumento);
 inline constexpr Coluna<TEnumModeloDocumento, 9> kModeloDocumentoToDFe{
     .linhas = {{
         {TEnumModeloDocumento::mdCupomFiscal, "ECF"},
@@ -56,6 +57,7 @@ inline constexpr Coluna<TEnumModeloDocumento, 9> kModeloDocumentoToDFe{
         {TEnumModeloDocumento::mdMDFe, "MDFe"},
     }},
 };
+MARVEX_CONFERE_COLUNA(kModeloDocumento, kModeloDocumentoToDFe);
 // Whether each model, by ordinal, is a fiscal document.
 inline constexpr std::array<bool, 9> kModeloDocumentoFiscal{
     true,   // mdCupomFiscal
@@ -78,6 +80,7 @@ inline constexpr Tipo<TEnumModeloFiscalCFRef, 3> kModeloFiscalCFRef{
         {TEnumModeloFiscalCFRef::cfRefECF, "2D – Cupom Fiscal ECF", "2D", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kModeloFiscalCFRef);
 
 inline constexpr Tipo<TEnumModeloFiscalNFRef, 1> kModeloFiscalNFRef{
     .nome = "TEnumModeloFiscalNFRef",
@@ -86,6 +89,7 @@ inline constexpr Tipo<TEnumModeloFiscalNFRef, 1> kModeloFiscalNFRef{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumModeloFiscalNFRef::NFRefModelo11A)}},
 };
+MARVEX_CONFERE_TABELA(kModeloFiscalNFRef);
 
 // The text codes are only read: the type has no ToStr.
 inline constexpr Tipo<TEnumTipoDocumentoFiscal, 3> kTipoDocumentoFiscal{
@@ -97,6 +101,7 @@ inline constexpr Tipo<TEnumTipoDocumentoFiscal, 3> kTipoDocumentoFiscal{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumTipoDocumentoFiscal::tpNaoInformado)}},
 };
+MARVEX_CONFERE_TABELA(kTipoDocumentoFiscal);
 
 inline constexpr std::string_view kFinalidadeNaoDefinida = "Finalidade de NF-e não definida";
 inline constexpr Tipo<TEnumFinalidadeNfe, 5> kFinalidadeNfe{
@@ -114,6 +119,7 @@ inline constexpr Tipo<TEnumFinalidadeNfe, 5> kFinalidadeNfe{
                            .celula = {Forma::Livre, kFinalidadeNaoDefinida}},
                .doInteiro = {.falha = LevantaTexto("Finalidade de NF-e inválida")}},
 };
+MARVEX_CONFERE_TABELA(kFinalidadeNfe);
 
 inline constexpr Tipo<TEnumTipoNota, 3> kTipoNota{
     .nome = "TEnumTipoNota",
@@ -124,6 +130,7 @@ inline constexpr Tipo<TEnumTipoNota, 3> kTipoNota{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoNota::tnAmbas)}},
 };
+MARVEX_CONFERE_TABELA(kTipoNota);
 
 inline constexpr Tipo<TEnumTipoNFEspecial, 3> kTipoNFEspecial{
     .nome = "TEnumTipoNFEspecial",
@@ -134,6 +141,7 @@ inline constexpr Tipo<TEnumTipoNFEspecial, 3> kTipoNFEspecial{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoNFEspecial::tneNulo)}},
 };
+MARVEX_CONFERE_TABELA(kTipoNFEspecial);
 
 inline constexpr Tipo<TEnumTipoDocumento, 2> kTipoDocumento{
     .nome = "TEnumTipoDocumento",
@@ -143,6 +151,7 @@ inline constexpr Tipo<TEnumTipoDocumento, 2> kTipoDocumento{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoDocumento::TEnumTipoDocumento_RG)}},
 };
+MARVEX_CONFERE_TABELA(kTipoDocumento);
 
 inline constexpr Tipo<TEnumVersaoNfe, 3> kVersaoNfe{
     .nome = "TEnumVersaoNfe",
@@ -153,6 +162,7 @@ inline constexpr Tipo<TEnumVersaoNfe, 3> kVersaoNfe{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumVersaoNfe::vnNaoDefinido)}},
 };
+MARVEX_CONFERE_TABELA(kVersaoNfe);
 // The versions of TEnumVersaoNfe as currency (scaled by 10,000), by ordinal; a value without a
 // version is 0.
 inline constexpr std::array<int64_t, 3> kVersaoNfeEscalada{31000, 40000, 0};
@@ -167,6 +177,7 @@ inline constexpr Tipo<TEnumVersaoMDFe, 2> kVersaoMDFe{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumVersaoMDFe::vmNaoDefinido)}},
 };
+MARVEX_CONFERE_TABELA(kVersaoMDFe);
 // The versions of TEnumVersaoMDFe as currency (scaled by 10,000), by ordinal; a value without a
 // version is 0.
 inline constexpr std::array<int64_t, 2> kVersaoMDFeEscalada{30000, 0};
@@ -181,6 +192,7 @@ inline constexpr Tipo<TEnumAmbienteSEFAZ, 2> kAmbienteSEFAZ{
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::OpcaoInvalida)},
                .doInteiro = {.falha = Levanta(Forma::OpcaoInvalida)}},
 };
+MARVEX_CONFERE_TABELA(kAmbienteSEFAZ);
 // The official codes of TEnumAmbienteSEFAZ, a table of their own beside the integer codes.
 inline constexpr Tipo<TEnumAmbienteSEFAZ, 2> kAmbienteSEFAZToCodigo{
     .nome = "TEnumAmbienteSEFAZ",
@@ -190,6 +202,7 @@ inline constexpr Tipo<TEnumAmbienteSEFAZ, 2> kAmbienteSEFAZToCodigo{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumAmbienteSEFAZ::amProducao)}},
 };
+MARVEX_CONFERE_TABELA(kAmbienteSEFAZToCodigo);
 
 inline constexpr Tipo<TEnumTipoEmissao, 4> kTipoEmissao{
     .nome = "TEnumTipoEmissao",
@@ -203,6 +216,7 @@ inline constexpr Tipo<TEnumTipoEmissao, 4> kTipoEmissao{
                .inteiro = {.foraDaFaixa = Padrao(TEnumTipoEmissao::TEnumTipoEmissao_Normal)},
                .doInteiro = {.falha = Padrao(TEnumTipoEmissao::TEnumTipoEmissao_Normal)}},
 };
+MARVEX_CONFERE_TABELA(kTipoEmissao);
 
 inline constexpr Tipo<TEnumFlagNfe, 9> kFlagNfe{
     .nome = "TEnumFlagNfe",
@@ -219,6 +233,7 @@ inline constexpr Tipo<TEnumFlagNfe, 9> kFlagNfe{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumFlagNfe::fnNulo)}},
 };
+MARVEX_CONFERE_TABELA(kFlagNfe);
 
 inline constexpr Tipo<TEnumSituacaoGuarda, 18> kSituacaoGuarda{
     .nome = "TEnumSituacaoGuarda",
@@ -244,6 +259,7 @@ inline constexpr Tipo<TEnumSituacaoGuarda, 18> kSituacaoGuarda{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSituacaoGuarda::sgNulo)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoGuarda);
 
 inline constexpr Tipo<TEnumOperacaoGuarda, 4> kOperacaoGuarda{
     .nome = "TEnumOperacaoGuarda",
@@ -255,6 +271,7 @@ inline constexpr Tipo<TEnumOperacaoGuarda, 4> kOperacaoGuarda{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumOperacaoGuarda::ogOutros)}},
 };
+MARVEX_CONFERE_TABELA(kOperacaoGuarda);
 
 inline constexpr Falha kMensageriaInvalida =
     LevantaTexto("Mensageria para Documento Fiscal Eletrônico inválida.");
@@ -270,6 +287,7 @@ inline constexpr Tipo<TEnumMensageriaDfe, 4> kMensageriaDfe{
                .inteiro = {.foraDaFaixa = kMensageriaInvalida},
                .doInteiro = {.falha = kMensageriaInvalida}},
 };
+MARVEX_CONFERE_TABELA(kMensageriaDfe);
 
 inline constexpr Tipo<TEnumIdentificadorDestinatario, 2> kIdentificadorDestinatario{
     .nome = "TEnumIdentificadorDestinatario",
@@ -281,6 +299,7 @@ inline constexpr Tipo<TEnumIdentificadorDestinatario, 2> kIdentificadorDestinata
         {.doCodigo = {.falha = Padrao(
                           TEnumIdentificadorDestinatario::TEnumIdentificadorDestinatarioSefaz)}},
 };
+MARVEX_CONFERE_TABELA(kIdentificadorDestinatario);
 
 inline constexpr Tipo<TEnumCertificadoTipo, 2> kCertificadoTipo{
     .nome = "TEnumCertificadoTipo",
@@ -290,6 +309,7 @@ inline constexpr Tipo<TEnumCertificadoTipo, 2> kCertificadoTipo{
     }},
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii}},
 };
+MARVEX_CONFERE_TABELA(kCertificadoTipo);
 
 inline constexpr Tipo<TEnumIdDestinoOperacao, 4> kIdDestinoOperacao{
     .nome = "TEnumIdDestinoOperacao",
@@ -300,6 +320,7 @@ inline constexpr Tipo<TEnumIdDestinoOperacao, 4> kIdDestinoOperacao{
         {TEnumIdDestinoOperacao::doOperacaoComExterior, "3 – Operação com exterior", "3", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kIdDestinoOperacao);
 
 inline constexpr Tipo<TEnumIndicadorPresenca, 8> kIndicadorPresenca{
     .nome = "TEnumIndicadorPresenca",
@@ -317,6 +338,7 @@ inline constexpr Tipo<TEnumIndicadorPresenca, 8> kIndicadorPresenca{
                .inteiro = {.foraDaFaixa = Padrao(TEnumIndicadorPresenca::ipNaoInformado)},
                .doInteiro = {.falha = Padrao(TEnumIndicadorPresenca::ipNaoInformado)}},
 };
+MARVEX_CONFERE_TABELA(kIndicadorPresenca);
 
 inline constexpr Tipo<TEnumIndicadorPagamento, 3> kIndicadorPagamento{
     .nome = "TEnumIndicadorPagamento",
@@ -326,6 +348,7 @@ inline constexpr Tipo<TEnumIndicadorPagamento, 3> kIndicadorPagamento{
         {TEnumIndicadorPagamento::TEnumIndicadorPagamento_APrazo, "1 - Pagamento à Prazo", "1", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kIndicadorPagamento);
 
 inline constexpr Tipo<TEnumModalidadeFrete, 6> kModalidadeFrete{
     .nome = "TEnumModalidadeFrete",
@@ -341,6 +364,7 @@ inline constexpr Tipo<TEnumModalidadeFrete, 6> kModalidadeFrete{
                .doCodigo = {.falha = Padrao(TEnumModalidadeFrete::tfSemFrete)},
                .lista = {.valor = Fonte::Codigo}},
 };
+MARVEX_CONFERE_TABELA(kModalidadeFrete);
 
 inline constexpr Tipo<TEnumRegraCodigoFiscal, 4> kRegraCodigoFiscal{
     .nome = "TEnumRegraCodigoFiscal",
@@ -351,6 +375,7 @@ inline constexpr Tipo<TEnumRegraCodigoFiscal, 4> kRegraCodigoFiscal{
         {TEnumRegraCodigoFiscal::TEnumRegraCodigoFiscal_CodigoExterno, "4 - Código Externo", "", 4},
     }},
 };
+MARVEX_CONFERE_TABELA(kRegraCodigoFiscal);
 
 inline constexpr Tipo<TEnumCancelamentoSefaz, 4> kCancelamentoSefaz{
     .nome = "TEnumCancelamentoSefaz",
@@ -362,6 +387,7 @@ inline constexpr Tipo<TEnumCancelamentoSefaz, 4> kCancelamentoSefaz{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumCancelamentoSefaz::csNaoSeAplica)}},
 };
+MARVEX_CONFERE_TABELA(kCancelamentoSefaz);
 
 inline constexpr Tipo<TEnumOrigemCancelamento, 3> kOrigemCancelamento{
     .nome = "TEnumOrigemCancelamento",
@@ -372,6 +398,7 @@ inline constexpr Tipo<TEnumOrigemCancelamento, 3> kOrigemCancelamento{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumOrigemCancelamento::ocNulo)}},
 };
+MARVEX_CONFERE_TABELA(kOrigemCancelamento);
 
 inline constexpr Tipo<TEnumSituacaoCancelamento, 5> kSituacaoCancelamento{
     .nome = "TEnumSituacaoCancelamento",
@@ -384,6 +411,7 @@ inline constexpr Tipo<TEnumSituacaoCancelamento, 5> kSituacaoCancelamento{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSituacaoCancelamento::scEstornado)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoCancelamento);
 
 inline constexpr Tipo<TEnumSitImpressaoEstorno, 3> kSitImpressaoEstorno{
     .nome = "TEnumSitImpressaoEstorno",
@@ -394,6 +422,7 @@ inline constexpr Tipo<TEnumSitImpressaoEstorno, 3> kSitImpressaoEstorno{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSitImpressaoEstorno::sieNulo)}},
 };
+MARVEX_CONFERE_TABELA(kSitImpressaoEstorno);
 
 // The text codes, the descriptions themselves, are only read: the type has no ToStr.
 inline constexpr Tipo<TEnumSituacaoDocEmitido, 3> kSituacaoDocEmitido{
@@ -405,6 +434,7 @@ inline constexpr Tipo<TEnumSituacaoDocEmitido, 3> kSituacaoDocEmitido{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSituacaoDocEmitido::tfCancelada)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoDocEmitido);
 
 inline constexpr Tipo<TEnumModoEnvioNFSe, 4> kModoEnvioNFSe{
     .nome = "TEnumModoEnvioNFSe",
@@ -418,6 +448,7 @@ inline constexpr Tipo<TEnumModoEnvioNFSe, 4> kModoEnvioNFSe{
                                  Padrao(TEnumModoEnvioNFSe::TEnumModoEnvioNFSe_Automatico)},
                .doCodigo = {.falha = Padrao(TEnumModoEnvioNFSe::TEnumModoEnvioNFSe_Automatico)}},
 };
+MARVEX_CONFERE_TABELA(kModoEnvioNFSe);
 
 inline constexpr Tipo<TEnumMotivoCancelamentoNFSe, 3> kMotivoCancelamentoNFSe{
     .nome = "TEnumMotivoCancelamentoNFSe",
@@ -429,6 +460,7 @@ inline constexpr Tipo<TEnumMotivoCancelamentoNFSe, 3> kMotivoCancelamentoNFSe{
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)},
                .inteiro = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)}},
 };
+MARVEX_CONFERE_TABELA(kMotivoCancelamentoNFSe);
 
 inline constexpr Tipo<TEnumTipoImpressao, 2> kTipoImpressao{
     .nome = "TEnumTipoImpressao",
@@ -438,6 +470,7 @@ inline constexpr Tipo<TEnumTipoImpressao, 2> kTipoImpressao{
     }},
     .regras = {.inteiro = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kTipoImpressao);
 
 inline constexpr Tipo<TEnumPosicaoReciboDanfe, 3> kPosicaoReciboDanfe{
     .nome = "TEnumPosicaoReciboDanfe",
@@ -449,6 +482,7 @@ inline constexpr Tipo<TEnumPosicaoReciboDanfe, 3> kPosicaoReciboDanfe{
     .regras = {.doInteiro = {.falha = Padrao(
                                  TEnumPosicaoReciboDanfe::TEnumPosicaoReciboDanfe_Cabecalho)}},
 };
+MARVEX_CONFERE_TABELA(kPosicaoReciboDanfe);
 
 inline constexpr Tipo<TEnumPosicaoReciboDacte, 3> kPosicaoReciboDacte{
     .nome = "TEnumPosicaoReciboDacte",
@@ -460,6 +494,7 @@ inline constexpr Tipo<TEnumPosicaoReciboDacte, 3> kPosicaoReciboDacte{
     .regras = {.doInteiro = {.falha = Padrao(
                                  TEnumPosicaoReciboDacte::TEnumPosicaoReciboDacte_Cabecalho)}},
 };
+MARVEX_CONFERE_TABELA(kPosicaoReciboDacte);
 
 inline constexpr Tipo<TEnumPosicaoReciboDamdfe, 3> kPosicaoReciboDamdfe{
     .nome = "TEnumPosicaoReciboDamdfe",
@@ -471,6 +506,7 @@ inline constexpr Tipo<TEnumPosicaoReciboDamdfe, 3> kPosicaoReciboDamdfe{
     .regras = {.doInteiro = {.falha = Padrao(
                                  TEnumPosicaoReciboDamdfe::TEnumPosicaoReciboDamdfe_Cabecalho)}},
 };
+MARVEX_CONFERE_TABELA(kPosicaoReciboDamdfe);
 
 inline constexpr Tipo<TEnumTipoSAT, 3> kTipoSAT{
     .nome = "TEnumTipoSAT",
@@ -480,6 +516,7 @@ inline constexpr Tipo<TEnumTipoSAT, 3> kTipoSAT{
         {TEnumTipoSAT::tsSDKTanca, "", "", 2},
     }},
 };
+MARVEX_CONFERE_TABELA(kTipoSAT);
 
 inline constexpr Tipo<TEnumSituacaoDocumentoSAT, 4> kSituacaoDocumentoSAT{
     .nome = "TEnumSituacaoDocumentoSAT",
@@ -497,6 +534,7 @@ inline constexpr Tipo<TEnumSituacaoDocumentoSAT, 4> kSituacaoDocumentoSAT{
          .doInteiro = {.falha = Padrao(
                            TEnumSituacaoDocumentoSAT::TEnumSituacaoDocumentoSAT_NaoDefinido)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoDocumentoSAT);
 
 inline constexpr Tipo<TEnumFuncionalidadePAFECF, 15> kFuncionalidadePAFECF{
     .nome = "TEnumFuncionalidadePAFECF",
@@ -520,6 +558,7 @@ inline constexpr Tipo<TEnumFuncionalidadePAFECF, 15> kFuncionalidadePAFECF{
     .regras = {.doCodigo = {.falha = Padrao(TEnumFuncionalidadePAFECF::fpNaoDefinida)},
                .lista = {.valor = Fonte::Codigo}},
 };
+MARVEX_CONFERE_TABELA(kFuncionalidadePAFECF);
 
 inline constexpr Tipo<TEnumECFArredondaTrunca, 3> kECFArredondaTrunca{
     .nome = "TEnumECFArredondaTrunca",
@@ -529,6 +568,7 @@ inline constexpr Tipo<TEnumECFArredondaTrunca, 3> kECFArredondaTrunca{
         {TEnumECFArredondaTrunca::TEnumECFArredondaTruncaTrunca, "T - Trunca", "T", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kECFArredondaTrunca);
 
 inline constexpr Tipo<TEnumCodigoProcessamentoBlocoX, 5> kCodigoProcessamentoBlocoX{
     .nome = "TEnumCodigoProcessamentoBlocoX",
@@ -550,6 +590,7 @@ inline constexpr Tipo<TEnumCodigoProcessamentoBlocoX, 5> kCodigoProcessamentoBlo
              {.falha = Padrao(
                   TEnumCodigoProcessamentoBlocoX::TEnumCodigoProcessamentoBlocoX_NaoDefinido)}},
 };
+MARVEX_CONFERE_TABELA(kCodigoProcessamentoBlocoX);
 
 inline constexpr Tipo<TEnumCodigoOperacaoBlocoX, 6> kCodigoOperacaoBlocoX{
     .nome = "TEnumCodigoOperacaoBlocoX",
@@ -569,6 +610,7 @@ inline constexpr Tipo<TEnumCodigoOperacaoBlocoX, 6> kCodigoOperacaoBlocoX{
          .doInteiro = {.falha = Padrao(
                            TEnumCodigoOperacaoBlocoX::TEnumCodigoOperacaoBlocoX_NaoDefinido)}},
 };
+MARVEX_CONFERE_TABELA(kCodigoOperacaoBlocoX);
 
 // The flag of each storage state, by the state's ordinal.
 inline constexpr std::array<TEnumFlagNfe, 18> kFlagNfeDaSituacaoGuarda{{
@@ -593,5 +635,6 @@ inline constexpr std::array<TEnumFlagNfe, 18> kFlagNfeDaSituacaoGuarda{{
 }};
 static_assert(kFlagNfeDaSituacaoGuarda.size() == kSituacaoGuarda.linhas.size());
 
-}  // namespace marvex::enumeracao
 // clang-format on
+
+}  // namespace marvex::enumeracao

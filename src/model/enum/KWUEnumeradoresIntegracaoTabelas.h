@@ -11,10 +11,10 @@
 #include "model/enum/KWUEnumeradoresIntegracao.h"
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 inline constexpr Tipo<TEnumTipoIntegracao, 12> kTipoIntegracao{
     .nome = "TEnumTipoIntegracao",
@@ -34,6 +34,7 @@ inline constexpr Tipo<TEnumTipoIntegracao, 12> kTipoIntegracao{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumTipoIntegracao::TEnumTipoIntegracao_Outros)}},
 };
+MARVEX_CONFERE_TABELA(kTipoIntegracao);
 
 inline constexpr Tipo<TEnumTabelaIntegracao, 31> kTabelaIntegracao{
     .nome = "TEnumTabelaIntegracao",
@@ -75,6 +76,7 @@ inline constexpr Tipo<TEnumTabelaIntegracao, 31> kTabelaIntegracao{
              {.falha = LevantaTexto(
                   "Valor de Enumerador \"%s\" inválido para TEnumTabelaIntegracao_Categoria.")}},
 };
+MARVEX_CONFERE_TABELA(kTabelaIntegracao);
 
 inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoMercalo{
     .linhas = {{
@@ -112,6 +114,7 @@ inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoMercalo{
     }},
     .regra = {.foraDaFaixa = Padrao(TEnumTabelaIntegracao::TEnumTabelaIntegracao_NaoDefinida)},
 };
+MARVEX_CONFERE_COLUNA(kTabelaIntegracao, kTabelaIntegracaoMercalo);
 
 inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoMercos{
     .linhas = {{
@@ -149,6 +152,7 @@ inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoMercos{
     }},
     .regra = {.foraDaFaixa = Padrao(TEnumTabelaIntegracao::TEnumTabelaIntegracao_NaoDefinida)},
 };
+MARVEX_CONFERE_COLUNA(kTabelaIntegracao, kTabelaIntegracaoMercos);
 
 inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoMagazord{
     .linhas = {{
@@ -186,6 +190,7 @@ inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoMagazord{
     }},
     .regra = {.foraDaFaixa = Padrao(TEnumTabelaIntegracao::TEnumTabelaIntegracao_NaoDefinida)},
 };
+MARVEX_CONFERE_COLUNA(kTabelaIntegracao, kTabelaIntegracaoMagazord);
 
 inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoWebStore{
     .linhas = {{
@@ -223,6 +228,7 @@ inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoWebStore{
     }},
     .regra = {.foraDaFaixa = Padrao(TEnumTabelaIntegracao::TEnumTabelaIntegracao_NaoDefinida)},
 };
+MARVEX_CONFERE_COLUNA(kTabelaIntegracao, kTabelaIntegracaoWebStore);
 
 inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoConsistem{
     .linhas = {{
@@ -260,6 +266,7 @@ inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoConsistem{
     }},
     .regra = {.foraDaFaixa = Padrao(TEnumTabelaIntegracao::TEnumTabelaIntegracao_NaoDefinida)},
 };
+MARVEX_CONFERE_COLUNA(kTabelaIntegracao, kTabelaIntegracaoConsistem);
 
 inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoV49{
     .linhas = {{
@@ -297,6 +304,7 @@ inline constexpr Coluna<TEnumTabelaIntegracao, 31> kTabelaIntegracaoV49{
     }},
     .regra = {.foraDaFaixa = Padrao(TEnumTabelaIntegracao::TEnumTabelaIntegracao_NaoDefinida)},
 };
+MARVEX_CONFERE_COLUNA(kTabelaIntegracao, kTabelaIntegracaoV49);
 
 inline constexpr Tipo<TEnumSituacaoEcommerce, 13> kSituacaoEcommerce{
     .nome = "TEnumSituacaoEcommerce",
@@ -318,6 +326,7 @@ inline constexpr Tipo<TEnumSituacaoEcommerce, 13> kSituacaoEcommerce{
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoEcommerce);
 
 inline constexpr Tipo<TEnumSituacaoPedidoMercos, 4> kSituacaoPedidoMercos{
     .nome = "TEnumSituacaoPedidoMercos",
@@ -330,6 +339,7 @@ inline constexpr Tipo<TEnumSituacaoPedidoMercos, 4> kSituacaoPedidoMercos{
     .regras = {.doCodigo = {.falha = Padrao(
                                 TEnumSituacaoPedidoMercos::TEnumSituacaoPedidoMercos_NaoDefinido)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoPedidoMercos);
 
 inline constexpr Tipo<TEnumStatusFaturamentoMercos, 4> kStatusFaturamentoMercos{
     .nome = "TEnumStatusFaturamentoMercos",
@@ -343,6 +353,7 @@ inline constexpr Tipo<TEnumStatusFaturamentoMercos, 4> kStatusFaturamentoMercos{
         {.doCodigo = {.falha = Padrao(
                           TEnumStatusFaturamentoMercos::TEnumStatusFaturamentoMercos_NaoDefinido)}},
 };
+MARVEX_CONFERE_TABELA(kStatusFaturamentoMercos);
 
 inline constexpr Tipo<TEnumStatusB2BMercos, 3> kStatusB2BMercos{
     .nome = "TEnumStatusB2BMercos",
@@ -354,6 +365,7 @@ inline constexpr Tipo<TEnumStatusB2BMercos, 3> kStatusB2BMercos{
     .regras = {.doInteiro = {.falha =
                                  Padrao(TEnumStatusB2BMercos::TEnumStatusB2BMercos_NaoDefinido)}},
 };
+MARVEX_CONFERE_TABELA(kStatusB2BMercos);
 
 inline constexpr Tipo<TEnumTipoCampoExtraMercos, 7> kTipoCampoExtraMercos{
     .nome = "TEnumTipoCampoExtraMercos",
@@ -369,6 +381,7 @@ inline constexpr Tipo<TEnumTipoCampoExtraMercos, 7> kTipoCampoExtraMercos{
     .regras = {.doCodigo = {.falha = Padrao(
                                 TEnumTipoCampoExtraMercos::TEnumTipoCampoExtraMercos_NaoDefinido)}},
 };
+MARVEX_CONFERE_TABELA(kTipoCampoExtraMercos);
 
 inline constexpr Tipo<TEnumTipoDescontoConsistem, 2> kTipoDescontoConsistem{
     .nome = "TEnumTipoDescontoConsistem",
@@ -377,6 +390,7 @@ inline constexpr Tipo<TEnumTipoDescontoConsistem, 2> kTipoDescontoConsistem{
         {TEnumTipoDescontoConsistem::TEnumTipoDescontoConsistem_Valor, "", "1", 1},
     }},
 };
+MARVEX_CONFERE_TABELA(kTipoDescontoConsistem);
 
 inline constexpr Tipo<TEnumTipoDescontoItemConsistem, 2> kTipoDescontoItemConsistem{
     .nome = "TEnumTipoDescontoItemConsistem",
@@ -385,6 +399,7 @@ inline constexpr Tipo<TEnumTipoDescontoItemConsistem, 2> kTipoDescontoItemConsis
         {TEnumTipoDescontoItemConsistem::TEnumTipoDescontoItemConsistem_Valor, "", "1", 1},
     }},
 };
+MARVEX_CONFERE_TABELA(kTipoDescontoItemConsistem);
 
 inline constexpr Tipo<TEnumTipoAcrescimoItemConsistem, 2> kTipoAcrescimoItemConsistem{
     .nome = "TEnumTipoAcrescimoItemConsistem",
@@ -393,6 +408,7 @@ inline constexpr Tipo<TEnumTipoAcrescimoItemConsistem, 2> kTipoAcrescimoItemCons
         {TEnumTipoAcrescimoItemConsistem::TEnumTipoAcrescimoItemConsistem_Valor, "1 - Valor", "1", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kTipoAcrescimoItemConsistem);
 
 inline constexpr Tipo<TEnumTipoSortimentoConsistem, 4> kTipoSortimentoConsistem{
     .nome = "TEnumTipoSortimentoConsistem",
@@ -403,6 +419,7 @@ inline constexpr Tipo<TEnumTipoSortimentoConsistem, 4> kTipoSortimentoConsistem{
         {TEnumTipoSortimentoConsistem::TEnumTipoSortimentoConsistem_Por_Selecao, "4 - Por Seleção", "4", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kTipoSortimentoConsistem);
 
 inline constexpr Tipo<TEnumTipoDerivacaoMagazord, 4> kTipoDerivacaoMagazord{
     .nome = "TEnumTipoDerivacaoMagazord",
@@ -413,6 +430,7 @@ inline constexpr Tipo<TEnumTipoDerivacaoMagazord, 4> kTipoDerivacaoMagazord{
         {TEnumTipoDerivacaoMagazord::TEnumTipoDerivacaoMagazord_CorFilha, "", "4", 4},
     }},
 };
+MARVEX_CONFERE_TABELA(kTipoDerivacaoMagazord);
 
 inline constexpr Tipo<TEnumSituacaoPedidoMagazord, 6> kSituacaoPedidoMagazord{
     .nome = "TEnumSituacaoPedidoMagazord",
@@ -425,6 +443,7 @@ inline constexpr Tipo<TEnumSituacaoPedidoMagazord, 6> kSituacaoPedidoMagazord{
         {TEnumSituacaoPedidoMagazord::TEnumSituacaoPedidoMagazord_NotaFiscalDenegada, "", "28", 28},
     }},
 };
+MARVEX_CONFERE_TABELA(kSituacaoPedidoMagazord);
 
 inline constexpr Tipo<TEnumTipoDoEstoqueMagazord, 4> kTipoDoEstoqueMagazord{
     .nome = "TEnumTipoDoEstoqueMagazord",
@@ -435,6 +454,7 @@ inline constexpr Tipo<TEnumTipoDoEstoqueMagazord, 4> kTipoDoEstoqueMagazord{
         {TEnumTipoDoEstoqueMagazord::TEnumTipoDoEstoqueMagazord_Virtual, "", "", 4},
     }},
 };
+MARVEX_CONFERE_TABELA(kTipoDoEstoqueMagazord);
 
 inline constexpr Tipo<TEnumTipoDaOperacaoMagazord, 3> kTipoDaOperacaoMagazord{
     .nome = "TEnumTipoDaOperacaoMagazord",
@@ -444,6 +464,7 @@ inline constexpr Tipo<TEnumTipoDaOperacaoMagazord, 3> kTipoDaOperacaoMagazord{
         {TEnumTipoDaOperacaoMagazord::TEnumTipoDaOperacaoMagazord_Saida, "", "", 2},
     }},
 };
+MARVEX_CONFERE_TABELA(kTipoDaOperacaoMagazord);
 
 inline constexpr Tipo<TEnumSearch_statusWebStore, 7> kSearch_statusWebStore{
     .nome = "TEnumSearch_statusWebStore",
@@ -457,6 +478,7 @@ inline constexpr Tipo<TEnumSearch_statusWebStore, 7> kSearch_statusWebStore{
         {TEnumSearch_statusWebStore::TEnumSearch_statusWebStore_Entregue, "", "6", 6},
     }},
 };
+MARVEX_CONFERE_TABELA(kSearch_statusWebStore);
 
 inline constexpr Tipo<TEnumStatusVericacaoCargaWebStore, 5> kStatusVericacaoCargaWebStore{
     .nome = "TEnumStatusVericacaoCargaWebStore",
@@ -471,6 +493,7 @@ inline constexpr Tipo<TEnumStatusVericacaoCargaWebStore, 5> kStatusVericacaoCarg
                                 TEnumStatusVericacaoCargaWebStore::
                                     TEnumStatusVericacaoCargaWebStore_AguardandoImportacao)}},
 };
+MARVEX_CONFERE_TABELA(kStatusVericacaoCargaWebStore);
 
 inline constexpr Tipo<TEnumGabaritoConteudo, 9> kGabaritoConteudo{
     .nome = "TEnumGabaritoConteudo",
@@ -488,6 +511,8 @@ inline constexpr Tipo<TEnumGabaritoConteudo, 9> kGabaritoConteudo{
     .regras = {.doCodigo = {.falha =
                                 Padrao(TEnumGabaritoConteudo::TEnumGabaritoConteudo_NaoInformado)}},
 };
+MARVEX_CONFERE_TABELA(kGabaritoConteudo);
+
+// clang-format on
 
 }  // namespace marvex::enumeracao
-// clang-format on

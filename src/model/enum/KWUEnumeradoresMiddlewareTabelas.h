@@ -9,10 +9,10 @@
 #include "model/enum/KWUEnumeradoresMiddleware.h"
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 inline constexpr Tipo<TEnumServicosAPI, 15> kServicosAPI{
     .nome = "TEnumServicosAPI",
@@ -36,6 +36,7 @@ inline constexpr Tipo<TEnumServicosAPI, 15> kServicosAPI{
     .regras = {.codigo = {.celula = {Forma::EnumeradorInvalido, "TEnumServicos"}},
                .doCodigo = {.falha = Levanta(Forma::ValorInvalido, "TEnumServicos")}},
 };
+MARVEX_CONFERE_TABELA(kServicosAPI);
 
 inline constexpr Tipo<TEnumServicos_TConexaoAPI, 11> kServicos_TConexaoAPI{
     .nome = "TEnumServicos_TConexaoAPI",
@@ -55,6 +56,7 @@ inline constexpr Tipo<TEnumServicos_TConexaoAPI, 11> kServicos_TConexaoAPI{
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii,
                             .falha = Padrao(TEnumServicos_TConexaoAPI::TConexaoAPI_NaoEncontrado)}},
 };
+MARVEX_CONFERE_TABELA(kServicos_TConexaoAPI);
 
 inline constexpr Tipo<TEnumServicos_TConexaoLocalAPI, 3> kServicos_TConexaoLocalAPI{
     .nome = "TEnumServicos_TConexaoLocalAPI",
@@ -67,6 +69,7 @@ inline constexpr Tipo<TEnumServicos_TConexaoLocalAPI, 3> kServicos_TConexaoLocal
                             .falha = Padrao(
                                 TEnumServicos_TConexaoLocalAPI::TConexaoLocalAPI_NaoEncontrado)}},
 };
+MARVEX_CONFERE_TABELA(kServicos_TConexaoLocalAPI);
 
 inline constexpr TextoExtra<TEnumServicos_TNFeAPI> kServicos_TNFeAPIExtras[] = {
     {"CancelaNFSePeloRPS", TEnumServicos_TNFeAPI::TNFeAPI_CancelaNFSePeloRPS},
@@ -139,6 +142,7 @@ inline constexpr Tipo<TEnumServicos_TNFeAPI, 60> kServicos_TNFeAPI{
                             .falha = Padrao(TEnumServicos_TNFeAPI::TNFeAPI_NaoEncontrado),
                             .extras = kServicos_TNFeAPIExtras}},
 };
+MARVEX_CONFERE_TABELA(kServicos_TNFeAPI);
 
 inline constexpr Tipo<TEnumServicos_TNFeLocalAPI, 2> kServicos_TNFeLocalAPI{
     .nome = "TEnumServicos_TNFeLocalAPI",
@@ -150,6 +154,7 @@ inline constexpr Tipo<TEnumServicos_TNFeLocalAPI, 2> kServicos_TNFeLocalAPI{
                             .falha =
                                 Padrao(TEnumServicos_TNFeLocalAPI::TNFeLocalAPI_NaoEncontrado)}},
 };
+MARVEX_CONFERE_TABELA(kServicos_TNFeLocalAPI);
 
 inline constexpr Tipo<TEnumServicos_TCTeAPI, 19> kServicos_TCTeAPI{
     .nome = "TEnumServicos_TCTeAPI",
@@ -177,6 +182,7 @@ inline constexpr Tipo<TEnumServicos_TCTeAPI, 19> kServicos_TCTeAPI{
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii,
                             .falha = Padrao(TEnumServicos_TCTeAPI::TCTeAPI_NaoEncontrado)}},
 };
+MARVEX_CONFERE_TABELA(kServicos_TCTeAPI);
 
 inline constexpr Tipo<TEnumServicos_TMDFeAPI, 17> kServicos_TMDFeAPI{
     .nome = "TEnumServicos_TMDFeAPI",
@@ -202,6 +208,7 @@ inline constexpr Tipo<TEnumServicos_TMDFeAPI, 17> kServicos_TMDFeAPI{
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii,
                             .falha = Padrao(TEnumServicos_TMDFeAPI::TMDFeAPI_NaoEncontrado)}},
 };
+MARVEX_CONFERE_TABELA(kServicos_TMDFeAPI);
 
 inline constexpr TextoExtra<TEnumServicos_TMercaloAPI> kServicos_TMercaloAPIExtras[] = {
     {"ConsultaModeloDeclaracaoTransporte", TEnumServicos_TMercaloAPI::TMercaloAPI_ConsultaModeloDeclaracaoTransporte},
@@ -286,6 +293,7 @@ inline constexpr Tipo<TEnumServicos_TMercaloAPI, 71> kServicos_TMercaloAPI{
                             .falha = Padrao(TEnumServicos_TMercaloAPI::TMercaloAPI_NaoEncontrado),
                             .extras = kServicos_TMercaloAPIExtras}},
 };
+MARVEX_CONFERE_TABELA(kServicos_TMercaloAPI);
 
 inline constexpr Tipo<TEnumServicos_TMercaloLocalAPI, 13> kServicos_TMercaloLocalAPI{
     .nome = "TEnumServicos_TMercaloLocalAPI",
@@ -308,6 +316,7 @@ inline constexpr Tipo<TEnumServicos_TMercaloLocalAPI, 13> kServicos_TMercaloLoca
                             .falha = Padrao(
                                 TEnumServicos_TMercaloLocalAPI::TMercaloLocalAPI_NaoEncontrado)}},
 };
+MARVEX_CONFERE_TABELA(kServicos_TMercaloLocalAPI);
 
 inline constexpr Tipo<TEnumServicos_TImpressoraNaoFiscalAPI, 16> kServicos_TImpressoraNaoFiscalAPI{
     .nome = "TEnumServicos_TImpressoraNaoFiscalAPI",
@@ -335,6 +344,7 @@ inline constexpr Tipo<TEnumServicos_TImpressoraNaoFiscalAPI, 16> kServicos_TImpr
               .falha = Padrao(
                   TEnumServicos_TImpressoraNaoFiscalAPI::TImpressoraNaoFiscalAPI_NaoEncontrado)}},
 };
+MARVEX_CONFERE_TABELA(kServicos_TImpressoraNaoFiscalAPI);
 
 inline constexpr Tipo<TEnumServicos_TSSLAPI, 3> kServicos_TSSLAPI{
     .nome = "TEnumServicos_TSSLAPI",
@@ -346,6 +356,7 @@ inline constexpr Tipo<TEnumServicos_TSSLAPI, 3> kServicos_TSSLAPI{
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii,
                             .falha = Padrao(TEnumServicos_TSSLAPI::TSSLAPI_NaoEncontrado)}},
 };
+MARVEX_CONFERE_TABELA(kServicos_TSSLAPI);
 
 inline constexpr Tipo<TEnumServicos_TSSLLocalAPI, 2> kServicos_TSSLLocalAPI{
     .nome = "TEnumServicos_TSSLLocalAPI",
@@ -357,6 +368,7 @@ inline constexpr Tipo<TEnumServicos_TSSLLocalAPI, 2> kServicos_TSSLLocalAPI{
                             .falha =
                                 Padrao(TEnumServicos_TSSLLocalAPI::TSSLLocalAPI_NaoEncontrado)}},
 };
+MARVEX_CONFERE_TABELA(kServicos_TSSLLocalAPI);
 
 inline constexpr Tipo<TEnumServicos_TPAFAPI, 35> kServicos_TPAFAPI{
     .nome = "TEnumServicos_TPAFAPI",
@@ -400,6 +412,7 @@ inline constexpr Tipo<TEnumServicos_TPAFAPI, 35> kServicos_TPAFAPI{
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii,
                             .falha = Padrao(TEnumServicos_TPAFAPI::TPAFAPI_NaoEncontrado)}},
 };
+MARVEX_CONFERE_TABELA(kServicos_TPAFAPI);
 
 inline constexpr Tipo<TEnumServicos_TPafLocalAPI, 2> kServicos_TPafLocalAPI{
     .nome = "TEnumServicos_TPafLocalAPI",
@@ -411,6 +424,7 @@ inline constexpr Tipo<TEnumServicos_TPafLocalAPI, 2> kServicos_TPafLocalAPI{
                             .falha =
                                 Padrao(TEnumServicos_TPafLocalAPI::TPafLocalAPI_NaoEncontrado)}},
 };
+MARVEX_CONFERE_TABELA(kServicos_TPafLocalAPI);
 
 inline constexpr Tipo<TEnumServicos_TMiddlewareAPI, 4> kServicos_TMiddlewareAPI{
     .nome = "TEnumServicos_TMiddlewareAPI",
@@ -424,6 +438,7 @@ inline constexpr Tipo<TEnumServicos_TMiddlewareAPI, 4> kServicos_TMiddlewareAPI{
                             .falha = Padrao(
                                 TEnumServicos_TMiddlewareAPI::TMiddlewareAPI_NaoEncontrado)}},
 };
+MARVEX_CONFERE_TABELA(kServicos_TMiddlewareAPI);
 
 inline constexpr Tipo<TEnumServicos_TFidelidadeAPI, 10> kServicos_TFidelidadeAPI{
     .nome = "TEnumServicos_TFidelidadeAPI",
@@ -443,6 +458,7 @@ inline constexpr Tipo<TEnumServicos_TFidelidadeAPI, 10> kServicos_TFidelidadeAPI
                             .falha = Padrao(
                                 TEnumServicos_TFidelidadeAPI::TFidelidadeAPI_NaoEncontrado)}},
 };
+MARVEX_CONFERE_TABELA(kServicos_TFidelidadeAPI);
 
 inline constexpr Tipo<TEnumServicos_TVeiculoAPI, 3> kServicos_TVeiculoAPI{
     .nome = "TEnumServicos_TVeiculoAPI",
@@ -454,6 +470,8 @@ inline constexpr Tipo<TEnumServicos_TVeiculoAPI, 3> kServicos_TVeiculoAPI{
     .regras = {.doCodigo = {.caixa = Caixa::SemCaixaAscii,
                             .falha = Padrao(TEnumServicos_TVeiculoAPI::TVeiculoAPI_NaoEncontrado)}},
 };
+MARVEX_CONFERE_TABELA(kServicos_TVeiculoAPI);
+
+// clang-format on
 
 }  // namespace marvex::enumeracao
-// clang-format on

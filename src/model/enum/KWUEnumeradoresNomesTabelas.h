@@ -3,11 +3,12 @@
 // its declaration; read through NomeEnumerador (KWUEnumeradoresNomes.h).
 // Produced once from the enumeration declarations by a throwaway script; kept
 // by hand since, beside the declarations. Every tables header includes this
-// one. A list is checked wherever it is read (every conversion of the engine,
-// KWUEnumeradoresEngine.h, and NomeEnumerador): a type without a list, a list
-// out of the declaration's order, a list that lacks a declared value, and a
-// table whose rows differ from the list each fail to build, naming the type
-// and the entry.
+// one. Each list is followed by MARVEX_CONFERE_NOMES(type);, so that a list out
+// of the declaration's order or one that lacks a declared value fails to build
+// at that line, naming the type (the errors after it name the entry); a type
+// without a list fails at its table's check. A list is checked again wherever
+// it is read (every conversion of the engine, KWUEnumeradoresEngine.h, and
+// NomeEnumerador).
 
 #include "model/enum/KWUEnumeradoresBancario.h"
 #include "model/enum/KWUEnumeradoresDispositivos.h"
@@ -22,13 +23,13 @@
 #include "model/enum/KWUEnumeradoresUF.h"
 #include "model/enum/KWUEnumeradoresVendas.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
 
-namespace marvex::enumeracao {
-
 // One specialisation of Nomes (KWUEnumeradoresEngine.h) per type: `kLinhas`,
-// one MARVEX_NOME per value, ascending by ordinal.
+// one MARVEX_NOME per value, ascending by ordinal, and its check.
 
 // A row whose text is the identifier itself, so that the two cannot differ.
 #define MARVEX_NOME(v) NomeValor<E>{E::v, #v}
@@ -45,6 +46,7 @@ struct Nomes<TEnumTipoConta> {
       MARVEX_NOME(ttfNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoConta);
 
 template <>
 struct Nomes<TEnumAcaoTituloBancario> {
@@ -59,6 +61,7 @@ struct Nomes<TEnumAcaoTituloBancario> {
       MARVEX_NOME(TEnumAcaoTituloBancario_AlterarValor),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumAcaoTituloBancario);
 
 template <>
 struct Nomes<TEnumTipoDocumentoTituloBancario> {
@@ -68,6 +71,7 @@ struct Nomes<TEnumTipoDocumentoTituloBancario> {
       MARVEX_NOME(TEnumTipoDocumentoTituloBancario_Escritural),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoDocumentoTituloBancario);
 
 template <>
 struct Nomes<TEnumTipoCarteiraTituloBancario> {
@@ -78,6 +82,7 @@ struct Nomes<TEnumTipoCarteiraTituloBancario> {
       MARVEX_NOME(TEnumTipoCarteiraTituloBancario_Eletronica),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoCarteiraTituloBancario);
 
 template <>
 struct Nomes<TEnumDistribuicaoBoleto> {
@@ -89,6 +94,7 @@ struct Nomes<TEnumDistribuicaoBoleto> {
       MARVEX_NOME(TEnumDistribuicaoBoleto_BancoEnviaPorEmail),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumDistribuicaoBoleto);
 
 template <>
 struct Nomes<TEnumResponEmissaoTituloBancario> {
@@ -100,6 +106,7 @@ struct Nomes<TEnumResponEmissaoTituloBancario> {
       MARVEX_NOME(TEnumResponEmissaoTituloBancario_BancoNaoReemite),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumResponEmissaoTituloBancario);
 
 template <>
 struct Nomes<TEnumLayoutBoleto> {
@@ -112,6 +119,7 @@ struct Nomes<TEnumLayoutBoleto> {
       MARVEX_NOME(TEnumLayoutBoleto_Outro),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumLayoutBoleto);
 
 template <>
 struct Nomes<TEnumTipoDeMulta> {
@@ -123,6 +131,7 @@ struct Nomes<TEnumTipoDeMulta> {
       MARVEX_NOME(TEnumTipoDeMulta_ValorCorrigido),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoDeMulta);
 
 template <>
 struct Nomes<TEnumTipoDeJurosMora> {
@@ -135,6 +144,7 @@ struct Nomes<TEnumTipoDeJurosMora> {
       MARVEX_NOME(TEnumTipoDeJurosMora_TaxaDiaria),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoDeJurosMora);
 
 template <>
 struct Nomes<TEnumTipoDiasProtesto> {
@@ -146,6 +156,7 @@ struct Nomes<TEnumTipoDiasProtesto> {
       MARVEX_NOME(TEnumTipoDiasProtesto_NaoProtestar),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoDiasProtesto);
 
 template <>
 struct Nomes<TEnumCaracteristicaCarteira> {
@@ -160,6 +171,7 @@ struct Nomes<TEnumCaracteristicaCarteira> {
       MARVEX_NOME(TEnumCaracteristicaCarteira_Vendor),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumCaracteristicaCarteira);
 
 template <>
 struct Nomes<TEnumLayoutRemessa> {
@@ -169,6 +181,7 @@ struct Nomes<TEnumLayoutRemessa> {
       MARVEX_NOME(TEnumLayoutRemessa_400),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumLayoutRemessa);
 
 template <>
 struct Nomes<TEnumInstrucaoBaixaTitulo> {
@@ -179,6 +192,7 @@ struct Nomes<TEnumInstrucaoBaixaTitulo> {
       MARVEX_NOME(TEnumInstrucaoBaixaTitulo_NaoBaixar),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumInstrucaoBaixaTitulo);
 
 // KWUEnumeradoresDispositivos.h
 
@@ -203,6 +217,7 @@ struct Nomes<TEnumModeloImpressora> {
       MARVEX_NOME(miExterno),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumModeloImpressora);
 
 template <>
 struct Nomes<TEnumTipoComunicacaoImpressora> {
@@ -215,6 +230,7 @@ struct Nomes<TEnumTipoComunicacaoImpressora> {
       MARVEX_NOME(TEnumTipoComunicacaoImpressora_EPL2),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoComunicacaoImpressora);
 
 template <>
 struct Nomes<TEnumDPIImpressora> {
@@ -225,6 +241,7 @@ struct Nomes<TEnumDPIImpressora> {
       MARVEX_NOME(TEnumDPIImpressora_600),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumDPIImpressora);
 
 template <>
 struct Nomes<TEnumOrientacaoEtiqueta> {
@@ -237,6 +254,7 @@ struct Nomes<TEnumOrientacaoEtiqueta> {
       MARVEX_NOME(TEnumOrientacaoEtiqueta_90),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumOrientacaoEtiqueta);
 
 template <>
 struct Nomes<TEnumExibeCodigoBarraEtiqueta> {
@@ -247,6 +265,7 @@ struct Nomes<TEnumExibeCodigoBarraEtiqueta> {
       MARVEX_NOME(TEnumExibeCodigoBarraEtiqueta_Nao),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumExibeCodigoBarraEtiqueta);
 
 template <>
 struct Nomes<TEnumUnidadeImpressora> {
@@ -258,6 +277,7 @@ struct Nomes<TEnumUnidadeImpressora> {
       MARVEX_NOME(TEnumUnidadeImpressora_DecimoDeMilimetros),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumUnidadeImpressora);
 
 template <>
 struct Nomes<TEnumTipoCodBarraImpressora> {
@@ -276,6 +296,7 @@ struct Nomes<TEnumTipoCodBarraImpressora> {
       MARVEX_NOME(TEnumTipoCodBarraImpressora_CODE11),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoCodBarraImpressora);
 
 template <>
 struct Nomes<TEnumSerialParity> {
@@ -288,6 +309,7 @@ struct Nomes<TEnumSerialParity> {
       MARVEX_NOME(TEnumSerialParity_Space),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSerialParity);
 
 template <>
 struct Nomes<TEnumSerialStop> {
@@ -298,6 +320,7 @@ struct Nomes<TEnumSerialStop> {
       MARVEX_NOME(TEnumSerialStop_2),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSerialStop);
 
 template <>
 struct Nomes<TEnumHandShake> {
@@ -309,6 +332,7 @@ struct Nomes<TEnumHandShake> {
       MARVEX_NOME(TEnumHandShake_DTR_DSR),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumHandShake);
 
 template <>
 struct Nomes<TEnumLampadaSinaleira> {
@@ -320,6 +344,7 @@ struct Nomes<TEnumLampadaSinaleira> {
       MARVEX_NOME(TEnumLampadaSinaleira_DesligarTodas),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumLampadaSinaleira);
 
 template <>
 struct Nomes<TEnumEnvioEmail> {
@@ -330,6 +355,7 @@ struct Nomes<TEnumEnvioEmail> {
       MARVEX_NOME(eeEnviaAutomatico),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumEnvioEmail);
 
 template <>
 struct Nomes<TEnumEmailSituacao> {
@@ -345,6 +371,7 @@ struct Nomes<TEnumEmailSituacao> {
       MARVEX_NOME(esErroEnvioOutros),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumEmailSituacao);
 
 template <>
 struct Nomes<TEnumEmailCriptografia> {
@@ -355,6 +382,7 @@ struct Nomes<TEnumEmailCriptografia> {
       MARVEX_NOME(ecTLS),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumEmailCriptografia);
 
 // KWUEnumeradoresFiscal.h
 
@@ -373,6 +401,7 @@ struct Nomes<TEnumModeloDocumento> {
       MARVEX_NOME(mdMDFe),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumModeloDocumento);
 
 template <>
 struct Nomes<TEnumModeloFiscalCFRef> {
@@ -383,6 +412,7 @@ struct Nomes<TEnumModeloFiscalCFRef> {
       MARVEX_NOME(cfRefECF),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumModeloFiscalCFRef);
 
 template <>
 struct Nomes<TEnumModeloFiscalNFRef> {
@@ -391,6 +421,7 @@ struct Nomes<TEnumModeloFiscalNFRef> {
       MARVEX_NOME(NFRefModelo11A),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumModeloFiscalNFRef);
 
 template <>
 struct Nomes<TEnumTipoDocumentoFiscal> {
@@ -401,6 +432,7 @@ struct Nomes<TEnumTipoDocumentoFiscal> {
       MARVEX_NOME(tpSaida),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoDocumentoFiscal);
 
 template <>
 struct Nomes<TEnumFinalidadeNfe> {
@@ -413,6 +445,7 @@ struct Nomes<TEnumFinalidadeNfe> {
       MARVEX_NOME(fnNaoDefinido),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumFinalidadeNfe);
 
 template <>
 struct Nomes<TEnumTipoNota> {
@@ -423,6 +456,7 @@ struct Nomes<TEnumTipoNota> {
       MARVEX_NOME(tnNotaFiscal),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoNota);
 
 template <>
 struct Nomes<TEnumTipoNFEspecial> {
@@ -433,6 +467,7 @@ struct Nomes<TEnumTipoNFEspecial> {
       MARVEX_NOME(tneNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoNFEspecial);
 
 template <>
 struct Nomes<TEnumTipoDocumento> {
@@ -442,6 +477,7 @@ struct Nomes<TEnumTipoDocumento> {
       MARVEX_NOME(TEnumTipoDocumento_IE),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoDocumento);
 
 template <>
 struct Nomes<TEnumVersaoNfe> {
@@ -452,6 +488,7 @@ struct Nomes<TEnumVersaoNfe> {
       MARVEX_NOME(vnNaoDefinido),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumVersaoNfe);
 
 template <>
 struct Nomes<TEnumVersaoMDFe> {
@@ -461,6 +498,7 @@ struct Nomes<TEnumVersaoMDFe> {
       MARVEX_NOME(vmNaoDefinido),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumVersaoMDFe);
 
 template <>
 struct Nomes<TEnumAmbienteSEFAZ> {
@@ -470,6 +508,7 @@ struct Nomes<TEnumAmbienteSEFAZ> {
       MARVEX_NOME(amHomologacao),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumAmbienteSEFAZ);
 
 template <>
 struct Nomes<TEnumTipoEmissao> {
@@ -481,6 +520,7 @@ struct Nomes<TEnumTipoEmissao> {
       MARVEX_NOME(TEnumTipoEmissao_OffLine),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoEmissao);
 
 template <>
 struct Nomes<TEnumFlagNfe> {
@@ -497,6 +537,7 @@ struct Nomes<TEnumFlagNfe> {
       MARVEX_NOME(fnNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumFlagNfe);
 
 template <>
 struct Nomes<TEnumSituacaoGuarda> {
@@ -522,6 +563,7 @@ struct Nomes<TEnumSituacaoGuarda> {
       MARVEX_NOME(sgProcessamentoManifestacaoPendente),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoGuarda);
 
 template <>
 struct Nomes<TEnumOperacaoGuarda> {
@@ -533,6 +575,7 @@ struct Nomes<TEnumOperacaoGuarda> {
       MARVEX_NOME(ogCancelamento),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumOperacaoGuarda);
 
 template <>
 struct Nomes<TEnumMensageriaDfe> {
@@ -544,6 +587,7 @@ struct Nomes<TEnumMensageriaDfe> {
       MARVEX_NOME(TEnumMensageriaDfe_MDFe),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumMensageriaDfe);
 
 template <>
 struct Nomes<TEnumIdentificadorDestinatario> {
@@ -553,6 +597,7 @@ struct Nomes<TEnumIdentificadorDestinatario> {
       MARVEX_NOME(TEnumIdentificadorDestinatarioReceitaFederal),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumIdentificadorDestinatario);
 
 template <>
 struct Nomes<TEnumCertificadoTipo> {
@@ -562,6 +607,7 @@ struct Nomes<TEnumCertificadoTipo> {
       MARVEX_NOME(TEnumCertificadoTipo_A3),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumCertificadoTipo);
 
 template <>
 struct Nomes<TEnumIdDestinoOperacao> {
@@ -573,6 +619,7 @@ struct Nomes<TEnumIdDestinoOperacao> {
       MARVEX_NOME(doOperacaoComExterior),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumIdDestinoOperacao);
 
 template <>
 struct Nomes<TEnumIndicadorPresenca> {
@@ -588,6 +635,7 @@ struct Nomes<TEnumIndicadorPresenca> {
       MARVEX_NOME(ipOperacaoNaoPresencial),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumIndicadorPresenca);
 
 template <>
 struct Nomes<TEnumIndicadorPagamento> {
@@ -598,6 +646,7 @@ struct Nomes<TEnumIndicadorPagamento> {
       MARVEX_NOME(TEnumIndicadorPagamento_APrazo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumIndicadorPagamento);
 
 template <>
 struct Nomes<TEnumModalidadeFrete> {
@@ -611,6 +660,7 @@ struct Nomes<TEnumModalidadeFrete> {
       MARVEX_NOME(tfSemFrete),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumModalidadeFrete);
 
 template <>
 struct Nomes<TEnumRegraCodigoFiscal> {
@@ -622,6 +672,7 @@ struct Nomes<TEnumRegraCodigoFiscal> {
       MARVEX_NOME(TEnumRegraCodigoFiscal_CodigoExterno),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumRegraCodigoFiscal);
 
 template <>
 struct Nomes<TEnumCancelamentoSefaz> {
@@ -633,6 +684,7 @@ struct Nomes<TEnumCancelamentoSefaz> {
       MARVEX_NOME(csDuvida),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumCancelamentoSefaz);
 
 template <>
 struct Nomes<TEnumOrigemCancelamento> {
@@ -643,6 +695,7 @@ struct Nomes<TEnumOrigemCancelamento> {
       MARVEX_NOME(ocNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumOrigemCancelamento);
 
 template <>
 struct Nomes<TEnumSituacaoCancelamento> {
@@ -655,6 +708,7 @@ struct Nomes<TEnumSituacaoCancelamento> {
       MARVEX_NOME(scEstornado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoCancelamento);
 
 template <>
 struct Nomes<TEnumSitImpressaoEstorno> {
@@ -665,6 +719,7 @@ struct Nomes<TEnumSitImpressaoEstorno> {
       MARVEX_NOME(sieNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSitImpressaoEstorno);
 
 template <>
 struct Nomes<TEnumSituacaoDocEmitido> {
@@ -675,6 +730,7 @@ struct Nomes<TEnumSituacaoDocEmitido> {
       MARVEX_NOME(tfQuitada),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoDocEmitido);
 
 template <>
 struct Nomes<TEnumModoEnvioNFSe> {
@@ -686,6 +742,7 @@ struct Nomes<TEnumModoEnvioNFSe> {
       MARVEX_NOME(TEnumModoEnvioNFSe_Unitario),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumModoEnvioNFSe);
 
 template <>
 struct Nomes<TEnumMotivoCancelamentoNFSe> {
@@ -696,6 +753,7 @@ struct Nomes<TEnumMotivoCancelamentoNFSe> {
       MARVEX_NOME(TEnumMotivoCancelamentoNFSe_RPSCanceladoNaEmissao),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumMotivoCancelamentoNFSe);
 
 template <>
 struct Nomes<TEnumTipoImpressao> {
@@ -705,6 +763,7 @@ struct Nomes<TEnumTipoImpressao> {
       MARVEX_NOME(TEnumTipoImpressao_Paisagem),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoImpressao);
 
 template <>
 struct Nomes<TEnumPosicaoReciboDanfe> {
@@ -715,6 +774,7 @@ struct Nomes<TEnumPosicaoReciboDanfe> {
       MARVEX_NOME(TEnumPosicaoReciboDanfe_Esquerda),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumPosicaoReciboDanfe);
 
 template <>
 struct Nomes<TEnumPosicaoReciboDacte> {
@@ -725,6 +785,7 @@ struct Nomes<TEnumPosicaoReciboDacte> {
       MARVEX_NOME(TEnumPosicaoReciboDacte_Esquerda),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumPosicaoReciboDacte);
 
 template <>
 struct Nomes<TEnumPosicaoReciboDamdfe> {
@@ -735,6 +796,7 @@ struct Nomes<TEnumPosicaoReciboDamdfe> {
       MARVEX_NOME(TEnumPosicaoReciboDamdfe_Esquerda),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumPosicaoReciboDamdfe);
 
 template <>
 struct Nomes<TEnumTipoSAT> {
@@ -745,6 +807,7 @@ struct Nomes<TEnumTipoSAT> {
       MARVEX_NOME(tsSDKTanca),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoSAT);
 
 template <>
 struct Nomes<TEnumSituacaoDocumentoSAT> {
@@ -756,6 +819,7 @@ struct Nomes<TEnumSituacaoDocumentoSAT> {
       MARVEX_NOME(TEnumSituacaoDocumentoSAT_VinculadoComDifergencia),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoDocumentoSAT);
 
 template <>
 struct Nomes<TEnumFuncionalidadePAFECF> {
@@ -778,6 +842,7 @@ struct Nomes<TEnumFuncionalidadePAFECF> {
       MARVEX_NOME(fpPermitirTrocoTEF),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumFuncionalidadePAFECF);
 
 template <>
 struct Nomes<TEnumECFArredondaTrunca> {
@@ -788,6 +853,7 @@ struct Nomes<TEnumECFArredondaTrunca> {
       MARVEX_NOME(TEnumECFArredondaTruncaTrunca),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumECFArredondaTrunca);
 
 template <>
 struct Nomes<TEnumCodigoProcessamentoBlocoX> {
@@ -800,6 +866,7 @@ struct Nomes<TEnumCodigoProcessamentoBlocoX> {
       MARVEX_NOME(TEnumCodigoProcessamentoBlocoX_Cancelado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumCodigoProcessamentoBlocoX);
 
 template <>
 struct Nomes<TEnumCodigoOperacaoBlocoX> {
@@ -813,6 +880,7 @@ struct Nomes<TEnumCodigoOperacaoBlocoX> {
       MARVEX_NOME(TEnumCodigoOperacaoBlocoX_ErroInesperado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumCodigoOperacaoBlocoX);
 
 // KWUEnumeradoresIntegracao.h
 
@@ -834,6 +902,7 @@ struct Nomes<TEnumTipoIntegracao> {
       MARVEX_NOME(TEnumTipoIntegracao_Outros),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoIntegracao);
 
 template <>
 struct Nomes<TEnumTabelaIntegracao> {
@@ -872,6 +941,7 @@ struct Nomes<TEnumTabelaIntegracao> {
       MARVEX_NOME(TEnumTabelaIntegracao_SubDivisao),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTabelaIntegracao);
 
 template <>
 struct Nomes<TEnumSituacaoEcommerce> {
@@ -892,6 +962,7 @@ struct Nomes<TEnumSituacaoEcommerce> {
       MARVEX_NOME(TEnumSituacaoEcommerce_RetiradoPeloCliente),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoEcommerce);
 
 template <>
 struct Nomes<TEnumSituacaoPedidoMercos> {
@@ -903,6 +974,7 @@ struct Nomes<TEnumSituacaoPedidoMercos> {
       MARVEX_NOME(TEnumSituacaoPedidoMercos_Pedido),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoPedidoMercos);
 
 template <>
 struct Nomes<TEnumStatusFaturamentoMercos> {
@@ -914,6 +986,7 @@ struct Nomes<TEnumStatusFaturamentoMercos> {
       MARVEX_NOME(TEnumStatusFaturamentoMercos_Faturado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumStatusFaturamentoMercos);
 
 template <>
 struct Nomes<TEnumStatusB2BMercos> {
@@ -924,6 +997,7 @@ struct Nomes<TEnumStatusB2BMercos> {
       MARVEX_NOME(TEnumStatusB2BMercos_Concluido),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumStatusB2BMercos);
 
 template <>
 struct Nomes<TEnumTipoCampoExtraMercos> {
@@ -938,6 +1012,7 @@ struct Nomes<TEnumTipoCampoExtraMercos> {
       MARVEX_NOME(TEnumTipoCampoExtraMercos_SomenteLeitura),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoCampoExtraMercos);
 
 template <>
 struct Nomes<TEnumTipoDescontoConsistem> {
@@ -947,6 +1022,7 @@ struct Nomes<TEnumTipoDescontoConsistem> {
       MARVEX_NOME(TEnumTipoDescontoConsistem_Valor),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoDescontoConsistem);
 
 template <>
 struct Nomes<TEnumTipoDescontoItemConsistem> {
@@ -956,6 +1032,7 @@ struct Nomes<TEnumTipoDescontoItemConsistem> {
       MARVEX_NOME(TEnumTipoDescontoItemConsistem_Valor),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoDescontoItemConsistem);
 
 template <>
 struct Nomes<TEnumTipoAcrescimoItemConsistem> {
@@ -965,6 +1042,7 @@ struct Nomes<TEnumTipoAcrescimoItemConsistem> {
       MARVEX_NOME(TEnumTipoAcrescimoItemConsistem_Valor),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoAcrescimoItemConsistem);
 
 template <>
 struct Nomes<TEnumTipoSortimentoConsistem> {
@@ -976,6 +1054,7 @@ struct Nomes<TEnumTipoSortimentoConsistem> {
       MARVEX_NOME(TEnumTipoSortimentoConsistem_Por_Selecao),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoSortimentoConsistem);
 
 template <>
 struct Nomes<TEnumTipoDerivacaoMagazord> {
@@ -987,6 +1066,7 @@ struct Nomes<TEnumTipoDerivacaoMagazord> {
       MARVEX_NOME(TEnumTipoDerivacaoMagazord_CorFilha),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoDerivacaoMagazord);
 
 template <>
 struct Nomes<TEnumSituacaoPedidoMagazord> {
@@ -1000,6 +1080,7 @@ struct Nomes<TEnumSituacaoPedidoMagazord> {
       MARVEX_NOME(TEnumSituacaoPedidoMagazord_NotaFiscalDenegada),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoPedidoMagazord);
 
 template <>
 struct Nomes<TEnumTipoDoEstoqueMagazord> {
@@ -1011,6 +1092,7 @@ struct Nomes<TEnumTipoDoEstoqueMagazord> {
       MARVEX_NOME(TEnumTipoDoEstoqueMagazord_Virtual),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoDoEstoqueMagazord);
 
 template <>
 struct Nomes<TEnumTipoDaOperacaoMagazord> {
@@ -1021,6 +1103,7 @@ struct Nomes<TEnumTipoDaOperacaoMagazord> {
       MARVEX_NOME(TEnumTipoDaOperacaoMagazord_Saida),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoDaOperacaoMagazord);
 
 template <>
 struct Nomes<TEnumSearch_statusWebStore> {
@@ -1035,6 +1118,7 @@ struct Nomes<TEnumSearch_statusWebStore> {
       MARVEX_NOME(TEnumSearch_statusWebStore_Entregue),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSearch_statusWebStore);
 
 template <>
 struct Nomes<TEnumStatusVericacaoCargaWebStore> {
@@ -1047,6 +1131,7 @@ struct Nomes<TEnumStatusVericacaoCargaWebStore> {
       MARVEX_NOME(TEnumStatusVericacaoCargaWebStore_ErroImportacao),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumStatusVericacaoCargaWebStore);
 
 template <>
 struct Nomes<TEnumGabaritoConteudo> {
@@ -1063,6 +1148,7 @@ struct Nomes<TEnumGabaritoConteudo> {
       MARVEX_NOME(TEnumGabaritoConteudo_Lote),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumGabaritoConteudo);
 
 // KWUEnumeradoresMiddleware.h
 
@@ -1087,6 +1173,7 @@ struct Nomes<TEnumServicosAPI> {
       MARVEX_NOME(TEnumServicosAPI_TMiddlewareAPI),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumServicosAPI);
 
 template <>
 struct Nomes<TEnumServicos_TConexaoAPI> {
@@ -1105,6 +1192,7 @@ struct Nomes<TEnumServicos_TConexaoAPI> {
       MARVEX_NOME(TConexaoAPI_ValidaSessao),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumServicos_TConexaoAPI);
 
 template <>
 struct Nomes<TEnumServicos_TConexaoLocalAPI> {
@@ -1115,6 +1203,7 @@ struct Nomes<TEnumServicos_TConexaoLocalAPI> {
       MARVEX_NOME(TConexaoLocalAPI_TestaComunicacao),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumServicos_TConexaoLocalAPI);
 
 template <>
 struct Nomes<TEnumServicos_TNFeAPI> {
@@ -1182,6 +1271,7 @@ struct Nomes<TEnumServicos_TNFeAPI> {
       MARVEX_NOME(TNFeAPI_ConsultarAutenticacaoSAT),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumServicos_TNFeAPI);
 
 template <>
 struct Nomes<TEnumServicos_TNFeLocalAPI> {
@@ -1191,6 +1281,7 @@ struct Nomes<TEnumServicos_TNFeLocalAPI> {
       MARVEX_NOME(TNFeLocalAPI_ConsultaFormaEmissaoCFe),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumServicos_TNFeLocalAPI);
 
 template <>
 struct Nomes<TEnumServicos_TCTeAPI> {
@@ -1217,6 +1308,7 @@ struct Nomes<TEnumServicos_TCTeAPI> {
       MARVEX_NOME(TCTeAPI_ConsultaXMLAutenticado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumServicos_TCTeAPI);
 
 template <>
 struct Nomes<TEnumServicos_TMDFeAPI> {
@@ -1241,6 +1333,7 @@ struct Nomes<TEnumServicos_TMDFeAPI> {
       MARVEX_NOME(TMDFeAPI_ConsultaXMLAutenticado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumServicos_TMDFeAPI);
 
 template <>
 struct Nomes<TEnumServicos_TMercaloAPI> {
@@ -1319,6 +1412,7 @@ struct Nomes<TEnumServicos_TMercaloAPI> {
       MARVEX_NOME(TMercaloAPI_ConsultaQuantidadeVendasPromocionais),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumServicos_TMercaloAPI);
 
 template <>
 struct Nomes<TEnumServicos_TMercaloLocalAPI> {
@@ -1339,6 +1433,7 @@ struct Nomes<TEnumServicos_TMercaloLocalAPI> {
       MARVEX_NOME(TMercaloLocalAPI_ImprimirFichaCadastralCliente),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumServicos_TMercaloLocalAPI);
 
 template <>
 struct Nomes<TEnumServicos_TImpressoraNaoFiscalAPI> {
@@ -1362,6 +1457,7 @@ struct Nomes<TEnumServicos_TImpressoraNaoFiscalAPI> {
       MARVEX_NOME(TImpressoraNaoFiscalAPI_ImprimirCupomDeDesconto),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumServicos_TImpressoraNaoFiscalAPI);
 
 template <>
 struct Nomes<TEnumServicos_TSSLAPI> {
@@ -1372,6 +1468,7 @@ struct Nomes<TEnumServicos_TSSLAPI> {
       MARVEX_NOME(TSSLAPI_DadosCertificado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumServicos_TSSLAPI);
 
 template <>
 struct Nomes<TEnumServicos_TSSLLocalAPI> {
@@ -1381,6 +1478,7 @@ struct Nomes<TEnumServicos_TSSLLocalAPI> {
       MARVEX_NOME(TSSLLocalAPI_DadosCertificado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumServicos_TSSLLocalAPI);
 
 template <>
 struct Nomes<TEnumServicos_TPAFAPI> {
@@ -1423,6 +1521,7 @@ struct Nomes<TEnumServicos_TPAFAPI> {
       MARVEX_NOME(TPAFAPI_GeraArquivoRequisicaoExterna),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumServicos_TPAFAPI);
 
 template <>
 struct Nomes<TEnumServicos_TPafLocalAPI> {
@@ -1432,6 +1531,7 @@ struct Nomes<TEnumServicos_TPafLocalAPI> {
       MARVEX_NOME(TPafLocalAPI_ArquivosPAFECF),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumServicos_TPafLocalAPI);
 
 template <>
 struct Nomes<TEnumServicos_TMiddlewareAPI> {
@@ -1443,6 +1543,7 @@ struct Nomes<TEnumServicos_TMiddlewareAPI> {
       MARVEX_NOME(TMiddlewareAPI_ConsultaQtdDocsPorCNPJ),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumServicos_TMiddlewareAPI);
 
 template <>
 struct Nomes<TEnumServicos_TFidelidadeAPI> {
@@ -1460,6 +1561,7 @@ struct Nomes<TEnumServicos_TFidelidadeAPI> {
       MARVEX_NOME(TFidelidadeAPI_NaoEncontrado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumServicos_TFidelidadeAPI);
 
 template <>
 struct Nomes<TEnumServicos_TVeiculoAPI> {
@@ -1470,6 +1572,7 @@ struct Nomes<TEnumServicos_TVeiculoAPI> {
       MARVEX_NOME(TVeiculoAPI_NaoEncontrado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumServicos_TVeiculoAPI);
 
 // KWUEnumeradoresPagamento.h
 
@@ -1495,6 +1598,7 @@ struct Nomes<TEnumTipoPagamento> {
       MARVEX_NOME(tfOutros),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoPagamento);
 
 template <>
 struct Nomes<TEnumTipoMeio> {
@@ -1524,6 +1628,7 @@ struct Nomes<TEnumTipoMeio> {
       MARVEX_NOME(tmProgramaFidelidade),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoMeio);
 
 template <>
 struct Nomes<TEnumBandeiraCartao> {
@@ -1542,6 +1647,7 @@ struct Nomes<TEnumBandeiraCartao> {
       MARVEX_NOME(bcOutros),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumBandeiraCartao);
 
 template <>
 struct Nomes<TEnumTipoIntegracaoPagamento> {
@@ -1552,6 +1658,7 @@ struct Nomes<TEnumTipoIntegracaoPagamento> {
       MARVEX_NOME(tiNaoIntegradoPOS),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoIntegracaoPagamento);
 
 template <>
 struct Nomes<TEnumSituacaoTEF> {
@@ -1563,6 +1670,7 @@ struct Nomes<TEnumSituacaoTEF> {
       MARVEX_NOME(stErroImpressao),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoTEF);
 
 template <>
 struct Nomes<TEnumTipoOperacaoTEF> {
@@ -1574,6 +1682,7 @@ struct Nomes<TEnumTipoOperacaoTEF> {
       MARVEX_NOME(toNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoOperacaoTEF);
 
 template <>
 struct Nomes<TEnumTipoCobrancaTEF> {
@@ -1585,6 +1694,7 @@ struct Nomes<TEnumTipoCobrancaTEF> {
       MARVEX_NOME(tcECFs),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoCobrancaTEF);
 
 template <>
 struct Nomes<TEnumSituacaoItemTEF> {
@@ -1595,6 +1705,7 @@ struct Nomes<TEnumSituacaoItemTEF> {
       MARVEX_NOME(siCancelado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoItemTEF);
 
 template <>
 struct Nomes<TEnumRetornoTEFWS> {
@@ -1606,6 +1717,7 @@ struct Nomes<TEnumRetornoTEFWS> {
       MARVEX_NOME(TEnumRetornoTEFWS_Cancelado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumRetornoTEFWS);
 
 template <>
 struct Nomes<TEnumCaixaOrigem> {
@@ -1623,6 +1735,7 @@ struct Nomes<TEnumCaixaOrigem> {
       MARVEX_NOME(coRecebimentoTerceiro),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumCaixaOrigem);
 
 template <>
 struct Nomes<TEnumUsoCaixa> {
@@ -1634,6 +1747,7 @@ struct Nomes<TEnumUsoCaixa> {
       MARVEX_NOME(ucRessarcimentoValeCompra),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumUsoCaixa);
 
 template <>
 struct Nomes<TEnumFlagFinanceiro> {
@@ -1645,6 +1759,7 @@ struct Nomes<TEnumFlagFinanceiro> {
       MARVEX_NOME(ttfSimples),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumFlagFinanceiro);
 
 template <>
 struct Nomes<TEnumTipoTransacao> {
@@ -1735,6 +1850,7 @@ struct Nomes<TEnumTipoTransacao> {
       MARVEX_NOME(ttFechaDia),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoTransacao);
 
 template <>
 struct Nomes<TEnumContaCorrenteStatus> {
@@ -1746,6 +1862,7 @@ struct Nomes<TEnumContaCorrenteStatus> {
       MARVEX_NOME(ccsSuspensos),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumContaCorrenteStatus);
 
 template <>
 struct Nomes<TEnumContaCorrenteTipoLanc> {
@@ -1779,6 +1896,7 @@ struct Nomes<TEnumContaCorrenteTipoLanc> {
       MARVEX_NOME(tlNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumContaCorrenteTipoLanc);
 
 template <>
 struct Nomes<TEnumTipoPortador> {
@@ -1792,6 +1910,7 @@ struct Nomes<TEnumTipoPortador> {
       MARVEX_NOME(tpPortadores),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoPortador);
 
 template <>
 struct Nomes<TEnumOrigemLancamento> {
@@ -1803,6 +1922,7 @@ struct Nomes<TEnumOrigemLancamento> {
       MARVEX_NOME(olNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumOrigemLancamento);
 
 template <>
 struct Nomes<TEnumSituacaoLancamento> {
@@ -1812,6 +1932,7 @@ struct Nomes<TEnumSituacaoLancamento> {
       MARVEX_NOME(TEnumSituacaoLancamento_Normal),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoLancamento);
 
 template <>
 struct Nomes<TEnumTipoLancamento> {
@@ -1821,6 +1942,7 @@ struct Nomes<TEnumTipoLancamento> {
       MARVEX_NOME(TEnumTipoLancamento_Inicial),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoLancamento);
 
 template <>
 struct Nomes<TEnumSituacaoRecebimento> {
@@ -1832,6 +1954,7 @@ struct Nomes<TEnumSituacaoRecebimento> {
       MARVEX_NOME(paPago),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoRecebimento);
 
 template <>
 struct Nomes<TEnumStatusRecebimentoTerceiro> {
@@ -1843,6 +1966,7 @@ struct Nomes<TEnumStatusRecebimentoTerceiro> {
       MARVEX_NOME(rtPago),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumStatusRecebimentoTerceiro);
 
 // KWUEnumeradoresParceiro.h
 
@@ -1858,6 +1982,7 @@ struct Nomes<TEnumTipoParceiro> {
       MARVEX_NOME(TEnumTipoParceiro_Filial),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoParceiro);
 
 template <>
 struct Nomes<TEnumDetTipoParceiro> {
@@ -1870,6 +1995,7 @@ struct Nomes<TEnumDetTipoParceiro> {
       MARVEX_NOME(dtpNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumDetTipoParceiro);
 
 template <>
 struct Nomes<TEnumSexo> {
@@ -1880,6 +2006,7 @@ struct Nomes<TEnumSexo> {
       MARVEX_NOME(sxFeminino),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSexo);
 
 template <>
 struct Nomes<TEnumEstadoCivil> {
@@ -1894,6 +2021,7 @@ struct Nomes<TEnumEstadoCivil> {
       MARVEX_NOME(ecSeparado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumEstadoCivil);
 
 template <>
 struct Nomes<TEnumParceiroDenegado> {
@@ -1904,6 +2032,7 @@ struct Nomes<TEnumParceiroDenegado> {
       MARVEX_NOME(TEnumParceiroDenegado_PermiteVendas),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumParceiroDenegado);
 
 template <>
 struct Nomes<TEnumRelacaoParceiro> {
@@ -1923,6 +2052,7 @@ struct Nomes<TEnumRelacaoParceiro> {
       MARVEX_NOME(rpTecExterno),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumRelacaoParceiro);
 
 template <>
 struct Nomes<TEnumTipoProduto> {
@@ -1933,6 +2063,7 @@ struct Nomes<TEnumTipoProduto> {
       MARVEX_NOME(tfTerceirizado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoProduto);
 
 template <>
 struct Nomes<TEnumTipoProduto001> {
@@ -1943,6 +2074,7 @@ struct Nomes<TEnumTipoProduto001> {
       MARVEX_NOME(tp001Nulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoProduto001);
 
 template <>
 struct Nomes<TEnumTipoItem> {
@@ -1962,6 +2094,7 @@ struct Nomes<TEnumTipoItem> {
       MARVEX_NOME(tiOutras),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoItem);
 
 template <>
 struct Nomes<TEnumSitKit> {
@@ -1972,6 +2105,7 @@ struct Nomes<TEnumSitKit> {
       MARVEX_NOME(skItemKit),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSitKit);
 
 template <>
 struct Nomes<TEnumVinculoItem> {
@@ -1982,6 +2116,7 @@ struct Nomes<TEnumVinculoItem> {
       MARVEX_NOME(viNao),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumVinculoItem);
 
 template <>
 struct Nomes<TEnumPenAtu> {
@@ -1992,6 +2127,7 @@ struct Nomes<TEnumPenAtu> {
       MARVEX_NOME(pnNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumPenAtu);
 
 template <>
 struct Nomes<TEnumFormadorPreco> {
@@ -2011,6 +2147,7 @@ struct Nomes<TEnumFormadorPreco> {
       MARVEX_NOME(fpNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumFormadorPreco);
 
 template <>
 struct Nomes<TEnumTipoValorProduto> {
@@ -2024,6 +2161,7 @@ struct Nomes<TEnumTipoValorProduto> {
       MARVEX_NOME(TEnumTipoValorProduto_PrecoSimulado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoValorProduto);
 
 template <>
 struct Nomes<TEnumVariacaoCustoTipo> {
@@ -2033,6 +2171,7 @@ struct Nomes<TEnumVariacaoCustoTipo> {
       MARVEX_NOME(TEnumVariacaoCustoTipo_Grade),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumVariacaoCustoTipo);
 
 template <>
 struct Nomes<TEnumRegraAbcXyz> {
@@ -2043,6 +2182,7 @@ struct Nomes<TEnumRegraAbcXyz> {
       MARVEX_NOME(TEnumRegraAbcXyz_NumeroVendas),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumRegraAbcXyz);
 
 template <>
 struct Nomes<TEnumTipoMPBem> {
@@ -2062,6 +2202,7 @@ struct Nomes<TEnumTipoMPBem> {
       MARVEX_NOME(TEnumTipoMPBem_AllinOne),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoMPBem);
 
 template <>
 struct Nomes<TEnumOrigemTipo> {
@@ -2078,6 +2219,7 @@ struct Nomes<TEnumOrigemTipo> {
       MARVEX_NOME(TEnumOrigemTipoVenda),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumOrigemTipo);
 
 template <>
 struct Nomes<TEnumSituacaoCotacao> {
@@ -2089,6 +2231,7 @@ struct Nomes<TEnumSituacaoCotacao> {
       MARVEX_NOME(TEnumSituacaoCotacao_Finalizada),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoCotacao);
 
 template <>
 struct Nomes<TEnumSituacaoItemCotacao> {
@@ -2099,6 +2242,7 @@ struct Nomes<TEnumSituacaoItemCotacao> {
       MARVEX_NOME(TEnumSituacaoItemCotacao_Finalizada),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoItemCotacao);
 
 template <>
 struct Nomes<TEnumSituacaoCotacaoFornecedor> {
@@ -2110,6 +2254,7 @@ struct Nomes<TEnumSituacaoCotacaoFornecedor> {
       MARVEX_NOME(TEnumSituacaoCotacaoFornecedor_Recebida),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoCotacaoFornecedor);
 
 template <>
 struct Nomes<TEnumSituacaoItemFornecedor> {
@@ -2120,6 +2265,7 @@ struct Nomes<TEnumSituacaoItemFornecedor> {
       MARVEX_NOME(TEnumSituacaoItemFornecedor_Recebida),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoItemFornecedor);
 
 template <>
 struct Nomes<TEnumSituacaoItemFornecedorVencedor> {
@@ -2129,6 +2275,7 @@ struct Nomes<TEnumSituacaoItemFornecedorVencedor> {
       MARVEX_NOME(TEnumSituacaoItemFornecedorVencedor_False),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoItemFornecedorVencedor);
 
 template <>
 struct Nomes<TEnumTipoExportacaoCotacaoFornecedor> {
@@ -2138,6 +2285,7 @@ struct Nomes<TEnumTipoExportacaoCotacaoFornecedor> {
       MARVEX_NOME(TEnumTipoExportacaoCotacaoFornecedor_Excel),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoExportacaoCotacaoFornecedor);
 
 template <>
 struct Nomes<TEnumSituacaoPedidoDeCompra> {
@@ -2150,6 +2298,7 @@ struct Nomes<TEnumSituacaoPedidoDeCompra> {
       MARVEX_NOME(TEnumSituacaoPedidoDeCompra_Aprovado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoPedidoDeCompra);
 
 template <>
 struct Nomes<TEnumSituacaoPedidoDeCompraItem> {
@@ -2160,6 +2309,7 @@ struct Nomes<TEnumSituacaoPedidoDeCompraItem> {
       MARVEX_NOME(TEnumSituacaoPedidoDeCompraItem_Entregue),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoPedidoDeCompraItem);
 
 template <>
 struct Nomes<TEnumSituacaoOrigemIVO> {
@@ -2170,6 +2320,7 @@ struct Nomes<TEnumSituacaoOrigemIVO> {
       MARVEX_NOME(TEnumSituacaoOrigemIVO_Venda),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoOrigemIVO);
 
 template <>
 struct Nomes<TEnumTipoDocumentoImportacao> {
@@ -2180,6 +2331,7 @@ struct Nomes<TEnumTipoDocumentoImportacao> {
       MARVEX_NOME(tiDeclaracaoImportacaoNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoDocumentoImportacao);
 
 template <>
 struct Nomes<TEnumTipoDI> {
@@ -2189,6 +2341,7 @@ struct Nomes<TEnumTipoDI> {
       MARVEX_NOME(tpDeclaracaoImportacaoSimplificada),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoDI);
 
 template <>
 struct Nomes<TEnumSituacaoTransitoImportacao> {
@@ -2199,6 +2352,7 @@ struct Nomes<TEnumSituacaoTransitoImportacao> {
       MARVEX_NOME(tiTransitoImportacaoNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoTransitoImportacao);
 
 template <>
 struct Nomes<TEnumViaTransporteDI> {
@@ -2219,6 +2373,7 @@ struct Nomes<TEnumViaTransporteDI> {
       MARVEX_NOME(tiHandcarry),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumViaTransporteDI);
 
 template <>
 struct Nomes<TEnumIntermediacaoDI> {
@@ -2230,6 +2385,7 @@ struct Nomes<TEnumIntermediacaoDI> {
       MARVEX_NOME(inEncomenda),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumIntermediacaoDI);
 
 template <>
 struct Nomes<TEnumCadastroDI> {
@@ -2239,6 +2395,7 @@ struct Nomes<TEnumCadastroDI> {
       MARVEX_NOME(caCompleto),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumCadastroDI);
 
 // KWUEnumeradoresSistema.h
 
@@ -2259,6 +2416,7 @@ struct Nomes<TEnumAPIResultCod> {
       MARVEX_NOME(TEnumAPIResultCodConsultaSemDados),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumAPIResultCod);
 
 template <>
 struct Nomes<TEnumCodigoEmpresa> {
@@ -2281,6 +2439,7 @@ struct Nomes<TEnumCodigoEmpresa> {
       MARVEX_NOME(TEnumCodigoEmpresa_VAZO),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumCodigoEmpresa);
 
 template <>
 struct Nomes<TEnumConexaoMiddlewareTipoRetorno> {
@@ -2290,6 +2449,7 @@ struct Nomes<TEnumConexaoMiddlewareTipoRetorno> {
       MARVEX_NOME(TEnumConexaoMiddlewareTipoRetorno_Completo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumConexaoMiddlewareTipoRetorno);
 
 template <>
 struct Nomes<TEnumEmpresaResponsavel> {
@@ -2300,6 +2460,7 @@ struct Nomes<TEnumEmpresaResponsavel> {
       MARVEX_NOME(TEnumER_Vrk2),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumEmpresaResponsavel);
 
 template <>
 struct Nomes<TEnumTipoConexao> {
@@ -2310,6 +2471,7 @@ struct Nomes<TEnumTipoConexao> {
       MARVEX_NOME(tcJSON),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoConexao);
 
 template <>
 struct Nomes<TEnumAcessoDLL> {
@@ -2320,6 +2482,7 @@ struct Nomes<TEnumAcessoDLL> {
       MARVEX_NOME(adStdcall),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumAcessoDLL);
 
 template <>
 struct Nomes<TEnumBancoDados> {
@@ -2334,6 +2497,7 @@ struct Nomes<TEnumBancoDados> {
       MARVEX_NOME(bdNenhum),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumBancoDados);
 
 template <>
 struct Nomes<TEnumOrigemConsultaRetaguarda> {
@@ -2347,6 +2511,7 @@ struct Nomes<TEnumOrigemConsultaRetaguarda> {
       MARVEX_NOME(cdO2O),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumOrigemConsultaRetaguarda);
 
 template <>
 struct Nomes<TEnumSistemaOrigem> {
@@ -2357,6 +2522,7 @@ struct Nomes<TEnumSistemaOrigem> {
       MARVEX_NOME(opHome),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSistemaOrigem);
 
 template <>
 struct Nomes<TEnumOrigemRequisicaoExterna> {
@@ -2368,6 +2534,7 @@ struct Nomes<TEnumOrigemRequisicaoExterna> {
       MARVEX_NOME(TEnumOrigemRequisicaoExterna_Outros),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumOrigemRequisicaoExterna);
 
 template <>
 struct Nomes<TEnumStatusRequisicaoExterna> {
@@ -2379,6 +2546,7 @@ struct Nomes<TEnumStatusRequisicaoExterna> {
       MARVEX_NOME(TEnumStatusRequisicaoExterna_Denegada),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumStatusRequisicaoExterna);
 
 template <>
 struct Nomes<TEnumOrigemLogMiddleware> {
@@ -2395,6 +2563,7 @@ struct Nomes<TEnumOrigemLogMiddleware> {
       MARVEX_NOME(TEnumOrigemLogMiddleware_IntegracaoWebStore),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumOrigemLogMiddleware);
 
 template <>
 struct Nomes<TEnumTipoLogMiddleware> {
@@ -2405,6 +2574,7 @@ struct Nomes<TEnumTipoLogMiddleware> {
       MARVEX_NOME(TEnumTipoLogMiddleware_Erro),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoLogMiddleware);
 
 template <>
 struct Nomes<TEnumJobs> {
@@ -2414,6 +2584,7 @@ struct Nomes<TEnumJobs> {
       MARVEX_NOME(TEnumJobs_JobClassificaAbcXyz),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumJobs);
 
 template <>
 struct Nomes<TEnumArquivoBDTipo> {
@@ -2423,6 +2594,7 @@ struct Nomes<TEnumArquivoBDTipo> {
       MARVEX_NOME(TEnumArquivoBDTipo_RemessaCNAB),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumArquivoBDTipo);
 
 template <>
 struct Nomes<TEnumParamCfgSistemaTipo> {
@@ -2436,6 +2608,7 @@ struct Nomes<TEnumParamCfgSistemaTipo> {
       MARVEX_NOME(TEnumParamCfgSistemaTipo_Data),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumParamCfgSistemaTipo);
 
 template <>
 struct Nomes<TEnumTipoOperacaoDAO> {
@@ -2446,6 +2619,7 @@ struct Nomes<TEnumTipoOperacaoDAO> {
       MARVEX_NOME(todDelete),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoOperacaoDAO);
 
 template <>
 struct Nomes<TEnumStatusImportacao> {
@@ -2456,6 +2630,7 @@ struct Nomes<TEnumStatusImportacao> {
       MARVEX_NOME(siErro),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumStatusImportacao);
 
 template <>
 struct Nomes<TEnumPerfil> {
@@ -2467,6 +2642,7 @@ struct Nomes<TEnumPerfil> {
       MARVEX_NOME(pPerfil_W),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumPerfil);
 
 template <>
 struct Nomes<TEnumRequisitoPerfil> {
@@ -2482,6 +2658,7 @@ struct Nomes<TEnumRequisitoPerfil> {
       MARVEX_NOME(rpNaoExistenteER),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumRequisitoPerfil);
 
 // KWUEnumeradoresTributos.h
 
@@ -2497,6 +2674,7 @@ struct Nomes<TEnumRegraTipoTributacao> {
       MARVEX_NOME(TEnumRegraTipoTributacao_IsentoEstado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumRegraTipoTributacao);
 
 template <>
 struct Nomes<TEnumRegraTipoSubstituicao> {
@@ -2507,6 +2685,7 @@ struct Nomes<TEnumRegraTipoSubstituicao> {
       MARVEX_NOME(TEnumRegraTipoSubstituicao_CalculaST),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumRegraTipoSubstituicao);
 
 template <>
 struct Nomes<TEnumCalcSub> {
@@ -2516,6 +2695,7 @@ struct Nomes<TEnumCalcSub> {
       MARVEX_NOME(TEnumCalcSub_Destaca),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumCalcSub);
 
 template <>
 struct Nomes<TEnumModalidadeBC> {
@@ -2527,6 +2707,7 @@ struct Nomes<TEnumModalidadeBC> {
       MARVEX_NOME(mbValorOperacao),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumModalidadeBC);
 
 template <>
 struct Nomes<TEnumModalidadeBCST> {
@@ -2541,6 +2722,7 @@ struct Nomes<TEnumModalidadeBCST> {
       MARVEX_NOME(bsValordaOperacao),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumModalidadeBCST);
 
 template <>
 struct Nomes<TEnumMotivoDesoneracao> {
@@ -2561,6 +2743,7 @@ struct Nomes<TEnumMotivoDesoneracao> {
       MARVEX_NOME(TEnumMotivoDesoneracao_ORGAO_FOMENTO),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumMotivoDesoneracao);
 
 template <>
 struct Nomes<TEnumOrigemProduto> {
@@ -2577,6 +2760,7 @@ struct Nomes<TEnumOrigemProduto> {
       MARVEX_NOME(TEnumOrigemProduto_8_NacImp70),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumOrigemProduto);
 
 template <>
 struct Nomes<TEnumTipoTribSimples> {
@@ -2588,6 +2772,7 @@ struct Nomes<TEnumTipoTribSimples> {
       MARVEX_NOME(ttsNaoTribExcetoSubstituidos),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoTribSimples);
 
 template <>
 struct Nomes<TEnumAplicacaoRedAliq> {
@@ -2599,6 +2784,7 @@ struct Nomes<TEnumAplicacaoRedAliq> {
       MARVEX_NOME(TEnumAplicacaoRedAliq_SomenteRevendas),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumAplicacaoRedAliq);
 
 template <>
 struct Nomes<TEnumAplicacaoRedICMSConsumidorFinal> {
@@ -2610,6 +2796,7 @@ struct Nomes<TEnumAplicacaoRedICMSConsumidorFinal> {
       MARVEX_NOME(TEnumAplicacaoRedICMSConsumidorFinal_Todos),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumAplicacaoRedICMSConsumidorFinal);
 
 template <>
 struct Nomes<TEnumRegimeUF> {
@@ -2619,6 +2806,7 @@ struct Nomes<TEnumRegimeUF> {
       MARVEX_NOME(TEnumRegimeUF_Especial),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumRegimeUF);
 
 template <>
 struct Nomes<EnumRegimeTributario> {
@@ -2630,6 +2818,7 @@ struct Nomes<EnumRegimeTributario> {
       MARVEX_NOME(rtSimplesComExcesso),
   };
 };
+MARVEX_CONFERE_NOMES(EnumRegimeTributario);
 
 template <>
 struct Nomes<TEnumRegimeTributario> {
@@ -2641,6 +2830,7 @@ struct Nomes<TEnumRegimeTributario> {
       MARVEX_NOME(rtRegimeNormal),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumRegimeTributario);
 
 template <>
 struct Nomes<TEnumNatCredPISCOFINS> {
@@ -2667,6 +2857,7 @@ struct Nomes<TEnumNatCredPISCOFINS> {
       MARVEX_NOME(ncNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumNatCredPISCOFINS);
 
 template <>
 struct Nomes<TEnumTipoNatureza> {
@@ -2690,6 +2881,7 @@ struct Nomes<TEnumTipoNatureza> {
       MARVEX_NOME(TEnumTipoNatureza_NaoInformado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoNatureza);
 
 template <>
 struct Nomes<TEnumImpostosTipoNota> {
@@ -2699,6 +2891,7 @@ struct Nomes<TEnumImpostosTipoNota> {
       MARVEX_NOME(TEnumImpostosTipoNota_Recebida),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumImpostosTipoNota);
 
 template <>
 struct Nomes<TEnumSitTributISSQN> {
@@ -2711,6 +2904,7 @@ struct Nomes<TEnumSitTributISSQN> {
       MARVEX_NOME(TEnumSitTributISSQN_Nula),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSitTributISSQN);
 
 template <>
 struct Nomes<TEnumResponsavelRetencao> {
@@ -2721,6 +2915,7 @@ struct Nomes<TEnumResponsavelRetencao> {
       MARVEX_NOME(TEnumResponsavelRetencao_Prestador),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumResponsavelRetencao);
 
 template <>
 struct Nomes<TEnumExigibilidadeISS> {
@@ -2737,6 +2932,7 @@ struct Nomes<TEnumExigibilidadeISS> {
       MARVEX_NOME(TEnumExigibilidadeISS_ISSFixo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumExigibilidadeISS);
 
 template <>
 struct Nomes<TEnumNaturezaOuOperacaoDaNFSe> {
@@ -2750,6 +2946,7 @@ struct Nomes<TEnumNaturezaOuOperacaoDaNFSe> {
       MARVEX_NOME(TEnumNaturezaOuOperacaoDaNFSe_Intermediacao),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumNaturezaOuOperacaoDaNFSe);
 
 template <>
 struct Nomes<TEnumTipoDeTributacaoServico> {
@@ -2767,6 +2964,7 @@ struct Nomes<TEnumTipoDeTributacaoServico> {
       MARVEX_NOME(TEnumTipoDeTributacaoServico_MEI),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoDeTributacaoServico);
 
 template <>
 struct Nomes<TEnumRegTriEspNFSe> {
@@ -2784,6 +2982,7 @@ struct Nomes<TEnumRegTriEspNFSe> {
       MARVEX_NOME(TEnumRegTriEspNFSe_SimplesNacional),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumRegTriEspNFSe);
 
 // KWUEnumeradoresUF.h
 
@@ -2820,6 +3019,7 @@ struct Nomes<TEnumUF> {
       MARVEX_NOME(ufTocantins),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumUF);
 
 // KWUEnumeradoresVendas.h
 
@@ -2833,6 +3033,7 @@ struct Nomes<TEnumTipoPedido> {
       MARVEX_NOME(tpDAVNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoPedido);
 
 template <>
 struct Nomes<TEnumSituacaoOrc> {
@@ -2844,6 +3045,7 @@ struct Nomes<TEnumSituacaoOrc> {
       MARVEX_NOME(TEnumSituacaoOrc_Cancelado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoOrc);
 
 template <>
 struct Nomes<TEnumAprovacaoOrcPeloCliente> {
@@ -2854,6 +3056,7 @@ struct Nomes<TEnumAprovacaoOrcPeloCliente> {
       MARVEX_NOME(TEnumAprovacaoOrcPeloCliente_Aprovado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumAprovacaoOrcPeloCliente);
 
 template <>
 struct Nomes<TEnumSituacaoItemOrc> {
@@ -2867,6 +3070,7 @@ struct Nomes<TEnumSituacaoItemOrc> {
       MARVEX_NOME(soReservado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoItemOrc);
 
 template <>
 struct Nomes<TEnumSituacaoItem> {
@@ -2876,6 +3080,7 @@ struct Nomes<TEnumSituacaoItem> {
       MARVEX_NOME(tfCancelado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoItem);
 
 template <>
 struct Nomes<TEnumPromocaoItemOrc> {
@@ -2887,6 +3092,7 @@ struct Nomes<TEnumPromocaoItemOrc> {
       MARVEX_NOME(poNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumPromocaoItemOrc);
 
 template <>
 struct Nomes<TEnumMontagemItemOrc> {
@@ -2897,6 +3103,7 @@ struct Nomes<TEnumMontagemItemOrc> {
       MARVEX_NOME(moNenhuma),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumMontagemItemOrc);
 
 template <>
 struct Nomes<TEnumTipoTecnicoItemOrc> {
@@ -2907,6 +3114,7 @@ struct Nomes<TEnumTipoTecnicoItemOrc> {
       MARVEX_NOME(ttNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoTecnicoItemOrc);
 
 template <>
 struct Nomes<TEnumTipoDetalheItemOrc> {
@@ -2917,6 +3125,7 @@ struct Nomes<TEnumTipoDetalheItemOrc> {
       MARVEX_NOME(tdNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoDetalheItemOrc);
 
 template <>
 struct Nomes<TEnumTipoPagamentoItemOrc> {
@@ -2927,6 +3136,7 @@ struct Nomes<TEnumTipoPagamentoItemOrc> {
       MARVEX_NOME(tpNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoPagamentoItemOrc);
 
 template <>
 struct Nomes<TEnumOrcamentoTipoPagamento> {
@@ -2938,6 +3148,7 @@ struct Nomes<TEnumOrcamentoTipoPagamento> {
       MARVEX_NOME(TEnumOrcamentoTipoPagamento_ParcelaEmAberto),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumOrcamentoTipoPagamento);
 
 template <>
 struct Nomes<TEnumRecebimentoOrc> {
@@ -2969,6 +3180,7 @@ struct Nomes<TEnumRecebimentoOrc> {
       MARVEX_NOME(TEnumRecebimentoOrc_ContaCorrente),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumRecebimentoOrc);
 
 template <>
 struct Nomes<TEnumTipoLogDAV> {
@@ -2979,6 +3191,7 @@ struct Nomes<TEnumTipoLogDAV> {
       MARVEX_NOME(tlDAVExclusao),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoLogDAV);
 
 template <>
 struct Nomes<TEnumSituacaoAprovacaoCredito> {
@@ -2989,6 +3202,7 @@ struct Nomes<TEnumSituacaoAprovacaoCredito> {
       MARVEX_NOME(TEnumAprovacaoCredito_Aprovado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoAprovacaoCredito);
 
 template <>
 struct Nomes<TEnumSituacaoAnaliseCredito> {
@@ -3000,6 +3214,7 @@ struct Nomes<TEnumSituacaoAnaliseCredito> {
       MARVEX_NOME(TEnumSituacaoAnaliseCreditoReprovado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoAnaliseCredito);
 
 template <>
 struct Nomes<TEnumSituacaoSeparacao> {
@@ -3015,6 +3230,7 @@ struct Nomes<TEnumSituacaoSeparacao> {
       MARVEX_NOME(ssSeparado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoSeparacao);
 
 template <>
 struct Nomes<TEnumSituacaoSeparacaoOrc> {
@@ -3025,6 +3241,7 @@ struct Nomes<TEnumSituacaoSeparacaoOrc> {
       MARVEX_NOME(ssNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoSeparacaoOrc);
 
 template <>
 struct Nomes<TEnumTipoEntrega> {
@@ -3040,6 +3257,7 @@ struct Nomes<TEnumTipoEntrega> {
       MARVEX_NOME(tfVendaSobEncomenda),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoEntrega);
 
 template <>
 struct Nomes<TEnumTipoEntregaItemOrc> {
@@ -3055,6 +3273,7 @@ struct Nomes<TEnumTipoEntregaItemOrc> {
       MARVEX_NOME(teVendaSobEncomenda),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoEntregaItemOrc);
 
 template <>
 struct Nomes<TEnumEntregaFutura> {
@@ -3066,6 +3285,7 @@ struct Nomes<TEnumEntregaFutura> {
       MARVEX_NOME(efNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumEntregaFutura);
 
 template <>
 struct Nomes<TEnumPeriodoEntrega> {
@@ -3077,6 +3297,7 @@ struct Nomes<TEnumPeriodoEntrega> {
       MARVEX_NOME(peNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumPeriodoEntrega);
 
 template <>
 struct Nomes<TEnumSituacaoRomaneio> {
@@ -3088,6 +3309,7 @@ struct Nomes<TEnumSituacaoRomaneio> {
       MARVEX_NOME(srFechado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoRomaneio);
 
 template <>
 struct Nomes<TEnumLancaEstoque> {
@@ -3099,6 +3321,7 @@ struct Nomes<TEnumLancaEstoque> {
       MARVEX_NOME(leReserva),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumLancaEstoque);
 
 template <>
 struct Nomes<TEnumTipoVenda> {
@@ -3110,6 +3333,7 @@ struct Nomes<TEnumTipoVenda> {
       MARVEX_NOME(tvNulo),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoVenda);
 
 template <>
 struct Nomes<TEnumTipoComercio> {
@@ -3119,6 +3343,7 @@ struct Nomes<TEnumTipoComercio> {
       MARVEX_NOME(TEnumTipoComercio_Atacado),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoComercio);
 
 template <>
 struct Nomes<TEnumComissaoSobre> {
@@ -3135,6 +3360,7 @@ struct Nomes<TEnumComissaoSobre> {
       MARVEX_NOME(tfMarkupNoMomentoDaVenda),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumComissaoSobre);
 
 template <>
 struct Nomes<TEnumTipoBonus> {
@@ -3147,6 +3373,7 @@ struct Nomes<TEnumTipoBonus> {
       MARVEX_NOME(tbBonusOutros),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoBonus);
 
 template <>
 struct Nomes<TEnumTintometrico> {
@@ -3157,6 +3384,7 @@ struct Nomes<TEnumTintometrico> {
       MARVEX_NOME(TEnumTintometrico_ShotColor),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTintometrico);
 
 template <>
 struct Nomes<TEnumFormulaUso> {
@@ -3169,6 +3397,7 @@ struct Nomes<TEnumFormulaUso> {
       MARVEX_NOME(TEnumFormulaUsoServicoAdicionalCancelamento),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumFormulaUso);
 
 template <>
 struct Nomes<TEnumSituacaoServicoAdicional> {
@@ -3180,6 +3409,7 @@ struct Nomes<TEnumSituacaoServicoAdicional> {
       MARVEX_NOME(saVendido),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSituacaoServicoAdicional);
 
 template <>
 struct Nomes<TEnumSolucaoPendencia> {
@@ -3194,6 +3424,7 @@ struct Nomes<TEnumSolucaoPendencia> {
       MARVEX_NOME(spNaoDefinida),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumSolucaoPendencia);
 
 template <>
 struct Nomes<TEnumCobrancaDeTarefa> {
@@ -3207,6 +3438,7 @@ struct Nomes<TEnumCobrancaDeTarefa> {
       MARVEX_NOME(TEnumCobrancaDeTarefa_Revenda),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumCobrancaDeTarefa);
 
 template <>
 struct Nomes<TEnumClassificacaoDeTipoDeTarefa> {
@@ -3217,6 +3449,7 @@ struct Nomes<TEnumClassificacaoDeTipoDeTarefa> {
       MARVEX_NOME(TEnumClassificacaoDeTipoDeTarefa_Workflow),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumClassificacaoDeTipoDeTarefa);
 
 template <>
 struct Nomes<TEnumCanalDeAplicacaoCampanha> {
@@ -3227,6 +3460,7 @@ struct Nomes<TEnumCanalDeAplicacaoCampanha> {
       MARVEX_NOME(TEnumCanalDeAplicacaoCampanha_Omnichannel),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumCanalDeAplicacaoCampanha);
 
 template <>
 struct Nomes<TEnumRegraAcordoComercialCampanha> {
@@ -3236,6 +3470,7 @@ struct Nomes<TEnumRegraAcordoComercialCampanha> {
       MARVEX_NOME(TEnumRegraAcordoComercialCampanha_AplicaMelhorPreco),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumRegraAcordoComercialCampanha);
 
 template <>
 struct Nomes<TEnumTipoAplicacaoCampanha> {
@@ -3245,6 +3480,7 @@ struct Nomes<TEnumTipoAplicacaoCampanha> {
       MARVEX_NOME(TEnumTipoAplicacaoCampanha_PorCupom),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoAplicacaoCampanha);
 
 template <>
 struct Nomes<TEnumTipoDeGatilhoCampanha> {
@@ -3254,6 +3490,7 @@ struct Nomes<TEnumTipoDeGatilhoCampanha> {
       MARVEX_NOME(TEnumTipoDeGatilhoCampanha_OpFutura),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoDeGatilhoCampanha);
 
 template <>
 struct Nomes<TEnumTipoObrigatoriedadeGatilhoCampanha> {
@@ -3263,6 +3500,7 @@ struct Nomes<TEnumTipoObrigatoriedadeGatilhoCampanha> {
       MARVEX_NOME(TEnumTipoObrigatoriedadeGatilhoCampanha_Todas),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoObrigatoriedadeGatilhoCampanha);
 
 template <>
 struct Nomes<TEnumTipoDescontoAplicadoCampanha> {
@@ -3273,6 +3511,7 @@ struct Nomes<TEnumTipoDescontoAplicadoCampanha> {
       MARVEX_NOME(TEnumTipoDescontoAplicadoCampanha_Valor),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoDescontoAplicadoCampanha);
 
 template <>
 struct Nomes<TEnumTipoCodigoImpressoCupomDeDesconto> {
@@ -3282,6 +3521,7 @@ struct Nomes<TEnumTipoCodigoImpressoCupomDeDesconto> {
       MARVEX_NOME(TEnumTipoCodigoImpressoCupomDeDesconto_QRCode),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumTipoCodigoImpressoCupomDeDesconto);
 
 template <>
 struct Nomes<TEnumStatusReservaFidelidade> {
@@ -3297,8 +3537,10 @@ struct Nomes<TEnumStatusReservaFidelidade> {
       MARVEX_NOME(rfReservaRealizada),
   };
 };
+MARVEX_CONFERE_NOMES(TEnumStatusReservaFidelidade);
 
 #undef MARVEX_NOME
 
-}  // namespace marvex::enumeracao
 // clang-format on
+
+}  // namespace marvex::enumeracao

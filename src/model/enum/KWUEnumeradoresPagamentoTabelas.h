@@ -11,10 +11,10 @@
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresPagamento.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 inline constexpr Tipo<TEnumTipoPagamento, 16> kTipoPagamento{
     .nome = "TEnumTipoPagamento",
@@ -38,6 +38,7 @@ inline constexpr Tipo<TEnumTipoPagamento, 16> kTipoPagamento{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoPagamento::tfOutros)}},
 };
+MARVEX_CONFERE_TABELA(kTipoPagamento);
 
 inline constexpr Tipo<TEnumTipoMeio, 22> kTipoMeio{
     .nome = "TEnumTipoMeio",
@@ -68,6 +69,7 @@ inline constexpr Tipo<TEnumTipoMeio, 22> kTipoMeio{
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kTipoMeio);
 
 // The payment form of each payment means, in the order of the means.
 struct MeioParaPagamento {
@@ -135,6 +137,7 @@ inline constexpr Tipo<TEnumBandeiraCartao, 11> kBandeiraCartao{
     }},
     .regras = {.doInteiro = {.extras = kBandeiraCartaoInteiros}},
 };
+MARVEX_CONFERE_TABELA(kBandeiraCartao);
 
 inline constexpr Tipo<TEnumTipoIntegracaoPagamento, 3> kTipoIntegracaoPagamento{
     .nome = "TEnumTipoIntegracaoPagamento",
@@ -144,6 +147,7 @@ inline constexpr Tipo<TEnumTipoIntegracaoPagamento, 3> kTipoIntegracaoPagamento{
         {TEnumTipoIntegracaoPagamento::tiNaoIntegradoPOS, "", "", 2},
     }},
 };
+MARVEX_CONFERE_TABELA(kTipoIntegracaoPagamento);
 
 inline constexpr Tipo<TEnumSituacaoTEF, 4> kSituacaoTEF{
     .nome = "TEnumSituacaoTEF",
@@ -155,6 +159,7 @@ inline constexpr Tipo<TEnumSituacaoTEF, 4> kSituacaoTEF{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSituacaoTEF::stSucesso)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoTEF);
 
 inline constexpr Tipo<TEnumTipoOperacaoTEF, 4> kTipoOperacaoTEF{
     .nome = "TEnumTipoOperacaoTEF",
@@ -166,6 +171,7 @@ inline constexpr Tipo<TEnumTipoOperacaoTEF, 4> kTipoOperacaoTEF{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoOperacaoTEF::toNulo)}},
 };
+MARVEX_CONFERE_TABELA(kTipoOperacaoTEF);
 
 // The operation codes of the PosControle integration; only two kinds have one.
 inline constexpr Tipo<TEnumTipoOperacaoTEF, 3> kTipoOperacaoTEFPosControle{
@@ -178,6 +184,7 @@ inline constexpr Tipo<TEnumTipoOperacaoTEF, 3> kTipoOperacaoTEFPosControle{
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoOperacaoTEF::toNulo)}},
     .parcial = true,
 };
+MARVEX_CONFERE_TABELA(kTipoOperacaoTEFPosControle);
 
 inline constexpr Tipo<TEnumTipoCobrancaTEF, 4> kTipoCobrancaTEF{
     .nome = "TEnumTipoCobrancaTEF",
@@ -189,6 +196,7 @@ inline constexpr Tipo<TEnumTipoCobrancaTEF, 4> kTipoCobrancaTEF{
     }},
     .regras = {.doCodigo = {.falha = LevantaTexto("Tipo de cobrança de TEF não implementado: %s")}},
 };
+MARVEX_CONFERE_TABELA(kTipoCobrancaTEF);
 
 inline constexpr Tipo<TEnumSituacaoItemTEF, 3> kSituacaoItemTEF{
     .nome = "TEnumSituacaoItemTEF",
@@ -199,6 +207,7 @@ inline constexpr Tipo<TEnumSituacaoItemTEF, 3> kSituacaoItemTEF{
     }},
     .regras = {.doCodigo = {.falha = LevantaTexto("Situação do item de TEF inválida: %s")}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoItemTEF);
 
 inline constexpr Tipo<TEnumRetornoTEFWS, 4> kRetornoTEFWS{
     .nome = "TEnumRetornoTEFWS",
@@ -210,6 +219,7 @@ inline constexpr Tipo<TEnumRetornoTEFWS, 4> kRetornoTEFWS{
     }},
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kRetornoTEFWS);
 
 inline constexpr Tipo<TEnumCaixaOrigem, 10> kCaixaOrigem{
     .nome = "TEnumCaixaOrigem",
@@ -226,6 +236,7 @@ inline constexpr Tipo<TEnumCaixaOrigem, 10> kCaixaOrigem{
         {TEnumCaixaOrigem::coRecebimentoTerceiro, "T - Recebimento de terceiro", "T", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kCaixaOrigem);
 
 inline constexpr Tipo<TEnumUsoCaixa, 4> kUsoCaixa{
     .nome = "TEnumUsoCaixa",
@@ -238,6 +249,7 @@ inline constexpr Tipo<TEnumUsoCaixa, 4> kUsoCaixa{
     .regras = {.descricao = {.celula = {Forma::NaoImplementada}},
                .inteiro = {.celula = {Forma::NaoImplementada}}},
 };
+MARVEX_CONFERE_TABELA(kUsoCaixa);
 
 inline constexpr Tipo<TEnumFlagFinanceiro, 4> kFlagFinanceiro{
     .nome = "TEnumFlagFinanceiro",
@@ -249,6 +261,7 @@ inline constexpr Tipo<TEnumFlagFinanceiro, 4> kFlagFinanceiro{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumFlagFinanceiro::ttfSimples)}},
 };
+MARVEX_CONFERE_TABELA(kFlagFinanceiro);
 
 inline constexpr Tipo<TEnumTipoTransacao, 83> kTipoTransacao{
     .nome = "TEnumTipoTransacao",
@@ -339,6 +352,7 @@ inline constexpr Tipo<TEnumTipoTransacao, 83> kTipoTransacao{
     }},
     .regras = {.doInteiro = {.falha = LevantaTexto("Tipo de transação não implementado")}},
 };
+MARVEX_CONFERE_TABELA(kTipoTransacao);
 
 inline constexpr Tipo<TEnumContaCorrenteStatus, 4> kContaCorrenteStatus{
     .nome = "TEnumContaCorrenteStatus",
@@ -349,6 +363,7 @@ inline constexpr Tipo<TEnumContaCorrenteStatus, 4> kContaCorrenteStatus{
         {TEnumContaCorrenteStatus::ccsSuspensos, "S - Suspensos", "S", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kContaCorrenteStatus);
 
 inline constexpr Tipo<TEnumContaCorrenteTipoLanc, 26> kContaCorrenteTipoLanc{
     .nome = "TEnumContaCorrenteTipoLanc",
@@ -382,6 +397,7 @@ inline constexpr Tipo<TEnumContaCorrenteTipoLanc, 26> kContaCorrenteTipoLanc{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumContaCorrenteTipoLanc::tlNulo)}},
 };
+MARVEX_CONFERE_TABELA(kContaCorrenteTipoLanc);
 
 inline constexpr Tipo<TEnumTipoPortador, 6> kTipoPortador{
     .nome = "TEnumTipoPortador",
@@ -394,6 +410,7 @@ inline constexpr Tipo<TEnumTipoPortador, 6> kTipoPortador{
         {TEnumTipoPortador::tpPortadores, "P - Portadores", "P", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kTipoPortador);
 
 inline constexpr Tipo<TEnumOrigemLancamento, 4> kOrigemLancamento{
     .nome = "TEnumOrigemLancamento",
@@ -405,6 +422,7 @@ inline constexpr Tipo<TEnumOrigemLancamento, 4> kOrigemLancamento{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumOrigemLancamento::olNulo)}},
 };
+MARVEX_CONFERE_TABELA(kOrigemLancamento);
 
 inline constexpr Tipo<TEnumSituacaoLancamento, 2> kSituacaoLancamento{
     .nome = "TEnumSituacaoLancamento",
@@ -414,6 +432,7 @@ inline constexpr Tipo<TEnumSituacaoLancamento, 2> kSituacaoLancamento{
     }},
     .regras = {.doCodigo = {.falha = Levanta(Forma::EnumeradorInvalido)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoLancamento);
 
 inline constexpr Tipo<TEnumTipoLancamento, 2> kTipoLancamento{
     .nome = "TEnumTipoLancamento",
@@ -423,6 +442,7 @@ inline constexpr Tipo<TEnumTipoLancamento, 2> kTipoLancamento{
     }},
     .regras = {.doCodigo = {.falha = Levanta(Forma::EnumeradorInvalido)}},
 };
+MARVEX_CONFERE_TABELA(kTipoLancamento);
 
 inline constexpr Tipo<TEnumSituacaoRecebimento, 4> kSituacaoRecebimento{
     .nome = "TEnumSituacaoRecebimento",
@@ -434,6 +454,7 @@ inline constexpr Tipo<TEnumSituacaoRecebimento, 4> kSituacaoRecebimento{
     }},
     .regras = {.doCodigo = {.falha = LevantaTexto("Situacao de recebimento desconhecida.")}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoRecebimento);
 
 inline constexpr Tipo<TEnumStatusRecebimentoTerceiro, 4> kStatusRecebimentoTerceiro{
     .nome = "TEnumStatusRecebimentoTerceiro",
@@ -446,6 +467,8 @@ inline constexpr Tipo<TEnumStatusRecebimentoTerceiro, 4> kStatusRecebimentoTerce
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kStatusRecebimentoTerceiro);
+
+// clang-format on
 
 }  // namespace marvex::enumeracao
-// clang-format on

@@ -9,10 +9,10 @@
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresParceiro.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 inline constexpr Tipo<TEnumTipoParceiro, 6> kTipoParceiro{
     .nome = "TEnumTipoParceiro",
@@ -26,6 +26,7 @@ inline constexpr Tipo<TEnumTipoParceiro, 6> kTipoParceiro{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumTipoParceiro::TEnumTipoParceiro_Fisica)}},
 };
+MARVEX_CONFERE_TABELA(kTipoParceiro);
 
 inline constexpr Tipo<TEnumDetTipoParceiro, 5> kDetTipoParceiro{
     .nome = "TEnumDetTipoParceiro",
@@ -38,6 +39,7 @@ inline constexpr Tipo<TEnumDetTipoParceiro, 5> kDetTipoParceiro{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumDetTipoParceiro::dtpNulo)}},
 };
+MARVEX_CONFERE_TABELA(kDetTipoParceiro);
 
 inline constexpr Tipo<TEnumSexo, 3> kSexo{
     .nome = "TEnumSexo",
@@ -48,6 +50,7 @@ inline constexpr Tipo<TEnumSexo, 3> kSexo{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumSexo::sxNaoConhecido)}},
 };
+MARVEX_CONFERE_TABELA(kSexo);
 
 inline constexpr Tipo<TEnumEstadoCivil, 7> kEstadoCivil{
     .nome = "TEnumEstadoCivil",
@@ -62,6 +65,7 @@ inline constexpr Tipo<TEnumEstadoCivil, 7> kEstadoCivil{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumEstadoCivil::ecIndefinido)}},
 };
+MARVEX_CONFERE_TABELA(kEstadoCivil);
 
 inline constexpr Tipo<TEnumParceiroDenegado, 3> kParceiroDenegado{
     .nome = "TEnumParceiroDenegado",
@@ -72,6 +76,7 @@ inline constexpr Tipo<TEnumParceiroDenegado, 3> kParceiroDenegado{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumParceiroDenegado::TEnumParceiroDenegado_Nao)}},
 };
+MARVEX_CONFERE_TABELA(kParceiroDenegado);
 
 inline constexpr Tipo<TEnumRelacaoParceiro, 12> kRelacaoParceiro{
     .nome = "TEnumRelacaoParceiro",
@@ -93,6 +98,7 @@ inline constexpr Tipo<TEnumRelacaoParceiro, 12> kRelacaoParceiro{
                .codigo = {.foraDaFaixa = Padrao(TEnumRelacaoParceiro::rpCliente)},
                .doCodigo = {.falha = Padrao(TEnumRelacaoParceiro::rpCliente)}},
 };
+MARVEX_CONFERE_TABELA(kRelacaoParceiro);
 
 inline constexpr Tipo<TEnumTipoProduto, 3> kTipoProduto{
     .nome = "TEnumTipoProduto",
@@ -103,6 +109,7 @@ inline constexpr Tipo<TEnumTipoProduto, 3> kTipoProduto{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoProduto::tfMaterial)}},
 };
+MARVEX_CONFERE_TABELA(kTipoProduto);
 
 inline constexpr Tipo<TEnumTipoProduto001, 3> kTipoProduto001{
     .nome = "TEnumTipoProduto001",
@@ -113,6 +120,7 @@ inline constexpr Tipo<TEnumTipoProduto001, 3> kTipoProduto001{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoProduto001::tp001Nulo)}},
 };
+MARVEX_CONFERE_TABELA(kTipoProduto001);
 
 inline constexpr Tipo<TEnumTipoItem, 12> kTipoItem{
     .nome = "TEnumTipoItem",
@@ -131,6 +139,7 @@ inline constexpr Tipo<TEnumTipoItem, 12> kTipoItem{
         {TEnumTipoItem::tiOutras, "99 – Outras", "99", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kTipoItem);
 
 inline constexpr Tipo<TEnumSitKit, 3> kSitKit{
     .nome = "TEnumSitKit",
@@ -141,6 +150,7 @@ inline constexpr Tipo<TEnumSitKit, 3> kSitKit{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSitKit::skHeader)}},
 };
+MARVEX_CONFERE_TABELA(kSitKit);
 
 inline constexpr Tipo<TEnumVinculoItem, 3> kVinculoItem{
     .nome = "TEnumVinculoItem",
@@ -151,6 +161,7 @@ inline constexpr Tipo<TEnumVinculoItem, 3> kVinculoItem{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumVinculoItem::viNao)}},
 };
+MARVEX_CONFERE_TABELA(kVinculoItem);
 
 inline constexpr Tipo<TEnumPenAtu, 3> kPenAtu{
     .nome = "TEnumPenAtu",
@@ -161,6 +172,7 @@ inline constexpr Tipo<TEnumPenAtu, 3> kPenAtu{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumPenAtu::pnNulo)}},
 };
+MARVEX_CONFERE_TABELA(kPenAtu);
 
 inline constexpr Tipo<TEnumFormadorPreco, 12> kFormadorPreco{
     .nome = "TEnumFormadorPreco",
@@ -180,6 +192,7 @@ inline constexpr Tipo<TEnumFormadorPreco, 12> kFormadorPreco{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumFormadorPreco::fpNulo)}},
 };
+MARVEX_CONFERE_TABELA(kFormadorPreco);
 
 inline constexpr Tipo<TEnumTipoValorProduto, 6> kTipoValorProduto{
     .nome = "TEnumTipoValorProduto",
@@ -193,6 +206,7 @@ inline constexpr Tipo<TEnumTipoValorProduto, 6> kTipoValorProduto{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoValorProduto::TEnumTipoValorProduto_Venda)}},
 };
+MARVEX_CONFERE_TABELA(kTipoValorProduto);
 
 inline constexpr Tipo<TEnumVariacaoCustoTipo, 2> kVariacaoCustoTipo{
     .nome = "TEnumVariacaoCustoTipo",
@@ -201,6 +215,7 @@ inline constexpr Tipo<TEnumVariacaoCustoTipo, 2> kVariacaoCustoTipo{
         {TEnumVariacaoCustoTipo::TEnumVariacaoCustoTipo_Grade, "G - Grade", "G", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kVariacaoCustoTipo);
 
 inline constexpr Tipo<TEnumRegraAbcXyz, 3> kRegraAbcXyz{
     .nome = "TEnumRegraAbcXyz",
@@ -210,6 +225,7 @@ inline constexpr Tipo<TEnumRegraAbcXyz, 3> kRegraAbcXyz{
         {TEnumRegraAbcXyz::TEnumRegraAbcXyz_NumeroVendas, "", "", 2},
     }},
 };
+MARVEX_CONFERE_TABELA(kRegraAbcXyz);
 
 inline constexpr Tipo<TEnumTipoMPBem, 12> kTipoMPBem{
     .nome = "TEnumTipoMPBem",
@@ -229,6 +245,7 @@ inline constexpr Tipo<TEnumTipoMPBem, 12> kTipoMPBem{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoMPBem::TEnumTipoMPBem_Vazio)}},
 };
+MARVEX_CONFERE_TABELA(kTipoMPBem);
 
 inline constexpr Tipo<TEnumOrigemTipo, 9> kOrigemTipo{
     .nome = "TEnumOrigemTipo",
@@ -244,6 +261,7 @@ inline constexpr Tipo<TEnumOrigemTipo, 9> kOrigemTipo{
         {TEnumOrigemTipo::TEnumOrigemTipoVenda, "9 - Venda", "", 9},
     }},
 };
+MARVEX_CONFERE_TABELA(kOrigemTipo);
 
 inline constexpr Tipo<TEnumSituacaoCotacao, 4> kSituacaoCotacao{
     .nome = "TEnumSituacaoCotacao",
@@ -256,6 +274,7 @@ inline constexpr Tipo<TEnumSituacaoCotacao, 4> kSituacaoCotacao{
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .doCodigo = {.falha = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoCotacao);
 
 inline constexpr Tipo<TEnumSituacaoItemCotacao, 3> kSituacaoItemCotacao{
     .nome = "TEnumSituacaoItemCotacao",
@@ -267,6 +286,7 @@ inline constexpr Tipo<TEnumSituacaoItemCotacao, 3> kSituacaoItemCotacao{
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .doCodigo = {.falha = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoItemCotacao);
 
 inline constexpr Tipo<TEnumSituacaoCotacaoFornecedor, 4> kSituacaoCotacaoFornecedor{
     .nome = "TEnumSituacaoCotacaoFornecedor",
@@ -279,6 +299,7 @@ inline constexpr Tipo<TEnumSituacaoCotacaoFornecedor, 4> kSituacaoCotacaoFornece
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .doCodigo = {.falha = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoCotacaoFornecedor);
 
 inline constexpr Tipo<TEnumSituacaoItemFornecedor, 3> kSituacaoItemFornecedor{
     .nome = "TEnumSituacaoItemFornecedor",
@@ -290,6 +311,7 @@ inline constexpr Tipo<TEnumSituacaoItemFornecedor, 3> kSituacaoItemFornecedor{
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .doCodigo = {.falha = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoItemFornecedor);
 
 inline constexpr Tipo<TEnumSituacaoItemFornecedorVencedor, 2> kSituacaoItemFornecedorVencedor{
     .nome = "TEnumSituacaoItemFornecedorVencedor",
@@ -300,6 +322,7 @@ inline constexpr Tipo<TEnumSituacaoItemFornecedorVencedor, 2> kSituacaoItemForne
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .doCodigo = {.falha = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoItemFornecedorVencedor);
 
 inline constexpr Tipo<TEnumTipoExportacaoCotacaoFornecedor, 2> kTipoExportacaoCotacaoFornecedor{
     .nome = "TEnumTipoExportacaoCotacaoFornecedor",
@@ -310,6 +333,7 @@ inline constexpr Tipo<TEnumTipoExportacaoCotacaoFornecedor, 2> kTipoExportacaoCo
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .doCodigo = {.falha = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kTipoExportacaoCotacaoFornecedor);
 
 inline constexpr Tipo<TEnumSituacaoPedidoDeCompra, 5> kSituacaoPedidoDeCompra{
     .nome = "TEnumSituacaoPedidoDeCompra",
@@ -321,6 +345,7 @@ inline constexpr Tipo<TEnumSituacaoPedidoDeCompra, 5> kSituacaoPedidoDeCompra{
         {TEnumSituacaoPedidoDeCompra::TEnumSituacaoPedidoDeCompra_Aprovado, "2 - Aprovado", "2", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kSituacaoPedidoDeCompra);
 
 inline constexpr Tipo<TEnumSituacaoPedidoDeCompraItem, 3> kSituacaoPedidoDeCompraItem{
     .nome = "TEnumSituacaoPedidoDeCompraItem",
@@ -330,6 +355,7 @@ inline constexpr Tipo<TEnumSituacaoPedidoDeCompraItem, 3> kSituacaoPedidoDeCompr
         {TEnumSituacaoPedidoDeCompraItem::TEnumSituacaoPedidoDeCompraItem_Entregue, "E - Entregue", "E", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kSituacaoPedidoDeCompraItem);
 
 inline constexpr Tipo<TEnumSituacaoOrigemIVO, 3> kSituacaoOrigemIVO{
     .nome = "TEnumSituacaoOrigemIVO",
@@ -341,6 +367,7 @@ inline constexpr Tipo<TEnumSituacaoOrigemIVO, 3> kSituacaoOrigemIVO{
     .regras = {.doCodigo = {.falha = Padrao(
                                 TEnumSituacaoOrigemIVO::TEnumSituacaoOrigemIVO_PedidoReposicao)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoOrigemIVO);
 
 inline constexpr Tipo<TEnumTipoDocumentoImportacao, 3> kTipoDocumentoImportacao{
     .nome = "TEnumTipoDocumentoImportacao",
@@ -352,6 +379,7 @@ inline constexpr Tipo<TEnumTipoDocumentoImportacao, 3> kTipoDocumentoImportacao{
     .regras = {.doCodigo = {.falha =
                                 Padrao(TEnumTipoDocumentoImportacao::tiDeclaracaoImportacaoNulo)}},
 };
+MARVEX_CONFERE_TABELA(kTipoDocumentoImportacao);
 
 inline constexpr TextoExtra<TEnumTipoDI> kTipoDIDoisDigitos[] = {
     {"00", TEnumTipoDI::tpDeclaracaoImportacao},
@@ -365,6 +393,7 @@ inline constexpr Tipo<TEnumTipoDI, 2> kTipoDI{
     }},
     .regras = {.doCodigo = {.extras = kTipoDIDoisDigitos}},
 };
+MARVEX_CONFERE_TABELA(kTipoDI);
 
 inline constexpr Tipo<TEnumSituacaoTransitoImportacao, 3> kSituacaoTransitoImportacao{
     .nome = "TEnumSituacaoTransitoImportacao",
@@ -376,6 +405,7 @@ inline constexpr Tipo<TEnumSituacaoTransitoImportacao, 3> kSituacaoTransitoImpor
     .regras = {.doCodigo = {.falha =
                                 Padrao(TEnumSituacaoTransitoImportacao::tiTransitoImportacaoNulo)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoTransitoImportacao);
 
 inline constexpr Tipo<TEnumViaTransporteDI, 13> kViaTransporteDI{
     .nome = "TEnumViaTransporteDI",
@@ -395,6 +425,7 @@ inline constexpr Tipo<TEnumViaTransporteDI, 13> kViaTransporteDI{
         {TEnumViaTransporteDI::tiHandcarry, "12 - Handcarry (NT 2013/005 v 1.10)", "", 12},
     }},
 };
+MARVEX_CONFERE_TABELA(kViaTransporteDI);
 
 inline constexpr Tipo<TEnumIntermediacaoDI, 4> kIntermediacaoDI{
     .nome = "TEnumIntermediacaoDI",
@@ -405,6 +436,7 @@ inline constexpr Tipo<TEnumIntermediacaoDI, 4> kIntermediacaoDI{
         {TEnumIntermediacaoDI::inEncomenda, "3 - Importação por encomenda", "", 3},
     }},
 };
+MARVEX_CONFERE_TABELA(kIntermediacaoDI);
 
 inline constexpr Tipo<TEnumCadastroDI, 2> kCadastroDI{
     .nome = "TEnumCadastroDI",
@@ -414,6 +446,8 @@ inline constexpr Tipo<TEnumCadastroDI, 2> kCadastroDI{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumCadastroDI::caIncompleto)}},
 };
+MARVEX_CONFERE_TABELA(kCadastroDI);
+
+// clang-format on
 
 }  // namespace marvex::enumeracao
-// clang-format on

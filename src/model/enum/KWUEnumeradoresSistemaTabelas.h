@@ -9,10 +9,10 @@
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresSistema.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 inline constexpr Tipo<TEnumAPIResultCod, 11> kAPIResultCod{
     .nome = "TEnumAPIResultCod",
@@ -31,6 +31,7 @@ inline constexpr Tipo<TEnumAPIResultCod, 11> kAPIResultCod{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumAPIResultCod::TEnumAPIResultCodNaoDefinido)}},
 };
+MARVEX_CONFERE_TABELA(kAPIResultCod);
 
 inline constexpr Tipo<TEnumCodigoEmpresa, 15> kCodigoEmpresa{
     .nome = "TEnumCodigoEmpresa",
@@ -53,6 +54,7 @@ inline constexpr Tipo<TEnumCodigoEmpresa, 15> kCodigoEmpresa{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumCodigoEmpresa::TEnumCodigoEmpresa_NaoDefinido)}},
 };
+MARVEX_CONFERE_TABELA(kCodigoEmpresa);
 
 inline constexpr Tipo<TEnumConexaoMiddlewareTipoRetorno, 2> kConexaoMiddlewareTipoRetorno{
     .nome = "TEnumConexaoMiddlewareTipoRetorno",
@@ -65,6 +67,7 @@ inline constexpr Tipo<TEnumConexaoMiddlewareTipoRetorno, 2> kConexaoMiddlewareTi
              {.falha = Padrao(
                   TEnumConexaoMiddlewareTipoRetorno::TEnumConexaoMiddlewareTipoRetorno_Simples)}},
 };
+MARVEX_CONFERE_TABELA(kConexaoMiddlewareTipoRetorno);
 
 inline constexpr Tipo<TEnumEmpresaResponsavel, 3> kEmpresaResponsavel{
     .nome = "TEnumEmpresaResponsavel",
@@ -75,6 +78,7 @@ inline constexpr Tipo<TEnumEmpresaResponsavel, 3> kEmpresaResponsavel{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumEmpresaResponsavel::TEnumER_MarvexSistemas)}},
 };
+MARVEX_CONFERE_TABELA(kEmpresaResponsavel);
 
 inline constexpr Tipo<TEnumTipoConexao, 3> kTipoConexao{
     .nome = "TEnumTipoConexao",
@@ -85,6 +89,7 @@ inline constexpr Tipo<TEnumTipoConexao, 3> kTipoConexao{
     }},
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)}},
 };
+MARVEX_CONFERE_TABELA(kTipoConexao);
 
 inline constexpr Tipo<TEnumAcessoDLL, 3> kAcessoDLL{
     .nome = "TEnumAcessoDLL",
@@ -95,6 +100,7 @@ inline constexpr Tipo<TEnumAcessoDLL, 3> kAcessoDLL{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumAcessoDLL::adNenhum)}},
 };
+MARVEX_CONFERE_TABELA(kAcessoDLL);
 
 inline constexpr TextoExtra<TEnumBancoDados> kBancoDadosDescricoes[] = {
     {"Oracle", TEnumBancoDados::bdOracle},
@@ -129,6 +135,7 @@ inline constexpr Tipo<TEnumBancoDados, 7> kBancoDados{
                .doInteiro = {.falha = Padrao(TEnumBancoDados::bdNenhum)},
                .lista = {.ordem = kBancoDadosOrdemLista}},
 };
+MARVEX_CONFERE_TABELA(kBancoDados);
 
 inline constexpr Tipo<TEnumOrigemConsultaRetaguarda, 6> kOrigemConsultaRetaguarda{
     .nome = "TEnumOrigemConsultaRetaguarda",
@@ -143,6 +150,7 @@ inline constexpr Tipo<TEnumOrigemConsultaRetaguarda, 6> kOrigemConsultaRetaguard
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kOrigemConsultaRetaguarda);
 
 inline constexpr Tipo<TEnumSistemaOrigem, 3> kSistemaOrigem{
     .nome = "TEnumSistemaOrigem",
@@ -153,6 +161,7 @@ inline constexpr Tipo<TEnumSistemaOrigem, 3> kSistemaOrigem{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSistemaOrigem::opApp)}},
 };
+MARVEX_CONFERE_TABELA(kSistemaOrigem);
 
 inline constexpr Tipo<TEnumOrigemRequisicaoExterna, 4> kOrigemRequisicaoExterna{
     .nome = "TEnumOrigemRequisicaoExterna",
@@ -166,6 +175,7 @@ inline constexpr Tipo<TEnumOrigemRequisicaoExterna, 4> kOrigemRequisicaoExterna{
         {.doCodigo = {.falha = Padrao(
                           TEnumOrigemRequisicaoExterna::TEnumOrigemRequisicaoExterna_NaoDefinido)}},
 };
+MARVEX_CONFERE_TABELA(kOrigemRequisicaoExterna);
 inline constexpr Coluna<TEnumOrigemRequisicaoExterna, 4> kOrigemRequisicaoExternaDesc{
     .linhas = {{
         {TEnumOrigemRequisicaoExterna::TEnumOrigemRequisicaoExterna_NaoDefinido, "NAO DEFINIDO"},
@@ -174,6 +184,7 @@ inline constexpr Coluna<TEnumOrigemRequisicaoExterna, 4> kOrigemRequisicaoExtern
         {TEnumOrigemRequisicaoExterna::TEnumOrigemRequisicaoExterna_Outros, "OUTROS"},
     }},
 };
+MARVEX_CONFERE_COLUNA(kOrigemRequisicaoExterna, kOrigemRequisicaoExternaDesc);
 
 inline constexpr Tipo<TEnumStatusRequisicaoExterna, 4> kStatusRequisicaoExterna{
     .nome = "TEnumStatusRequisicaoExterna",
@@ -184,6 +195,7 @@ inline constexpr Tipo<TEnumStatusRequisicaoExterna, 4> kStatusRequisicaoExterna{
         {TEnumStatusRequisicaoExterna::TEnumStatusRequisicaoExterna_Denegada, "D - Denegada", "D", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kStatusRequisicaoExterna);
 
 inline constexpr Tipo<TEnumOrigemLogMiddleware, 9> kOrigemLogMiddleware{
     .nome = "TEnumOrigemLogMiddleware",
@@ -203,6 +215,7 @@ inline constexpr Tipo<TEnumOrigemLogMiddleware, 9> kOrigemLogMiddleware{
                .doInteiro = {.falha = Padrao(
                                  TEnumOrigemLogMiddleware::TEnumOrigemLogMiddleware_Middleware)}},
 };
+MARVEX_CONFERE_TABELA(kOrigemLogMiddleware);
 
 inline constexpr Tipo<TEnumTipoLogMiddleware, 3> kTipoLogMiddleware{
     .nome = "TEnumTipoLogMiddleware",
@@ -214,6 +227,7 @@ inline constexpr Tipo<TEnumTipoLogMiddleware, 3> kTipoLogMiddleware{
     .regras = {.doInteiro = {.falha =
                                  Padrao(TEnumTipoLogMiddleware::TEnumTipoLogMiddleware_Operacao)}},
 };
+MARVEX_CONFERE_TABELA(kTipoLogMiddleware);
 
 inline constexpr Tipo<TEnumJobs, 2> kJobs{
     .nome = "TEnumJobs",
@@ -222,6 +236,7 @@ inline constexpr Tipo<TEnumJobs, 2> kJobs{
         {TEnumJobs::TEnumJobs_JobClassificaAbcXyz, "", "JOB_CLASSIFICAABCXYZ", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kJobs);
 
 inline constexpr Tipo<TEnumArquivoBDTipo, 2> kArquivoBDTipo{
     .nome = "TEnumArquivoBDTipo",
@@ -230,6 +245,7 @@ inline constexpr Tipo<TEnumArquivoBDTipo, 2> kArquivoBDTipo{
         {TEnumArquivoBDTipo::TEnumArquivoBDTipo_RemessaCNAB, "R - Remessa CNAB", "R", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kArquivoBDTipo);
 
 inline constexpr Tipo<TEnumParamCfgSistemaTipo, 6> kParamCfgSistemaTipo{
     .nome = "TEnumParamCfgSistemaTipo",
@@ -244,6 +260,7 @@ inline constexpr Tipo<TEnumParamCfgSistemaTipo, 6> kParamCfgSistemaTipo{
     .regras = {.doCodigo = {.falha = Padrao(
                                 TEnumParamCfgSistemaTipo::TEnumParamCfgSistemaTipo_NaoInformado)}},
 };
+MARVEX_CONFERE_TABELA(kParamCfgSistemaTipo);
 
 inline constexpr Tipo<TEnumTipoOperacaoDAO, 3> kTipoOperacaoDAO{
     .nome = "TEnumTipoOperacaoDAO",
@@ -253,6 +270,7 @@ inline constexpr Tipo<TEnumTipoOperacaoDAO, 3> kTipoOperacaoDAO{
         {TEnumTipoOperacaoDAO::todDelete, "excluir", "", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kTipoOperacaoDAO);
 
 inline constexpr Tipo<TEnumStatusImportacao, 3> kStatusImportacao{
     .nome = "TEnumStatusImportacao",
@@ -264,6 +282,7 @@ inline constexpr Tipo<TEnumStatusImportacao, 3> kStatusImportacao{
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::OpcaoInvalida)},
                .doInteiro = {.falha = Levanta(Forma::OpcaoInvalida)}},
 };
+MARVEX_CONFERE_TABELA(kStatusImportacao);
 
 inline constexpr Tipo<TEnumPerfil, 4> kPerfil{
     .nome = "TEnumPerfil",
@@ -275,6 +294,7 @@ inline constexpr Tipo<TEnumPerfil, 4> kPerfil{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumPerfil::pPerfil_NaoDefinido)}},
 };
+MARVEX_CONFERE_TABELA(kPerfil);
 
 inline constexpr Tipo<TEnumRequisitoPerfil, 8> kRequisitoPerfil{
     .nome = "TEnumRequisitoPerfil",
@@ -290,6 +310,8 @@ inline constexpr Tipo<TEnumRequisitoPerfil, 8> kRequisitoPerfil{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumRequisitoPerfil::rpNulo)}},
 };
+MARVEX_CONFERE_TABELA(kRequisitoPerfil);
+
+// clang-format on
 
 }  // namespace marvex::enumeracao
-// clang-format on

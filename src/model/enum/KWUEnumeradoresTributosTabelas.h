@@ -9,10 +9,10 @@
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresTributos.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 inline constexpr Tipo<TEnumRegraTipoTributacao, 6> kRegraTipoTributacao{
     .nome = "TEnumRegraTipoTributacao",
@@ -27,6 +27,7 @@ inline constexpr Tipo<TEnumRegraTipoTributacao, 6> kRegraTipoTributacao{
     .regras = {.doCodigo = {.falha = Padrao(
                                 TEnumRegraTipoTributacao::TEnumRegraTipoTributacao_NaoInformado)}},
 };
+MARVEX_CONFERE_TABELA(kRegraTipoTributacao);
 
 inline constexpr Tipo<TEnumRegraTipoSubstituicao, 3> kRegraTipoSubstituicao{
     .nome = "TEnumRegraTipoSubstituicao",
@@ -38,6 +39,7 @@ inline constexpr Tipo<TEnumRegraTipoSubstituicao, 3> kRegraTipoSubstituicao{
     .regras = {.doInteiro = {.falha = Padrao(
                                  TEnumRegraTipoSubstituicao::TEnumRegraTipoSubstituicao_Tributa)}},
 };
+MARVEX_CONFERE_TABELA(kRegraTipoSubstituicao);
 
 inline constexpr Tipo<TEnumCalcSub, 2> kCalcSub{
     .nome = "TEnumCalcSub",
@@ -47,6 +49,7 @@ inline constexpr Tipo<TEnumCalcSub, 2> kCalcSub{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumCalcSub::TEnumCalcSub_Retem)}},
 };
+MARVEX_CONFERE_TABELA(kCalcSub);
 
 inline constexpr Tipo<TEnumModalidadeBC, 4> kModalidadeBC{
     .nome = "TEnumModalidadeBC",
@@ -58,6 +61,7 @@ inline constexpr Tipo<TEnumModalidadeBC, 4> kModalidadeBC{
     }},
     .regras = {.doInteiro = {.falha = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kModalidadeBC);
 
 inline constexpr Tipo<TEnumModalidadeBCST, 7> kModalidadeBCST{
     .nome = "TEnumModalidadeBCST",
@@ -72,6 +76,7 @@ inline constexpr Tipo<TEnumModalidadeBCST, 7> kModalidadeBCST{
     }},
     .regras = {.doInteiro = {.falha = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kModalidadeBCST);
 
 inline constexpr Tipo<TEnumMotivoDesoneracao, 13> kMotivoDesoneracao{
     .nome = "TEnumMotivoDesoneracao",
@@ -93,6 +98,7 @@ inline constexpr Tipo<TEnumMotivoDesoneracao, 13> kMotivoDesoneracao{
     .regras = {.doInteiro = {.falha = Padrao(
                                  TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_NaoDefinido)}},
 };
+MARVEX_CONFERE_TABELA(kMotivoDesoneracao);
 
 inline constexpr Tipo<TEnumOrigemProduto, 9> kOrigemProduto{
     .nome = "TEnumOrigemProduto",
@@ -113,6 +119,7 @@ inline constexpr Tipo<TEnumOrigemProduto, 9> kOrigemProduto{
                                Padrao(TEnumOrigemProduto::TEnumOrigemProduto_0_Nacional)},
                .doInteiro = {.falha = Padrao(TEnumOrigemProduto::TEnumOrigemProduto_0_Nacional)}},
 };
+MARVEX_CONFERE_TABELA(kOrigemProduto);
 
 inline constexpr Tipo<TEnumTipoTribSimples, 4> kTipoTribSimples{
     .nome = "TEnumTipoTribSimples",
@@ -124,6 +131,7 @@ inline constexpr Tipo<TEnumTipoTribSimples, 4> kTipoTribSimples{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoTribSimples::ttsNaoSeAplica)}},
 };
+MARVEX_CONFERE_TABELA(kTipoTribSimples);
 
 inline constexpr Tipo<TEnumAplicacaoRedAliq, 4> kAplicacaoRedAliq{
     .nome = "TEnumAplicacaoRedAliq",
@@ -137,6 +145,7 @@ inline constexpr Tipo<TEnumAplicacaoRedAliq, 4> kAplicacaoRedAliq{
                    {.falha =
                         Padrao(TEnumAplicacaoRedAliq::TEnumAplicacaoRedAliq_SomenteContribuintes)}},
 };
+MARVEX_CONFERE_TABELA(kAplicacaoRedAliq);
 
 inline constexpr Tipo<TEnumAplicacaoRedICMSConsumidorFinal, 4> kAplicacaoRedICMSConsumidorFinal{
     .nome = "TEnumAplicacaoRedICMSConsumidorFinal",
@@ -149,6 +158,7 @@ inline constexpr Tipo<TEnumAplicacaoRedICMSConsumidorFinal, 4> kAplicacaoRedICMS
     .regras = {.doCodigo = {.falha = Padrao(TEnumAplicacaoRedICMSConsumidorFinal::
                                                 TEnumAplicacaoRedICMSConsumidorFinal_Todos)}},
 };
+MARVEX_CONFERE_TABELA(kAplicacaoRedICMSConsumidorFinal);
 
 inline constexpr Tipo<TEnumRegimeUF, 2> kRegimeUF{
     .nome = "TEnumRegimeUF",
@@ -158,6 +168,7 @@ inline constexpr Tipo<TEnumRegimeUF, 2> kRegimeUF{
     }},
     .regras = {.doInteiro = {.falha = Padrao(TEnumRegimeUF::TEnumRegimeUF_Normal)}},
 };
+MARVEX_CONFERE_TABELA(kRegimeUF);
 
 inline constexpr Tipo<EnumRegimeTributario, 4> kEnumRegimeTributario{
     .nome = "EnumRegimeTributario",
@@ -169,6 +180,7 @@ inline constexpr Tipo<EnumRegimeTributario, 4> kEnumRegimeTributario{
     }},
     .regras = {.doCodigo = {.falha = Padrao(EnumRegimeTributario::rtPresumido)}},
 };
+MARVEX_CONFERE_TABELA(kEnumRegimeTributario);
 
 // The codes of the stored regime in the sibling product VRK2.
 inline constexpr Tipo<EnumRegimeTributario, 4> kEnumRegimeTributarioVRK2{
@@ -181,6 +193,7 @@ inline constexpr Tipo<EnumRegimeTributario, 4> kEnumRegimeTributarioVRK2{
     }},
     .regras = {.doCodigo = {.falha = Padrao(EnumRegimeTributario::rtPresumido)}},
 };
+MARVEX_CONFERE_TABELA(kEnumRegimeTributarioVRK2);
 
 inline constexpr Tipo<TEnumRegimeTributario, 4> kRegimeTributario{
     .nome = "TEnumRegimeTributario",
@@ -191,6 +204,7 @@ inline constexpr Tipo<TEnumRegimeTributario, 4> kRegimeTributario{
         {TEnumRegimeTributario::rtRegimeNormal, "", "", 3},
     }},
 };
+MARVEX_CONFERE_TABELA(kRegimeTributario);
 
 inline constexpr Tipo<TEnumNatCredPISCOFINS, 19> kNatCredPISCOFINS{
     .nome = "TEnumNatCredPISCOFINS",
@@ -217,6 +231,7 @@ inline constexpr Tipo<TEnumNatCredPISCOFINS, 19> kNatCredPISCOFINS{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumNatCredPISCOFINS::ncNulo)}},
 };
+MARVEX_CONFERE_TABELA(kNatCredPISCOFINS);
 
 inline constexpr Tipo<TEnumTipoNatureza, 16> kTipoNatureza{
     .nome = "TEnumTipoNatureza",
@@ -240,6 +255,7 @@ inline constexpr Tipo<TEnumTipoNatureza, 16> kTipoNatureza{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoNatureza::TEnumTipoNatureza_NaoInformado)}},
 };
+MARVEX_CONFERE_TABELA(kTipoNatureza);
 
 inline constexpr Tipo<TEnumImpostosTipoNota, 2> kImpostosTipoNota{
     .nome = "TEnumImpostosTipoNota",
@@ -248,6 +264,7 @@ inline constexpr Tipo<TEnumImpostosTipoNota, 2> kImpostosTipoNota{
         {TEnumImpostosTipoNota::TEnumImpostosTipoNota_Recebida, "R - Recebida", "R", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kImpostosTipoNota);
 
 inline constexpr Tipo<TEnumSitTributISSQN, 5> kSitTributISSQN{
     .nome = "TEnumSitTributISSQN",
@@ -260,6 +277,7 @@ inline constexpr Tipo<TEnumSitTributISSQN, 5> kSitTributISSQN{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSitTributISSQN::TEnumSitTributISSQN_Nula)}},
 };
+MARVEX_CONFERE_TABELA(kSitTributISSQN);
 
 // The ISSQN situations as the sibling product VRK2 codes them (read only).
 inline constexpr Tipo<TEnumSitTributISSQN, 5> kSitTributISSQNVRK2{
@@ -273,6 +291,7 @@ inline constexpr Tipo<TEnumSitTributISSQN, 5> kSitTributISSQNVRK2{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSitTributISSQN::TEnumSitTributISSQN_Nula)}},
 };
+MARVEX_CONFERE_TABELA(kSitTributISSQNVRK2);
 
 inline constexpr Tipo<TEnumResponsavelRetencao, 3> kResponsavelRetencao{
     .nome = "TEnumResponsavelRetencao",
@@ -284,6 +303,7 @@ inline constexpr Tipo<TEnumResponsavelRetencao, 3> kResponsavelRetencao{
     .regras = {.doCodigo = {.falha =
                                 Padrao(TEnumResponsavelRetencao::TEnumResponsavelRetencao_Nenhum)}},
 };
+MARVEX_CONFERE_TABELA(kResponsavelRetencao);
 
 inline constexpr TextoExtra<TEnumExigibilidadeISS> kExigibilidadeISSNulos[] = {
     {"-1", TEnumExigibilidadeISS::TEnumExigibilidadeISS_Nulo},
@@ -306,6 +326,7 @@ inline constexpr Tipo<TEnumExigibilidadeISS, 9> kExigibilidadeISS{
                .codigo = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)},
                .doCodigo = {.extras = kExigibilidadeISSNulos}},
 };
+MARVEX_CONFERE_TABELA(kExigibilidadeISS);
 
 // The ISS liabilities as the sibling product VRK2 codes them (read only): counted from 1.
 inline constexpr TextoExtra<TEnumExigibilidadeISS> kExigibilidadeISSVRK2Extras[] = {
@@ -328,6 +349,7 @@ inline constexpr Tipo<TEnumExigibilidadeISS, 9> kExigibilidadeISSVRK2{
     }},
     .regras = {.doCodigo = {.extras = kExigibilidadeISSVRK2Extras}},
 };
+MARVEX_CONFERE_TABELA(kExigibilidadeISSVRK2);
 
 inline constexpr TextoExtra<TEnumNaturezaOuOperacaoDaNFSe> kNaturezaOuOperacaoDaNFSeNulos[] = {
     {"999", TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_Nulo},
@@ -346,6 +368,7 @@ inline constexpr Tipo<TEnumNaturezaOuOperacaoDaNFSe, 6> kNaturezaOuOperacaoDaNFS
                .codigo = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)},
                .doCodigo = {.extras = kNaturezaOuOperacaoDaNFSeNulos}},
 };
+MARVEX_CONFERE_TABELA(kNaturezaOuOperacaoDaNFSe);
 
 inline constexpr TextoExtra<TEnumTipoDeTributacaoServico> kTipoDeTributacaoServicoNulos[] = {
     {"99", TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_Nulo},
@@ -368,6 +391,7 @@ inline constexpr Tipo<TEnumTipoDeTributacaoServico, 10> kTipoDeTributacaoServico
                .codigo = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)},
                .doCodigo = {.extras = kTipoDeTributacaoServicoNulos}},
 };
+MARVEX_CONFERE_TABELA(kTipoDeTributacaoServico);
 
 // The ways of taxing a service as the sibling product VRK2 numbers them (read only).
 inline constexpr TextoExtra<TEnumTipoDeTributacaoServico> kTipoDeTributacaoServicoVRK2Extras[] = {
@@ -389,6 +413,7 @@ inline constexpr Tipo<TEnumTipoDeTributacaoServico, 10> kTipoDeTributacaoServico
     }},
     .regras = {.doCodigo = {.extras = kTipoDeTributacaoServicoVRK2Extras}},
 };
+MARVEX_CONFERE_TABELA(kTipoDeTributacaoServicoVRK2);
 
 inline constexpr Tipo<TEnumRegTriEspNFSe, 10> kRegTriEspNFSe{
     .nome = "TEnumRegTriEspNFSe",
@@ -407,6 +432,8 @@ inline constexpr Tipo<TEnumRegTriEspNFSe, 10> kRegTriEspNFSe{
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)},
                .inteiro = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)}},
 };
+MARVEX_CONFERE_TABELA(kRegTriEspNFSe);
+
+// clang-format on
 
 }  // namespace marvex::enumeracao
-// clang-format on

@@ -13,10 +13,10 @@
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresUF.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 // The text code is the abbreviation, the integer the IBGE state code.
 inline constexpr Tipo<TEnumUF, 27> kUF{
@@ -52,6 +52,7 @@ inline constexpr Tipo<TEnumUF, 27> kUF{
     }},
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::EnumeradorInvalido)}},
 };
+MARVEX_CONFERE_TABELA(kUF);
 
 // What the fiscal documents of each state need: the hours within which an NF-e and an NFC-e
 // may be cancelled, the emission type of each model in contingency, and the version of the
@@ -97,5 +98,6 @@ inline constexpr std::array<DadosUF, 27> kDadosUF{{
 }};
 static_assert(detalhe::EmSequencia(kDadosUF));
 
-}  // namespace marvex::enumeracao
 // clang-format on
+
+}  // namespace marvex::enumeracao

@@ -12,10 +12,10 @@
 #include "model/enum/KWUEnumeradoresNomesTabelas.h"
 #include "model/enum/KWUEnumeradoresVendas.h"
 
+namespace marvex::enumeracao {
+
 // Tables below keep one row per line.
 // clang-format off
-
-namespace marvex::enumeracao {
 
 inline constexpr Tipo<TEnumTipoPedido, 4> kTipoPedido{
     .nome = "TEnumTipoPedido",
@@ -27,6 +27,7 @@ inline constexpr Tipo<TEnumTipoPedido, 4> kTipoPedido{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoPedido::tpDAVNulo)}},
 };
+MARVEX_CONFERE_TABELA(kTipoPedido);
 inline constexpr Coluna<TEnumTipoPedido, 4> kTipoPedidoPAFECF{
     .linhas = {{
         {TEnumTipoPedido::tpDAV, "ORÇAMENTO"},
@@ -35,6 +36,7 @@ inline constexpr Coluna<TEnumTipoPedido, 4> kTipoPedidoPAFECF{
         {TEnumTipoPedido::tpDAVNulo, ""},
     }},
 };
+MARVEX_CONFERE_COLUNA(kTipoPedido, kTipoPedidoPAFECF);
 inline constexpr Coluna<TEnumTipoPedido, 4> kTipoPedidoImpressaoPAFECF{
     .linhas = {{
         {TEnumTipoPedido::tpDAV, "ORCAMENTO"},
@@ -43,6 +45,7 @@ inline constexpr Coluna<TEnumTipoPedido, 4> kTipoPedidoImpressaoPAFECF{
         {TEnumTipoPedido::tpDAVNulo, ""},
     }},
 };
+MARVEX_CONFERE_COLUNA(kTipoPedido, kTipoPedidoImpressaoPAFECF);
 
 inline constexpr Tipo<TEnumSituacaoOrc, 4> kSituacaoOrc{
     .nome = "TEnumSituacaoOrc",
@@ -54,6 +57,7 @@ inline constexpr Tipo<TEnumSituacaoOrc, 4> kSituacaoOrc{
     }},
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoOrc);
 
 inline constexpr TextoExtra<TEnumAprovacaoOrcPeloCliente> kAprovacaoOrcPeloClienteVazio[] = {
     {"", TEnumAprovacaoOrcPeloCliente::TEnumAprovacaoOrcPeloCliente_Aprovado},
@@ -69,6 +73,7 @@ inline constexpr Tipo<TEnumAprovacaoOrcPeloCliente, 3> kAprovacaoOrcPeloCliente{
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .doCodigo = {.extras = kAprovacaoOrcPeloClienteVazio}},
 };
+MARVEX_CONFERE_TABELA(kAprovacaoOrcPeloCliente);
 
 inline constexpr Tipo<TEnumSituacaoItemOrc, 6> kSituacaoItemOrc{
     .nome = "TEnumSituacaoItemOrc",
@@ -82,6 +87,7 @@ inline constexpr Tipo<TEnumSituacaoItemOrc, 6> kSituacaoItemOrc{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSituacaoItemOrc::soEmAberto)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoItemOrc);
 
 inline constexpr Tipo<TEnumSituacaoItem, 2> kSituacaoItem{
     .nome = "TEnumSituacaoItem",
@@ -91,6 +97,7 @@ inline constexpr Tipo<TEnumSituacaoItem, 2> kSituacaoItem{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSituacaoItem::tfCancelado)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoItem);
 
 inline constexpr Tipo<TEnumPromocaoItemOrc, 4> kPromocaoItemOrc{
     .nome = "TEnumPromocaoItemOrc",
@@ -102,6 +109,7 @@ inline constexpr Tipo<TEnumPromocaoItemOrc, 4> kPromocaoItemOrc{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumPromocaoItemOrc::poNulo)}},
 };
+MARVEX_CONFERE_TABELA(kPromocaoItemOrc);
 
 inline constexpr Tipo<TEnumMontagemItemOrc, 3> kMontagemItemOrc{
     .nome = "TEnumMontagemItemOrc",
@@ -112,6 +120,7 @@ inline constexpr Tipo<TEnumMontagemItemOrc, 3> kMontagemItemOrc{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumMontagemItemOrc::moNenhuma)}},
 };
+MARVEX_CONFERE_TABELA(kMontagemItemOrc);
 
 inline constexpr Tipo<TEnumTipoTecnicoItemOrc, 3> kTipoTecnicoItemOrc{
     .nome = "TEnumTipoTecnicoItemOrc",
@@ -122,6 +131,7 @@ inline constexpr Tipo<TEnumTipoTecnicoItemOrc, 3> kTipoTecnicoItemOrc{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoTecnicoItemOrc::ttNulo)}},
 };
+MARVEX_CONFERE_TABELA(kTipoTecnicoItemOrc);
 
 inline constexpr Tipo<TEnumTipoDetalheItemOrc, 3> kTipoDetalheItemOrc{
     .nome = "TEnumTipoDetalheItemOrc",
@@ -132,6 +142,7 @@ inline constexpr Tipo<TEnumTipoDetalheItemOrc, 3> kTipoDetalheItemOrc{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoDetalheItemOrc::tdNulo)}},
 };
+MARVEX_CONFERE_TABELA(kTipoDetalheItemOrc);
 
 inline constexpr Tipo<TEnumTipoPagamentoItemOrc, 3> kTipoPagamentoItemOrc{
     .nome = "TEnumTipoPagamentoItemOrc",
@@ -142,6 +153,7 @@ inline constexpr Tipo<TEnumTipoPagamentoItemOrc, 3> kTipoPagamentoItemOrc{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoPagamentoItemOrc::tpNulo)}},
 };
+MARVEX_CONFERE_TABELA(kTipoPagamentoItemOrc);
 
 inline constexpr TextoExtra<TEnumOrcamentoTipoPagamento> kOrcamentoTipoPagamentoLetras[] = {
     {"B", TEnumOrcamentoTipoPagamento::TEnumOrcamentoTipoPagamento_Boleto},
@@ -161,6 +173,7 @@ inline constexpr Tipo<TEnumOrcamentoTipoPagamento, 4> kOrcamentoTipoPagamento{
                           TEnumOrcamentoTipoPagamento::TEnumOrcamentoTipoPagamento_NaoDefinido),
                       .extras = kOrcamentoTipoPagamentoLetras}},
 };
+MARVEX_CONFERE_TABELA(kOrcamentoTipoPagamento);
 
 inline constexpr Tipo<TEnumRecebimentoOrc, 24> kRecebimentoOrc{
     .nome = "TEnumRecebimentoOrc",
@@ -192,6 +205,7 @@ inline constexpr Tipo<TEnumRecebimentoOrc, 24> kRecebimentoOrc{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumRecebimentoOrc::TEnumRecebimentoOrc_NaoDefinido)}},
 };
+MARVEX_CONFERE_TABELA(kRecebimentoOrc);
 
 // The card brand of each receiving means, in the order of its type: the card
 // brands name their brand, every other means (banks, payment services) none.
@@ -225,12 +239,14 @@ inline constexpr std::array<BandeiraRecebimento, 24> kBandeiraDoRecebimentoOrc{{
     {TEnumRecebimentoOrc::TEnumRecebimentoOrc_PayPal, TEnumBandeiraCartao::bcVazio},
     {TEnumRecebimentoOrc::TEnumRecebimentoOrc_ContaCorrente, TEnumBandeiraCartao::bcVazio},
 }};
+// clang-format on
 constexpr bool BandeirasEmOrdem() {
   for (std::size_t i = 0; i < kBandeiraDoRecebimentoOrc.size(); ++i)
     if (kBandeiraDoRecebimentoOrc[i].recebimento != kRecebimentoOrc.linhas[i].valor) return false;
   return kBandeiraDoRecebimentoOrc.size() == kRecebimentoOrc.linhas.size();
 }
 static_assert(BandeirasEmOrdem());
+// clang-format off
 
 inline constexpr TextoExtra<TEnumTipoLogDAV> kTipoLogDAVLetras[] = {
     {"I", TEnumTipoLogDAV::tlDAVInclusao},
@@ -246,6 +262,7 @@ inline constexpr Tipo<TEnumTipoLogDAV, 3> kTipoLogDAV{
     }},
     .regras = {.doCodigo = {.extras = kTipoLogDAVLetras}},
 };
+MARVEX_CONFERE_TABELA(kTipoLogDAV);
 
 inline constexpr TextoExtra<TEnumSituacaoAprovacaoCredito> kSituacaoAprovacaoCreditoVazio[] = {
     {"", TEnumSituacaoAprovacaoCredito::TEnumAprovacaoCredito_EmAprovacao},
@@ -261,6 +278,7 @@ inline constexpr Tipo<TEnumSituacaoAprovacaoCredito, 3> kSituacaoAprovacaoCredit
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .doCodigo = {.extras = kSituacaoAprovacaoCreditoVazio}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoAprovacaoCredito);
 
 inline constexpr Tipo<TEnumSituacaoAnaliseCredito, 4> kSituacaoAnaliseCredito{
     .nome = "TEnumSituacaoAnaliseCredito",
@@ -271,6 +289,7 @@ inline constexpr Tipo<TEnumSituacaoAnaliseCredito, 4> kSituacaoAnaliseCredito{
         {TEnumSituacaoAnaliseCredito::TEnumSituacaoAnaliseCreditoReprovado, "R - Reprovado", "R", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kSituacaoAnaliseCredito);
 
 inline constexpr Tipo<TEnumSituacaoSeparacao, 8> kSituacaoSeparacao{
     .nome = "TEnumSituacaoSeparacao",
@@ -286,6 +305,7 @@ inline constexpr Tipo<TEnumSituacaoSeparacao, 8> kSituacaoSeparacao{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSituacaoSeparacao::ssAberto)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoSeparacao);
 
 inline constexpr Tipo<TEnumSituacaoSeparacaoOrc, 3> kSituacaoSeparacaoOrc{
     .nome = "TEnumSituacaoSeparacaoOrc",
@@ -296,6 +316,7 @@ inline constexpr Tipo<TEnumSituacaoSeparacaoOrc, 3> kSituacaoSeparacaoOrc{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSituacaoSeparacaoOrc::ssNulo)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoSeparacaoOrc);
 
 inline constexpr Tipo<TEnumTipoEntrega, 8> kTipoEntrega{
     .nome = "TEnumTipoEntrega",
@@ -311,6 +332,7 @@ inline constexpr Tipo<TEnumTipoEntrega, 8> kTipoEntrega{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoEntrega::tfClienteLeva)}},
 };
+MARVEX_CONFERE_TABELA(kTipoEntrega);
 
 inline constexpr Tipo<TEnumTipoEntregaItemOrc, 8> kTipoEntregaItemOrc{
     .nome = "TEnumTipoEntregaItemOrc",
@@ -326,6 +348,7 @@ inline constexpr Tipo<TEnumTipoEntregaItemOrc, 8> kTipoEntregaItemOrc{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoEntregaItemOrc::teClienteLeva)}},
 };
+MARVEX_CONFERE_TABELA(kTipoEntregaItemOrc);
 
 inline constexpr Tipo<TEnumEntregaFutura, 4> kEntregaFutura{
     .nome = "TEnumEntregaFutura",
@@ -337,6 +360,7 @@ inline constexpr Tipo<TEnumEntregaFutura, 4> kEntregaFutura{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumEntregaFutura::efNulo)}},
 };
+MARVEX_CONFERE_TABELA(kEntregaFutura);
 
 inline constexpr Tipo<TEnumPeriodoEntrega, 4> kPeriodoEntrega{
     .nome = "TEnumPeriodoEntrega",
@@ -348,6 +372,7 @@ inline constexpr Tipo<TEnumPeriodoEntrega, 4> kPeriodoEntrega{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumPeriodoEntrega::peNulo)}},
 };
+MARVEX_CONFERE_TABELA(kPeriodoEntrega);
 
 inline constexpr Tipo<TEnumSituacaoRomaneio, 4> kSituacaoRomaneio{
     .nome = "TEnumSituacaoRomaneio",
@@ -358,6 +383,7 @@ inline constexpr Tipo<TEnumSituacaoRomaneio, 4> kSituacaoRomaneio{
         {TEnumSituacaoRomaneio::srFechado, "Fechado", "F", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kSituacaoRomaneio);
 
 inline constexpr Tipo<TEnumLancaEstoque, 4> kLancaEstoque{
     .nome = "TEnumLancaEstoque",
@@ -368,6 +394,7 @@ inline constexpr Tipo<TEnumLancaEstoque, 4> kLancaEstoque{
         {TEnumLancaEstoque::leReserva, "", "R", 0},
     }},
 };
+MARVEX_CONFERE_TABELA(kLancaEstoque);
 
 inline constexpr Tipo<TEnumTipoVenda, 4> kTipoVenda{
     .nome = "TEnumTipoVenda",
@@ -379,6 +406,7 @@ inline constexpr Tipo<TEnumTipoVenda, 4> kTipoVenda{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoVenda::tvNulo)}},
 };
+MARVEX_CONFERE_TABELA(kTipoVenda);
 
 inline constexpr Tipo<TEnumTipoComercio, 2> kTipoComercio{
     .nome = "TEnumTipoComercio",
@@ -388,6 +416,7 @@ inline constexpr Tipo<TEnumTipoComercio, 2> kTipoComercio{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoComercio::TEnumTipoComercio_Varejo)}},
 };
+MARVEX_CONFERE_TABELA(kTipoComercio);
 
 inline constexpr Tipo<TEnumComissaoSobre, 9> kComissaoSobre{
     .nome = "TEnumComissaoSobre",
@@ -403,6 +432,7 @@ inline constexpr Tipo<TEnumComissaoSobre, 9> kComissaoSobre{
         {TEnumComissaoSobre::tfMarkupNoMomentoDaVenda, "", "", 8},
     }},
 };
+MARVEX_CONFERE_TABELA(kComissaoSobre);
 
 inline constexpr Tipo<TEnumTipoBonus, 5> kTipoBonus{
     .nome = "TEnumTipoBonus",
@@ -415,6 +445,7 @@ inline constexpr Tipo<TEnumTipoBonus, 5> kTipoBonus{
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoBonus::tbBonusOutros)}},
 };
+MARVEX_CONFERE_TABELA(kTipoBonus);
 
 inline constexpr Tipo<TEnumTintometrico, 3> kTintometrico{
     .nome = "TEnumTintometrico",
@@ -426,6 +457,7 @@ inline constexpr Tipo<TEnumTintometrico, 3> kTintometrico{
     .regras = {.descricao = {.celula = {Forma::NaoImplementada}},
                .inteiro = {.celula = {Forma::NaoImplementada}}},
 };
+MARVEX_CONFERE_TABELA(kTintometrico);
 
 inline constexpr Tipo<TEnumFormulaUso, 5> kFormulaUso{
     .nome = "TEnumFormulaUso",
@@ -437,6 +469,7 @@ inline constexpr Tipo<TEnumFormulaUso, 5> kFormulaUso{
         {TEnumFormulaUso::TEnumFormulaUsoServicoAdicionalCancelamento, "5 - Cancelamento de Serviço Adicional", "", 5},
     }},
 };
+MARVEX_CONFERE_TABELA(kFormulaUso);
 
 inline constexpr Tipo<TEnumSituacaoServicoAdicional, 4> kSituacaoServicoAdicional{
     .nome = "TEnumSituacaoServicoAdicional",
@@ -448,6 +481,7 @@ inline constexpr Tipo<TEnumSituacaoServicoAdicional, 4> kSituacaoServicoAdiciona
     }},
     .regras = {.doCodigo = {.falha = Padrao(TEnumSituacaoServicoAdicional::saAberto)}},
 };
+MARVEX_CONFERE_TABELA(kSituacaoServicoAdicional);
 
 inline constexpr Tipo<TEnumSolucaoPendencia, 7> kSolucaoPendencia{
     .nome = "TEnumSolucaoPendencia",
@@ -463,6 +497,7 @@ inline constexpr Tipo<TEnumSolucaoPendencia, 7> kSolucaoPendencia{
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kSolucaoPendencia);
 
 inline constexpr Tipo<TEnumCobrancaDeTarefa, 6> kCobrancaDeTarefa{
     .nome = "TEnumCobrancaDeTarefa",
@@ -477,6 +512,7 @@ inline constexpr Tipo<TEnumCobrancaDeTarefa, 6> kCobrancaDeTarefa{
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kCobrancaDeTarefa);
 
 inline constexpr Tipo<TEnumClassificacaoDeTipoDeTarefa, 3> kClassificacaoDeTipoDeTarefa{
     .nome = "TEnumClassificacaoDeTipoDeTarefa",
@@ -488,6 +524,7 @@ inline constexpr Tipo<TEnumClassificacaoDeTipoDeTarefa, 3> kClassificacaoDeTipoD
     .regras = {.descricao = {.foraDaFaixa = Levanta(Forma::NaoImplementada)},
                .codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kClassificacaoDeTipoDeTarefa);
 
 inline constexpr Tipo<TEnumCanalDeAplicacaoCampanha, 3> kCanalDeAplicacaoCampanha{
     .nome = "TEnumCanalDeAplicacaoCampanha",
@@ -500,6 +537,7 @@ inline constexpr Tipo<TEnumCanalDeAplicacaoCampanha, 3> kCanalDeAplicacaoCampanh
         {.doCodigo = {.falha = Padrao(
                           TEnumCanalDeAplicacaoCampanha::TEnumCanalDeAplicacaoCampanha_Todos)}},
 };
+MARVEX_CONFERE_TABELA(kCanalDeAplicacaoCampanha);
 
 inline constexpr Tipo<TEnumRegraAcordoComercialCampanha, 2> kRegraAcordoComercialCampanha{
     .nome = "TEnumRegraAcordoComercialCampanha",
@@ -511,6 +549,7 @@ inline constexpr Tipo<TEnumRegraAcordoComercialCampanha, 2> kRegraAcordoComercia
                                 Padrao(TEnumRegraAcordoComercialCampanha::
                                            TEnumRegraAcordoComercialCampanha_AplicaMelhorPreco)}},
 };
+MARVEX_CONFERE_TABELA(kRegraAcordoComercialCampanha);
 
 inline constexpr Tipo<TEnumTipoAplicacaoCampanha, 2> kTipoAplicacaoCampanha{
     .nome = "TEnumTipoAplicacaoCampanha",
@@ -521,6 +560,7 @@ inline constexpr Tipo<TEnumTipoAplicacaoCampanha, 2> kTipoAplicacaoCampanha{
     .regras = {.doCodigo = {.falha = Padrao(
                                 TEnumTipoAplicacaoCampanha::TEnumTipoAplicacaoCampanha_Livre)}},
 };
+MARVEX_CONFERE_TABELA(kTipoAplicacaoCampanha);
 
 inline constexpr Tipo<TEnumTipoDeGatilhoCampanha, 2> kTipoDeGatilhoCampanha{
     .nome = "TEnumTipoDeGatilhoCampanha",
@@ -531,6 +571,7 @@ inline constexpr Tipo<TEnumTipoDeGatilhoCampanha, 2> kTipoDeGatilhoCampanha{
     .regras = {.doCodigo = {.falha = Padrao(
                                 TEnumTipoDeGatilhoCampanha::TEnumTipoDeGatilhoCampanha_OpAtual)}},
 };
+MARVEX_CONFERE_TABELA(kTipoDeGatilhoCampanha);
 
 inline constexpr Tipo<TEnumTipoObrigatoriedadeGatilhoCampanha, 2>
     kTipoObrigatoriedadeGatilhoCampanha{
@@ -556,6 +597,7 @@ inline constexpr Tipo<TEnumTipoDescontoAplicadoCampanha, 3> kTipoDescontoAplicad
              {.falha = Padrao(
                   TEnumTipoDescontoAplicadoCampanha::TEnumTipoDescontoAplicadoCampanha_PrecoFixo)}},
 };
+MARVEX_CONFERE_TABELA(kTipoDescontoAplicadoCampanha);
 
 inline constexpr Tipo<TEnumTipoCodigoImpressoCupomDeDesconto, 2> kTipoCodigoImpressoCupomDeDesconto{
     .nome = "TEnumTipoCodigoImpressoCupomDeDesconto",
@@ -566,6 +608,7 @@ inline constexpr Tipo<TEnumTipoCodigoImpressoCupomDeDesconto, 2> kTipoCodigoImpr
     .regras = {.doCodigo = {.falha = Padrao(TEnumTipoCodigoImpressoCupomDeDesconto::
                                                 TEnumTipoCodigoImpressoCupomDeDesconto_QRCode)}},
 };
+MARVEX_CONFERE_TABELA(kTipoCodigoImpressoCupomDeDesconto);
 
 inline constexpr Tipo<TEnumStatusReservaFidelidade, 8> kStatusReservaFidelidade{
     .nome = "TEnumStatusReservaFidelidade",
@@ -581,6 +624,7 @@ inline constexpr Tipo<TEnumStatusReservaFidelidade, 8> kStatusReservaFidelidade{
     }},
     .regras = {.codigo = {.foraDaFaixa = Levanta(Forma::NaoImplementada)}},
 };
+MARVEX_CONFERE_TABELA(kStatusReservaFidelidade);
 
 // The delivery kind of a quotation item for each delivery kind of a sale.
 struct ParEntrega {
@@ -597,6 +641,7 @@ inline constexpr std::array<ParEntrega, 8> kTipoEntregaItemOrcFromTipoEntrega{{
     {TEnumTipoEntrega::tfApenasOrcamento, TEnumTipoEntregaItemOrc::teApenasOrcamento},
     {TEnumTipoEntrega::tfVendaSobEncomenda, TEnumTipoEntregaItemOrc::teVendaSobEncomenda},
 }};
+// clang-format on
 constexpr bool MesmosOrdinais() {
   for (std::size_t i = 0; i < kTipoEntregaItemOrcFromTipoEntrega.size(); ++i) {
     const auto& p = kTipoEntregaItemOrcFromTipoEntrega[i];
@@ -606,6 +651,7 @@ constexpr bool MesmosOrdinais() {
          kTipoEntregaItemOrcFromTipoEntrega.size() == kTipoEntregaItemOrc.linhas.size();
 }
 static_assert(MesmosOrdinais());
+// clang-format off
 
 // The words of a payment name received through the Skyhub integration, in the
 // order in which they are looked for; the first one found decides.
@@ -635,5 +681,6 @@ inline constexpr PalavraSkyhub kPalavrasSkyhub[] = {
 };
 static_assert(std::size(kPalavrasSkyhub) == 18);
 
-}  // namespace marvex::enumeracao
 // clang-format on
+
+}  // namespace marvex::enumeracao

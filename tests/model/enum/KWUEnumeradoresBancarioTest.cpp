@@ -8,9 +8,6 @@
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
 
-// Tables below keep one row per line.
-// clang-format off
-
 namespace marvex {
 namespace {
 
@@ -100,6 +97,7 @@ std::vector<Caso> Casos() {
   using LR = TEnumLayoutRemessa;
   using IB = TEnumInstrucaoBaixaTitulo;
   return {
+      // clang-format off
       C("TipoContaFromStr T", [] { return TEnum::TipoContaFromStr("T"); }, TC::ttfNulo),
       C("TipoContaFromStr g", [] { return TEnum::TipoContaFromStr("g"); }, TC::ttfNulo),
       C("TipoContaFromStr M", [] { return TEnum::TipoContaFromStr("M"); }, TC::ttfMovimentacao),
@@ -164,6 +162,7 @@ std::vector<Caso> Casos() {
       C("InstrucaoBaixaTituloFromInt -1", [] { return TEnum::InstrucaoBaixaTituloFromInt(-1); }, IB::TEnumInstrucaoBaixaTitulo_SemInstrucoes),
       C("InstrucaoBaixaTituloFromInt 2", [] { return TEnum::InstrucaoBaixaTituloFromInt(2); }, IB::TEnumInstrucaoBaixaTitulo_NaoBaixar),
       C("InstrucaoBaixaTitulo NaoBaixar", [] { return TEnum::InstrucaoBaixaTitulo(IB::TEnumInstrucaoBaixaTitulo_NaoBaixar); }, "2 - Não Baixar / Não Devolver"),
+      // clang-format on
   };
 }
 
@@ -173,4 +172,3 @@ TEST(EnumeradoresBancario, CasosDasRegrasDeCadaTipo) {
 
 }  // namespace
 }  // namespace marvex
-// clang-format on

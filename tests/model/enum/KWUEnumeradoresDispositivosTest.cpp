@@ -8,9 +8,6 @@
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
 
-// Tables below keep one row per line.
-// clang-format off
-
 namespace marvex {
 namespace {
 
@@ -102,6 +99,7 @@ std::vector<Caso> Casos() {
   using ES = TEnumEmailSituacao;
   using EC = TEnumEmailCriptografia;
   return {
+      // clang-format off
       // Receipt-printer models: a-z without case, the message names the text right after the colon.
       C("ModeloImpressoraFromStr Sunmi", [] { return TEnum::ModeloImpressoraFromStr("Sunmi"); }, MI::miEscSunmi),
       C("ModeloImpressoraFromStr SUNMI", [] { return TEnum::ModeloImpressoraFromStr("SUNMI"); }, MI::miEscSunmi),
@@ -186,6 +184,7 @@ std::vector<Caso> Casos() {
       C("EmailCriptografiaFromInt 2", [] { return TEnum::EmailCriptografiaFromInt(2); }, EC::ecTLS),
       C("EmailCriptografia outside", [] { return TEnum::EmailCriptografia(Fora<EC>(3)); }, Levanta{"Opção de enumerador não implementada para TEnumEmailCriptografia."}),
       C("EmailCriptografiaToInt outside", [] { return TEnum::EmailCriptografiaToInt(Fora<EC>(3)); }, Levanta{"Opção de enumerador não implementada para TEnumEmailCriptografia."}),
+      // clang-format on
   };
 }
 
@@ -224,4 +223,3 @@ TEST(EnumeradoresDispositivos, PortasVirtuaisSaoUmaListaNovaACadaChamada) {
 
 }  // namespace
 }  // namespace marvex
-// clang-format on

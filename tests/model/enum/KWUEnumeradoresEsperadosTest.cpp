@@ -1,6 +1,8 @@
 // Every row of enumeradores-esperados.tsv is checked: each theme's values run
 // against their rows here, and a type that has rows, or is declared in
-// src/model/enum/, but that no theme registers fails by its name.
+// src/model/enum/, but that no theme registers fails by its name, as does a
+// type registered twice or in another theme's test than its header's. A file
+// that does not read fails one test, alone, naming its malformed row.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +13,13 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
+#include <gtest/gtest-spi.h>
+
+#include "model/enum/KWUEnumeradores.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
+#include "support/TempDir.h"
 
 namespace marvex::testing {
 namespace {
@@ -75,29 +82,190 @@ std::map<std::string, std::string> TiposDeclarados() {
   return tipos;
 }
 
-TEST(EnumeradoresEsperados, TodoTipoDoArquivoEDasDeclaracoesEstaRegistrado) {
+// The types each theme's test registers, by the file of the test.
+using Registros = std::map<std::string, std::set<std::string, std::less<>>>;
+
+// The test of the theme whose header is `pCabecalho` ("KWUEnumeradoresUF.h" gives
+// "KWUEnumeradoresUFTest.cpp").
+std::string TesteDoTema(const std::string& pCabecalho) {
+  return pCabecalho.substr(0, pCabecalho.size() - 2) + "Test.cpp";
+}
+
+// What is wrong with the registrations, one message per fault: a type
+// registered by two themes or by another theme's test than that of the header
+// declaring it, a type with rows that no theme registers, a type declared with
+// no rows.
+std::vector<std::string> FalhasDoRegistro(const Registros& pRegistros,
+                                          const std::map<std::string, std::string>& pDeclarados,
+                                          const std::set<std::string, std::less<>>& pEsperados) {
+  std::vector<std::string> falhas;
   std::set<std::string, std::less<>> registrados;
-  for (const auto& [arquivo, valores] : kTemas) {
-    const ValoresEnum tema = valores();
-    for (const auto& tipo : tema.Tipos()) {
-      EXPECT_TRUE(registrados.insert(tipo).second)
-          << tipo << " is registered twice, again in " << arquivo;
+  for (const auto& [arquivo, tipos] : pRegistros) {
+    for (const auto& tipo : tipos) {
+      if (!registrados.insert(tipo).second)
+        falhas.push_back(tipo + " is registered twice, again in " + arquivo);
+      const auto declarado = pDeclarados.find(tipo);
+      if (declarado != pDeclarados.end() && TesteDoTema(declarado->second) != arquivo)
+        falhas.push_back(tipo + " is registered in " + arquivo + ", but its theme's test is " +
+                         TesteDoTema(declarado->second) + " (it is declared in src/model/enum/" +
+                         declarado->second + ")");
     }
   }
+  for (const auto& tipo : pEsperados)
+    if (!registrados.contains(tipo))
+      falhas.push_back(tipo +
+                       " has rows in tests/model/enum/enumeradores-esperados.tsv, but no theme's "
+                       "test registers it: add v.Acrescenta<" +
+                       tipo + ">(\"" + tipo +
+                       "\", {...}) to its theme's TodosOsValores (tests/model/enum/"
+                       "KWUEnumeradores<Theme>Test.cpp)");
+  for (const auto& [tipo, cabecalho] : pDeclarados)
+    if (!pEsperados.contains(tipo))
+      falhas.push_back(tipo + " is declared in src/model/enum/" + cabecalho +
+                       " but has no rows in tests/model/enum/enumeradores-esperados.tsv");
+  return falhas;
+}
+
+// First, and alone when it fails: every other test of the file needs its rows.
+TEST(EnumeradoresEsperados, OArquivoDasLinhasEsperadasSeLe) { EXPECT_EQ(ErroDoArquivo(), ""); }
+
+TEST(EnumeradoresEsperados, TodoTipoDoArquivoEDasDeclaracoesEstaRegistradoNoTesteDoSeuTema) {
+  if (!ErroDoArquivo().empty()) GTEST_SKIP() << "the file of expected rows does not read";
+  Registros registros;
+  for (const auto& [arquivo, valores] : kTemas) {
+    const ValoresEnum tema = valores();
+    const auto& tipos = tema.Tipos();
+    registros[arquivo].insert(tipos.begin(), tipos.end());
+  }
   const auto esperados = TiposEsperados();
-  ASSERT_FALSE(esperados.empty()) << ErroDoArquivo();
-  for (const auto& tipo : esperados)
-    EXPECT_TRUE(registrados.contains(tipo))
-        << tipo << " has rows in tests/model/enum/enumeradores-esperados.tsv, but no theme's test "
-        << "registers it: add v.Acrescenta<" << tipo << ">(\"" << tipo
-        << "\", {...}) to its theme's TodosOsValores (tests/model/enum/"
-           "KWUEnumeradores<Theme>Test.cpp)";
+  ASSERT_FALSE(esperados.empty());
   const auto declarados = TiposDeclarados();
   ASSERT_FALSE(declarados.empty());
-  for (const auto& [tipo, cabecalho] : declarados)
-    EXPECT_TRUE(esperados.contains(tipo))
-        << tipo << " is declared in src/model/enum/" << cabecalho
-        << " but has no rows in tests/model/enum/enumeradores-esperados.tsv";
+  for (const auto& falha : FalhasDoRegistro(registros, declarados, esperados))
+    ADD_FAILURE() << falha;
+}
+
+TEST(EnumeradoresEsperados, CadaFalhaDoRegistroTemSuaMensagem) {
+  const std::map<std::string, std::string> declarados = {{"TEnumA", "KWUEnumeradoresBancario.h"},
+                                                         {"TEnumB", "KWUEnumeradoresUF.h"}};
+  const std::set<std::string, std::less<>> esperados = {"TEnumA", "TEnumB"};
+  struct Caso {
+    const char* nome;
+    Registros registros;
+    std::map<std::string, std::string> declarados;
+    std::vector<std::string> falhas;
+  };
+  const Caso casos[] = {
+      {"each in its theme",
+       {{"KWUEnumeradoresBancarioTest.cpp", {"TEnumA"}}, {"KWUEnumeradoresUFTest.cpp", {"TEnumB"}}},
+       declarados,
+       {}},
+      {"registered in another theme's test",
+       {{"KWUEnumeradoresBancarioTest.cpp", {"TEnumA", "TEnumB"}}},
+       declarados,
+       {"TEnumB is registered in KWUEnumeradoresBancarioTest.cpp, but its theme's test is "
+        "KWUEnumeradoresUFTest.cpp (it is declared in src/model/enum/KWUEnumeradoresUF.h)"}},
+      {"registered by two themes",
+       {{"KWUEnumeradoresBancarioTest.cpp", {"TEnumA"}},
+        {"KWUEnumeradoresUFTest.cpp", {"TEnumA", "TEnumB"}}},
+       declarados,
+       {"TEnumA is registered twice, again in KWUEnumeradoresUFTest.cpp",
+        "TEnumA is registered in KWUEnumeradoresUFTest.cpp, but its theme's test is "
+        "KWUEnumeradoresBancarioTest.cpp (it is declared in src/model/enum/"
+        "KWUEnumeradoresBancario.h)"}},
+      {"registered nowhere",
+       {{"KWUEnumeradoresBancarioTest.cpp", {"TEnumA"}}},
+       declarados,
+       {"TEnumB has rows in tests/model/enum/enumeradores-esperados.tsv, but no theme's test "
+        "registers it: add v.Acrescenta<TEnumB>(\"TEnumB\", {...}) to its theme's TodosOsValores "
+        "(tests/model/enum/KWUEnumeradores<Theme>Test.cpp)"}},
+      {"declared without rows",
+       {{"KWUEnumeradoresBancarioTest.cpp", {"TEnumA"}}, {"KWUEnumeradoresUFTest.cpp", {"TEnumB"}}},
+       {{"TEnumA", "KWUEnumeradoresBancario.h"},
+        {"TEnumB", "KWUEnumeradoresUF.h"},
+        {"TEnumC", "KWUEnumeradoresUF.h"}},
+       {"TEnumC is declared in src/model/enum/KWUEnumeradoresUF.h but has no rows in "
+        "tests/model/enum/enumeradores-esperados.tsv"}},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(FalhasDoRegistro(c.registros, c.declarados, esperados), c.falhas) << c.nome;
+}
+
+// A registration line copied from another type and only half changed: the
+// theme's values keep distinct test names (gtest would abort the whole
+// program on a name given twice), and one value fails, saying what happened.
+TEST(EnumeradoresEsperados, UmNomeCopiadoDeOutroTipoFalhaComoValorProprio) {
+  if (!ErroDoArquivo().empty()) GTEST_SKIP() << "the file of expected rows does not read";
+  ValoresEnum v;
+  v.Acrescenta<TEnumTipoConta>("TEnumTipoConta", {.descricao = TEnum::TipoConta,
+                                                  .toStr = TEnum::TipoContaToStr,
+                                                  .fromStr = TEnum::TipoContaFromStr});
+  v.Acrescenta<TEnumLayoutBoleto>("TEnumTipoConta", {.descricao = TEnum::LayoutBoleto});
+  v.Acrescenta<TEnumTipoDeMulta>("TEnumLayoutBoleto", {.descricao = TEnum::TipoDeMulta});
+  v.Acrescenta<TEnumTipoDiasProtesto>("TEnumLayoutBoleto", {.descricao = TEnum::TipoDiasProtesto});
+  std::set<std::string> nomes;
+  std::map<std::string, std::function<void()>> falhas;
+  for (const auto& valor : v.Valores()) {
+    EXPECT_TRUE(nomes.insert(valor.nome).second) << valor.nome << " twice";
+    if (!valor.nome.starts_with("TEnumTipoConta_tt")) falhas[valor.nome] = valor.verifica;
+  }
+  EXPECT_EQ(v.Tipos(), (std::set<std::string, std::less<>>{"TEnumTipoConta"}));
+  ASSERT_EQ(falhas.size(), 3u);
+  EXPECT_NONFATAL_FAILURE(falhas.at("TEnumTipoConta_RegistradoDuasVezes1")(),
+                          "TEnumTipoConta: is registered twice in this theme's TodosOsValores, "
+                          "again for type TEnumLayoutBoleto: give each type its own name");
+  EXPECT_NONFATAL_FAILURE(falhas.at("TEnumLayoutBoleto_RegistradoParaOutroTipo2")(),
+                          "TEnumLayoutBoleto: is the name under which type TEnumTipoDeMulta is "
+                          "registered: register each type by its own name");
+  EXPECT_NONFATAL_FAILURE(falhas.at("TEnumLayoutBoleto_RegistradoParaOutroTipo3")(),
+                          "TEnumLayoutBoleto: is the name under which type TEnumTipoDiasProtesto "
+                          "is registered");
+}
+
+// A row whose fields are parted by blanks, or whose ordinal is no number, stops
+// the reading there: the error names the file, the line and the row.
+TEST(EnumeradoresEsperados, UmaLinhaMalFormadaENomeadaComSeuNumero) {
+  TempDir dir;
+  const std::string arquivo = (dir.path() / "esperados.tsv").string();
+  const std::string boa = "TEnumX\t0\txA\t\"A\"\t-\t-";
+  struct Caso {
+    std::string linha;
+    std::string erro;  // after "<file>:3: "
+  };
+  const Caso casos[] = {
+      {"TEnumX 1 xB \"B\" - -",
+       "malformed row: 1 tab-separated field(s) where at least 6 are expected (blanks written "
+       "instead of tabs?): TEnumX 1 xB \"B\" - -"},
+      {"TEnumX\t1\txB\t\"B\"\t-",
+       "malformed row: 5 tab-separated field(s) where at least 6 are expected: "
+       "TEnumX\t1\txB\t\"B\"\t-"},
+      {"TEnumX\t1 \txB\t\"B\"\t-\t-",
+       "malformed row: its ordinal \"1 \" is no integer: TEnumX\t1 \txB\t\"B\"\t-\t-"},
+  };
+  for (const Caso& c : casos) {
+    WriteFile(arquivo, "# comment\n" + boa + "\n" + c.linha + "\n" + boa + "\n");
+    const Esperados e = LeEsperados(arquivo);
+    EXPECT_EQ(e.erro, arquivo + ":3: " + c.erro);
+    EXPECT_TRUE(e.tipos.empty()) << c.linha;
+  }
+  WriteFile(arquivo, boa + "\n" + "TEnumX\t1\txB\t\"B\"\t-\t-\tExtra=\"e\"\n");
+  const Esperados e = LeEsperados(arquivo);
+  EXPECT_EQ(e.erro, "");
+  ASSERT_EQ(e.tipos.count("TEnumX"), 1u);
+  ASSERT_EQ(e.tipos.at("TEnumX").size(), 2u);
+  EXPECT_EQ(e.tipos.at("TEnumX")[1].valor, "xB");
+  EXPECT_EQ(CelulaDe(e.tipos.at("TEnumX")[1], "Extra"), "\"e\"");
+}
+
+// The cells of a raising function: with the whole message where it is known.
+TEST(EnumeradoresEsperados, UmaCelulaRaisesLevaAMensagemInteira) {
+  std::optional<std::string> mensagem;
+  EXPECT_TRUE(LevantaDaCelula("raises \"Enumerador inválido para TEnumX.\"", mensagem));
+  EXPECT_EQ(mensagem, "Enumerador inválido para TEnumX.");
+  EXPECT_TRUE(LevantaDaCelula("raises", mensagem));
+  EXPECT_EQ(mensagem, std::nullopt);
+  for (const char* celula : {"\"raises\"", "raises \"x", "raises x", "raised \"x\"", "-"})
+    EXPECT_FALSE(LevantaDaCelula(celula, mensagem)) << celula;
 }
 
 }  // namespace

@@ -9,9 +9,6 @@
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
 
-// Tables below keep one row per line.
-// clang-format off
-
 namespace marvex {
 namespace {
 
@@ -240,6 +237,7 @@ std::vector<Caso> Casos() {
   using BP = TEnumCodigoProcessamentoBlocoX;
   using BO = TEnumCodigoOperacaoBlocoX;
   return {
+      // clang-format off
       // Models: official codes, the codes of no model, the four integers read.
       C("ModeloDocumentoFromCodigo empty", [] { return TEnum::ModeloDocumentoFromCodigo(""); }, MD::mdVazio),
       C("ModeloDocumentoFromCodigo 0", [] { return TEnum::ModeloDocumentoFromCodigo("0"); }, MD::mdVazio),
@@ -431,6 +429,7 @@ std::vector<Caso> Casos() {
       C("CodigoOperacaoBlocoXFromInt 9999", [] { return TEnum::CodigoOperacaoBlocoXFromInt(9999); }, BO::TEnumCodigoOperacaoBlocoX_ErroInesperado),
       C("CodigoOperacaoBlocoXFromInt 4", [] { return TEnum::CodigoOperacaoBlocoXFromInt(4); }, BO::TEnumCodigoOperacaoBlocoX_NaoDefinido),
       C("CodigoOperacaoBlocoXToInt outside", [] { return TEnum::CodigoOperacaoBlocoXToInt(Fora<BO>(6)); }, -1),
+      // clang-format on
   };
 }
 
@@ -440,8 +439,8 @@ TEST(EnumeradoresFiscal, CasosDasRegrasDeCadaTipo) {
 
 TEST(EnumeradoresFiscal, SoOsModelosValidosSaoFiscais) {
   using MD = TEnumModeloDocumento;
-  for (MD m : {MD::mdCupomFiscal, MD::mdNFCe, MD::mdNFe, MD::mdCFeSAT, MD::mdNFSe, MD::mdCTe,
-               MD::mdMDFe})
+  for (MD m :
+       {MD::mdCupomFiscal, MD::mdNFCe, MD::mdNFe, MD::mdCFeSAT, MD::mdNFSe, MD::mdCTe, MD::mdMDFe})
     EXPECT_TRUE(TEnum::ModeloDocumentoFiscal(m)) << static_cast<int>(m);
   EXPECT_FALSE(TEnum::ModeloDocumentoFiscal(MD::mdInvalido));
   EXPECT_FALSE(TEnum::ModeloDocumentoFiscal(MD::mdVazio));
@@ -493,11 +492,12 @@ TEST(EnumeradoresFiscal, ListasDePares) {
 
   const auto funcionalidades = Pares(TEnum::FuncionalidadePAFECFGetList());
   ASSERT_EQ(funcionalidades.size(), 15u);
-  EXPECT_EQ(funcionalidades.front(), (std::pair<std::string, std::string>{"", "Requisito Inválido/Não Definido"}));
+  EXPECT_EQ(funcionalidades.front(),
+            (std::pair<std::string, std::string>{"", "Requisito Inválido/Não Definido"}));
   EXPECT_EQ(funcionalidades[1].first, "EXIGEPAF");
-  EXPECT_EQ(funcionalidades.back(), (std::pair<std::string, std::string>{"PERMITIR_TROCO_TEF", "Permitir Troco com TEF"}));
+  EXPECT_EQ(funcionalidades.back(),
+            (std::pair<std::string, std::string>{"PERMITIR_TROCO_TEF", "Permitir Troco com TEF"}));
 }
 
 }  // namespace
 }  // namespace marvex
-// clang-format on

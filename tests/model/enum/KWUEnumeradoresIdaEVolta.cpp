@@ -8,12 +8,14 @@
 namespace marvex::testing {
 namespace {
 
-constexpr const char* kArquivo = MARVEX_TEST_SOURCE_DIR "/model/enum/enumeradores-esperados.tsv";
-
-struct Esperados {
-  std::map<std::string, std::vector<LinhaEsperada>, std::less<>> tipos;
-  std::string erro;
-};
+// The file of expected rows; MARVEX_ENUMERADORES_ESPERADOS names another, for the
+// check that a malformed row is reported alone (scripts/check-expected-rows.sh).
+std::string Arquivo() {
+  const char* outro = std::getenv("MARVEX_ENUMERADORES_ESPERADOS");
+  return outro != nullptr && *outro != '\0'
+             ? std::string(outro)
+             : std::string(MARVEX_TEST_SOURCE_DIR "/model/enum/enumeradores-esperados.tsv");
+}
 
 std::vector<std::string> Campos(const std::string& pLinha) {
   std::vector<std::string> campos;
@@ -22,14 +24,29 @@ std::vector<std::string> Campos(const std::string& pLinha) {
   return campos;
 }
 
-// Reads the file once: "#" lines are comments; each other line is type,
-// ordinal, value name, Description, Code, Int and one "Column=cell" field per
-// further column.
-Esperados Le() {
+// What is wrong with a row's fields, or "" when nothing is.
+std::string FalhaDaLinha(const std::string& pLinha, const std::vector<std::string>& pCampos,
+                         int& pOrdinal) {
+  if (pCampos.size() < 6) {
+    std::string falha = "malformed row: " + std::to_string(pCampos.size()) +
+                        " tab-separated field(s) where at least 6 are expected";
+    if (pLinha.find(' ') != std::string::npos) falha += " (blanks written instead of tabs?)";
+    return falha;
+  }
+  const auto& o = pCampos[1];
+  const auto r = std::from_chars(o.data(), o.data() + o.size(), pOrdinal);
+  if (o.empty() || r.ec != std::errc{} || r.ptr != o.data() + o.size())
+    return "malformed row: its ordinal \"" + o + "\" is no integer";
+  return {};
+}
+
+}  // namespace
+
+Esperados LeEsperados(const std::string& pArquivo) {
   Esperados e;
-  std::ifstream in(kArquivo);
+  std::ifstream in(pArquivo);
   if (!in) {
-    e.erro = std::string("cannot read ") + kArquivo;
+    e.erro = "cannot read " + pArquivo;
     return e;
   }
   int numero = 0;
@@ -38,12 +55,9 @@ Esperados Le() {
     if (linha.empty() || linha[0] == '#') continue;
     const auto campos = Campos(linha);
     int ordinal = -1;
-    const bool ordinalValido =
-        campos.size() >= 6 &&
-        std::from_chars(campos[1].data(), campos[1].data() + campos[1].size(), ordinal).ec ==
-            std::errc{};
-    if (!ordinalValido) {
-      e.erro = std::string(kArquivo) + ":" + std::to_string(numero) + ": malformed row";
+    const std::string falha = FalhaDaLinha(linha, campos, ordinal);
+    if (!falha.empty()) {
+      e.erro = pArquivo + ":" + std::to_string(numero) + ": " + falha + ": " + linha;
       e.tipos.clear();
       return e;
     }
@@ -61,8 +75,10 @@ Esperados Le() {
   return e;
 }
 
+namespace {
+
 const Esperados& Todos() {
-  static const Esperados e = Le();
+  static const Esperados e = LeEsperados(Arquivo());
   return e;
 }
 
@@ -119,6 +135,17 @@ std::set<std::string, std::less<>> TiposEsperados() {
   return tipos;
 }
 
+bool LevantaDaCelula(std::string_view pCelula, std::optional<std::string>& pMensagem) {
+  if (pCelula == "raises") {
+    pMensagem.reset();
+    return true;
+  }
+  std::string texto;
+  if (!pCelula.starts_with("raises ") || !TextoDaCelula(pCelula.substr(7), texto)) return false;
+  pMensagem = texto;
+  return true;
+}
+
 bool CelulaEmAberto(std::string_view pCelula) {
   return pCelula == "not fixed" || pCelula == "not defined" ||
          pCelula == "see Left to the implementer";
@@ -131,5 +158,9 @@ ValorEnum FalhaDoTipo(const std::string& pTipo, const std::string& pFalha,
 
 // KWUEnumeradoresEsperadosTest.cpp instantiates this one test with the values of every theme.
 TEST_P(TodoValorEnum, ConverteEVoltaPelosSeusCodigos) { GetParam().verifica(); }
+// A file of expected rows that does not read gives no values at all, so that
+// its one test reports it alone; a type that no theme registers fails a test of
+// its own (KWUEnumeradoresEsperadosTest.cpp).
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TodoValorEnum);
 
 }  // namespace marvex::testing

@@ -6,31 +6,40 @@
 // from the code's tables, so that a changed cell fails here until it is
 // changed knowingly in both places.
 //
-// Each theme's test (KWUEnumeradores<Theme>Test.cpp) names each of its types
-// with the function of each column it has, in its function `Valores<Theme>`:
+// Each theme's test (KWUEnumeradores<Theme>Test.cpp) names each of its types,
+// as declared, with the function of each column it has, in its function
+// `TodosOsValores`, which its `testing::Valores<Theme>` returns:
 //
-//   testing::ValoresEnum testing::ValoresSistema() {
+//   ValoresEnum TodosOsValores() {
 //     ValoresEnum v;
 //     v.Acrescenta<TEnumTipoConexao>("TEnumTipoConexao", {.descricao = TEnum::TipoConexao,
 //                                                         .toInt = TEnum::TipoConexaoToInt,
 //                                                         .fromInt = TEnum::TipoConexaoFromInt});
 //     return v;
 //   }
+//   ...
+//   testing::ValoresEnum testing::ValoresSistema() { return TodosOsValores(); }
 //
-// and KWUEnumeradoresEsperadosTest.cpp runs every theme's values, and fails
-// naming each type of the file (or declared in src/model/enum/) that no theme
-// registers.
+// KWUEnumeradoresEsperadosTest.cpp runs every theme's values, and fails naming
+// each type of the file (or declared in src/model/enum/) that no theme
+// registers, a type registered twice, and a type registered in another theme's
+// test than that of the header declaring it. A name that is not the type's
+// own (a registration copied from another type) fails as a value of its own,
+// "registered twice" where the name is already registered in the theme.
 //
 // Each value's test compares its name with the row's, then writes what every
 // function gives for it in the file's cell notation and compares it with its
-// row: a text in double quotes, an integer, raises (exactly
-// EEnumeradorInvalido), `name` (a value of another type), true or false, a
-// decimal; a cell the row leaves open ("not fixed") is not compared. Then the
+// row: a text in double quotes, an integer, raises "message" (exactly
+// EEnumeradorInvalido with that whole message; a bare raises checks the type
+// alone, where no text is fixed), `name` (a value of another type), true or
+// false, a decimal; a cell the row leaves open ("not fixed") is not compared. Then the
 // value's own texts and integer read back as the value, except a cell that is
 // no text or integer, the empty text of a reader that refuses it, and the
 // codes a theme lists with their reasons. A type with no rows in the file, a
 // value of the type without a row, a function for a column the type lacks, and
-// a column that no function checks each fail as a value of their own.
+// a column that no function checks each fail as a value of their own. A file
+// that does not read (a malformed row) gives no values at all: the one test
+// of the file reports it, alone (KWUEnumeradoresEsperadosTest.cpp).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,11 +49,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -64,6 +75,14 @@ struct LinhaEsperada {
   // Cells by column: "Description", "Code", "Int" and the type's further columns.
   std::map<std::string, std::string, std::less<>> celulas;
 };
+
+// The expected rows by type, as read from one file; `erro` says where and why
+// the file does not read (its first malformed row), and then `tipos` is empty.
+struct Esperados {
+  std::map<std::string, std::vector<LinhaEsperada>, std::less<>> tipos;
+  std::string erro;
+};
+Esperados LeEsperados(const std::string& pArquivo);
 
 // The rows of a type in ordinal order; empty when the file has none (or could
 // not be read: ErroDoArquivo says why).
@@ -167,6 +186,10 @@ struct SemVolta {
 };
 using SemIdaEVolta = std::set<SemVolta>;
 
+// True for a "raises" cell: `pMensagem` is then its message, or empty for a bare
+// raises (the type alone is checked).
+bool LevantaDaCelula(std::string_view pCelula, std::optional<std::string>& pMensagem);
+
 // The cells a row leaves open: no function's result is compared with them.
 bool CelulaEmAberto(std::string_view pCelula);
 
@@ -183,6 +206,26 @@ class ValoresEnum {
   // are those of `E`.
   template <class E>
   ValoresEnum& Acrescenta(const std::string& pTipo, FuncoesEnum<E> f) {
+    // A file that does not read is reported once, by its own test, not again by every value.
+    if (!ErroDoArquivo().empty()) return *this;
+    const std::string declarado = NomeDeclarado<E>();
+    if (tipos_.contains(pTipo)) {
+      // Two values of one name would abort the whole test program (gtest refuses
+      // a parameterised test name twice): one failing value says it instead.
+      valores_.push_back(FalhaDoTipo(pTipo,
+                                     "is registered twice in this theme's TodosOsValores, again "
+                                     "for type " +
+                                         declarado + ": give each type its own name",
+                                     "RegistradoDuasVezes" + std::to_string(++repetidos_)));
+      return *this;
+    }
+    if (pTipo != declarado) {
+      valores_.push_back(FalhaDoTipo(pTipo,
+                                     "is the name under which type " + declarado +
+                                         " is registered: register each type by its own name",
+                                     "RegistradoParaOutroTipo" + std::to_string(++repetidos_)));
+      return *this;
+    }
     tipos_.insert(pTipo);
     const auto& linhas = LinhasEsperadas(pTipo);
     if (linhas.empty()) {
@@ -216,25 +259,28 @@ class ValoresEnum {
       const bool inteiroVolta = f.fromInt &&
                                 InteiroDaCelula(CelulaDe(linha, f.leituraInteiro), inteiro) &&
                                 !semIdaEVolta_.contains({pTipo, linha.ordinal, Volta::Inteiro});
-      valores_.push_back({pTipo + "_" + linha.valor, [=] {
-                            EXPECT_EQ(NomeEnumerador(v), linha.valor)
-                                << "the name of ordinal " << linha.ordinal;
-                            for (const auto& c : *colunas) {
-                              const std::string esperada(CelulaDe(linha, c.nome));
-                              if (esperada == "raises") {
-                                EXPECT_THAT([&] { c.celula(v); }, Raises<EEnumeradorInvalido>())
-                                    << c.nome;
-                              } else if (!CelulaEmAberto(esperada)) {
-                                EXPECT_EQ(c.celula(v), esperada) << c.nome;
-                              }
-                            }
-                            if (textoVolta) {
-                              EXPECT_EQ(f.fromStr(texto), v) << texto;
-                            }
-                            if (inteiroVolta) {
-                              EXPECT_EQ(f.fromInt(inteiro), v) << inteiro;
-                            }
-                          }});
+      valores_.push_back(
+          {pTipo + "_" + linha.valor, [=] {
+             EXPECT_EQ(NomeEnumerador(v), linha.valor) << "the name of ordinal " << linha.ordinal;
+             for (const auto& c : *colunas) {
+               const std::string esperada(CelulaDe(linha, c.nome));
+               std::optional<std::string> mensagem;
+               if (LevantaDaCelula(esperada, mensagem) && mensagem) {
+                 EXPECT_THAT([&] { c.celula(v); }, Raises<EEnumeradorInvalido>(*mensagem))
+                     << c.nome;
+               } else if (LevantaDaCelula(esperada, mensagem)) {
+                 EXPECT_THAT([&] { c.celula(v); }, Raises<EEnumeradorInvalido>()) << c.nome;
+               } else if (!CelulaEmAberto(esperada)) {
+                 EXPECT_EQ(c.celula(v), esperada) << c.nome;
+               }
+             }
+             if (textoVolta) {
+               EXPECT_EQ(f.fromStr(texto), v) << texto;
+             }
+             if (inteiroVolta) {
+               EXPECT_EQ(f.fromInt(inteiro), v) << inteiro;
+             }
+           }});
     }
     return *this;
   }
@@ -244,6 +290,14 @@ class ValoresEnum {
   const std::set<std::string, std::less<>>& Tipos() const { return tipos_; }
 
  private:
+  // The type's name as declared ("TEnumTipoConta"), without its namespace.
+  template <class E>
+  static std::string NomeDeclarado() {
+    const std::string nome = raises_detail::NomeDoTipo(typeid(E));
+    const auto fim = nome.rfind("::");
+    return fim == std::string::npos ? nome : nome.substr(fim + 2);
+  }
+
   // What is wrong with the columns a type's functions check: a column the
   // table lacks, a function for a column of dashes, or a column of values that
   // no function checks. Empty when nothing is.
@@ -278,6 +332,7 @@ class ValoresEnum {
   SemIdaEVolta semIdaEVolta_;
   std::vector<ValorEnum> valores_;
   std::set<std::string, std::less<>> tipos_;
+  int repetidos_ = 0;
 };
 
 // The values of each theme's types, registered in the theme's test

@@ -8,9 +8,6 @@
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
 
-// Tables below keep one row per line.
-// clang-format off
-
 namespace marvex {
 namespace {
 
@@ -132,6 +129,7 @@ std::vector<Caso> Casos() {
   using VW = TEnumStatusVericacaoCargaWebStore;
   using GC = TEnumGabaritoConteudo;
   return {
+      // clang-format off
       // The kind of integration: two assigned integers, Outros for everything unknown.
       C("TipoIntegracaoFromInt 98", [] { return TEnum::TipoIntegracaoFromInt(98); }, TI::TEnumTipoIntegracao_Kelvor),
       C("TipoIntegracaoFromInt 10", [] { return TEnum::TipoIntegracaoFromInt(10); }, TI::TEnumTipoIntegracao_Outros),
@@ -206,6 +204,7 @@ std::vector<Caso> Casos() {
       C("GabaritoConteudoFromStr 0", [] { return TEnum::GabaritoConteudoFromStr("0"); }, GC::TEnumGabaritoConteudo_Digito10),
       C("GabaritoConteudoFromStr l", [] { return TEnum::GabaritoConteudoFromStr("l"); }, GC::TEnumGabaritoConteudo_NaoInformado),
       C("GabaritoConteudoToStr NaoInformado", [] { return TEnum::GabaritoConteudoToStr(GC::TEnumGabaritoConteudo_NaoInformado); }, "N"),
+      // clang-format on
   };
 }
 
@@ -215,4 +214,3 @@ TEST(EnumeradoresIntegracao, CasosDasRegrasDeCadaTipo) {
 
 }  // namespace
 }  // namespace marvex
-// clang-format on

@@ -8,9 +8,6 @@
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
 
-// Tables below keep one row per line.
-// clang-format off
-
 namespace marvex {
 namespace {
 
@@ -103,6 +100,7 @@ std::vector<Caso> Casos() {
   using FI = TEnumServicos_TFidelidadeAPI;
   using VE = TEnumServicos_TVeiculoAPI;
   return {
+      // clang-format off
       // Resources: exact names only; both messages name TEnumServicos.
       C("ServicosAPIFromStr TMercaloAPI", [] { return TEnum::ServicosAPIFromStr("TMercaloAPI"); }, API::TEnumServicosAPI_TMercaloAPI),
       C("ServicosAPIFromStr capitals", [] { return TEnum::ServicosAPIFromStr("TMERCALOAPI"); }, Levanta{"Valor de enumerador \"TMERCALOAPI\" inválido para TEnumServicos."}),
@@ -160,6 +158,7 @@ std::vector<Caso> Casos() {
       C("Login in TVeiculoAPI", [] { return TEnum::ServicosVeiculoAPIFromStr("Login"); }, VE::TVeiculoAPI_Login),
       C("Login in TFidelidadeAPI", [] { return TEnum::ServicosFidelidadeAPIFromStr("LOGIN"); }, FI::TFidelidadeAPI_Login),
       C("Sobre is no PAF-local method", [] { return TEnum::ServicosPafLocalAPIFromStr("Sobre"); }, PL::TPafLocalAPI_NaoEncontrado),
+      // clang-format on
   };
 }
 
@@ -169,4 +168,3 @@ TEST(EnumeradoresMiddleware, CasosDasRegrasDeCadaTipo) {
 
 }  // namespace
 }  // namespace marvex
-// clang-format on

@@ -12,9 +12,6 @@
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
 
-// Tables below keep one row per line.
-// clang-format off
-
 namespace marvex {
 namespace {
 
@@ -140,6 +137,7 @@ std::vector<Caso> Casos() {
   using SR = TEnumSituacaoRecebimento;
   using RT = TEnumStatusRecebimentoTerceiro;
   return {
+      // clang-format off
       // The payment form reads every unknown code, its own "99" included, as tfOutros.
       C("TipoPagamentoFromStr 99", [] { return TEnum::TipoPagamentoFromStr("99"); }, TP::tfOutros),
       C("TipoPagamentoFromStr 14", [] { return TEnum::TipoPagamentoFromStr("14"); }, TP::tfOutros),
@@ -251,6 +249,7 @@ std::vector<Caso> Casos() {
       C("StatusRecebimentoTerceiroFromStr s", [] { return TEnum::StatusRecebimentoTerceiroFromStr("s"); }, Levanta{"Valor de enumerador \"s\" inválido para TEnumStatusRecebimentoTerceiro."}),
       C("StatusRecebimentoTerceiro outside", [] { return TEnum::StatusRecebimentoTerceiro(Fora<RT>(4)); }, Levanta{"Opção de enumerador não implementada para TEnumStatusRecebimentoTerceiro."}),
       C("StatusRecebimentoTerceiroToStr outside", [] { return TEnum::StatusRecebimentoTerceiroToStr(Fora<RT>(4)); }, Levanta{"Opção de enumerador não implementada para TEnumStatusRecebimentoTerceiro."}),
+      // clang-format on
   };
 }
 
@@ -287,4 +286,3 @@ TEST(EnumeradoresPagamento, PalavrasDasBandeirasNaOrdemDeBusca) {
 
 }  // namespace
 }  // namespace marvex
-// clang-format on

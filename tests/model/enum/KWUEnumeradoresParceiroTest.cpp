@@ -165,8 +165,8 @@ std::vector<Caso> Casos() {
   using IV = TEnumSituacaoOrigemIVO;
   using DI = TEnumTipoDI;
   using CD = TEnumCadastroDI;
-  // clang-format off
   return {
+      // clang-format off
       // The kind of person: anything unknown is a natural person.
       C("TipoParceiroFromInt 6", [] { return TEnum::TipoParceiroFromInt(6); }, TP::TEnumTipoParceiro_Fisica),
       C("TipoParceiroFromInt -1", [] { return TEnum::TipoParceiroFromInt(-1); }, TP::TEnumTipoParceiro_Fisica),
@@ -274,8 +274,8 @@ std::vector<Caso> Casos() {
       C("CadastroDIFromStr C", [] { return TEnum::CadastroDIFromStr("C"); }, CD::caCompleto),
       C("CadastroDIFromStr c", [] { return TEnum::CadastroDIFromStr("c"); }, CD::caIncompleto),
       C("CadastroDIFromStr empty", [] { return TEnum::CadastroDIFromStr(""); }, CD::caIncompleto),
+      // clang-format on
   };
-  // clang-format on
 }
 
 TEST(EnumeradoresParceiro, CasosDasRegrasDeCadaTipo) {

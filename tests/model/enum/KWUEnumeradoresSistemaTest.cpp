@@ -7,9 +7,6 @@
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
 
-// Tables below keep one row per line.
-// clang-format off
-
 namespace marvex {
 namespace {
 
@@ -120,6 +117,7 @@ std::vector<Caso> Casos() {
   using PF = TEnumPerfil;
   using RP = TEnumRequisitoPerfil;
   return {
+      // clang-format off
       // The API result code reads any text that is no code as NaoDefinido.
       C("APIResultCodFromStr -2", [] { return TEnum::APIResultCodFromStr("-2"); }, R::TEnumAPIResultCodEventoNaoLocalizado),
       C("APIResultCodFromStr 0", [] { return TEnum::APIResultCodFromStr("0"); }, R::TEnumAPIResultCodNaoDefinido),
@@ -228,6 +226,7 @@ std::vector<Caso> Casos() {
       C("RequisitoPerfilFromStr ?", [] { return TEnum::RequisitoPerfilFromStr("?"); }, RP::rpNaoExistenteER),
       C("RequisitoPerfilFromStr nd", [] { return TEnum::RequisitoPerfilFromStr("nd"); }, RP::rpNulo),
       C("RequisitoPerfilToStr rpExigidoUF", [] { return TEnum::RequisitoPerfilToStr(RP::rpExigidoUF); }, "EUF"),
+      // clang-format on
   };
 }
 
@@ -237,17 +236,16 @@ TEST(EnumeradoresSistema, CasosDasRegrasDeCadaTipo) {
 
 TEST(EnumeradoresSistema, ListasDePares) {
   using P = std::vector<std::pair<std::string, std::string>>;
-  EXPECT_EQ(Pares(TEnum::AcessoDLLGetList()), (P{{"0", "Nenhum"}, {"1", "CDECL"}, {"2", "STDCALL"}}));
-  EXPECT_EQ(Pares(TEnum::BancoDadosGetList()),
-            (P{{"-1", "Nenhum"},
-               {"0", "Oracle"},
-               {"1", "PostgreSQL"},
-               {"2", "ODBC"},
-               {"3", "OraClient"},
-               {"4", "Firebird"},
-               {"5", "SQLServer"}}));
+  EXPECT_EQ(Pares(TEnum::AcessoDLLGetList()),
+            (P{{"0", "Nenhum"}, {"1", "CDECL"}, {"2", "STDCALL"}}));
+  EXPECT_EQ(Pares(TEnum::BancoDadosGetList()), (P{{"-1", "Nenhum"},
+                                                  {"0", "Oracle"},
+                                                  {"1", "PostgreSQL"},
+                                                  {"2", "ODBC"},
+                                                  {"3", "OraClient"},
+                                                  {"4", "Firebird"},
+                                                  {"5", "SQLServer"}}));
 }
 
 }  // namespace
 }  // namespace marvex
-// clang-format on

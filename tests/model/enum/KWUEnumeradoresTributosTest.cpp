@@ -8,9 +8,6 @@
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
 
-// Tables below keep one row per line.
-// clang-format off
-
 namespace marvex {
 namespace {
 
@@ -145,6 +142,7 @@ std::vector<Caso> Casos() {
   using TD = TEnumTipoDeTributacaoServico;
   using RE = TEnumRegTriEspNFSe;
   return {
+      // clang-format off
       // ICMS taxation: any other text is NaoInformado; the PAF-ECF letter tells services apart.
       C("TipoTributacaoFromStr 5", [] { return TEnum::TipoTributacaoFromStr("5"); }, TT::TEnumRegraTipoTributacao_NaoInformado),
       C("TipoTributacaoFromStr 3", [] { return TEnum::TipoTributacaoFromStr("3"); }, TT::TEnumRegraTipoTributacao_Substituido),
@@ -291,6 +289,7 @@ std::vector<Caso> Casos() {
       C("RegTriEspNFSeFromInt 9", [] { return TEnum::RegTriEspNFSeFromInt(9); }, RE::TEnumRegTriEspNFSe_SimplesNacional),
       C("RegTriEspNFSe outside", [] { return TEnum::RegTriEspNFSe(Fora<RE>(10)); }, Levanta{"Enumerador inválido para TEnumRegTriEspNFSe."}),
       C("RegTriEspNFSeToInt outside", [] { return TEnum::RegTriEspNFSeToInt(Fora<RE>(10)); }, Levanta{"Enumerador inválido para TEnumRegTriEspNFSe."}),
+      // clang-format on
   };
 }
 
@@ -344,4 +343,3 @@ TEST(EnumeradoresTributos, ListaDosRegimesEspeciaisDaNFSe) {
 
 }  // namespace
 }  // namespace marvex
-// clang-format on

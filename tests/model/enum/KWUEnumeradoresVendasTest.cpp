@@ -9,9 +9,6 @@
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
 
-// Tables below keep one row per line.
-// clang-format off
-
 namespace marvex {
 namespace {
 
@@ -241,6 +238,7 @@ std::vector<Caso> Casos() {
   using CI = TEnumTipoCodigoImpressoCupomDeDesconto;
   using RF = TEnumStatusReservaFidelidade;
   return {
+      // clang-format off
       // The sales document: its PAF-ECF names, and tpDAVNulo for any other text.
       C("TipoPedidoPAFECF outside", [] { return TEnum::TipoPedidoPAFECF(Fora<TP>(4)); }, ""),
       C("TipoPedidoFromStr o", [] { return TEnum::TipoPedidoFromStr("o"); }, TP::tpDAVNulo),
@@ -391,6 +389,7 @@ std::vector<Caso> Casos() {
       C("StatusReservaFidelidadeToStr outside", [] { return TEnum::StatusReservaFidelidadeToStr(Fora<RF>(8)); }, Levanta{NaoImplementada("TEnumStatusReservaFidelidade")}),
       C("StatusReservaFidelidade outside", [] { return TEnum::StatusReservaFidelidade(Fora<RF>(8)); }, ""),
       C("StatusReservaFidelidade rfConfirmacaoEmAndamento", [] { return TEnum::StatusReservaFidelidade(RF::rfConfirmacaoEmAndamento); }, "Confirmação da Reserva em andamento."),
+      // clang-format on
   };
 }
 
@@ -433,4 +432,3 @@ TEST(EnumeradoresVendas, RecebimentoFromSkyhub) {
 
 }  // namespace
 }  // namespace marvex
-// clang-format on

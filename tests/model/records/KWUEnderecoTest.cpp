@@ -314,10 +314,10 @@ TEST(TEnderecoHelper, ReadsTheMunicipalityCodeFromTextOrNumber) {
   EXPECT_EQ(Le(R"({"CodIbg":3550308})")->CodIbg, 3550308);
   EXPECT_EQ(Le(R"({"CodIbg":""})")->CodIbg, 0);
   EXPECT_EQ(Le(R"({"CodIbg":"-1"})")->CodIbg, -1);
-  for (const char* json : {R"({"CodIbg":"35A"})", R"({"CodIbg":"9999999999"})"}) {
-    SCOPED_TRACE(json);
-    EXPECT_THAT([&] { Le(json); }, Raises<EConvertError>());
-  }
+  EXPECT_THAT([&] { Le(R"({"CodIbg":"35A"})"); },
+              Raises<EConvertError>("'35A' is not a valid integer value"));
+  EXPECT_THAT([&] { Le(R"({"CodIbg":"9999999999"})"); },
+              Raises<EConvertError>("'9999999999' is not a valid integer value"));
 }
 
 TEST(TEnderecoHelper, AppliesTheWriteRulesWhenReading) {
@@ -331,7 +331,8 @@ TEST(TEnderecoHelper, ReadsNothingFromNothingAndRefusesOtherKinds) {
   EXPECT_EQ(TEnderecoHelper::fromJSON(nullptr), nullptr);
   EXPECT_EQ(TEnderecoHelper::fromJSON(&nulo), nullptr);
   const TJSONValue lista = Json("[]");
-  EXPECT_THAT([&] { TEnderecoHelper::fromJSON(&lista); }, Raises<Exception>());
+  EXPECT_THAT([&] { TEnderecoHelper::fromJSON(&lista); },
+              Raises<Exception>("O endereço deve ser um objeto JSON."));
   // A checkout key or user of another kind reads as none.
   const std::unique_ptr<TEndereco> endereco =
       Le(R"({"ChaveAlternativaParceiro":"x","Usuario":null})");

@@ -89,11 +89,12 @@ TEST(TMarvexList, OwnsItsItemsAndNeverHoldsNothing) {
   lista.Delete(0);
   ASSERT_EQ(lista.Count(), 1);
   EXPECT_EQ(lista.First().Chave(), "D");
-  EXPECT_THAT([&] { lista.Items(1); }, Raises<Exception>());
-  EXPECT_THAT([&] { lista.Delete(-1); }, Raises<Exception>());
+  EXPECT_THAT([&] { lista.Items(1); }, Raises<Exception>("Índice de lista fora dos limites (1)."));
+  EXPECT_THAT([&] { lista.Delete(-1); },
+              Raises<Exception>("Índice de lista fora dos limites (-1)."));
   lista.Clear();
   EXPECT_EQ(lista.Count(), 0);
-  EXPECT_THAT([&] { lista.First(); }, Raises<Exception>());
+  EXPECT_THAT([&] { lista.First(); }, Raises<Exception>("Índice de lista fora dos limites (0)."));
 }
 
 TEST(TFilialCodigo, SplitsTheKeyByCharacters) {

@@ -149,9 +149,11 @@ TEST(TUsuarioHelper, ReadsArraysOfUsers) {
   EXPECT_EQ((*lista)[2]->Chave(), "");
 
   const TJSONValue comNumero = Json(R"([{"Chave":"001A"},5])");
-  EXPECT_THAT([&] { TUsuarioHelper::fromJSONArray(&comNumero); }, Raises<Exception>());
+  EXPECT_THAT([&] { TUsuarioHelper::fromJSONArray(&comNumero); },
+              Raises<Exception>("O elemento 1 da lista de usuários não é um objeto JSON."));
   const TJSONValue objeto = Json(R"({"Chave":"001A"})");
-  EXPECT_THAT([&] { TUsuarioHelper::fromJSONArray(&objeto); }, Raises<Exception>());
+  EXPECT_THAT([&] { TUsuarioHelper::fromJSONArray(&objeto); },
+              Raises<Exception>("A lista de usuários deve ser um array JSON."));
 }
 
 TEST(TUsuarioHelper, WritesArraysOfUsers) {

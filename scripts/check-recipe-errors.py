@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Checks that a mistake in the enumeration recipe fails the build at the author's line.
+
+Each case plants one mistake in a copy of src/ (a row deleted with the count left as
+it was, a rule's fixed value of another type, rows out of order, a names list out of
+order...), compiles the theme's unit with the project's flags, and passes when the
+first error is at the line that checks the faulty table (its MARVEX_CONFERE_...
+line) and says what the case expects. The copy as it is must build. CTest runs it as
+the test "recipe_errors".
+
+    python3 scripts/check-recipe-errors.py SOURCE_DIR COMPILER [FLAG...]
+"""
+
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+BANCARIO = "src/model/enum/KWUEnumeradoresBancario.cpp"
+VENDAS = "src/model/enum/KWUEnumeradoresVendas.cpp"
+TABELAS = "src/model/enum/KWUEnumeradoresBancarioTabelas.h"
+NOMES = "src/model/enum/KWUEnumeradoresNomesTabelas.h"
+DECLARACAO = "src/model/enum/KWUEnumeradoresBancario.h"
+LINHA_N = '        {TEnumTipoConta::ttfNumeraria, "N - Numerária", "N", 0},\n'
+LINHA_G = '        {TEnumTipoConta::ttfGerencial, "G - Gerencial", "G", 0},\n'
+LINHA_NULO = '        {TEnumTipoConta::ttfNulo, "", "", 0},\n'
+CHECA_CONTA = "MARVEX_CONFERE_TABELA(kTipoConta);"
+NOMES_CONTA = ("template <>\nstruct Nomes<TEnumTipoConta> {\n  using E = TEnumTipoConta;\n"
+               "  static constexpr NomeValor<E> kLinhas[] = {\n"
+               "      MARVEX_NOME(ttfGerencial),\n      MARVEX_NOME(ttfNumeraria),\n"
+               "      MARVEX_NOME(ttfMovimentacao),\n      MARVEX_NOME(ttfNulo),\n  };\n};\n"
+               "MARVEX_CONFERE_NOMES(TEnumTipoConta);\n")
+
+# (name, unit compiled, [(file, old text, new text)], file of the first error, the
+# text of the line it must point at, the text the error must say)
+CASOS = [
+    ("a row deleted, its count left as it was", BANCARIO,
+     [(TABELAS, LINHA_N, "")], TABELAS, CHECA_CONTA,
+     "kTipoConta: the row count N of Tipo<type, N> is larger than the rows written"),
+    ("the last row deleted with its count", BANCARIO,
+     [(TABELAS, LINHA_NULO, ""), (TABELAS, "Tipo<TEnumTipoConta, 4>", "Tipo<TEnumTipoConta, 3>")],
+     TABELAS, CHECA_CONTA, "kTipoConta: the table has no row for a value of its type"),
+    ("a row too many", BANCARIO,
+     [(TABELAS, LINHA_NULO, LINHA_NULO * 2),
+      (TABELAS, "Tipo<TEnumTipoConta, 4>", "Tipo<TEnumTipoConta, 5>")],
+     TABELAS, CHECA_CONTA, "kTipoConta: the table has more rows than its type has values"),
+    ("two rows swapped", BANCARIO,
+     [(TABELAS, LINHA_G + LINHA_N, LINHA_N + LINHA_G)], TABELAS, CHECA_CONTA,
+     "kTipoConta: a row differs from the names list"),
+    ("a rule's fixed value of another type", BANCARIO,
+     [(TABELAS, ".falha = Padrao(TEnumTipoConta::ttfNulo)",
+       ".falha = Padrao(TEnumAcaoTituloBancario::TEnumAcaoTituloBancario_Incluir)")],
+     TABELAS, CHECA_CONTA,
+     "kTipoConta: the fixed value (Padrao) of rule .regras.doCodigo.falha is a value of "
+     "another enumeration type than the table's"),
+    ("a table without its name", BANCARIO,
+     [(TABELAS, '.nome = "TEnumTipoConta",', '.nome = "",')], TABELAS, CHECA_CONTA,
+     "kTipoConta: the table has no .nome"),
+    ("a names list out of order", BANCARIO,
+     [(NOMES, "      MARVEX_NOME(ttfGerencial),\n      MARVEX_NOME(ttfNumeraria),\n",
+       "      MARVEX_NOME(ttfNumeraria),\n      MARVEX_NOME(ttfGerencial),\n")],
+     NOMES, "MARVEX_CONFERE_NOMES(TEnumTipoConta);",
+     "TEnumTipoConta: the names list is out of the declaration's order or lacks a declared value"),
+    ("a value declared and nowhere else", BANCARIO,
+     [(DECLARACAO, "  ttfNulo,\n", "  ttfNulo,\n  ttfNovo,\n")],
+     NOMES, "MARVEX_CONFERE_NOMES(TEnumTipoConta);",
+     "TEnumTipoConta: the names list is out of the declaration's order or lacks a declared value"),
+    ("a type without a names list", BANCARIO,
+     [(NOMES, NOMES_CONTA, "")], TABELAS, CHECA_CONTA,
+     "kTipoConta: the names list of its type in model/enum/KWUEnumeradoresNomesTabelas.h is "
+     "missing"),
+    ("a column's row deleted, its count left as it was", VENDAS,
+     [("src/model/enum/KWUEnumeradoresVendasTabelas.h",
+       '        {TEnumTipoPedido::tpDAVOS, "ORDEM DE SERVIÇO"},\n', "")],
+     "src/model/enum/KWUEnumeradoresVendasTabelas.h",
+     "MARVEX_CONFERE_COLUNA(kTipoPedido, kTipoPedidoPAFECF);",
+     "kTipoPedidoPAFECF: the row count N of Coluna<type, N> is larger than the rows written"),
+]
+
+ERRO = re.compile(r"^(?P<arquivo>[^:\s]+):(?P<linha>\d+):\d+: error: (?P<texto>.*)$", re.M)
+
+
+def compila(arvore, unidade, compilador, opcoes):
+    r = subprocess.run([compilador, *opcoes, "-std=c++20", "-fsyntax-only", "-I", str(arvore / "src"),
+                        str(arvore / unidade)], capture_output=True, text=True, cwd=arvore)
+    return r.returncode, r.stderr
+
+
+def planta(arvore, edicoes):
+    for arquivo, antigo, novo in edicoes:
+        caminho = arvore / arquivo
+        texto = caminho.read_text(encoding="utf-8")
+        if antigo not in texto:
+            return f"{arquivo} no longer holds the text this case changes: {antigo!r}"
+        caminho.write_text(texto.replace(antigo, novo, 1), encoding="utf-8")
+    return None
+
+
+def linha_de(arvore, arquivo, texto):
+    for n, linha in enumerate((arvore / arquivo).read_text(encoding="utf-8").splitlines(), 1):
+        if texto in linha:
+            return n
+    return None
+
+
+def relativo(arvore, arquivo):
+    caminho = pathlib.Path(arquivo)
+    return str(caminho.relative_to(arvore)) if caminho.is_absolute() else arquivo
+
+
+def main():
+    fonte = pathlib.Path(sys.argv[1]).resolve()
+    compilador, opcoes = sys.argv[2], sys.argv[3:] or ["-Wall", "-Wextra"]
+    falhas = 0
+    with tempfile.TemporaryDirectory() as tmp:
+        base = pathlib.Path(tmp) / "base"
+        shutil.copytree(fonte / "src", base / "src")
+        for unidade in (BANCARIO, VENDAS):
+            rc, saida = compila(base, unidade, compilador, opcoes)
+            if rc != 0:
+                print(f"FAIL the tree as it is does not build {unidade}:\n{saida}")
+                return 1
+        print("ok   the tree as it is builds")
+        for nome, unidade, edicoes, arquivo, marca, esperado in CASOS:
+            arvore = pathlib.Path(tmp) / "caso"
+            shutil.rmtree(arvore, ignore_errors=True)
+            shutil.copytree(base, arvore)
+            problema = planta(arvore, edicoes)
+            linha = linha_de(arvore, arquivo, marca)
+            if problema is None and linha is None:
+                problema = f"{arquivo} holds no line {marca!r}"
+            if problema is None:
+                rc, saida = compila(arvore, unidade, compilador, opcoes)
+                primeiro = ERRO.search(saida)
+                onde = f"{arquivo}:{linha}"
+                if rc == 0 or primeiro is None:
+                    problema = "the mistake builds"
+                elif (f"{relativo(arvore, primeiro['arquivo'])}:{primeiro['linha']}" != onde or
+                      esperado not in primeiro["texto"]):
+                    problema = (f"the first error should be at {onde} and say {esperado!r}; it is:\n"
+                                f"  {primeiro.group(0)}")
+            if problema:
+                print(f"FAIL {nome}: {problema}")
+                falhas += 1
+            else:
+                print(f"ok   {nome}")
+    if falhas:
+        print(f"{falhas} case(s) failed")
+    return 1 if falhas else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
