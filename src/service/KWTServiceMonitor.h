@@ -41,6 +41,11 @@ class TThreadServico final : public platform::Thread {
   void TerminatedSet() override;
 
  private:
+  // The checks, until a stop; a failure that escapes ends the process.
+  void Vigia();
+  // Whether the end of the body was asked for (a termination request or an
+  // abandon), not met by a failure.
+  bool FimPedido() const;
   void LeConfiguracoes();
   // Whether the settings name a middleware to check (host and port), with
   // ports that can be used.
