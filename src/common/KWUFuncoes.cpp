@@ -109,10 +109,17 @@ std::string AvisoDePerdas(const TPerdas& pPerdas) {
          Destino(pPerdas.Quantas, pPerdas.NaSaidaDeErros) + ".";
 }
 
+// Entries lost for want of memory left standard error a notice each, at
+// least, when it took one; their text may be lost.
 std::string AvisoSemMemoria(uint64_t pQuantas, uint64_t pNaSaida) {
-  return "Entradas do log não gravadas por falta de memória: " + std::to_string(pQuantas) +
-         " (a saída de erros recebeu só um aviso fixo, sem o texto da entrada); " +
-         Destino(pQuantas, pNaSaida) + ".";
+  const std::string quantas = std::to_string(pQuantas);
+  std::string onde = "a saída de erros recebeu um aviso de cada uma";
+  if (pNaSaida == 0)
+    onde = "a saída de erros também falhou: nenhum aviso delas ficou";
+  else if (pNaSaida < pQuantas)
+    onde = "a saída de erros recebeu um aviso de " + std::to_string(pNaSaida) +
+           " delas; das outras, nenhum aviso ficou";
+  return "Entradas do log não gravadas por falta de memória: " + quantas + "; " + onde + ".";
 }
 
 // Whether standard error took the whole text; an error it reported before
@@ -264,6 +271,15 @@ void Registra(const std::string* pArquivo, const std::string& pMensagem) noexcep
   } catch (const std::exception& e) {
     // The log never fails its caller; the entry is still not lost silently.
     try {
+      if (chave.empty()) {
+        // Not even the log's name could be had, which only memory running
+        // out does: counted with the entries lost so, for any log to account.
+        TPerdas avulsa;
+        Perdida(avulsa, dataHora, ExceptionMessage(e), pMensagem);
+        gSemMemoriaNaSaidaDeErros += avulsa.NaSaidaDeErros;
+        ++gSemMemoria;
+        return;
+      }
       const std::lock_guard lock(gLogMutex);
       Perdida(gPerdas[chave], dataHora, ExceptionMessage(e), pMensagem);
     } catch (...) {

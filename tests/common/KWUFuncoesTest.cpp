@@ -537,9 +537,8 @@ TEST(LogLost, WithoutMemoryTheWriterRaisesNothingAndTheLossIsCounted) {
   EXPECT_EQ(said, fixa + fixa);
   EXPECT_EQ(ReadFile(LogDoFilho(dir.path())),
             "\r\n11/12/2026 14:05:09\r\nantes\r\n"
-            "\r\n11/12/2026 14:05:09\r\nEntradas do log não gravadas por falta de memória: 2 (a "
-            "saída de erros recebeu só um aviso fixo, sem o texto da entrada); foram escritas na "
-            "saída de erros.\r\n"
+            "\r\n11/12/2026 14:05:09\r\nEntradas do log não gravadas por falta de memória: 2; a "
+            "saída de erros recebeu um aviso de cada uma.\r\n"
             "\r\n11/12/2026 14:05:09\r\ndepois\r\n");
 #endif
 }
