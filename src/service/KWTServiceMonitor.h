@@ -36,6 +36,9 @@ class TThreadServico final : public platform::Thread {
   const std::string& EnderecoWS() const { return FEnderecoWS; }
 
  protected:
+  // Checks until a termination request or an abandon (the service's stop).
+  // Anything else that ends the checks ends the process with exit status 70,
+  // after saying why on standard error and in the log.
   void Execute() override;
   // A termination request also ends the wait between checks at once.
   void TerminatedSet() override;
