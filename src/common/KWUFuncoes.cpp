@@ -1,6 +1,7 @@
 #include "common/KWUFuncoes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,9 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
+#include <string_view>
 
 #include "platform/Abandon.h"
 #include "platform/AtomicFile.h"
@@ -15,6 +19,7 @@
 #include "platform/Exception.h"
 #include "platform/Folders.h"
 #include "platform/Module.h"
+#include "platform/TrustedPath.h"
 
 namespace marvex {
 namespace {
@@ -35,20 +40,94 @@ constexpr unsigned kModoArquivoLog = 0640;
 // was: the next entry written to that file is preceded by their account.
 struct TPerdas {
   uint64_t Quantas = 0;
-  std::string Desde;   // date-time of the first
-  std::string Motivo;  // why the last one was not written
+  uint64_t NaSaidaDeErros = 0;  // of those, the ones standard error took
+  std::string Desde;            // date-time of the first
+  std::string Motivo;           // why the last one was not written
 };
 // By Logs/ folder and log file name; guarded by gLogMutex.
 std::map<std::string, TPerdas> gPerdas;
 
+// Entries lost when not even the memory to say which log they were for was
+// left: counted without allocating, and accounted for by the next entry
+// written to any log.
+std::atomic<uint64_t> gSemMemoria{0};
+std::atomic<uint64_t> gSemMemoriaNaSaidaDeErros{0};
+
+// The Logs/ folders whose link was refused and said so; guarded by gLogMutex.
+std::set<std::string> gLinksRecusados;
+
+// The message as it may stand in the file: UTF-8 whose only control
+// characters are tab and the CR LF line breaks. What slipped past
+// TextoExterno (a byte that is not UTF-8, a lone CR that lets a terminal
+// overwrite the line, an escape sequence) is written as the same visible
+// escapes, so that no entry can hide or fake another.
+std::string SoTextoLegivel(std::string_view pTexto) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(pTexto.size());
+  for (size_t i = 0; i < pTexto.size(); ++i) {
+    const auto code = static_cast<unsigned char>(pTexto[i]);
+    if (pTexto.substr(i, 2) == "\r\n") {
+      out += "\r\n";
+      ++i;
+    } else if (code == '\r') {
+      out += "\\r";
+    } else if (code == '\n') {
+      out += "\\n";
+    } else if (code == '\t' || (code >= 0x20 && code < 0x7F)) {
+      out += static_cast<char>(code);
+    } else if (const std::string_view caractere = platform::Utf8LeftView(pTexto.substr(i), 1);
+               code >= 0x80 && caractere.size() > 1) {
+      out += caractere;
+      i += caractere.size() - 1;
+    } else {
+      out += "\\x";
+      out += kHex[code >> 4];
+      out += kHex[code & 0x0F];
+    }
+  }
+  return out;
+}
+
 std::string Entrada(const std::string& pDataHora, const std::string& pMensagem) {
-  return "\r\n" + pDataHora + "\r\n" + pMensagem + "\r\n";
+  return "\r\n" + pDataHora + "\r\n" + SoTextoLegivel(pMensagem) + "\r\n";
+}
+
+// Where `pQuantas` entries that the log did not take went, `pNaSaida` of
+// them to standard error: only what standard error took is said to be there.
+std::string Destino(uint64_t pQuantas, uint64_t pNaSaida) {
+  if (pNaSaida == pQuantas) return "foram escritas na saída de erros";
+  constexpr const char* kFalhou = "em lugar nenhum, pois a saída de erros também falhou";
+  if (pNaSaida == 0) return std::string("não foram escritas ") + kFalhou;
+  return "foram escritas na saída de erros só " + std::to_string(pNaSaida) + " delas; as outras, " +
+         kFalhou;
 }
 
 std::string AvisoDePerdas(const TPerdas& pPerdas) {
   return "Entradas do log não gravadas: " + std::to_string(pPerdas.Quantas) + ", desde " +
-         pPerdas.Desde + " (último motivo: " + pPerdas.Motivo +
-         "); foram escritas na saída de erros.";
+         pPerdas.Desde + " (último motivo: " + pPerdas.Motivo + "); " +
+         Destino(pPerdas.Quantas, pPerdas.NaSaidaDeErros) + ".";
+}
+
+// Entries lost for want of memory left standard error a notice each, at
+// least, when it took one; their text may be lost.
+std::string AvisoSemMemoria(uint64_t pQuantas, uint64_t pNaSaida) {
+  const std::string quantas = std::to_string(pQuantas);
+  std::string onde = "a saída de erros recebeu um aviso de cada uma";
+  if (pNaSaida == 0)
+    onde = "a saída de erros também falhou: nenhum aviso delas ficou";
+  else if (pNaSaida < pQuantas)
+    onde = "a saída de erros recebeu um aviso de " + std::to_string(pNaSaida) +
+           " delas; das outras, nenhum aviso ficou";
+  return "Entradas do log não gravadas por falta de memória: " + quantas + "; " + onde + ".";
+}
+
+// Whether standard error took the whole text; an error it reported before
+// does not stop this try.
+bool NaSaidaDeErros(std::string_view pTexto) noexcept {
+  std::clearerr(stderr);
+  return std::fwrite(pTexto.data(), 1, pTexto.size(), stderr) == pTexto.size() &&
+         std::fflush(stderr) == 0;
 }
 
 // An entry that could not be written goes to standard error (the journal,
@@ -56,15 +135,54 @@ std::string AvisoDePerdas(const TPerdas& pPerdas) {
 // their lines, and is counted for the next entry that is written.
 void Perdida(TPerdas& pPerdas, const std::string& pDataHora, const std::string& pMotivo,
              const std::string& pMensagem) {
-  if (pPerdas.Quantas++ == 0) pPerdas.Desde = pDataHora;
-  pPerdas.Motivo = pMotivo;
   std::string texto = "Entrada do log não gravada (" + pMotivo + "):\n" + pDataHora + "\n";
   for (size_t i = 0; i < pMensagem.size(); ++i)
     if (!(pMensagem[i] == '\r' && i + 1 < pMensagem.size() && pMensagem[i + 1] == '\n'))
       texto += pMensagem[i];
   texto += '\n';
-  static_cast<void>(std::fwrite(texto.data(), 1, texto.size(), stderr));
-  static_cast<void>(std::fflush(stderr));
+  std::string desde = pPerdas.Quantas == 0 ? pDataHora : pPerdas.Desde;
+  std::string motivo = pMotivo;
+  // Counted only once everything that could fail for want of memory has not.
+  const bool escrita = NaSaidaDeErros(texto);
+  pPerdas.Desde = std::move(desde);
+  pPerdas.Motivo = std::move(motivo);
+  ++pPerdas.Quantas;
+  if (escrita) ++pPerdas.NaSaidaDeErros;
+}
+
+// An entry lost with no memory left to build even its account: a fixed text,
+// written without allocating, tells standard error that one was lost.
+void PerdidaSemMemoria() noexcept {
+  static constexpr std::string_view kAviso =
+      "Entrada do log não gravada: memória esgotada (o texto da entrada se perdeu).\n";
+  if (NaSaidaDeErros(kAviso)) ++gSemMemoriaNaSaidaDeErros;
+  ++gSemMemoria;
+}
+
+// Says once, on standard error, why a Logs/ folder that is a link gets no
+// entry: another user could change the executable's folder, so the link may
+// be theirs, pointing root's writes wherever they chose.
+void AvisaLinkRecusado(const std::string& pLogs, const platform::OtherWriter& pOutro) {
+  std::string logs = pLogs;
+  while (logs.size() > 1 && logs.back() == '/') logs.pop_back();
+  if (!gLinksRecusados.insert(logs).second) return;
+  const std::string quem =
+      pOutro.kind == platform::OtherWriter::kUnexamined
+          ? "não foi possível verificar quem pode alterar \"" + pOutro.path + "\": " + pOutro.why
+          : platform::DescribeEntry(pOutro) + ": " + pOutro.why;
+  static_cast<void>(NaSaidaDeErros(
+      "O log não é gravado em \"" + logs +
+      "\": é um link, que não é seguido porque a pasta do executável pode ser alterada por "
+      "outro usuário (" +
+      quem + "). As entradas do log vão para a saída de erros enquanto \"" + logs +
+      "\" for um link.\n"));
+}
+
+bool EhLink(const std::string& pCaminho) {
+  std::error_code ec;  // what cannot be examined is no link that was followed
+  std::string caminho = pCaminho;
+  while (caminho.size() > 1 && caminho.back() == '/') caminho.pop_back();
+  return fs::is_symlink(fs::symlink_status(caminho, ec));
 }
 
 std::string WithSlashes(std::string path) {
@@ -107,51 +225,81 @@ T ParseDecimal(const std::string& text) {
                   : static_cast<T>(magnitude);
 }
 
-}  // namespace
-
-void RegistraLog(const std::string& pMensagem, bool pGravar) {
-  if (!pGravar) return;  // the file name is not even looked up
-  RegistraLogArquivo(GetNomeArquivoLog(), pMensagem, pGravar);
-}
-
-void RegistraLogArquivo(const std::string& pArquivo, const std::string& pMensagem, bool pGravar) {
-  if (!pGravar || platform::ThreadAbandoned()) return;
+// Writes one entry; `pArquivo` null names this executable's own log, looked
+// up here, inside the guard, so that nothing reaches the caller, memory
+// exhaustion included.
+void Registra(const std::string* pArquivo, const std::string& pMensagem) noexcept {
+  if (platform::ThreadAbandoned()) return;
   std::string dataHora;
+  std::string chave;
   try {
     dataHora = FormatDataHora(Now());
+    const std::string arquivo = pArquivo != nullptr ? *pArquivo : GetNomeArquivoLog();
+    chave = arquivo;
     // Below Logs/ nothing is followed through a link: one planted at a date
     // folder or at the log's name loses the entry instead of adding it to
     // whatever the link points to. Logs/ itself may be a link (to another
-    // disk, say), placed by whoever installed the program.
+    // disk, say), placed by whoever installed the program; but where another
+    // user could change the executable's folder, that link could be theirs.
     const std::string logs = GetDirAplicacao("\\Logs");
+    chave = logs + arquivo;
+    const std::optional<platform::OtherWriter> outro =
+        platform::FindOtherWriter(GetDiretorioExecutavel());
+    const platform::FolderLink link =
+        outro ? platform::FolderLink::kRefuse : platform::FolderLink::kFollow;
     platform::CreateFolders(logs, kModoPastaLog);  // what cannot be made is said by the append
-    const std::string relativo = MontaDiretorioData("") + WithSlashes(pArquivo);
+    const std::string relativo = MontaDiretorioData("") + WithSlashes(arquivo);
     const std::lock_guard lock(gLogMutex);
-    TPerdas& perdas = gPerdas[logs + pArquivo];
+    TPerdas& perdas = gPerdas[chave];
+    const uint64_t semMemoria = gSemMemoria.load();
+    const uint64_t semMemoriaNaSaida = gSemMemoriaNaSaidaDeErros.load();
     const std::string entrada =
+        (semMemoria > 0 ? Entrada(dataHora, AvisoSemMemoria(semMemoria, semMemoriaNaSaida))
+                        : std::string()) +
         (perdas.Quantas > 0 ? Entrada(dataHora, AvisoDePerdas(perdas)) : std::string()) +
         Entrada(dataHora, pMensagem);
     std::string motivo;
     if (platform::AppendToFileBelow(logs, relativo, entrada, kModoPastaLog, kModoArquivoLog,
-                                    &motivo)) {
+                                    &motivo, link)) {
       perdas = TPerdas{};
+      gSemMemoria -= semMemoria;
+      gSemMemoriaNaSaidaDeErros -= semMemoriaNaSaida;
       return;
     }
+    if (outro && EhLink(logs)) AvisaLinkRecusado(logs, *outro);
     Perdida(perdas, dataHora, motivo, pMensagem);
   } catch (const std::exception& e) {
     // The log never fails its caller; the entry is still not lost silently.
     try {
-      std::string chave = pArquivo;  // the folder too, unless that is what failed
-      try {
-        chave = GetDirAplicacao("\\Logs") + pArquivo;
-      } catch (const std::exception&) {
+      if (chave.empty()) {
+        // Not even the log's name could be had, which only memory running
+        // out does: counted with the entries lost so, for any log to account.
+        TPerdas avulsa;
+        Perdida(avulsa, dataHora, ExceptionMessage(e), pMensagem);
+        gSemMemoriaNaSaidaDeErros += avulsa.NaSaidaDeErros;
+        ++gSemMemoria;
+        return;
       }
       const std::lock_guard lock(gLogMutex);
       Perdida(gPerdas[chave], dataHora, ExceptionMessage(e), pMensagem);
     } catch (...) {
-      // Not even memory for the account: nothing is left to tell it with.
+      PerdidaSemMemoria();  // not even memory for the account
     }
+  } catch (...) {
+    // Nothing but memory and the system's own failures is raised here; any
+    // other is still counted rather than passed to a caller that logs.
+    PerdidaSemMemoria();
   }
+}
+
+}  // namespace
+
+void RegistraLog(const std::string& pMensagem, bool pGravar) {
+  if (pGravar) Registra(nullptr, pMensagem);  // else the file name is not even looked up
+}
+
+void RegistraLogArquivo(const std::string& pArquivo, const std::string& pMensagem, bool pGravar) {
+  if (pGravar) Registra(&pArquivo, pMensagem);
 }
 
 std::string TextoExterno(const std::string& pTexto) {

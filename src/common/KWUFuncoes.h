@@ -12,13 +12,19 @@ namespace marvex {
 
 // Appends an entry (an empty line, the local date-time "dd/mm/yyyy hh:nn:ss",
 // the message; CR LF line ends) to today's log of this executable when
-// `pGravar` is set. Never raises. A new log file gets permissions 0640 and
-// its new folders 0750 (less the umask); below Logs/ no link is followed and
-// only a regular file is written. An entry that cannot be written (a full or
-// read-only disk, a link or a pipe at the log's name, no right to make
-// Logs/) goes to standard error with the reason instead, and the next entry
-// written to that file is preceded by one that says how many were not
-// written, since when, and the last reason.
+// `pGravar` is set. Never raises, whatever fails, memory exhaustion included.
+// The message is written as UTF-8 whose only control characters are tab and
+// CR LF: any other control byte, a lone CR or LF and a byte that is not UTF-8
+// become the escapes "\xNN", "\r", "\n". A new log file gets permissions
+// 0640 and its new folders 0750 (less the umask); below Logs/ no link is
+// followed and only a regular file is written, and Logs/ itself is not
+// followed when it is a link in an executable's folder that another user
+// could change. An entry that cannot be written (a full or read-only disk, a
+// link or a pipe at the log's name, no right to make Logs/) goes to standard
+// error with the reason instead (a fixed text when no memory is left), and
+// the next entry written to that file is preceded by one that says how many
+// were not written, since when, the last reason, and whether standard error
+// took them.
 void RegistraLog(const std::string& pMensagem, bool pGravar);
 // The same, to the file `pArquivo` of today's log folder.
 void RegistraLogArquivo(const std::string& pArquivo, const std::string& pMensagem, bool pGravar);

@@ -193,16 +193,25 @@ bool AppendToFile(const std::string& path, std::string_view data, unsigned newFi
 
 bool AppendToFileBelow(const std::string& folder, const std::string& relativePath,
                        std::string_view data, unsigned folderMode, unsigned newFileMode,
-                       std::string* why) {
-  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                       std::string* why, FolderLink folderLink) {
+  std::string caminho = folder;
+  if (!caminho.empty() && caminho.back() == '/') caminho.pop_back();
+  // Named without its trailing separator, which would make the system follow
+  // a link at the folder's name whatever O_NOFOLLOW says.
+  const std::string& pasta =
+      folderLink == FolderLink::kRefuse && !caminho.empty() ? caminho : folder;
+  const int flags =
+      O_RDONLY | O_DIRECTORY | O_CLOEXEC | (folderLink == FolderLink::kRefuse ? O_NOFOLLOW : 0);
+  int dir = ::open(pasta.c_str(), flags);
   // A missing folder is made here, so that the reason it cannot be (no right
   // to write its parent, a read-only disk) is the one reported.
   if (dir < 0 && errno == ENOENT &&
-      ::mkdir(folder.c_str(), static_cast<mode_t>(folderMode & 07777)) == 0)
-    dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return Recusa(why, folder, std::generic_category().message(errno));
-  std::string caminho = folder;
-  if (!caminho.empty() && caminho.back() == '/') caminho.pop_back();
+      ::mkdir(pasta.c_str(), static_cast<mode_t>(folderMode & 07777)) == 0)
+    dir = ::open(pasta.c_str(), flags);
+  if (dir < 0)
+    return Recusa(why, folder,
+                  folderLink == FolderLink::kRefuse ? Porque(AT_FDCWD, pasta.c_str(), errno)
+                                                    : std::generic_category().message(errno));
   std::string_view rest = relativePath;
   for (;;) {
     const size_t barra = rest.find('/');

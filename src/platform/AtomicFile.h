@@ -40,18 +40,24 @@ void ReplaceFileContents(const std::string& path, std::string_view content,
 bool AppendToFile(const std::string& path, std::string_view data, unsigned newFileMode = 0644,
                   std::string* why = nullptr);
 
+// Whether a link standing at the folder named to AppendToFileBelow is
+// followed: one put there by whoever installed the program may be; one in a
+// place that another user could change must not be.
+enum class FolderLink { kFollow, kRefuse };
+
 // As AppendToFile, for the file `relativePath` below the folder `folder`:
-// `folder` itself is taken as it stands (a link there is followed; made,
-// with `folderMode`, when missing while its parent exists), but
-// below it no link is ever followed, neither at a folder nor at the file, so
-// that whoever can write inside `folder` cannot send the data elsewhere.
-// Missing folders on the way are made with permissions `folderMode`, a
-// missing file with `newFileMode` (both less the process's umask). Answers
-// false, never raises, when a part is a link, cannot be made or the data
-// cannot be written, with the part and the reason in `why` as above.
+// `folder` itself is taken as it stands (a link there is followed unless
+// `folderLink` refuses it; made, with `folderMode`, when missing while its
+// parent exists), but below it no link is ever followed, neither at a folder
+// nor at the file, so that whoever can write inside `folder` cannot send the
+// data elsewhere. Missing folders on the way are made with permissions
+// `folderMode`, a missing file with `newFileMode` (both less the process's
+// umask). Answers false, never raises, when a part is a link, cannot be made
+// or the data cannot be written, with the part and the reason in `why` as
+// above.
 bool AppendToFileBelow(const std::string& folder, const std::string& relativePath,
                        std::string_view data, unsigned folderMode, unsigned newFileMode,
-                       std::string* why = nullptr);
+                       std::string* why = nullptr, FolderLink folderLink = FolderLink::kFollow);
 
 // Tests only: names the temporary file's name part (without folder) by
 // `nextName` instead of drawing it at random; an empty function restores the

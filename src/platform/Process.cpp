@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,19 @@ bool TerminateProcess(ProcessId pid) {
   // process: never send those.
   if (pid == 0 || pid > static_cast<ProcessId>(INT_MAX)) return false;
   return ::kill(static_cast<pid_t>(pid), SIGKILL) == 0;
+}
+
+void EndThisProcess(int status, std::string_view line) noexcept {
+  // Whatever standard error is (closed, a full disk, a pipe with no reader),
+  // the process still ends: the status alone then tells.
+  while (!line.empty()) {
+    const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) break;
+    line.remove_prefix(static_cast<size_t>(written));
+  }
+  static_cast<void>(::write(STDERR_FILENO, "\n", 1));
+  ::_exit(status);
 }
 
 }  // namespace marvex::platform

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace marvex::platform {
 
@@ -27,5 +28,12 @@ std::string ProcessServiceName(ProcessId pid);
 // Ends process `pid` at once, without its end-of-life steps. False when there
 // is no such process or no right to end it; id 0 ends nothing.
 bool TerminateProcess(ProcessId pid);
+
+// Ends this process at once with exit status `status`, after writing `line`
+// and a line end to standard error. Allocates nothing and runs no exit
+// handler and no destructor, so it may be called from any thread whatever
+// the others hold, memory exhausted included: for a failure the process
+// cannot go on from.
+[[noreturn]] void EndThisProcess(int status, std::string_view line) noexcept;
 
 }  // namespace marvex::platform

@@ -14,6 +14,7 @@
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
 #include "platform/Network.h"
+#include "platform/Process.h"
 #include "platform/Registry.h"
 #include "platform/TrustedPath.h"
 #include "platform/Window.h"
@@ -24,6 +25,10 @@ namespace {
 constexpr Int64 kMaiorEspera = std::numeric_limits<Integer>::max();  // ms
 constexpr Integer kMaiorEsperaSegundos = kMaiorEspera / 1000;
 constexpr auto kPausaReinicio = std::chrono::milliseconds(10000);
+// The exit status of a process whose watching ended without a stop
+// (EX_SOFTWARE): any status but 0 makes systemd's Restart=on-failure start it
+// again.
+constexpr int kFimSemParada = 70;
 constexpr const char* kSemConfiguracoes =
     " O serviço segue como sem ele: nenhuma verificação é feita e nenhum comando é executado.";
 constexpr const char* kSemVerificacao =
@@ -248,6 +253,27 @@ Int64 TimeOutLido(const LeitorValores& pValores) {
   return *segundos;
 }
 
+// Ends the process after saying why, on standard error and in the log when
+// it can. With no memory left to say the reason, a fixed line is written
+// without allocating.
+[[noreturn]] void EncerraSemVigia(const char* pMotivo) noexcept {
+  static constexpr std::string_view kFim =
+      "O monitoramento do serviço terminou sem que o serviço fosse parado: o processo termina "
+      "com o código 70 para ser reiniciado.";
+  try {
+    const std::string linha =
+        "O monitoramento do serviço terminou sem que o serviço fosse "
+        "parado (" +
+        TextoExterno(pMotivo) + "): o processo termina com o código " +
+        std::to_string(kFimSemParada) + " para ser reiniciado.";
+    RegistraLog(linha, true);
+    platform::EndThisProcess(kFimSemParada, linha);
+  } catch (...) {
+    // Not even the memory for the line: the fixed one, written as it stands.
+  }
+  platform::EndThisProcess(kFimSemParada, kFim);
+}
+
 }  // namespace
 
 TThreadServico::TThreadServico(Cardinal pIntervalo, bool pCreateSuspended)
@@ -332,6 +358,23 @@ bool TThreadServico::TemMiddleware() const {
 }
 
 void TThreadServico::Execute() {
+  // Only a stop ends the watching. Anything else that ends it (a failure that
+  // escapes the loop, memory exhausted) ends the process with a failure
+  // status, so that the service manager starts it again: a process left up
+  // without its watchdog would look alive and check nothing.
+  try {
+    Vigia();
+  } catch (const std::exception& e) {
+    if (!FimPedido()) EncerraSemVigia(e.what());
+  } catch (...) {
+    if (!FimPedido()) EncerraSemVigia("exceção desconhecida");
+  }
+  if (!FimPedido()) EncerraSemVigia("o laço de verificações terminou");
+}
+
+bool TThreadServico::FimPedido() const { return Terminated() || platform::ThreadAbandoned(); }
+
+void TThreadServico::Vigia() {
   // Settings are read once: with no middleware to check and no status to
   // write (no settings file, above all), every wake-up would do nothing, so
   // the thread makes none and only waits for its end.

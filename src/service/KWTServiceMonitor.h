@@ -36,11 +36,19 @@ class TThreadServico final : public platform::Thread {
   const std::string& EnderecoWS() const { return FEnderecoWS; }
 
  protected:
+  // Checks until a termination request or an abandon (the service's stop).
+  // Anything else that ends the checks ends the process with exit status 70,
+  // after saying why on standard error and in the log.
   void Execute() override;
   // A termination request also ends the wait between checks at once.
   void TerminatedSet() override;
 
  private:
+  // The checks, until a stop; a failure that escapes ends the process.
+  void Vigia();
+  // Whether the end of the body was asked for (a termination request or an
+  // abandon), not met by a failure.
+  bool FimPedido() const;
   void LeConfiguracoes();
   // Whether the settings name a middleware to check (host and port), with
   // hosts and ports that can be used.

@@ -3,14 +3,18 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -369,6 +373,207 @@ TEST_F(LogTest, ALinkAtADateFolderLosesTheEntryAndMakesNothingWhereItPoints) {
             ComAviso("11/12/2026 14:05:09", 3, "11/12/2026 14:05:09",
                      (dir.path() / "Logs/2026/12/11").string() + ": é um link, que não é seguido",
                      "gravada"));
+}
+
+// Where another user could change the executable's folder, a link at Logs/
+// could be theirs: it is not followed, the entries go to standard error, and
+// that is said once. In a folder nobody else can change it is followed.
+TEST(LogFolders, ALogsLinkInAFolderAnotherUserCouldChangeIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give the folder to another user";
+  const struct {
+    const char* caso;
+    fs::perms modo;
+    uid_t dono;
+    std::string porque;
+  } casos[] = {
+      {"writable by its group", fs::perms(02775), 0,
+       "(dono: uid 0, modo 2775): gravável pelo "
+       "grupo ou por todos"},
+      {"another user's", fs::perms(0755), 65534,
+       "(dono: uid 65534, modo 0755): pertence ao usuário de uid 65534"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    TempDir dir, fora;
+    const fs::path pasta = dir.path() / "kelvor";
+    fs::create_directory(pasta);
+    ASSERT_EQ(::chown(pasta.c_str(), caso.dono, 0), 0);
+    fs::permissions(pasta, caso.modo);
+    const fs::path logs = pasta / "Logs";
+    fs::create_symlink(fora.path(), logs);
+    FakeModule module(pasta, "srKelvorServiceMonitor");
+    FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
+    const std::string motivo = logs.string() + "/: é um link, que não é seguido";
+    CaptureStderr();
+    RegistraLog("primeira", true);
+    RegistraLog("segunda", true);
+    EXPECT_EQ(GetCapturedStderr(),
+              "O log não é gravado em \"" + logs.string() +
+                  "\": é um link, que não é seguido porque a pasta do executável pode ser "
+                  "alterada por outro usuário (\"" +
+                  pasta.string() + "\" " + caso.porque +
+                  "). As entradas do log vão para a saída de erros enquanto \"" + logs.string() +
+                  "\" for um link.\n" + NaSaidaDeErros(motivo, "11/12/2026 14:05:09", "primeira") +
+                  NaSaidaDeErros(motivo, "11/12/2026 14:05:09", "segunda"));
+    EXPECT_TRUE(fs::is_empty(fora.path()));
+
+    // Said once: a link put back later loses its entries without a new notice.
+    fs::remove(logs);
+    RegistraLog("gravada", true);
+    EXPECT_EQ(ReadFile(logs / "2026/12/11/srKelvorServiceMonitor.log"),
+              ComAviso("11/12/2026 14:05:09", 2, "11/12/2026 14:05:09", motivo, "gravada"));
+    fs::remove_all(logs);
+    fs::create_symlink(fora.path(), logs);
+    CaptureStderr();
+    RegistraLog("terceira", true);
+    EXPECT_EQ(GetCapturedStderr(), NaSaidaDeErros(motivo, "11/12/2026 14:05:09", "terceira"));
+    EXPECT_TRUE(fs::is_empty(fora.path()));
+
+    // Once nobody else can change the folder, the link is followed.
+    ASSERT_EQ(::chown(pasta.c_str(), 0, 0), 0);
+    fs::permissions(pasta, fs::perms(0755));
+    RegistraLog("seguida", true);
+    EXPECT_EQ(ReadFile(fora.path() / "2026/12/11/srKelvorServiceMonitor.log"),
+              ComAviso("11/12/2026 14:05:09", 1, "11/12/2026 14:05:09", motivo, "seguida"));
+  }
+}
+
+// What the account of lost entries says of standard error is what standard
+// error took: all of them, none (a full device, a pipe nobody reads any
+// more), or some.
+TEST(LogLost, EntriesStandardErrorDidNotTakeAreSaidToBeWrittenNowhere) {
+  const struct {
+    const char* caso;
+    std::function<void()> quebra;
+  } casos[] = {
+      {"a full device", [] { ::dup2(::open("/dev/full", O_WRONLY | O_CLOEXEC), 2); }},
+      {"a pipe without reader",
+       [] {
+         std::signal(SIGPIPE, SIG_IGN);
+         int fins[2];
+         if (::pipe(fins) != 0) _exit(5);
+         ::close(fins[0]);
+         ::dup2(fins[1], 2);
+       }},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    TempDir dir;
+    const std::string log = testing::RunInChild([&] {
+      FakeModule module(dir.path(), "srKelvorServiceMonitor");
+      FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
+      testing::WriteFile(dir.path() / "Logs", "a file where the folder should be");
+      const int saida = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+      ::dup2(saida, 2);
+      RegistraLog("levada", true);  // standard error takes this one
+      caso.quebra();
+      clock.Advance(std::chrono::minutes(1));
+      RegistraLog("perdida", true);
+      fs::remove(dir.path() / "Logs");
+      RegistraLog("gravada", true);
+      fs::rename(dir.path() / "Logs", dir.path() / "guardada");
+      testing::WriteFile(dir.path() / "Logs", "a file where the folder should be");
+      RegistraLog("outra perdida", true);
+      fs::remove(dir.path() / "Logs");
+      fs::rename(dir.path() / "guardada", dir.path() / "Logs");
+      RegistraLog("gravada de novo", true);
+      return ReadFile(LogDoFilho(dir.path()));
+    });
+    const std::string motivo = dir.str() + "/Logs/: Not a directory";
+    const std::string aviso = "\r\n11/12/2026 14:06:09\r\nEntradas do log não gravadas: ";
+    EXPECT_EQ(log, aviso + "2, desde 11/12/2026 14:05:09 (último motivo: " + motivo +
+                       "); foram escritas na saída de erros só 1 delas; as outras, em lugar "
+                       "nenhum, pois a saída de erros também falhou.\r\n"
+                       "\r\n11/12/2026 14:06:09\r\ngravada\r\n" +
+                       aviso + "1, desde 11/12/2026 14:06:09 (último motivo: " + motivo +
+                       "); não foram escritas em lugar nenhum, pois a saída de erros também "
+                       "falhou.\r\n"
+                       "\r\n11/12/2026 14:06:09\r\ngravada de novo\r\n");
+  }
+}
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// Bytes of address space this process holds now.
+size_t EspacoEmUso() {
+  std::ifstream status("/proc/self/status");
+  for (std::string linha; std::getline(status, linha);)
+    if (linha.rfind("VmSize:", 0) == 0) return std::stoul(linha.substr(7)) * 1024;
+  return 0;
+}
+#endif
+
+// With no memory left even to say which entry was lost, the writer still
+// raises nothing: standard error gets a fixed line, and the next entry
+// written accounts for it.
+TEST(LogLost, WithoutMemoryTheWriterRaisesNothingAndTheLossIsCounted) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's shadow memory does not live within an address-space limit";
+#else
+  TempDir dir;
+  const std::string said = testing::RunInChild([&] {
+    FakeModule module(dir.path(), "srKelvorServiceMonitor");
+    FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
+    RegistraLog("antes", true);
+    const std::string enorme(64 << 20, 'x');
+    struct rlimit antes {};
+    ::getrlimit(RLIMIT_AS, &antes);
+    struct rlimit limite = antes;
+    limite.rlim_cur = EspacoEmUso() + (8 << 20);
+    const int saida = ::open((dir.path() / "stderr").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ::dup2(saida, 2);
+    if (::setrlimit(RLIMIT_AS, &limite) != 0) _exit(5);
+    try {
+      RegistraLog(enorme, true);
+      RegistraLogArquivo("outro.log", enorme, true);
+    } catch (...) {
+      _exit(6);
+    }
+    ::setrlimit(RLIMIT_AS, &antes);
+    RegistraLog("depois", true);
+    return ReadFile(dir.path() / "stderr");
+  });
+  const std::string fixa =
+      "Entrada do log não gravada: memória esgotada (o texto da entrada se perdeu).\n";
+  EXPECT_EQ(said, fixa + fixa);
+  EXPECT_EQ(ReadFile(LogDoFilho(dir.path())),
+            "\r\n11/12/2026 14:05:09\r\nantes\r\n"
+            "\r\n11/12/2026 14:05:09\r\nEntradas do log não gravadas por falta de memória: 2; a "
+            "saída de erros recebeu um aviso de cada uma.\r\n"
+            "\r\n11/12/2026 14:05:09\r\ndepois\r\n");
+#endif
+}
+
+// The last guard of the file: whatever reaches the writer unescaped is
+// written as UTF-8 whose only control characters are tab and CR LF.
+TEST_F(LogTest, NoControlByteButTabAndCrLfAndNoByteThatIsNotUtf8ReachesTheFile) {
+  const struct {
+    const char* caso;
+    std::string mensagem, gravada;
+  } casos[] = {
+      {"line breaks of the system", "a\r\nb\tc", "a\r\nb\tc"},
+      {"a lone CR, a lone LF", "a\rb\nc\n\rd", "a\\rb\\nc\\n\\rd"},
+      {"a CR before CR LF", "a\r\r\nb", "a\\r\r\nb"},
+      {"escape and other controls", std::string("\x1b[2K\x00\x07\x7f", 7),
+       "\\x1B[2K\\x00\\x07\\x7F"},
+      {"UTF-8 kept", "ação € 😀 \xc2\x85", "ação € 😀 \xc2\x85"},
+      {"Windows-1252 bytes", "a\xe7\xe3o", "a\\xE7\\xE3o"},
+      {"a lead byte without its end", "fim \xc3", "fim \\xC3"},
+      {"a cut sequence", "\xe2\x82 x", "\\xE2\\x82 x"},
+      {"an overlong slash", "\xc0\xaf", "\\xC0\\xAF"},
+      {"a surrogate", "\xed\xa0\x80", "\\xED\\xA0\\x80"},
+      {"beyond U+10FFFF", "\xf4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+      {"a lone continuation byte, 0xFF", "\x80\xff", "\\x80\\xFF"},
+  };
+  std::string esperado;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    RegistraLog(caso.mensagem, true);
+    esperado += "\r\n11/12/2026 14:05:09\r\n" + caso.gravada + "\r\n";
+    EXPECT_EQ(ReadFile(LogFile()), esperado);
+  }
+  RegistraLogArquivo("outro.log", "x\x1b]0;y\x07", true);
+  EXPECT_EQ(ReadFile(LogFile().parent_path() / "outro.log"),
+            "\r\n11/12/2026 14:05:09\r\nx\\x1B]0;y\\x07\r\n");
 }
 
 // A file name is taken below today's folder: one that climbs out of it

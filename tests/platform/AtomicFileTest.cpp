@@ -408,5 +408,36 @@ TEST(AppendFile, AFailureSaysWhichPartFailedAndWhy) {
   EXPECT_EQ(Modo(dir.path() / "nova" / "b" / "c.log"), 0640u);
 }
 
+// A folder that others could change may hold their link: refused, it is not
+// followed, with or without a trailing separator, dangling or not, and
+// nothing is made where it points; a folder that is no link is written as
+// when links are followed.
+TEST(AppendFile, ALinkAtTheFolderItselfIsNotFollowedWhenRefused) {
+  TempDir dir, fora;
+  const std::string d = dir.str();
+  fs::create_symlink(fora.path(), dir.path() / "atalho");
+  fs::create_symlink(fora.path() / "falta", dir.path() / "pendente");
+  for (const std::string pasta : {"atalho", "atalho/", "pendente", "pendente/"}) {
+    SCOPED_TRACE(pasta);
+    std::string motivo;
+    EXPECT_FALSE(AppendToFileBelow(d + "/" + pasta, "2026/a.log", "x", 0700, 0600, &motivo,
+                                   FolderLink::kRefuse));
+    EXPECT_EQ(motivo, d + "/" + pasta + ": é um link, que não é seguido");
+    EXPECT_TRUE(fs::is_empty(fora.path()));
+  }
+  EXPECT_TRUE(AppendToFileBelow(d + "/pasta/", "2026/a.log", "x", 0700, 0600, nullptr,
+                                FolderLink::kRefuse));
+  EXPECT_EQ(ReadFile(dir.path() / "pasta/2026/a.log"), "x");
+  WriteFile(dir.path() / "arquivo", "");
+  std::string motivo;
+  EXPECT_FALSE(
+      AppendToFileBelow(d + "/arquivo", "a.log", "x", 0700, 0600, &motivo, FolderLink::kRefuse));
+  EXPECT_EQ(motivo, d + "/arquivo: Not a directory");
+  // Followed, the same link leads to its folder.
+  EXPECT_TRUE(AppendToFileBelow(d + "/atalho/", "2026/a.log", "y", 0700, 0600, nullptr,
+                                FolderLink::kFollow));
+  EXPECT_EQ(ReadFile(fora.path() / "2026/a.log"), "y");
+}
+
 }  // namespace
 }  // namespace marvex::platform

@@ -6,16 +6,19 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <regex>
 #include <set>
 #include <string>
@@ -24,8 +27,10 @@
 
 #include "common/KWUSEGURDLL.h"
 #include "platform/Abandon.h"
+#include "platform/Exception.h"
 #include "platform/Thread.h"
 #include "service/AboutScript.h"
+#include "service/ServiceProcess.h"
 #include "support/FakeClock.h"
 #include "support/LoopbackListener.h"
 #include "support/ScopedEnv.h"
@@ -953,6 +958,98 @@ TEST_F(WatchdogTest, ChecksGoThroughTheProxyWithItsUserAndDecipheredPassword) {
   // The second check's status shows the first one answered; none failed.
   EXPECT_EQ(Count(Log(), "Número de execuções sem Falhas: 1\r\n"), 1u);
   EXPECT_EQ(Log().find("Erro"), std::string::npos);
+}
+
+// --- What ends the watching: the body runs in a program of its own (this
+// test program started again), since a failure ends the whole process.
+
+// A clock that tells the time but whose every wait fails: a body that meets
+// it cannot go on.
+class BrokenClock final : public platform::Clock {
+ public:
+  explicit BrokenClock(platform::Clock& time) : time_(time) {}
+  std::chrono::system_clock::time_point Now() override { return time_.Now(); }
+  bool WaitFor(std::unique_lock<std::mutex>&, std::condition_variable&, platform::Milliseconds,
+               const std::function<bool()>&) override {
+    throw Exception("relógio quebrado");
+  }
+  bool WaitReadable(int, platform::Milliseconds) override { throw Exception("relógio quebrado"); }
+
+ private:
+  platform::Clock& time_;
+};
+
+// Set in the program started again: the folder of the watchdog's settings
+// and log, and how its end is asked ("nada", "terminate", "abandon").
+constexpr const char* kPastaDoFim = "MARVEX_TESTE_FIM_PASTA";
+constexpr const char* kPedidoDoFim = "MARVEX_TESTE_FIM_PEDIDO";
+
+// Runs the watchdog as the program started again; never returns.
+[[noreturn]] void RunWatchdogUntilItsEnd(const fs::path& folder, const std::string& asked) {
+  testing::FakeModule module(folder, "monitor");
+  testing::FakeClock time(EncodeDateTime(2026, 12, 11, 8, 0, 0));
+  BrokenClock broken(time);
+  platform::SetClock(&broken);
+  auto* thread = new TThreadServico(30000, true);
+  thread->SetFreeOnTerminate(true);
+  if (asked == "terminate") thread->Terminate();
+  if (asked == "abandon") thread->Abandon();
+  thread->Start();
+  _exit(platform::WaitForAllThreads(10s) ? 0 : 3);
+}
+
+// This test program started again on this test, its standard output
+// dropped and its standard error in `errors`; answers its exit code.
+int RunThisTestAgain(const fs::path& errors) {
+  const std::string program = fs::read_symlink("/proc/self/exe").string();
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string filter =
+      std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+  std::string self = program;
+  char* argv[] = {self.data(), filter.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return spawned == 0 ? testing::AwaitExit(pid, 30s) : -3;
+}
+
+// Only a stop ends the watching. A failure that ends it ends the process
+// with status 70 (so that systemd's Restart=on-failure starts it again),
+// after a line on standard error and in the log; a termination request or
+// an abandon ends it quietly.
+TEST(WatchdogEnd, AFailureThatEndsTheWatchingEndsTheProcessWithStatus70) {
+  if (const char* folder = std::getenv(kPastaDoFim))
+    RunWatchdogUntilItsEnd(folder, std::getenv(kPedidoDoFim));
+  const std::string line =
+      "O monitoramento do serviço terminou sem que o serviço fosse parado (relógio quebrado): o "
+      "processo termina com o código 70 para ser reiniciado.";
+  const struct {
+    const char* asked;
+    int status;
+    std::string errors;
+    std::string lastEntry;
+  } cases[] = {
+      {"nada", 70, line + "\n", line},
+      {"terminate", 0, "", "Finalizando Thread de Monitoramento do Serviço."},
+      {"abandon", 0, "", "Iniciando Thread de Monitoramento do Serviço."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    const testing::TempDir dir;
+    // Nothing to check, tracing on: the body waits out its interval.
+    testing::WriteFile(dir.path() / "monitor.ini",
+                       "[Geral]\ntimeout=5\ngerar_trace=1\n[Server]\nhost=\n");
+    const testing::ScopedEnv folder(kPastaDoFim, dir.str());
+    const testing::ScopedEnv asked(kPedidoDoFim, std::string(c.asked));
+    EXPECT_EQ(RunThisTestAgain(dir.path() / "stderr"), c.status);
+    EXPECT_EQ(testing::ReadFile(dir.path() / "stderr"), c.errors);
+    const std::string log = testing::ReadFile(dir.path() / "Logs/2026/12/11/monitor.log");
+    EXPECT_TRUE(log.ends_with("\r\n" + c.lastEntry + "\r\n")) << log;
+  }
 }
 
 }  // namespace
