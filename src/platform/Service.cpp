@@ -93,9 +93,10 @@ std::string Usage(const Service& service) {
       "Uso: " + fs::path(ModuleFileName()).filename().string() +
       " [/INSTALL | /UNINSTALL] [/SILENT]\n\n"
       "Sem opção, roda o serviço em primeiro plano até receber SIGTERM ou SIGINT (Ctrl+C).\n"
-      "Só uma cópia roda por vez: a trava é o arquivo " +
+      "Só uma cópia roda por vez em cada pasta: as travas são a pasta do executável e o "
+      "arquivo " +
       LockFile().filename().string() +
-      " ao lado do executável.\n\n"
+      " ao lado dele.\n\n"
       "Opções (\"-\" e \"--\" valem por \"/\", em maiúsculas ou minúsculas):\n"
       "  /INSTALL    grava a unidade systemd " +
       ServiceUnitFile(service.Name) +
@@ -260,13 +261,20 @@ void Announce(Service& service, const std::string& message) {
 
 std::string SystemReason(int error) { return std::generic_category().message(error); }
 
-// Lets one copy of the executable serve at a time. A flock belongs to the
-// open file, so the system drops it when the process ends, however it ends;
-// the descriptor is closed on exec (and every command starts with none but
-// its own), so no program the service starts keeps it held.
+// Lets one copy of the executable serve at a time. Two locks hold the rule:
+// a flock on the executable's folder, which cannot be removed or replaced
+// while the executable is in it, and a flock on the lock file, which holds
+// the holder's process id for whoever is refused. The file alone would not
+// do: once removed or replaced, a new copy would lock a new file. A flock
+// belongs to the open file, so the system drops both when the process ends,
+// however it ends; the descriptors are closed on exec (and every command
+// starts with none but its own), so no program the service starts keeps them.
 class InstanceLock {
  public:
-  explicit InstanceLock(Service& service) : file_(LockFile()) { Take(service); }
+  explicit InstanceLock(Service& service)
+      : service_(service), file_(LockFile()), folder_(file_.parent_path()) {
+    if (LockFolder()) LockTheFile();
+  }
   ~InstanceLock() { Close(); }
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
@@ -274,38 +282,89 @@ class InstanceLock {
   bool HeldByAnother() const { return heldByAnother_; }
 
  private:
-  void Take(Service& service) {
+  // A lock file that changes hands between its opening and its locking is
+  // opened again; past this many times something keeps replacing it.
+  static constexpr int kFileAttempts = 3;
+
+  // Answers false when another copy holds the folder (the refusal is said).
+  bool LockFolder() {
+    folderFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd_ >= 0 && ::flock(folderFd_, LOCK_EX | LOCK_NB) == 0) return true;
+    if (folderFd_ >= 0 && errno == EWOULDBLOCK) {
+      Refuse(PidInTheFile());
+      return false;
+    }
+    Unavailable(folder_, SystemReason(errno));
+    CloseFolder();
+    return true;
+  }
+
+  void LockTheFile() {
+    for (int attempt = 0; attempt < kFileAttempts; ++attempt) {
+      struct stat opened {};
+      if (const std::string why = OpenAndLockTheFile(opened); !why.empty()) {
+        CloseFile();
+        return Unavailable(file_, why);
+      }
+      if (heldByAnother_) return Close();
+      if (NameHolds(opened)) return WritePid();
+      CloseFile();
+    }
+    Unavailable(file_, "o arquivo foi removido ou substituído enquanto era travado");
+  }
+
+  // Opens the lock file into fd_ and locks it, or says the refusal when
+  // another copy holds it; answers why it could do neither ("" otherwise).
+  std::string OpenAndLockTheFile(struct stat& opened) {
     // No link is followed and nothing but a plain file is locked: a name
     // planted in the folder must not send root's write elsewhere.
     fd_ = ::open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-    if (fd_ < 0) return Unavailable(service, SystemReason(errno));
+    if (fd_ < 0 || ::fstat(fd_, &opened) != 0) return SystemReason(errno);
+    if (!S_ISREG(opened.st_mode)) return "não é um arquivo comum";
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return "";
+    if (errno != EWOULDBLOCK) return SystemReason(errno);
+    // A copy holds the file without the folder: one that could not lock the
+    // folder, or one of a build that locked the file alone.
+    Refuse(PidIn(fd_));
+    return "";
+  }
+
+  // Whether the lock file's name still holds the file opened as `opened`: one
+  // removed or replaced meanwhile would be locked in vain.
+  bool NameHolds(const struct stat& opened) const {
+    struct stat named {};
+    return ::lstat(file_.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+  }
+
+  void Refuse(const std::string& holder) {
+    heldByAnother_ = true;
+    Announce(service_, "O serviço " + service_.Name + " já está em execução nesta pasta (PID " +
+                           (holder.empty() ? "desconhecido" : holder) + ", trava " +
+                           file_.string() + "): esta cópia não será iniciada.");
+  }
+
+  // Serving goes on without that lock: a watchdog that refused to watch for
+  // want of a lock would be the worse failure.
+  void Unavailable(const fs::path& lock, const std::string& why) {
+    Announce(service_, "Não foi possível obter a trava de cópia única " + lock.string() + ": " +
+                           why + "; o serviço segue sem ela.");
+  }
+
+  // The holder's process id as it wrote it in the lock file; empty when the
+  // file is gone, is no plain file, or holds none yet.
+  std::string PidInTheFile() const {
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return "";
     struct stat st {};
-    if (::fstat(fd_, &st) != 0) return Unavailable(service, SystemReason(errno));
-    if (!S_ISREG(st.st_mode)) return Unavailable(service, "não é um arquivo comum");
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-      if (errno != EWOULDBLOCK) return Unavailable(service, SystemReason(errno));
-      heldByAnother_ = true;
-      const std::string holder = HolderPid();
-      Announce(service, "O serviço " + service.Name + " já está em execução nesta pasta (PID " +
-                            (holder.empty() ? "desconhecido" : holder) + ", trava " +
-                            file_.string() + "): esta cópia não será iniciada.");
-      return Close();
-    }
-    WritePid(service);
+    const std::string pid = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? PidIn(fd) : "";
+    ::close(fd);
+    return pid;
   }
 
-  // Serving goes on without the lock: a watchdog that refused to watch for
-  // want of a lock file would be the worse failure.
-  void Unavailable(Service& service, const std::string& why) {
-    Announce(service, "Não foi possível obter a trava de cópia única " + file_.string() + ": " +
-                          why + "; o serviço segue sem ela.");
-    Close();
-  }
-
-  // The holder's process id as it wrote it; empty while it has not yet.
-  std::string HolderPid() const {
+  static std::string PidIn(int fd) {
     char text[32] = {};
-    const ssize_t size = ::pread(fd_, text, sizeof text - 1, 0);
+    const ssize_t size = ::pread(fd, text, sizeof text - 1, 0);
     std::string digits;
     for (ssize_t i = 0; i < size && text[i] >= '0' && text[i] <= '9'; ++i) digits += text[i];
     return digits;
@@ -313,23 +372,34 @@ class InstanceLock {
 
   // Written over the old id and then cut to length, so that a copy reading
   // meanwhile finds one id or none, never a mix of two.
-  void WritePid(Service& service) {
+  void WritePid() {
     const std::string pid = std::to_string(::getpid()) + "\n";
     const ssize_t written = ::pwrite(fd_, pid.data(), pid.size(), 0);
     const bool whole = written == static_cast<ssize_t>(pid.size());
     if (whole && ::ftruncate(fd_, static_cast<off_t>(pid.size())) == 0) return;
-    Announce(service, "Não foi possível gravar o PID do serviço em " + file_.string() + ": " +
-                          (whole || written < 0 ? SystemReason(errno) : "gravação incompleta") +
-                          ".");
+    Announce(service_, "Não foi possível gravar o PID do serviço em " + file_.string() + ": " +
+                           (whole || written < 0 ? SystemReason(errno) : "gravação incompleta") +
+                           ".");
   }
 
-  void Close() {
+  void CloseFile() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
   }
+  void CloseFolder() {
+    if (folderFd_ >= 0) ::close(folderFd_);
+    folderFd_ = -1;
+  }
+  void Close() {
+    CloseFile();
+    CloseFolder();
+  }
 
+  Service& service_;
   fs::path file_;
+  fs::path folder_;
   int fd_ = -1;
+  int folderFd_ = -1;
   bool heldByAnother_ = false;
 };
 
@@ -394,6 +464,12 @@ void ServeUntilStopped(Service& service, const sigset_t& served) {
 }
 
 int Serve(Service& service) {
+  // The program's main has done this already; serving makes sure of it,
+  // since its locks must never take descriptor 0, 1 or 2.
+  if (const std::string failure = OpenClosedStandardDescriptors(); !failure.empty()) {
+    std::fprintf(stderr, "%s\n", failure.c_str());
+    return 1;
+  }
   const sigset_t served = BlockServedSignals();
   const InstanceLock lock(service);
   if (lock.HeldByAnother()) return 1;
@@ -426,6 +502,23 @@ int Serve(Service& service) {
 }
 
 }  // namespace
+
+std::string OpenClosedStandardDescriptors() {
+  const std::string prefix = "Não foi possível abrir /dev/null nos descritores padrão fechados: ";
+  for (int standard = 0; standard <= 2; ++standard) {
+    if (::fcntl(standard, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lower ones are open by now, so the lowest free descriptor is this
+    // one; dup2 makes sure of it.
+    const int fd = ::open("/dev/null", standard == 0 ? O_RDONLY : O_WRONLY);
+    if (fd < 0) return prefix + SystemReason(errno) + ".";
+    if (fd == standard) continue;
+    const bool moved = ::dup2(fd, standard) == standard;
+    const int error = errno;
+    ::close(fd);
+    if (!moved) return prefix + SystemReason(error) + ".";
+  }
+  return "";
+}
 
 std::string ServiceUnitFolder() {
   const std::string folder = EnvironmentVariable("KELVOR_SYSTEMD_DIR");

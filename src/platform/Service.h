@@ -38,6 +38,14 @@ class Service {
   LogEvent LogMessage;
 };
 
+// Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is
+// closed (as some launchers leave them), so that no file the program opens
+// later takes one of them and receives what is meant for standard output or
+// error. Call it first thing in main, before anything opens a file (serving
+// calls it too, before its locks). Answers "" when the three are open, else
+// the message that says why one could not be.
+std::string OpenClosedStandardDescriptors();
+
 // The folder that holds service units.
 std::string ServiceUnitFolder();
 // The unit file of the service named `name`.
@@ -53,7 +61,8 @@ std::string ServiceUnitFile(const std::string& name);
 // standard error and exit code 2, before anything is done. Answers the exit
 // code.
 //
-// Without a switch the service is served until SIGTERM or SIGINT runs the
+// Without a switch the service is served (after OpenClosedStandardDescriptors;
+// answers 1 when that fails) until SIGTERM or SIGINT runs the
 // stop event, and the answer is 0; when a platform thread is still running
 // 5 s after the stop event, the process ends there with code 0, without
 // running static destructors. SIGHUP, SIGUSR1, SIGUSR2 and SIGALRM
@@ -62,16 +71,22 @@ std::string ServiceUnitFile(const std::string& name);
 // "systemctl restart <name>" applies them, and serving goes on.
 // SIGPIPE is ignored (a write to a closed pipe fails with EPIPE instead).
 //
-// Only one copy of an executable serves at a time: before the start event,
-// serving locks <executable path without extension>.lock (beside the
-// executable, named as its settings file is) and writes its process id
-// there. A second copy finds it locked, says which process holds it on
-// standard error and in the log, and answers 1 without starting. The system
-// releases the lock when its holder ends, however it ends (a killed service
-// never blocks its successor); the file itself stays. When the lock cannot
-// be taken at all (a folder the service cannot write, something else at the
-// file's name), that is said the same way and the service serves without it.
-// Installing, uninstalling and the usage take no lock.
+// Only one copy serves at a time in an executable's folder: before the start
+// event, serving locks that folder itself (which cannot be removed or
+// replaced while the executable is in it) and then
+// <executable path without extension>.lock (beside the executable, named as
+// its settings file is), and writes its process id in the file. A second
+// copy finds the folder or the file locked, says which process holds them
+// (the id in the lock file, "desconhecido" when there is none) on standard
+// error and in the log, and answers 1 without starting; removing or replacing
+// the lock file meanwhile changes nothing. The lock file is locked only when
+// its name still holds the file opened (one replaced meanwhile is opened
+// again). The system releases both locks when their holder ends, however it
+// ends (a killed service never blocks its successor); the file itself stays.
+// When a lock cannot be taken at all (a folder the service cannot read or
+// write, something else at the file's name), that is said the same way and
+// the service serves without it. Installing, uninstalling and the usage take
+// no lock.
 //
 // The unit written names the executable, runs it in the executable's folder
 // after network-online.target, restarts it on failure and, for an

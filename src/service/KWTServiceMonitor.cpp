@@ -430,8 +430,14 @@ void TThreadServico::Vigia() {
 }
 
 void TThreadServico::Reinicia() {
+  FReinicio->Inicia(FComandoStart);
+  // A step that raises ends the restart without its start command.
+  struct Fim {
+    TReinicioEmCurso& reinicio;
+    ~Fim() { reinicio.Encerra(); }
+  } fim{*FReinicio};
   if (!platform::Trim(FAplicacaoKill).empty()) {
-    RegistraLog("Executa o kill a aplicação: " + FAplicacaoKill, true);
+    RegistraLog("Executa o kill a aplicação: " + TextoExterno(FAplicacaoKill), true);
     // The look-up runs inside the window step, confined and bounded with the
     // rest of it. A failed step (no verified server, a display that goes
     // away, the time limit) fails this step alone: the middleware must still
@@ -439,22 +445,48 @@ void TThreadServico::Reinicia() {
     try {
       TFuncoesWindows::KillProcess(FAplicacaoKill);
     } catch (const Exception& falha) {
-      RegistraLog(
-          "Erro ao executar o kill a aplicação: " + FAplicacaoKill + "\r\nErro: " + falha.Message(),
-          true);
+      RegistraLog("Erro ao executar o kill a aplicação: " + TextoExterno(FAplicacaoKill) +
+                      "\r\nErro: " + falha.Message(),
+                  true);
     }
   } else {
-    RegistraLog("Executa o comando kill: " + FComandoKill, true);
+    RegistraLog("Executa o comando kill: " + TextoExterno(FComandoKill), true);
     TFuncoesWindows::ExecutaComando(FComandoKill);
   }
   if (platform::ThreadAbandoned()) return;
   platform::Sleep(kPausaReinicio);
-  if (platform::ThreadAbandoned()) return;
-  RegistraLog("Executa o comando de start: " + FComandoStart, true);
+  // A stop may come at any moment until here; past this point the start
+  // command is under way and the stop ends it with its process group.
+  if (platform::ThreadAbandoned() || !FReinicio->LiberaStart()) return;
+  RegistraLog("Executa o comando de start: " + TextoExterno(FComandoStart), true);
   TFuncoesWindows::ExecutaComando(FComandoStart);
 }
 
 void TThreadServico::TerminatedSet() { FWaitEvent.Set(); }
+
+void TReinicioEmCurso::Inicia(const std::string& pComandoStart) {
+  const std::lock_guard lock(FLock);
+  FComandoStart = pComandoStart;
+}
+
+bool TReinicioEmCurso::LiberaStart() {
+  const std::lock_guard lock(FLock);
+  FComandoStart.reset();
+  return !FParado;
+}
+
+void TReinicioEmCurso::Encerra() {
+  const std::lock_guard lock(FLock);
+  FComandoStart.reset();
+}
+
+std::optional<std::string> TReinicioEmCurso::Para() {
+  const std::lock_guard lock(FLock);
+  FParado = true;
+  std::optional<std::string> pendente = std::move(FComandoStart);
+  FComandoStart.reset();
+  return pendente;
+}
 
 TsrKelvorServiceMonitor::TsrKelvorServiceMonitor() : platform::Service("srKelvorServiceMonitor") {
   DisplayName = "KelvorServiceMonitor";
@@ -501,12 +533,19 @@ void TsrKelvorServiceMonitor::ServiceStart(platform::Service&, bool& Started) {
   auto thread = std::make_unique<TThreadServico>(30000, /*pCreateSuspended=*/true);
   thread->SetFreeOnTerminate(true);
   FFimThreadServico = thread->AbandonHandle();
+  FReinicio = thread->ReinicioEmCurso();
   FThreadServico = thread.release();  // frees itself when its body ends
   FThreadServico->Start();
   Started = true;
 }
 
 void TsrKelvorServiceMonitor::ServiceStop(platform::Service&, bool& Stopped) {
+  // Said before the stop itself: the middleware was left stopped, and the
+  // watchdog, ended at once, writes nothing more.
+  if (const std::optional<std::string> start = FReinicio ? FReinicio->Para() : std::nullopt)
+    RegistraLog(
+        "O comando de start não foi executado porque o serviço foi parado: " + TextoExterno(*start),
+        true);
   RegistraLog("Parando Serviço.", true);
   // Ends the watchdog at once, without waiting and without its end-of-life
   // steps: whatever it is doing returns early and it writes nothing more.

@@ -13,6 +13,8 @@
 // its end.
 
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "common/KWUCfgProxy.h"
@@ -24,6 +26,29 @@
 
 namespace marvex {
 
+// A restart in progress, shared by the watchdog and the service module: the
+// watchdog frees itself, and a stop that comes between the stop step and the
+// start command must still say which start command it left unrun. Safe to
+// use from any thread.
+class TReinicioEmCurso {
+ public:
+  // The stop step of a restart begins; `pComandoStart` is still to run.
+  void Inicia(const std::string& pComandoStart);
+  // Whether the start command may begin now: false once the service stops.
+  // Either way the restart holds nothing pending afterwards.
+  bool LiberaStart();
+  // The restart ended without its start command (a failed step).
+  void Encerra();
+  // The service stops: no start command begins from now on; answers the
+  // one that a restart in progress has not yet begun, if any.
+  std::optional<std::string> Para();
+
+ private:
+  std::mutex FLock;
+  std::optional<std::string> FComandoStart;  // pending: from the stop step to the start
+  bool FParado = false;
+};
+
 class TThreadServico final : public platform::Thread {
  public:
   // Reads the settings file and logs the start of the monitoring; the body
@@ -34,6 +59,9 @@ class TThreadServico final : public platform::Thread {
   // What the settings gave, for the service's own checks.
   Int64 Intervalo() const { return FInterval; }
   const std::string& EnderecoWS() const { return FEnderecoWS; }
+  // The record of its restarts, for whoever must know, after the thread has
+  // freed itself, what a stop left undone.
+  std::shared_ptr<TReinicioEmCurso> ReinicioEmCurso() const { return FReinicio; }
 
  protected:
   // Checks until a termination request or an abandon (the service's stop).
@@ -72,6 +100,7 @@ class TThreadServico final : public platform::Thread {
   std::string FAplicacaoKill;
   std::string FComandoKill;
   std::string FComandoStart;
+  std::shared_ptr<TReinicioEmCurso> FReinicio = std::make_shared<TReinicioEmCurso>();
 };
 
 class TsrKelvorServiceMonitor : public platform::Service {
@@ -90,6 +119,7 @@ class TsrKelvorServiceMonitor : public platform::Service {
   // The watchdog frees itself; the module keeps only what ends it at once.
   TThreadServico* FThreadServico = nullptr;
   platform::AbandonFlag FFimThreadServico;
+  std::shared_ptr<TReinicioEmCurso> FReinicio;
 };
 
 inline constexpr const char* kNomeExibicaoServico = "Monitor de Serviços Kelvor";

@@ -1,15 +1,25 @@
 // srKelvorServiceMonitor: keeps the companion middleware service alive.
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "common/KWUMensagem.h"
 #include "middleware/KWUSobreMercalo.h"
 #include "platform/CodePage.h"
+#include "platform/Service.h"
 #include "service/KWTServiceMonitor.h"
 
 int main(int argc, char** argv) {
   using namespace marvex;
+  // Before anything opens a file: a launcher that closed 0, 1 or 2 would
+  // otherwise hand one of them to the lock file or the log. Without
+  // /dev/null, what is meant for standard error could land in such a file,
+  // so the service does not start.
+  if (const std::string falha = platform::OpenClosedStandardDescriptors(); !falha.empty()) {
+    std::fprintf(stderr, "%s\n", falha.c_str());
+    return 1;
+  }
   GetSobreMercalo();  // the shared about record lives from start to end
   if (argc > 1 && platform::SameText(argv[1], "GUI")) {
     TMensagem::Erro(

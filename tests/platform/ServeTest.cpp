@@ -39,6 +39,12 @@ namespace fs = std::filesystem;
 // " (no input)" when standard input is closed, "" otherwise.
 std::string InputNote() { return ::fcntl(STDIN_FILENO, F_GETFD) == -1 ? " (no input)" : ""; }
 
+// What standard input is open on.
+std::string InputTarget() {
+  std::error_code ec;
+  return std::filesystem::read_symlink("/proc/self/fd/0", ec).string();
+}
+
 void Say(int fd, const std::string& line) {
   const std::string text = line + "\n";
   EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
@@ -141,10 +147,10 @@ class ServeTest : public ::testing::Test {
 
 // Signals other than SIGTERM and SIGINT are logged and serving goes on. The
 // lock holds the server's id alone, whatever was there before; when absent it
-// is made 0644 under any umask (also as descriptor 0, for a service started with
-// standard input closed). Writing to a closed pipe fails instead of ending
-// the service. The start event runs with the served signals blocked and no
-// other.
+// is made 0644 under any umask. A service started with standard input closed
+// has /dev/null there, never the lock. Writing to a closed pipe fails instead
+// of ending the service. The start event runs with the served signals
+// blocked and no other.
 TEST_F(ServeTest, ServesUntilSigtermOrSigintAndLogsEveryOtherSignal) {
   const testing::ScopedUmask umask(0);
   struct Case {
@@ -161,7 +167,7 @@ TEST_F(ServeTest, ServesUntilSigtermOrSigintAndLogsEveryOtherSignal) {
     if (c.lockBefore) testing::WriteFile(Lock(), *c.lockBefore);
     ServedChild child([&c](Service& service) {
       if (c.closeInput) ::close(STDIN_FILENO);
-      service.OnStart = [](Service&, bool& done) {
+      service.OnStart = [&c](Service&, bool& done) {
         int ends[2];
         EXPECT_EQ(::pipe(ends), 0);
         ::close(ends[0]);
@@ -175,10 +181,12 @@ TEST_F(ServeTest, ServesUntilSigtermOrSigintAndLogsEveryOtherSignal) {
                 number == SIGUSR2 || number == SIGALRM))
             others += " " + std::to_string(number);
         Say(STDERR_FILENO, "start " + std::to_string(done) + (failed ? " EPIPE" : "") +
-                               (others.empty() ? "" : " blocked" + others));
+                               (others.empty() ? "" : " blocked" + others) +
+                               (c.closeInput ? " input " + InputTarget() : ""));
       };
     });
-    ASSERT_EQ(child.Line(), "start 1 EPIPE") << c.stop;
+    ASSERT_EQ(child.Line(), c.closeInput ? "start 1 EPIPE input /dev/null" : "start 1 EPIPE")
+        << c.stop;
     EXPECT_EQ(testing::ReadFile(Lock()), std::to_string(child.Pid()) + "\n");
     struct stat st {};
     EXPECT_EQ(::stat(Lock().c_str(), &st), 0);
@@ -193,7 +201,7 @@ TEST_F(ServeTest, ServesUntilSigtermOrSigintAndLogsEveryOtherSignal) {
     }
     child.Signal(c.stop);
     EXPECT_EQ(child.Line(), "stop 1") << c.stop;
-    EXPECT_EQ(child.Line(), c.closeInput ? "returned 0 (no input)" : "returned 0") << c.stop;
+    EXPECT_EQ(child.Line(), "returned 0") << c.stop;
     EXPECT_EQ(child.Wait(), 0) << c.stop;
   }
 }
@@ -299,9 +307,47 @@ TEST_F(ServeTest, SecondCopyNamesTheHolderAndDoesNotStart) {
   ::close(held);
 }
 
+// The executable's folder held by another copy refuses this one whatever is
+// at the lock file's name, which it neither creates nor writes; the holder
+// is the id a plain file there holds, if any (a pipe there is never waited on).
+TEST_F(ServeTest, AFolderHeldByAnotherCopyRefusesWhateverTheLockFileIs) {
+  const fs::path elsewhere = dir.path() / "elsewhere";
+  testing::WriteFile(elsewhere, "4242\n");
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    std::string pid;
+  } cases[] = {
+      {"no file", [] {}, "desconhecido"},
+      {"a file with an id", [&] { testing::WriteFile(Lock(), "4242\n"); }, "4242"},
+      {"a link to a file with an id", [&] { fs::create_symlink(elsewhere, Lock()); },
+       "desconhecido"},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(Lock().c_str(), 0600), 0); }, "desconhecido"},
+  };
+  const int folder = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  ASSERT_EQ(::flock(folder, LOCK_EX | LOCK_NB), 0);
+  for (const Case& c : cases) {
+    fs::remove(Lock());
+    c.plant();
+    const fs::file_status before = fs::symlink_status(Lock());
+    const std::string refusal = "O serviço svcTest já está em execução nesta pasta (PID " + c.pid +
+                                ", trava " + Lock().string() + "): esta cópia não será iniciada.";
+    ServedChild child([](Service&) {});
+    EXPECT_EQ(child.Line(), refusal) << c.what;
+    EXPECT_EQ(child.Line(), "log: " + refusal) << c.what;
+    EXPECT_EQ(child.Line(), "returned 1") << c.what;
+    EXPECT_EQ(child.Wait(), 1) << c.what;
+    EXPECT_EQ(fs::symlink_status(Lock()).type(), before.type()) << c.what;
+  }
+  EXPECT_EQ(testing::ReadFile(elsewhere), "4242\n");
+  ::close(folder);
+}
+
 // Something else at the lock's name is neither written through nor fatal:
 // the service says it serves without the lock, and serves. What it opened
-// there is closed at once, and only that.
+// there is closed at once, and only that (with standard input closed at
+// start, /dev/null takes descriptor 0 and stays).
 TEST_F(ServeTest, ServesWithoutTheLockWhenItsNameHoldsSomethingElse) {
   const fs::path target = dir.path() / "elsewhere";
   const auto fifo = [&] { ASSERT_EQ(::mkfifo(Lock().c_str(), 0600), 0); };
@@ -309,7 +355,7 @@ TEST_F(ServeTest, ServesWithoutTheLockWhenItsNameHoldsSomethingElse) {
     const char* what;
     std::function<void()> plant;
     std::string why;
-    bool closeInput = false;  // the lock's descriptor is then 0
+    bool closeInput = false;
   } cases[] = {
       {"a pipe", fifo, "não é um arquivo comum"},
       {"a pipe, standard input closed", fifo, "não é um arquivo comum", true},
@@ -327,11 +373,10 @@ TEST_F(ServeTest, ServesWithoutTheLockWhenItsNameHoldsSomethingElse) {
     });
     EXPECT_EQ(child.Line(), said) << c.what;
     EXPECT_EQ(child.Line(), "log: " + said) << c.what;
-    const std::string note = c.closeInput ? " (no input)" : "";
-    EXPECT_EQ(child.Line(), "start 1" + note) << c.what;
+    EXPECT_EQ(child.Line(), "start 1") << c.what;
     child.Signal(SIGTERM);
     EXPECT_EQ(child.Line(), "stop 1") << c.what;
-    EXPECT_EQ(child.Line(), "returned 0" + note) << c.what;
+    EXPECT_EQ(child.Line(), "returned 0") << c.what;
     EXPECT_FALSE(fs::exists(target)) << c.what;
   }
 }

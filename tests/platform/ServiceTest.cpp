@@ -111,7 +111,8 @@ TEST_F(ServiceTest, SwitchesAreWholeNamesAndAnUnknownArgumentIsRefusedBeforeAnyt
   const auto usage = [&](bool interactive) {
     return "Uso: svc [/INSTALL | /UNINSTALL] [/SILENT]\n\n"
            "Sem opção, roda o serviço em primeiro plano até receber SIGTERM ou SIGINT (Ctrl+C).\n"
-           "Só uma cópia roda por vez: a trava é o arquivo svc.lock ao lado do executável.\n\n"
+           "Só uma cópia roda por vez em cada pasta: as travas são a pasta do executável e o "
+           "arquivo svc.lock ao lado dele.\n\n"
            "Opções (\"-\" e \"--\" valem por \"/\", em maiúsculas ou minúsculas):\n"
            "  /INSTALL    grava a unidade systemd " +
            folder.string() +

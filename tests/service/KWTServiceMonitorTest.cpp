@@ -716,6 +716,46 @@ TEST_F(WatchdogTest, RestartLogsWhyAStopCommandCouldNotStartThenStillStarts) {
   EXPECT_EQ(Marks(), "start\n");
 }
 
+// The commands and the window class are the settings' text: a control byte
+// in them shows as an escape, so that it can neither end an entry nor drive
+// the terminal of whoever reads the log.
+TEST_F(WatchdogTest, CommandsAndTheWindowClassAreLoggedAsOutsideText) {
+  testing::AboutScript middleware([](int) { return false; });
+  const testing::ScopedEnv noDisplay("DISPLAY", std::nullopt);
+  const std::string marks = (dir.path() / "marks").string();
+  const std::string kill = "echo kill >> " + marks + " # \x1b[2J\x07.";
+  const std::string start = "echo start >> " + marks + " # \x1b]0;x\x7f.";
+  struct Case {
+    std::string extra;  // [App] lines besides kill and start
+    std::string stopStep;
+    std::string marks;
+  } cases[] = {
+      {"", "Executa o comando kill: echo kill >> " + marks + " # \\x1B[2J\\x07.", "kill\nstart\n"},
+      {"aplicacaokill=Classe\x1b[1mX\n", "Executa o kill a aplicação: Classe\\x1B[1mX", "start\n"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(dir.path() / "Logs/2026/12/11/monitor.log");
+    fs::remove(dir.path() / "marks");
+    WriteIni(
+        "[Geral]\ntimeout=5\n[Server]\nhost=127.0.0.1\nporta=" + std::to_string(middleware.Port()) +
+        "\n[App]\nfalhasaceitas=0\nkill=" + kill + "\nstart=" + start + "\n" + c.extra);
+    const int before = clock.WaitsStarted();
+    auto thread = StartThread();
+    ASSERT_TRUE(clock.AwaitWaitsStarted(before + 1));  // the restart's pause
+    clock.Advance(10000ms);
+    ASSERT_TRUE(clock.AwaitWaitsStarted(before + 2));
+    Stop(thread);
+    const std::string log = Log();
+    EXPECT_EQ(Count(log, "\r\n" + c.stopStep + "\r\n"), 1u) << log;
+    EXPECT_EQ(Count(log, "\r\nExecuta o comando de start: echo start >> " + marks +
+                             " # \\x1B]0;x\\x7F.\r\n"),
+              1u)
+        << log;
+    EXPECT_EQ(Marks(), c.marks) << c.stopStep;
+    EXPECT_EQ(log.find('\x1b'), std::string::npos) << c.stopStep;
+  }
+}
+
 TEST_F(WatchdogTest, RequestDuringTheWaitEndsWithoutAnotherCheck) {
   testing::AboutScript middleware;
   WriteIni(Ini(middleware.Port(), 5));
@@ -778,6 +818,43 @@ TEST_F(WatchdogTest, AbandonedThreadWritesNothingMore) {
   EXPECT_EQ(Log(), before);
   EXPECT_EQ(Log().find("Finalizando"), std::string::npos);
   EXPECT_EQ(Marks(), "kill\n");
+}
+
+// The module's stop names the start command that a restart has not begun,
+// and only that: once the start command is under way, a stop says nothing of
+// it. The watchdog has freed itself by then; what it left is shared.
+TEST_F(WatchdogTest, AStopNamesTheStartCommandOnlyBeforeItBegins) {
+  testing::AboutScript middleware([](int) { return false; });
+  WriteIni(Ini(middleware.Port(), 0));
+  const std::string start = "echo start >> " + (dir.path() / "marks").string();
+  for (const bool inThePause : {true, false}) {
+    fs::remove(dir.path() / "Logs/2026/12/11/monitor.log");
+    fs::remove(dir.path() / "marks");
+    const int before = clock.WaitsStarted();
+    TsrKelvorServiceMonitor service;
+    bool started = false;
+    service.ServiceStart(service, started);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(clock.AwaitWaitsStarted(before + 1));  // the restart's pause
+    if (!inThePause) {
+      clock.Advance(10000ms);
+      ASSERT_TRUE(clock.AwaitWaitsStarted(before + 2));  // the start command has run
+    }
+    bool stopped = false;
+    service.ServiceStop(service, stopped);
+    EXPECT_TRUE(stopped);
+    ASSERT_TRUE(platform::WaitForAllThreads(5s));
+
+    const std::vector<std::string> entries = Entries();
+    ASSERT_GE(entries.size(), 2u) << Log();
+    const std::vector<std::string> last(entries.end() - 2, entries.end());
+    const std::vector<std::string> expected = {
+        inThePause ? "O comando de start não foi executado porque o serviço foi parado: " + start
+                   : "Executa o comando de start: " + start,
+        "Parando Serviço."};
+    EXPECT_EQ(last, expected) << Log();
+    EXPECT_EQ(Marks(), inThePause ? "kill\n" : "kill\nstart\n");
+  }
 }
 
 // The entries of a run between the thread's first and last ones.

@@ -1,0 +1,195 @@
+// The real program's single-copy rule and its first descriptors: one copy
+// serves in an executable's folder even when the lock file is removed or
+// replaced while it runs, and a program started with standard descriptors
+// closed gives them to /dev/null, never to a file it opens.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "service/ServiceProcess.h"
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace marvex {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr uid_t kNobody = 65534;
+
+class ServiceSingleCopyProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::copy_file(MARVEX_SERVICE_EXE, exe); }
+
+  std::string Log() const { return testing::TodaysLog(dir.path()); }
+
+  // Waits until the log holds `piece`, as the program writes it.
+  bool AwaitLog(const std::string& piece) const {
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (Log().find(piece) == std::string::npos) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      std::this_thread::sleep_for(10ms);
+    }
+    return true;
+  }
+
+  static size_t Count(const std::string& text, const std::string& piece) {
+    size_t n = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+    return n;
+  }
+
+  std::string Refusal(const std::string& holder) const {
+    return "O serviço srKelvorServiceMonitor já está em execução nesta pasta (PID " + holder +
+           ", trava " + lock.string() + "): esta cópia não será iniciada.";
+  }
+
+  testing::TempDir dir;
+  fs::path exe = dir.path() / "srKelvorServiceMonitor";
+  fs::path lock = dir.path() / "srKelvorServiceMonitor.lock";
+};
+
+// The running copy holds its folder, which outlives whatever becomes of the
+// lock file: a second copy is refused, and names the holder the file names
+// (none when there is no plain file with an id at its name).
+TEST_F(ServiceSingleCopyProgramTest, ASecondCopyIsRefusedWhenTheLockFileIsRemovedOrReplaced) {
+  const fs::path elsewhere = dir.path() / "elsewhere";
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::string holder;  // as the refusal names it
+  } cases[] = {
+      {"removed", [&] { fs::remove(lock); }, "desconhecido"},
+      {"replaced by a new empty file",
+       [&] {
+         fs::remove(lock);
+         testing::WriteFile(lock, "");
+       },
+       "desconhecido"},
+      {"replaced by a file naming another process",
+       [&] {
+         fs::remove(lock);
+         testing::WriteFile(lock, "4242\n");
+       },
+       "4242"},
+      {"replaced by a link",
+       [&] {
+         testing::WriteFile(elsewhere, "4242\n");
+         fs::remove(lock);
+         fs::create_symlink(elsewhere, lock);
+       },
+       "desconhecido"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(dir.path() / "Logs");
+    fs::remove(lock);
+    const pid_t first = testing::LaunchProgram(exe, {}, dir.path() / "stderr");
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(AwaitLog("\r\nIniciando Serviço.\r\n")) << c.what;
+    EXPECT_EQ(testing::ReadFile(lock), std::to_string(first) + "\n") << c.what;
+    c.change();
+
+    const fs::path secondErr = dir.path() / "stderr.second";
+    EXPECT_EQ(testing::AwaitExit(testing::LaunchProgram(exe, {}, secondErr), 10s), 1) << c.what;
+    EXPECT_EQ(testing::ReadFile(secondErr), Refusal(c.holder) + "\n") << c.what;
+    EXPECT_TRUE(AwaitLog("\r\n" + Refusal(c.holder) + "\r\n")) << c.what;
+    EXPECT_EQ(Count(Log(), "\r\nIniciando Serviço.\r\n"), 1u) << c.what;
+
+    EXPECT_EQ(kill(first, SIGTERM), 0) << c.what << ": the first copy had ended";
+    EXPECT_EQ(testing::AwaitExit(first, 10s), 0) << c.what;
+    EXPECT_EQ(testing::ReadFile(dir.path() / "stderr"), "") << c.what;
+    fs::remove(elsewhere);
+  }
+}
+
+// A folder the service account may not read cannot be locked: that is said as
+// a lock file that cannot be taken is, the service runs, and the lock file
+// still keeps a second copy out.
+TEST_F(ServiceSingleCopyProgramTest, AFolderThatCannotBeLockedIsSaidAndTheLockFileStillHolds) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the service as another user";
+  ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
+  fs::permissions(dir.path(), fs::perms(0300));  // written and entered, never read
+  const pid_t first = testing::LaunchProgramAs(kNobody, kNobody, exe, {}, dir.path() / "stderr");
+  ASSERT_GT(first, 0);
+  const std::string said = "Não foi possível obter a trava de cópia única " + dir.str() +
+                           ": Permission denied; o serviço segue sem ela.";
+  const bool started = AwaitLog("\r\nIniciando Serviço.\r\n");
+
+  const fs::path secondErr = dir.path() / "stderr.second";
+  const int second =
+      testing::AwaitExit(testing::LaunchProgramAs(kNobody, kNobody, exe, {}, secondErr), 10s);
+  kill(first, SIGTERM);
+  EXPECT_EQ(testing::AwaitExit(first, 10s), 0);
+  ASSERT_TRUE(started) << Log();
+  EXPECT_EQ(testing::ReadFile(dir.path() / "stderr"), said + "\n");
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(testing::ReadFile(secondErr), said + "\n" + Refusal(std::to_string(first)) + "\n");
+  const std::string log = Log();
+  EXPECT_EQ(Count(log, "\r\n" + said + "\r\n"), 2u) << log;
+  EXPECT_EQ(Count(log, "\r\nIniciando Serviço.\r\n"), 1u) << log;
+}
+
+// What /proc/<pid>/fd/<fd> names ("" when the descriptor is closed).
+std::string Names(pid_t pid, int fd) {
+  std::error_code ec;
+  const fs::path target =
+      fs::read_symlink("/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd), ec);
+  return ec ? "" : target.string();
+}
+
+// Started as some launchers start it, with some of 0, 1 and 2 closed: each
+// closed one is /dev/null in the running service, the open ones are kept,
+// and the lock file and the locked folder sit above them.
+TEST_F(ServiceSingleCopyProgramTest, StandardDescriptorsClosedAtStartAreOpenedOnDevNull) {
+  const std::vector<std::set<int>> closedSets = {{0, 1, 2}, {0}, {2}, {1, 2}};
+  for (const std::set<int>& closed : closedSets) {
+    std::string what = "closed:";
+    for (const int fd : closed) what += " " + std::to_string(fd);
+    fs::remove_all(dir.path() / "Logs");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (const int fd : closed) posix_spawn_file_actions_addclose(&actions, fd);
+    std::string path = exe.string();
+    char* argv[] = {path.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(spawned, 0) << what;
+
+    const bool started = AwaitLog("\r\nIniciando Serviço.\r\n");
+    std::vector<std::string> standard;
+    for (int fd = 0; fd <= 2; ++fd) standard.push_back(Names(pid, fd));
+    std::set<std::string> above;
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd")) {
+      const int fd = std::stoi(entry.path().filename().string());
+      if (fd > 2) above.insert(Names(pid, fd));
+    }
+    kill(pid, SIGTERM);
+    EXPECT_EQ(testing::AwaitExit(pid, 10s), 0) << what;
+    ASSERT_TRUE(started) << what << "\n" << Log();
+
+    for (int fd = 0; fd <= 2; ++fd) {
+      const std::string expected = closed.count(fd) ? "/dev/null" : Names(::getpid(), fd);
+      EXPECT_EQ(standard[static_cast<size_t>(fd)], expected) << what << ", descriptor " << fd;
+    }
+    EXPECT_EQ(above.count(lock.string()), 1u) << what;
+    EXPECT_EQ(above.count(dir.str()), 1u) << what;
+    EXPECT_TRUE(Log().ends_with("\r\nParando Serviço.\r\n")) << what;
+  }
+}
+
+}  // namespace
+}  // namespace marvex
