@@ -296,7 +296,13 @@ TEST(HttpTransferTest, TheConnectTimeOutHoldsUntilTheConnectionIsMade) {
             Field(&EHttpTransfer::Detalhe, HasSubstr("Failed to connect to 127.0.0.1 port " +
                                                      std::to_string(cheio.port()) + " after ")))));
     const auto decorrido = steady_clock::now() - inicio;
-    EXPECT_GE(decorrido, milliseconds(limite));
+    // libcurl keeps its timers in whole milliseconds and rounds the time
+    // gone by: it may end the connect up to 1 ms before the limit as this
+    // clock measures it (1499.7 ms has been seen for 1500), however loaded
+    // the machine, since load only makes it later. Still well past the
+    // 200-ms read time-out, which is what this shows does not hold here.
+    constexpr milliseconds kGraoDoCurl{1};
+    EXPECT_GE(decorrido, milliseconds(limite) - kGraoDoCurl);
     EXPECT_LT(decorrido, milliseconds(limite) + seconds(limite > 0 ? 8 : 1));
   }
   for (const int s : fila) ::close(s);
