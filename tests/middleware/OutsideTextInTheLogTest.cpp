@@ -15,6 +15,7 @@
 #include "common/KWUFuncoesWindows.h"
 #include "common/KWUSEGURDLLFixture.h"
 #include "common/MarvexSettings.h"
+#include "fiscal/KWUMarvexACBrUtil.h"
 #include "fiscal/KWUServicoSO.h"
 #include "middleware/KWUClientWS.h"
 #include "platform/CodePage.h"
@@ -61,9 +62,17 @@ void EsperaLogLimpo(const std::string& pLog) {
 
 class OutsideTextInTheLogTest : public testing::ChavesTest {
  protected:
+  // The fiscal component's trace switch is read from the current folder.
   void SetUp() override {
     ChavesTest::SetUp();
     module_.emplace(dir_.path(), "srKelvorServiceMonitor");
+    fs::create_directory(dir_.path() / "atual");
+    testing::WriteFile(dir_.path() / "atual" / "Middleware.ini", "[GuardaLocal]\ngerar_trace=1\n");
+    fs::current_path(dir_.path() / "atual");
+  }
+  void TearDown() override {
+    fs::current_path(anterior_);
+    ChavesTest::TearDown();
   }
 
   fs::path Log() const {
@@ -72,6 +81,7 @@ class OutsideTextInTheLogTest : public testing::ChavesTest {
 
   testing::FakeClock clock_{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
   std::optional<testing::FakeModule> module_;
+  const fs::path anterior_ = fs::current_path();
 };
 
 TEST_F(OutsideTextInTheLogTest, EveryEntryWritesOutsideTextEscaped) {
@@ -121,6 +131,37 @@ TEST_F(OutsideTextInTheLogTest, EveryEntryWritesOutsideTextEscaped) {
          TServicoSO::ImpressoraValida(kMaligno);
        },
        "Impressora: \"" + esc + "\" não localizada!"},
+      {"printer name refused by the print system",
+       [] {
+         const testing::FakePrintSystem impressao;
+         TServicoSO::InstalarImpressora(kMaligno);
+       },
+       "Erro ao instalar impressora: " + esc + "\r\nNome de impressora \"" + esc + "\" não aceito"},
+      {"what the printer's add program wrote",
+       [] {
+         testing::FakePrintSystem impressao;
+         impressao.Instalador(1, kMaligno);
+         TServicoSO::InstalarImpressora("PDF");
+       },
+       // Output that is not UTF-8 is read as the system code page, so its
+       // bytes arrive as the letters they stand for there.
+       "\" ao instalar impressora: PDF\r\n" + esc.substr(0, esc.find("Servi"))},
+      {"fiscal component's log line",
+       [] {
+         bool tratado = false;
+         TMarvexACBrHelper::ACBrGravarLog(kMaligno, tratado);
+       },
+       "Erro \"Não Tratado\" do ACBr:\r\n" + esc},
+      {"fiscal component's failed request",
+       [] {
+         TMarvexACBrHTTP http;
+         try {
+           http.HTTPPost("http://127.0.0.1:9/" + kMaligno);
+         } catch (const Exception&) {
+           // the entry is what is shown here
+         }
+       },
+       "URL: http://127.0.0.1:9/" + esc},
       {"middleware's reply in a failed call",
        [&] {
          Int64 id = 0;
