@@ -205,11 +205,17 @@ CURLcode Conduz(CURLM* pMulti, CURL* pEasy, Int64 pLimiteParadoMs, Int64 pPrazoT
   return CURLE_FAILED_INIT;  // not reached: an ended transfer leaves its message
 }
 
-// The proxy's address as the log may show it; libcurl takes the port given
-// apart over one written in the host.
+// The proxy's address as the log may show it, with the port libcurl uses:
+// one written in the host wins over the one given apart.
 std::string EnderecoProxy(const THttpPedido& pPedido) {
   std::string endereco = EnderecoSemCredenciais(pPedido.ProxyHost);
-  if (pPedido.ProxyPorta > 0) endereco += ":" + std::to_string(pPedido.ProxyPorta);
+  const size_t esquema = endereco.find("://");
+  const size_t inicio = esquema == std::string::npos ? 0 : esquema + 3;
+  const std::string autoridade = endereco.substr(inicio, endereco.find('/', inicio) - inicio);
+  const size_t colchete = autoridade.rfind(']');
+  const bool temPorta =
+      autoridade.find(':', colchete == std::string::npos ? 0 : colchete) != std::string::npos;
+  if (!temPorta && pPedido.ProxyPorta > 0) endereco += ":" + std::to_string(pPedido.ProxyPorta);
   return endereco;
 }
 

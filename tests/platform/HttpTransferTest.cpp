@@ -618,7 +618,8 @@ TEST(HttpTransferTest, AFailureOfTheProxyNamesTheProxy) {
       {"tunnel refused", pedido("https://127.0.0.1:9/r", "127.0.0.1", exigeSenha.port()),
        "127.0.0.1:" + porta407,
        "Resposta HTTP 407 do proxy 127.0.0.1:" + porta407 + " ao pedido de túnel (CONNECT)"},
-      {"closed port", pedido("http://127.0.0.1:9/r", "usuario@127.0.0.1:" + portaFechada, 0),
+      // The port written in the host is the one used, not the one given apart.
+      {"closed port", pedido("http://127.0.0.1:9/r", "usuario@127.0.0.1:" + portaFechada, 3128),
        "127.0.0.1:" + portaFechada,
        "Falha na conexão com o proxy 127.0.0.1:" + portaFechada +
            ": Failed to connect to 127.0.0.1 port " + portaFechada + " after "},
