@@ -289,12 +289,17 @@ TEST(HttpTransferTest, TheConnectTimeOutHoldsUntilTheConnectionIsMade) {
     pedido.ReadTimeoutMs = 200;
     std::string resposta;
     const auto inicio = steady_clock::now();
+    // libcurl keeps two clocks on a connect, the transfer's and the
+    // attempt's; whichever runs out first words the failure, and on a loaded
+    // machine either may.
     EXPECT_THAT(
         [&] { TransfereHttp(pedido, resposta); },
-        RaisesWhere<EHttpTransfer>(AllOf(
-            Field(&EHttpTransfer::Falha, TFalha::Transferencia),
-            Field(&EHttpTransfer::Detalhe, HasSubstr("Failed to connect to 127.0.0.1 port " +
-                                                     std::to_string(cheio.port()) + " after ")))));
+        RaisesWhere<EHttpTransfer>(
+            AllOf(Field(&EHttpTransfer::Falha, TFalha::Transferencia),
+                  Field(&EHttpTransfer::Detalhe,
+                        ::testing::AnyOf(HasSubstr("Failed to connect to 127.0.0.1 port " +
+                                                   std::to_string(cheio.port()) + " after "),
+                                         ::testing::StartsWith("Connection timed out after "))))));
     const auto decorrido = steady_clock::now() - inicio;
     // libcurl keeps its timers in whole milliseconds and rounds the time
     // gone by: it may end the connect up to 1 ms before the limit as this
