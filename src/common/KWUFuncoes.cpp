@@ -306,19 +306,29 @@ std::string TextoExterno(const std::string& pTexto) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(pTexto.size());
-  for (const char c : pTexto) {
-    const auto code = static_cast<unsigned char>(c);
-    if (c == '\r') {
+  const auto escapa = [&out](unsigned char pByte) {
+    out += "\\x";
+    out += kHex[pByte >> 4];
+    out += kHex[pByte & 0x0F];
+  };
+  for (size_t i = 0; i < pTexto.size();) {
+    const auto code = static_cast<unsigned char>(pTexto[i]);
+    const size_t tamanho = code < 0x80 ? 1 : platform::Utf8CharSize(pTexto, i);
+    if (code == '\r') {
       out += "\\r";
-    } else if (c == '\n') {
+    } else if (code == '\n') {
       out += "\\n";
-    } else if ((code < 0x20 && c != '\t') || code == 0x7F) {
-      out += "\\x";
-      out += kHex[code >> 4];
-      out += kHex[code & 0x0F];
+    } else if ((code < 0x20 && code != '\t') || code == 0x7F || tamanho == 0) {
+      escapa(code);
+    } else if (code == 0xC2 && static_cast<unsigned char>(pTexto[i + 1]) < 0xA0) {
+      // U+0080 to U+009F are controls too: some terminals take U+009B as
+      // the start of an escape sequence.
+      escapa(code);
+      escapa(static_cast<unsigned char>(pTexto[i + 1]));
     } else {
-      out += c;
+      out.append(pTexto, i, tamanho);
     }
+    i += std::max<size_t>(tamanho, 1);
   }
   return out;
 }

@@ -31,8 +31,10 @@ void RegistraLogArquivo(const std::string& pArquivo, const std::string& pMensage
 // Text that comes from outside the system (a reply, a printer name, a
 // command's output) made fit to stand inside one log entry: CR and LF become
 // the visible escapes "\r" and "\n", every other control character but tab
-// "\xNN". No outside text can then end an entry or fake another; the system's
-// own texts keep their line breaks.
+// (the C1 controls U+0080 to U+009F included, each of their two bytes) and
+// every byte that is not part of well-formed UTF-8 "\xNN". No outside text can
+// then end an entry, fake another or move a terminal's cursor, and the log
+// stays UTF-8; the system's own texts keep their line breaks.
 std::string TextoExterno(const std::string& pTexto);
 
 // The executable's file name with its extension replaced by ".log".

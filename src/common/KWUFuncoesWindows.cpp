@@ -250,17 +250,25 @@ using Resultado = platform::WindowStepReport::Result;
 // the X server or its files do; the close wait fits in it with room to spare.
 constexpr platform::Milliseconds kLimiteEtapaJanela(10000);
 
+// The program's name is whatever its user named the file: outside text.
 std::string Processo(const platform::WindowStepReport& relato) {
   std::string texto = "PID " + std::to_string(relato.pid);
-  if (!relato.program.empty()) texto += " (" + relato.program + ")";
+  if (!relato.program.empty()) texto += " (" + TextoExterno(relato.program) + ")";
   return texto;
 }
 
-// What the step did, as logged; the outcomes that mean the step failed
-// (it could not act on what it was asked) are raised instead, for the caller
-// to log as a failed step.
-void RegistraEtapaJanela(const platform::WindowStepReport& relato, const std::string& alvo) {
-  const std::string servidor = "O servidor X \"" + relato.display + "\"";
+}  // namespace
+
+// The outcomes that mean the step failed (it could not act on what it was
+// asked) are raised, for the caller to log as a failed step.
+void TFuncoesWindows::RegistraEtapaJanela(const platform::WindowStepReport& relato,
+                                          const std::string& pAlvo) {
+  // The class comes from the settings, the display's name and the details
+  // from the environment and the system: all outside text.
+  const std::string alvo = TextoExterno(pAlvo);
+  const std::string display = TextoExterno(relato.display);
+  const std::string detalhe = TextoExterno(relato.detail);
+  const std::string servidor = "O servidor X \"" + display + "\"";
   const std::string nada = ": nenhum processo foi finalizado.";
   switch (relato.result) {
     case Resultado::kNoDisplay:
@@ -289,35 +297,32 @@ void RegistraEtapaJanela(const platform::WindowStepReport& relato, const std::st
                   true);
       return;
     case Resultado::kNoDesktopUser:
-      throw Exception("O usuário da sessão gráfica não é conhecido (" + relato.detail + ")" + nada);
+      throw Exception("O usuário da sessão gráfica não é conhecido (" + detalhe + ")" + nada);
     case Resultado::kServerNotVerified:
-      throw Exception(servidor + " não pôde ser verificado (" + relato.detail + ")" + nada);
+      throw Exception(servidor + " não pôde ser verificado (" + detalhe + ")" + nada);
     case Resultado::kConnectionRefused: throw Exception(servidor + " recusou a conexão" + nada);
     case Resultado::kConnectionLost:
-      throw Exception("A conexão com o servidor X \"" + relato.display + "\" foi perdida.");
+      throw Exception("A conexão com o servidor X \"" + display + "\" foi perdida.");
     case Resultado::kTimeLimit:
       throw Exception("A etapa da janela excedeu o limite de " +
                       DescreveLimite(kLimiteEtapaJanela) + " e foi interrompida.");
     case Resultado::kAbandoned: return;
     case Resultado::kFailed:
-      throw Exception("A etapa da janela não pôde ser executada (" + relato.detail + ").");
+      throw Exception("A etapa da janela não pôde ser executada (" + detalhe + ").");
   }
 }
 
-void EtapaJanela(const platform::WindowTarget& alvo, const std::string& descricao) {
-  RegistraEtapaJanela(platform::EndWindowProgram(alvo, kEsperaFechamento, kLimiteEtapaJanela),
-                      descricao);
-}
-
-}  // namespace
-
 void TFuncoesWindows::KillProcess(platform::WindowHandle hWindowHandle) {
   if (hWindowHandle == 0) return;
-  EtapaJanela({"", hWindowHandle}, std::to_string(hWindowHandle));
+  RegistraEtapaJanela(
+      platform::EndWindowProgram({"", hWindowHandle}, kEsperaFechamento, kLimiteEtapaJanela),
+      std::to_string(hWindowHandle));
 }
 
 void TFuncoesWindows::KillProcess(const std::string& pClasseJanela) {
-  EtapaJanela({pClasseJanela, 0}, "da classe \"" + pClasseJanela + "\"");
+  RegistraEtapaJanela(
+      platform::EndWindowProgram({pClasseJanela, 0}, kEsperaFechamento, kLimiteEtapaJanela),
+      "da classe \"" + pClasseJanela + "\"");
 }
 
 }  // namespace marvex

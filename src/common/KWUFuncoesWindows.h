@@ -81,6 +81,14 @@ class TFuncoesWindows {
   // up inside the step, so that the look-up too is confined and bounded; no
   // such window is logged.
   static void KillProcess(const std::string& pClasseJanela);
+
+ private:
+  friend struct TFuncoesWindowsTestes;
+  // Logs what the window step reported for the window `pAlvo` ("1234",
+  // "da classe \"X\""), or raises it when the step failed. The program's
+  // name, the class, the display's name and the details are outside text.
+  static void RegistraEtapaJanela(const platform::WindowStepReport& pRelato,
+                                  const std::string& pAlvo);
 };
 
 }  // namespace marvex

@@ -24,8 +24,9 @@ void AvisaSeTodosLeem(const std::string& pArquivo) {
     const std::lock_guard lock(trava);
     if (!avisados.insert(pArquivo).second) return;
   }
-  RegistraLog("Aviso: o arquivo de configurações \"" + pArquivo + "\" guarda segredos e " +
-                  "qualquer usuário pode lê-lo (modo " + platform::ModeText(*modo) +
+  RegistraLog("Aviso: o arquivo de configurações \"" + TextoExterno(pArquivo) +
+                  "\" guarda segredos e " + "qualquer usuário pode lê-lo (modo " +
+                  platform::ModeText(*modo) +
                   "); deixe-o legível só pela conta que roda os programas (chmod 0600).",
               true);
 }

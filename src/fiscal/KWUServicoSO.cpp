@@ -109,7 +109,7 @@ bool TServicoSO::ImpressoraComPortaVirtual(const std::string& pNomeImpressora) {
   auto virtual_ = [&](std::string_view pPorta, std::string_view pImpressora) {
     RegistraLog("Impressora \"" + TextoExterno(pNomeImpressora) +
                     "\" está definida na porta Virtual \"" + TextoExterno(std::string(pPorta)) +
-                    " - " + std::string(pImpressora) + "\".",
+                    " - " + TextoExterno(std::string(pImpressora)) + "\".",
                 true);
     return true;
   };

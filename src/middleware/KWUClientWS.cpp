@@ -10,6 +10,7 @@
 #include "platform/CodePage.h"
 #include "platform/DateTime.h"
 #include "platform/Exception.h"
+#include "platform/HttpTransfer.h"
 
 namespace marvex {
 namespace {
@@ -56,17 +57,6 @@ void RemovePrimeira(std::string& pTexto, const std::string& pTrecho) {
 
 bool TemSessaoExpirada(const std::string& pTexto) {
   return pTexto.find(kSessaoExpirada) != std::string::npos;
-}
-
-// The address without the user and password an operator may have written
-// into it ("http://usuario:senha@host/..."): it goes into logs.
-std::string SemCredenciais(const std::string& pEndereco) {
-  const size_t esquema = pEndereco.find("://");
-  const size_t inicio = esquema == std::string::npos ? 0 : esquema + 3;
-  const size_t fim = std::min(pEndereco.find_first_of("/?#", inicio), pEndereco.size());
-  const size_t arroba = pEndereco.rfind('@', fim == 0 ? 0 : fim - 1);
-  if (arroba == std::string::npos || arroba < inicio) return pEndereco;
-  return pEndereco.substr(0, inicio) + pEndereco.substr(arroba + 1);
 }
 
 // Why an about reply is no answer, as the end of "Resposta HTTP <status>";
@@ -145,7 +135,7 @@ std::string TClientWS::MensagemErroConexao(const std::string& pMensagem,
                                            const std::string& pEnderecoWS,
                                            const std::string& pOrigem) {
   return "Erro ao realizar conexão com o Middleware: " + pMensagem + " [" + pOrigem +
-         "]. Endereço WS: " + SemCredenciais(pEnderecoWS);
+         "]. Endereço WS: " + platform::EnderecoSemCredenciais(pEnderecoWS);
 }
 
 std::unique_ptr<TAPIResult> TClientWS::APIResultErro(const std::string& pMensagem) {
@@ -226,8 +216,11 @@ std::unique_ptr<TSobreMercalo> TClientWS::Sobre(const std::string& pEnderecoWS, 
     const THttpResposta resposta = PostaSobre(pEnderecoWS, pTimeOut, pCfgProxy);
     std::optional<TJSONValue> json;
     if (const std::string como = ComoNaoESobre(resposta, json); !como.empty()) {
-      pMotivo = "Resposta HTTP " + std::to_string(resposta.Status) + como + " de " +
-                SemCredenciais(MontaURL(pEnderecoWS, kPathSobre, ""));
+      const std::string url =
+          platform::EnderecoSemCredenciais(MontaURL(pEnderecoWS, kPathSobre, ""));
+      pMotivo = "Resposta HTTP " + std::to_string(resposta.Status) + como +
+                (resposta.Proxy.empty() ? " de " + url
+                                        : " do proxy " + resposta.Proxy + " no pedido a " + url);
       return nullptr;
     }
     return TSobreMercaloHelper::fromJSON(*json);

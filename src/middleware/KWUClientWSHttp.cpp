@@ -67,6 +67,7 @@ THttpResposta THttpCliente::Post(const std::string& pURL, const std::string& pCo
   try {
     const platform::THttpResultado resultado = platform::TransfereHttp(pedido, resposta.Corpo);
     resposta.Status = resultado.Status;
+    resposta.Proxy = resultado.Proxy;
     // A body without a declared charset is kept as it came, not copied.
     if (const std::string charset = Charset(resultado.ContentType); !charset.empty())
       resposta.Corpo = platform::CharsetToUtf8(resposta.Corpo, charset);

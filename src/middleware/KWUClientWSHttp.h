@@ -46,6 +46,9 @@ struct THttpConfig {
 struct THttpResposta {
   long Status = 0;
   std::string Corpo;
+  // The proxy's address when the status is the proxy's own answer (a 407),
+  // not the server's; else empty.
+  std::string Proxy;
 };
 
 class THttpCliente {

@@ -194,6 +194,13 @@ size_t Utf8Length(std::string_view utf8) {
   return n;
 }
 
+size_t Utf8CharSize(std::string_view utf8, size_t at) {
+  size_t fim = at;
+  // U+FFFD as written is a character; the same value for a malformed byte is not.
+  if (NextCode(utf8, fim) == kReplacement && utf8.substr(at, 3) != "\xEF\xBF\xBD") return 0;
+  return fim - at;
+}
+
 std::string_view Utf8LeftView(std::string_view utf8, size_t count) {
   size_t end = 0;
   for (size_t n = 0; n < count && end < utf8.size(); ++n) NextCode(utf8, end);

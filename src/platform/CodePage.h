@@ -45,6 +45,11 @@ std::string Utf8ToAscii(std::string_view utf8);
 
 // The number of characters (code points) of a UTF-8 text.
 size_t Utf8Length(std::string_view utf8);
+// The length in bytes of the well-formed UTF-8 character that starts at byte
+// `at` of `utf8`; 0 when the bytes there are none (a stray continuation or
+// invalid lead byte, a truncated sequence, an overlong form, a surrogate, a
+// code point past U+10FFFF).
+size_t Utf8CharSize(std::string_view utf8, size_t at);
 // The first `count` characters of a UTF-8 text (the whole text when shorter).
 std::string Utf8Left(std::string_view utf8, size_t count);
 // The bytes of the first `count` characters, as they stand in `utf8` (a

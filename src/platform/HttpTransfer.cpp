@@ -76,6 +76,26 @@ size_t Recebe(char* pDados, size_t pTamanho, size_t pQuantidade, void* pDestino)
   return tamanho;
 }
 
+// The reply's head as it arrives, every response's (a proxy's answer to
+// CONNECT and interim ones included). The head may take at most
+// CURL_MAX_HTTP_HEADER bytes in all, the most libcurl lets one line of it
+// take, so that one limit holds whether one line or many make it long.
+struct Cabeca {
+  size_t bytes = 0;
+  bool excedida = false;
+};
+
+size_t RecebeCabeca(char*, size_t pTamanho, size_t pQuantidade, void* pCabeca) {
+  Cabeca& cabeca = *static_cast<Cabeca*>(pCabeca);
+  const size_t tamanho = pTamanho * pQuantidade;
+  cabeca.bytes += tamanho;
+  if (cabeca.bytes > CURL_MAX_HTTP_HEADER) {
+    cabeca.excedida = true;
+    return 0;  // libcurl ends the transfer
+  }
+  return tamanho;
+}
+
 void AcrescentaLinha(Lista& pLista, const std::string& pLinha) {
   curl_slist* nova = curl_slist_append(pLista.get(), pLinha.c_str());
   if (nova == nullptr) throw EHttpTransfer(TFalha::Memoria, "");
@@ -185,7 +205,64 @@ CURLcode Conduz(CURLM* pMulti, CURL* pEasy, Int64 pLimiteParadoMs, Int64 pPrazoT
   return CURLE_FAILED_INIT;  // not reached: an ended transfer leaves its message
 }
 
+// The proxy's address as the log may show it, with the port libcurl uses:
+// one written in the host wins over the one given apart.
+std::string EnderecoProxy(const THttpPedido& pPedido) {
+  std::string endereco = EnderecoSemCredenciais(pPedido.ProxyHost);
+  const size_t esquema = endereco.find("://");
+  const size_t inicio = esquema == std::string::npos ? 0 : esquema + 3;
+  const std::string autoridade = endereco.substr(inicio, endereco.find('/', inicio) - inicio);
+  const size_t colchete = autoridade.rfind(']');
+  const bool temPorta =
+      autoridade.find(':', colchete == std::string::npos ? 0 : colchete) != std::string::npos;
+  if (!temPorta && pPedido.ProxyPorta > 0) endereco += ":" + std::to_string(pPedido.ProxyPorta);
+  return endereco;
+}
+
+bool CorpoComecou(CURL* pEasy) {
+  curl_off_t recebidos = 0;
+  curl_easy_getinfo(pEasy, CURLINFO_SIZE_DOWNLOAD_T, &recebidos);
+  return recebidos > 0;
+}
+
+// The error of a transfer that libcurl ended with `pCodigo`, named by where
+// it failed. Through a proxy, libcurl's only connection is to the proxy: a
+// failure before that connection (and the tunnel through it) is made is the
+// proxy's, whatever libcurl's text calls it.
+EHttpTransfer Falhou(CURL* pEasy, CURLcode pCodigo, const char* pTexto, const Cabeca& pCabeca,
+                     const THttpPedido& pPedido) {
+  if (pCabeca.excedida ||
+      // libcurl reports a line of the head longer than its limit as "out of
+      // memory"; while the head arrives, nothing else it does takes more
+      // than a few bytes.
+      (pCodigo == CURLE_OUT_OF_MEMORY && (pCabeca.bytes > 0 || Conectado(pEasy)) &&
+       !CorpoComecou(pEasy)))
+    return EHttpTransfer(TFalha::Transferencia, "cabeçalho da resposta grande demais");
+  if (pPedido.ProxyHost.empty()) return EHttpTransfer(TFalha::Transferencia, pTexto);
+  const std::string proxy = EnderecoProxy(pPedido);
+  long resposta = 0;
+  curl_easy_getinfo(pEasy, CURLINFO_HTTP_CONNECTCODE, &resposta);
+  if (resposta >= 300)
+    return EHttpTransfer(TFalha::Transferencia,
+                         "Resposta HTTP " + std::to_string(resposta) + " do proxy " + proxy +
+                             " ao pedido de túnel (CONNECT)",
+                         proxy);
+  if (pCodigo == CURLE_COULDNT_RESOLVE_PROXY || pCodigo == CURLE_PROXY || !Conectado(pEasy))
+    return EHttpTransfer(TFalha::Transferencia,
+                         "Falha na conexão com o proxy " + proxy + ": " + pTexto, proxy);
+  return EHttpTransfer(TFalha::Transferencia, pTexto);
+}
+
 }  // namespace
+
+std::string EnderecoSemCredenciais(const std::string& pEndereco) {
+  const size_t esquema = pEndereco.find("://");
+  const size_t inicio = esquema == std::string::npos ? 0 : esquema + 3;
+  const size_t fim = std::min(pEndereco.find_first_of("/?#", inicio), pEndereco.size());
+  const size_t arroba = pEndereco.rfind('@', fim == 0 ? 0 : fim - 1);
+  if (arroba == std::string::npos || arroba < inicio) return pEndereco;
+  return pEndereco.substr(0, inicio) + pEndereco.substr(arroba + 1);
+}
 
 THttpResultado TransfereHttp(const THttpPedido& pPedido, std::string& pResposta) {
   IniciaCurl();
@@ -224,6 +301,9 @@ THttpResultado TransfereHttp(const THttpPedido& pPedido, std::string& pResposta)
   Destino destino{pResposta, static_cast<size_t>(limite)};
   Opcao(e, CURLOPT_WRITEFUNCTION, &Recebe);
   Opcao(e, CURLOPT_WRITEDATA, &destino);
+  Cabeca cabeca;
+  Opcao(e, CURLOPT_HEADERFUNCTION, &RecebeCabeca);
+  Opcao(e, CURLOPT_HEADERDATA, &cabeca);
 
   Opcao(e, CURLOPT_CONNECTTIMEOUT_MS,
         static_cast<long>(std::max<Int64>(pPedido.ConnectTimeoutMs, 1)));
@@ -252,9 +332,16 @@ THttpResultado TransfereHttp(const THttpPedido& pPedido, std::string& pResposta)
   }
   if (destino.excedido) throw EHttpTransfer(TFalha::Limite, std::to_string(limite));
   if (rc != CURLE_OK)
-    throw EHttpTransfer(TFalha::Transferencia, erro[0] != '\0' ? erro : curl_easy_strerror(rc));
+    throw Falhou(e, rc, erro[0] != '\0' ? erro : curl_easy_strerror(rc), cabeca, pPedido);
   THttpResultado resultado;
   curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &resultado.Status);
+  // Only a proxy asks for the proxy's credentials; a proxy that forwards
+  // plain HTTP gives its answer as the transfer's own (through a tunnel,
+  // the answers are the server's).
+  long tunel = 0;
+  curl_easy_getinfo(e, CURLINFO_HTTP_CONNECTCODE, &tunel);
+  if (resultado.Status == 407 && !pPedido.ProxyHost.empty() && tunel == 0)
+    resultado.Proxy = EnderecoProxy(pPedido);
   const char* tipo = nullptr;
   if (curl_easy_getinfo(e, CURLINFO_CONTENT_TYPE, &tipo) == CURLE_OK && tipo != nullptr)
     resultado.ContentType = tipo;

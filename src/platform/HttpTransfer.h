@@ -6,6 +6,13 @@
 // http_proxy and no_proxy are never used), speaks only http and https,
 // follows no redirect, installs no signal handler, and ends at once when the
 // calling thread is abandoned (the abandon wakes the transfer's wait).
+//
+// What went wrong is told apart from where: a failure of the proxy (its name
+// not resolved, its port closed, no connection within the connect time-out,
+// a tunnel it refused) and a proxy's own 407 answer name the proxy (its
+// address, never its user or password), not the server asked for; a reply
+// whose head passes libcurl's limit fails as "cabeçalho da resposta grande
+// demais", never as libcurl's "Out of memory".
 
 #include <string>
 #include <utility>
@@ -63,10 +70,13 @@ class EHttpTransfer : public Exception {
     Abandonada,     // the calling thread was abandoned
     Limite,         // the answer's body passed LimiteResposta (Detalhe: the limit in bytes)
   };
-  EHttpTransfer(TFalha pFalha, const std::string& pDetalhe)
-      : Exception(pDetalhe), Falha(pFalha), Detalhe(pDetalhe) {}
+  EHttpTransfer(TFalha pFalha, const std::string& pDetalhe, const std::string& pProxy = "")
+      : Exception(pDetalhe), Falha(pFalha), Detalhe(pDetalhe), Proxy(pProxy) {}
   TFalha Falha;
   std::string Detalhe;
+  // The proxy's address (EnderecoSemCredenciais) when the proxy failed or
+  // refused the tunnel, and Detalhe then says so naming it; else empty.
+  std::string Proxy;
 };
 
 struct THttpResultado {
@@ -74,7 +84,15 @@ struct THttpResultado {
   // The answer's Content-Type header as sent ("text/html; charset=ISO-8859-1"),
   // empty when it had none.
   std::string ContentType;
+  // The proxy's address (EnderecoSemCredenciais) when the status is the
+  // proxy's own answer rather than the server's: a 407 through a proxy that
+  // forwards plain HTTP. Empty otherwise.
+  std::string Proxy;
 };
+
+// `pEndereco` ("http://usuario:senha@host:8080/caminho", "usuario@host")
+// without the user and password written into it: what a log may show.
+std::string EnderecoSemCredenciais(const std::string& pEndereco);
 
 // Performs `pPedido` and answers the status, whatever it is, and the content
 // type; the body of the answer is appended to `pResposta` as it arrives, its

@@ -598,8 +598,32 @@ WindowStepReport EndInChild(const WindowTarget& target, Milliseconds closeWait) 
 }
 
 // The report crosses from the child as lines: result, pid, program, detail.
-std::string OneLine(std::string text) {
-  std::replace(text.begin(), text.end(), '\n', ' ');
+// A program's name and a detail are kept byte for byte (whoever logs them
+// escapes them as outside text): a line feed in them crosses as "\n", and a
+// backslash as "\\", so that neither can end its line nor pass for the other.
+std::string OneLine(const std::string& text) {
+  std::string line;
+  for (const char c : text) {
+    if (c == '\\')
+      line += "\\\\";
+    else if (c == '\n')
+      line += "\\n";
+    else
+      line += c;
+  }
+  return line;
+}
+
+std::string FromLine(const std::string& line) {
+  std::string text;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '\\' && i + 1 < line.size()) {
+      ++i;
+      text += line[i] == 'n' ? '\n' : line[i];
+    } else {
+      text += line[i];
+    }
+  }
   return text;
 }
 
@@ -614,8 +638,11 @@ WindowStepReport Decode(const std::string& text) {
   std::string result, pid;
   std::getline(lines, result);
   std::getline(lines, pid);
-  std::getline(lines, report.program);
-  std::getline(lines, report.detail);
+  std::string program, detail;
+  std::getline(lines, program);
+  std::getline(lines, detail);
+  report.program = FromLine(program);
+  report.detail = FromLine(detail);
   int value = -1;
   std::from_chars(result.data(), result.data() + result.size(), value);
   if (value < 0 || value > static_cast<int>(Result::kFailed)) {

@@ -637,8 +637,43 @@ TEST(Text, TextoExternoShowsControlCharactersAndKeepsTheRest) {
       {std::string("\x00\x1F\x20\x7E\x7F", 5), "\\x00\\x1F ~\\x7F"},
       {"col\tcol", "col\tcol"},
       {"ação \\n", "ação \\n"},
+      {"evil\x1b[2K\rParando Serviço.", "evil\\x1B[2K\\rParando Serviço."},
   };
   for (const auto& c : cases) EXPECT_EQ(TextoExterno(c.in), c.out) << c.in;
+}
+
+// The log is UTF-8: a byte that is no part of a well-formed character is
+// shown as its value, and every well-formed character is kept as it came.
+TEST(Text, TextoExternoShowsEveryByteThatIsNotUtf8) {
+  const struct {
+    const char* caso;
+    std::string in, out;
+  } cases[] = {
+      {"valid, 2 to 4 bytes", "é€😀", "é€😀"},
+      {"U+FFFD as written", "\xEF\xBF\xBD", "\xEF\xBF\xBD"},
+      {"last code point", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+      {"Windows-1252 text", "a\xE7\xE3o", "a\\xE7\\xE3o"},
+      {"stray continuation",
+       "a\x80"
+       "b\xBF",
+       "a\\x80b\\xBF"},
+      {"invalid lead bytes", "\xC0\xC1\xF5\xFF", "\\xC0\\xC1\\xF5\\xFF"},
+      {"truncated 2-byte", "a\xC3", "a\\xC3"},
+      {"truncated 3-byte", "\xE2\x82x", "\\xE2\\x82x"},
+      {"truncated 4-byte at the end", "\xF0\x9F\x98", "\\xF0\\x9F\\x98"},
+      {"overlong '/'", "\xC0\xAF", "\\xC0\\xAF"},
+      {"overlong NUL", "\xE0\x80\x80", "\\xE0\\x80\\x80"},
+      {"overlong 4-byte", "\xF0\x8F\xBF\xBF", "\\xF0\\x8F\\xBF\\xBF"},
+      {"surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+      {"a valid character after a broken one", "\xC3é", "\\xC3é"},
+      {"C1 control CSI",
+       "a\xC2\x9B"
+       "2Kb",
+       "a\\xC2\\x9B2Kb"},
+      {"C1 range ends at U+009F", "\xC2\x9F\xC2\xA0", "\\xC2\\x9F\xC2\xA0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextoExterno(c.in), c.out) << c.caso;
 }
 
 TEST(Paths, NamesAndFoldersOfTheRunningExecutable) {

@@ -597,6 +597,79 @@ TEST_F(ClientWSTest, ProxySettingSendsTheRequestThroughTheProxy) {
   EXPECT_TRUE(middleware_.Pedidos().empty());
 }
 
+// A check through a proxy that fails there says so, naming the proxy by its
+// address (never its user or password), and a reply whose head is too long
+// says that plainly; the call's own messages stay as they are.
+TEST_F(ClientWSTest, AFailedCheckNamesTheProxyOrTheTooLongHeadThatCausedIt) {
+  testing::ScriptedHttpServer exigeSenha([](testing::ScriptedHttpServer::Conexao& c) {
+    c.Envia(
+        "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic "
+        "realm=\"p\"\r\nContent-Length: 0\r\n\r\n");
+  });
+  testing::LoopbackListener fechado;
+  const std::string portaFechada = std::to_string(fechado.port());
+  fechado.Close();
+  const auto proxy = [](const std::string& pHost, Integer pPorta) {
+    TCfgProxy cfg;
+    cfg.Host(pHost);
+    cfg.Porta(pPorta);
+    cfg.Usuario("pu");
+    cfg.Senha("s3gr3d0");
+    return cfg;
+  };
+  const std::string base = "http://127.0.0.1:9/datasnap/rest/";
+
+  // A proxy that forwards plain HTTP answers 407: no about answer, and why.
+  const TCfgProxy pedeSenha = proxy("127.0.0.1", exigeSenha.port());
+  std::string motivo;
+  EXPECT_EQ(TClientWS::Sobre(base, 5, &pedeSenha, motivo), nullptr);
+  EXPECT_EQ(motivo, "Resposta HTTP 407 (esperado 200) do proxy 127.0.0.1:" +
+                        std::to_string(exigeSenha.port()) + " no pedido a " + base +
+                        "TConexaoAPI/Sobre");
+
+  const std::string https = "https://127.0.0.1:9/datasnap/rest/";
+  const struct {
+    const char* caso;
+    std::string endereco;
+    TCfgProxy proxy;
+    std::string porque;
+  } casos[] = {
+      {"tunnel refused", https, pedeSenha,
+       "Resposta HTTP 407 do proxy 127.0.0.1:" + std::to_string(exigeSenha.port()) +
+           " ao pedido de túnel (CONNECT)"},
+      {"proxy down", base, proxy("http://pu:s3gr3d0@127.0.0.1", std::stoi(portaFechada)),
+       "Falha na conexão com o proxy http://127.0.0.1:" + portaFechada +
+           ": Failed to connect to 127.0.0.1 port " + portaFechada + " after "},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    EXPECT_THAT([&] { TClientWS::Sobre(c.endereco, 5, &c.proxy, motivo); },
+                Raises<Exception>(AllOf(
+                    StartsWith("Erro ao realizar conexão com o Middleware: " + c.porque),
+                    EndsWith(" - JSON: {} [TClientWS.SobreMiddleware]. Endereço WS: " + c.endereco),
+                    Not(HasSubstr("s3gr3d0")), Not(HasSubstr("pu:")))));
+  }
+
+  // A head past libcurl's limit, however it is long.
+  std::string cabeca;
+  testing::ScriptedHttpServer cabecaLonga(
+      [&](testing::ScriptedHttpServer::Conexao& c) { c.Envia(cabeca); });
+  const std::string direto = cabecaLonga.Url("datasnap/rest/");
+  for (const std::string& longa : {"X: " + std::string(200 * 1024, 'a') + "\r\n", [] {
+                                     std::string linhas;
+                                     for (int i = 0; i < 200; ++i)
+                                       linhas += "X: " + std::string(1000, 'a') + "\r\n";
+                                     return linhas;
+                                   }()}) {
+    cabeca = "HTTP/1.1 200 OK\r\n" + longa + "Content-Length: 2\r\n\r\n{}";
+    EXPECT_THAT([&] { TClientWS::Sobre(direto, 5, nullptr, motivo); },
+                Raises<Exception>("Erro ao realizar conexão com o Middleware: cabeçalho da "
+                                  "resposta grande demais - JSON: {} "
+                                  "[TClientWS.SobreMiddleware]. Endereço WS: " +
+                                  direto));
+  }
+}
+
 // ---- Session --------------------------------------------------------------
 
 TEST_F(ClientWSTest, ConectaSendsSessionJsonAndReadsTheId) {

@@ -289,14 +289,25 @@ TEST(HttpTransferTest, TheConnectTimeOutHoldsUntilTheConnectionIsMade) {
     pedido.ReadTimeoutMs = 200;
     std::string resposta;
     const auto inicio = steady_clock::now();
+    // libcurl keeps two clocks on a connect, the transfer's and the
+    // attempt's; whichever runs out first words the failure, and on a loaded
+    // machine either may.
     EXPECT_THAT(
         [&] { TransfereHttp(pedido, resposta); },
-        RaisesWhere<EHttpTransfer>(AllOf(
-            Field(&EHttpTransfer::Falha, TFalha::Transferencia),
-            Field(&EHttpTransfer::Detalhe, HasSubstr("Failed to connect to 127.0.0.1 port " +
-                                                     std::to_string(cheio.port()) + " after ")))));
+        RaisesWhere<EHttpTransfer>(
+            AllOf(Field(&EHttpTransfer::Falha, TFalha::Transferencia),
+                  Field(&EHttpTransfer::Detalhe,
+                        ::testing::AnyOf(HasSubstr("Failed to connect to 127.0.0.1 port " +
+                                                   std::to_string(cheio.port()) + " after "),
+                                         ::testing::StartsWith("Connection timed out after "))))));
     const auto decorrido = steady_clock::now() - inicio;
-    EXPECT_GE(decorrido, milliseconds(limite));
+    // libcurl keeps its timers in whole milliseconds and rounds the time
+    // gone by: it may end the connect up to 1 ms before the limit as this
+    // clock measures it (1499.7 ms has been seen for 1500), however loaded
+    // the machine, since load only makes it later. Still well past the
+    // 200-ms read time-out, which is what this shows does not hold here.
+    constexpr milliseconds kGraoDoCurl{1};
+    EXPECT_GE(decorrido, milliseconds(limite) - kGraoDoCurl);
     EXPECT_LT(decorrido, milliseconds(limite) + seconds(limite > 0 ? 8 : 1));
   }
   for (const int s : fila) ::close(s);
@@ -564,6 +575,130 @@ TEST(HttpTransferTest, TheProxyGivenIsUsedAndTheEnvironmentsNever) {
   EXPECT_THAT(LinhasDeCabecalho(pedidos[1]),
               ::testing::Contains("Proxy-Authorization: Basic cHJveHk6Y2hhdmU="));
   EXPECT_EQ(direto.Pedidos().size(), 1u);
+}
+
+constexpr char kResposta407[] =
+    "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic "
+    "realm=\"proxy\"\r\nContent-Length: 0\r\n\r\n";
+
+// A failure of the proxy, or its refusal, names the proxy (its address only,
+// never the user and password written into it or given apart), not the
+// server asked for: a proxy that forwards plain HTTP and answers 407, one that
+// refuses the tunnel, a port where nothing listens, a name that resolves to
+// nothing. The server's own 407, without a proxy, is the server's.
+TEST(HttpTransferTest, AFailureOfTheProxyNamesTheProxy) {
+  ScriptedHttpServer exigeSenha([](ScriptedHttpServer::Conexao& c) { c.Envia(kResposta407); });
+  const std::string porta407 = std::to_string(exigeSenha.port());
+  testing::LoopbackListener fechado;
+  const std::string portaFechada = std::to_string(fechado.port());
+  fechado.Close();
+
+  const auto pedido = [](const std::string& pUrl, const std::string& pProxy, Int64 pPorta) {
+    THttpPedido p;
+    p.URL = pUrl;
+    p.ProxyHost = pProxy;
+    p.ProxyPorta = pPorta;
+    p.ProxyUsuario = "operador";
+    p.ProxySenha = "s3gr3d0";
+    p.ConnectTimeoutMs = 5000;
+    return p;
+  };
+  std::string resposta;
+
+  // Through a proxy that forwards plain HTTP, its 407 is the transfer's status.
+  THttpResultado resultado = TransfereHttp(
+      pedido("http://127.0.0.1:9/r", "http://operador:s3gr3d0@127.0.0.1", exigeSenha.port()),
+      resposta);
+  EXPECT_EQ(resultado.Status, 407);
+  EXPECT_EQ(resultado.Proxy, "http://127.0.0.1:" + porta407);
+  resultado = TransfereHttp(pedido(exigeSenha.Url("r"), "", 0), resposta);
+  EXPECT_EQ(resultado.Status, 407);
+  EXPECT_EQ(resultado.Proxy, "");
+
+  const struct {
+    const char* caso;
+    THttpPedido pedido;
+    std::string proxy, detalhe;
+  } casos[] = {
+      {"tunnel refused", pedido("https://127.0.0.1:9/r", "127.0.0.1", exigeSenha.port()),
+       "127.0.0.1:" + porta407,
+       "Resposta HTTP 407 do proxy 127.0.0.1:" + porta407 + " ao pedido de túnel (CONNECT)"},
+      // The port written in the host is the one used, not the one given apart.
+      {"closed port", pedido("http://127.0.0.1:9/r", "usuario@127.0.0.1:" + portaFechada, 3128),
+       "127.0.0.1:" + portaFechada,
+       "Falha na conexão com o proxy 127.0.0.1:" + portaFechada +
+           ": Failed to connect to 127.0.0.1 port " + portaFechada + " after "},
+      // Refused at once or not answered within the connect time-out,
+      // depending on the name servers here: the proxy's failure either way.
+      {"no such name", pedido("http://127.0.0.1:9/r", "proxy.invalid", 3128), "proxy.invalid:3128",
+       "Falha na conexão com o proxy proxy.invalid:3128: "},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    EXPECT_THAT([&] { TransfereHttp(c.pedido, resposta); },
+                RaisesWhere<EHttpTransfer>(
+                    AllOf(Field(&EHttpTransfer::Falha, TFalha::Transferencia),
+                          Field(&EHttpTransfer::Proxy, c.proxy),
+                          Field(&EHttpTransfer::Detalhe,
+                                AllOf(::testing::StartsWith(c.detalhe), Not(HasSubstr("operador")),
+                                      Not(HasSubstr("usuario")), Not(HasSubstr("s3gr3d0")))))));
+  }
+
+  // Without a proxy, a failed connection is the server's, as libcurl says it.
+  EXPECT_THAT(
+      [&] { TransfereHttp(pedido("http://127.0.0.1:" + portaFechada + "/r", "", 0), resposta); },
+      RaisesWhere<EHttpTransfer>(AllOf(
+          Field(&EHttpTransfer::Proxy, ""),
+          Field(&EHttpTransfer::Detalhe,
+                ::testing::StartsWith("Failed to connect to 127.0.0.1 port " + portaFechada)))));
+}
+
+// A reply head, all its lines together, of up to libcurl's limit for one
+// line (CURL_MAX_HTTP_HEADER, 100 KiB) passes; one byte more fails as a head
+// too large, and so does one line longer than that limit, which libcurl
+// itself reports as "Out of memory".
+TEST(HttpTransferTest, AReplyHeadPastTheLimitFailsAsTooLarge) {
+  constexpr size_t kLimite = 100 * 1024;
+  // A head of exactly `pBytes` bytes, status line and blank line included,
+  // in lines of at most `pLinha` bytes each.
+  const auto cabeca = [](size_t pBytes, size_t pLinha) {
+    std::string texto = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n";
+    // Each further line is "X: aaa...\r\n"; the last takes what is left.
+    for (size_t resta = pBytes - texto.size() - 2; resta > 0;) {
+      const size_t linha = resta >= pLinha + 8 ? pLinha : resta;
+      texto += "X: " + std::string(linha - 5, 'a') + "\r\n";
+      resta -= linha;
+    }
+    return texto + "\r\n";
+  };
+  std::string enviar;
+  ScriptedHttpServer servidor([&](ScriptedHttpServer::Conexao& c) { c.Envia(enviar + "ok"); });
+  THttpPedido pedido;
+  pedido.URL = servidor.Url("r");
+  const struct {
+    size_t bytes, linha;
+    bool passa;
+  } casos[] = {
+      {kLimite, 1000, true},
+      {kLimite + 1, 1000, false},
+      {3 * kLimite, 1000, false},
+      {2 * kLimite, 2 * kLimite, false},  // one line past libcurl's own limit
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.bytes) + " bytes in lines of up to " + std::to_string(c.linha));
+    enviar = cabeca(c.bytes, c.linha);
+    ASSERT_EQ(enviar.size(), c.bytes);
+    std::string resposta;
+    if (c.passa) {
+      EXPECT_EQ(TransfereHttp(pedido, resposta).Status, 200);
+      EXPECT_EQ(resposta, "ok");
+    } else {
+      EXPECT_THAT([&] { TransfereHttp(pedido, resposta); },
+                  RaisesWhere<EHttpTransfer>(AllOf(
+                      Field(&EHttpTransfer::Falha, TFalha::Transferencia),
+                      Field(&EHttpTransfer::Detalhe, "cabeçalho da resposta grande demais"))));
+    }
+  }
 }
 
 // A connected transfer that moves no byte for the read time-out ends; one

@@ -1,0 +1,204 @@
+// Every log entry that carries text from outside the system (a program's
+// name, a window class, a settings file's path, a printer's name, a peer's
+// reply) writes it escaped: no escape sequence, lone carriage return or byte
+// that is not UTF-8 reaches the log, so that `cat` or `tail -f` of the log
+// cannot be made to show a forged entry or hide a real one.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "common/KWUFuncoesWindows.h"
+#include "common/KWUSEGURDLLFixture.h"
+#include "common/MarvexSettings.h"
+#include "fiscal/KWUMarvexACBrUtil.h"
+#include "fiscal/KWUServicoSO.h"
+#include "middleware/KWUClientWS.h"
+#include "platform/CodePage.h"
+#include "platform/Exception.h"
+#include "support/FakeClock.h"
+#include "support/FakePrintSystem.h"
+#include "support/Raises.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+#include "support/net/FakeMiddleware.h"
+
+namespace marvex {
+
+// Reaches the window step's report, as the platform hands it over.
+struct TFuncoesWindowsTestes {
+  static void Registra(const platform::WindowStepReport& pRelato, const std::string& pAlvo) {
+    TFuncoesWindows::RegistraEtapaJanela(pRelato, pAlvo);
+  }
+};
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using testing::Raises;
+using Resultado = platform::WindowStepReport::Result;
+
+// An escape sequence that clears the line, a lone CR that returns to its
+// start, a forged entry, a line feed, then bytes that are not UTF-8
+// (Windows-1252 "ç", a lead byte without its continuation).
+const std::string kMaligno = "x\x1b[2K\rParando Serviço.\n\xE7\xC3";
+// The same as the log must show it.
+constexpr char kEscapado[] = R"(x\x1B[2K\rParando Serviço.\n\xE7\xC3)";
+
+// In the whole log: no escape character, every CR followed by LF, only
+// well-formed UTF-8, and no line that starts with the forged entry.
+void EsperaLogLimpo(const std::string& pLog) {
+  EXPECT_EQ(pLog.find('\x1b'), std::string::npos);
+  for (size_t cr = pLog.find('\r'); cr != std::string::npos; cr = pLog.find('\r', cr + 1))
+    EXPECT_EQ(pLog.substr(cr, 2), "\r\n") << "a lone CR at byte " << cr;
+  EXPECT_EQ(platform::ValidUtf8(pLog), pLog);
+  EXPECT_THAT(pLog, ::testing::Not(HasSubstr("\nParando")));
+}
+
+class OutsideTextInTheLogTest : public testing::ChavesTest {
+ protected:
+  // The fiscal component's trace switch is read from the current folder.
+  void SetUp() override {
+    ChavesTest::SetUp();
+    module_.emplace(dir_.path(), "srKelvorServiceMonitor");
+    fs::create_directory(dir_.path() / "atual");
+    testing::WriteFile(dir_.path() / "atual" / "Middleware.ini", "[GuardaLocal]\ngerar_trace=1\n");
+    fs::current_path(dir_.path() / "atual");
+  }
+  void TearDown() override {
+    fs::current_path(anterior_);
+    ChavesTest::TearDown();
+  }
+
+  fs::path Log() const {
+    return dir_.path() / "Logs" / "2026" / "12" / "11" / "srKelvorServiceMonitor.log";
+  }
+
+  testing::FakeClock clock_{EncodeDateTime(2026, 12, 11, 14, 5, 9)};
+  std::optional<testing::FakeModule> module_;
+  const fs::path anterior_ = fs::current_path();
+};
+
+TEST_F(OutsideTextInTheLogTest, EveryEntryWritesOutsideTextEscaped) {
+  const std::string esc = kEscapado;
+  platform::WindowStepReport relato;
+  relato.pid = 4321;
+  relato.program = kMaligno;
+  const auto etapa = [&relato](Resultado pResultado, const std::string& pAlvo) {
+    return [&relato, pResultado, pAlvo] {
+      relato.result = pResultado;
+      TFuncoesWindowsTestes::Registra(relato, pAlvo);
+    };
+  };
+  const fs::path iniMaligno = dir_.path() / ("marvex" + kMaligno + ".ini");
+  testing::FakeMiddleware middleware;
+  middleware.Responde("TConexaoAPI/ConectaMiddleware", 200, "7" + kMaligno);
+
+  const struct {
+    const char* entrada;
+    std::function<void()> registra;
+    std::string esperado;
+  } casos[] = {
+      {"window owner ended", etapa(Resultado::kEnded, "1"),
+       "Finalizado o processo dono da janela: PID 4321 (" + esc + ")."},
+      {"window owner's connection closed", etapa(Resultado::kDisconnected, "1"),
+       "O servidor X encerrou a conexão do processo dono da janela (PID 4321 (" + esc +
+           ")), que continua em execução."},
+      {"window owner not verified", etapa(Resultado::kOwnerNotVerified, "1"),
+       "O processo dono da janela (PID 4321 (" + esc + ")) não está em execução"},
+      {"no window of the class",
+       etapa(Resultado::kWindowNotFound, "da classe \"" + kMaligno + "\""),
+       "Nenhuma janela da classe \"" + esc + "\" foi encontrada"},
+      {"window closed", etapa(Resultado::kClosed, "da classe \"" + kMaligno + "\""),
+       "A janela da classe \"" + esc + "\" foi fechada a pedido"},
+      {"family settings readable by all",
+       [&] {
+         fs::copy_file(ini_, iniMaligno);
+         ::chmod(iniMaligno.c_str(), 0644);
+         const testing::ScopedEnv config("MARVEX_CONFIG", iniMaligno.string());
+         ReadMarvexSetting("Middleware", "usuario", "");
+       },
+       "Aviso: o arquivo de configurações \"" + dir_.str() + "/marvex" + esc +
+           ".ini\" guarda segredos"},
+      {"printer not found",
+       [] {
+         const testing::FakePrintSystem impressao;
+         TServicoSO::ImpressoraValida(kMaligno);
+       },
+       "Impressora: \"" + esc + "\" não localizada!"},
+      {"printer name refused by the print system",
+       [] {
+         const testing::FakePrintSystem impressao;
+         TServicoSO::InstalarImpressora(kMaligno);
+       },
+       "Erro ao instalar impressora: " + esc + "\r\nNome de impressora \"" + esc + "\" não aceito"},
+      {"what the printer's add program wrote",
+       [] {
+         testing::FakePrintSystem impressao;
+         impressao.Instalador(1, kMaligno);
+         TServicoSO::InstalarImpressora("PDF");
+       },
+       // Output that is not UTF-8 is read as the system code page, so its
+       // bytes arrive as the letters they stand for there.
+       "\" ao instalar impressora: PDF\r\n" + esc.substr(0, esc.find("Servi"))},
+      {"fiscal component's log line",
+       [] {
+         bool tratado = false;
+         TMarvexACBrHelper::ACBrGravarLog(kMaligno, tratado);
+       },
+       "Erro \"Não Tratado\" do ACBr:\r\n" + esc},
+      {"fiscal component's failed request",
+       [] {
+         TMarvexACBrHTTP http;
+         try {
+           http.HTTPPost("http://127.0.0.1:9/" + kMaligno);
+         } catch (const Exception&) {
+           // the entry is what is shown here
+         }
+       },
+       "URL: http://127.0.0.1:9/" + esc},
+      {"middleware's reply in a failed call",
+       [&] {
+         Int64 id = 0;
+         try {
+           TClientWS::ExecutaServico(middleware.Base(), "TServicoTeste/Executa", id,
+                                     TJSONValue::object(), false, nullptr);
+         } catch (const Exception&) {
+           // the entry is what is shown here
+         }
+       },
+       "7" + esc},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    fs::remove(Log());
+    c.registra();
+    const std::string log = testing::ReadFile(Log());
+    EXPECT_THAT(log, HasSubstr(c.esperado));
+    EsperaLogLimpo(log);
+  }
+
+  // A failed step is raised for its caller to log: the display's name and
+  // the system's details in it are escaped already.
+  relato.display = kMaligno;
+  relato.detail = kMaligno;
+  for (const auto& [resultado, mensagem] :
+       {std::pair{Resultado::kServerNotVerified, "O servidor X \"" + esc +
+                                                     "\" não pôde ser verificado (" + esc +
+                                                     "): nenhum processo foi finalizado."},
+        std::pair{Resultado::kNoDesktopUser, "O usuário da sessão gráfica não é conhecido (" + esc +
+                                                 "): nenhum processo foi finalizado."},
+        std::pair{Resultado::kConnectionLost,
+                  "A conexão com o servidor X \"" + esc + "\" foi perdida."},
+        std::pair{Resultado::kFailed, "A etapa da janela não pôde ser executada (" + esc + ")."}}) {
+    EXPECT_THAT(etapa(resultado, "1"), Raises<Exception>(mensagem));
+  }
+}
+
+}  // namespace
+}  // namespace marvex
