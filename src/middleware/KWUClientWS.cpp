@@ -1,6 +1,7 @@
 #include "middleware/KWUClientWS.h"
 
 #include <algorithm>
+#include <new>
 
 #include "common/KWUFuncoes.h"
 #include "common/KWUFuncoesWindows.h"
@@ -185,6 +186,8 @@ THttpResposta TClientWS::PostaConexao(const std::string& pEnderecoWS, const std:
   try {
     const auto http = CriaIdHTTP(true, "", pTimeOut, pCfgProxy, pLimiteResposta);
     return http->Post(MontaURL(pEnderecoWS, pPath, ""), pCorpo);
+  } catch (const std::bad_alloc&) {
+    throw;  // this process's own failure, not the server's: told apart by the caller
   } catch (const std::exception& e) {
     throw Exception(
         MensagemErroConexao(ExceptionMessage(e) + " - JSON: " + pCorpo, pEnderecoWS, pOrigem));
@@ -224,6 +227,8 @@ std::unique_ptr<TSobreMercalo> TClientWS::Sobre(const std::string& pEnderecoWS, 
       return nullptr;
     }
     return TSobreMercaloHelper::fromJSON(*json);
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const std::exception& e) {
     throw Exception(ExceptionMessage(e));
   }

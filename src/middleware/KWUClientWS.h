@@ -59,7 +59,8 @@ class TClientWS {
 
   // The middleware's about answer, or nothing when the reply is empty, has a
   // status other than 200, is not JSON or is JSON but not an object. A
-  // failed connection raises "Erro ao realizar conexão com o Middleware: ...".
+  // failed connection raises "Erro ao realizar conexão com o Middleware: ...";
+  // std::bad_alloc passes as it is, since it says nothing of the middleware.
   static std::unique_ptr<TSobreMercalo> Sobre(const std::string& pEnderecoWS, Int64 pTimeOut,
                                               const TCfgProxy* pCfgProxy);
   // The same; when it answers nothing, `pMotivo` says why in one line: the

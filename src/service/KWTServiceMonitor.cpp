@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "common/KWUFuncoesWindows.h"
 #include "common/KWUMensagem.h"
 #include "common/KWUSEGURDLL.h"
+#include "common/MarvexSettings.h"
 #include "middleware/KWUClientWS.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
@@ -31,6 +33,9 @@ constexpr auto kPausaReinicio = std::chrono::milliseconds(10000);
 constexpr int kFimSemParada = 70;
 constexpr const char* kSemConfiguracoes =
     " O serviço segue como sem ele: nenhuma verificação é feita e nenhum comando é executado.";
+constexpr const char* kSemVerificacaoFamilia =
+    "Nenhuma verificação é feita enquanto o arquivo de configurações da família não for lido por "
+    "inteiro, para que um erro de configuração do monitor nunca reinicie o middleware.";
 constexpr const char* kSemVerificacao =
     "nenhuma verificação é feita, para que um erro de configuração do monitor nunca reinicie o "
     "middleware";
@@ -385,7 +390,7 @@ void TThreadServico::Vigia() {
   while (!Terminated() && !platform::ThreadAbandoned()) {
     try {
       RegistraLog(TextoSituacao(), FGeraTrace);
-      if (TemMiddleware()) {
+      if (TemMiddleware() && FamiliaEntendida()) {
         std::string motivo;
         const std::unique_ptr<TSobreMercalo> sobre =
             TClientWS::Sobre(FEnderecoWS, FTimeOut, FCfgProxy.get(), motivo);
@@ -400,6 +405,11 @@ void TThreadServico::Vigia() {
         }
       }
       if (FWaitEvent.WaitFor(std::chrono::milliseconds(FInterval))) break;
+    } catch (const std::bad_alloc&) {
+      // The monitor's own failure, not the middleware's: counted as a failed
+      // check it would restart a healthy middleware. It ends the watching,
+      // and so the process, which the service manager starts afresh.
+      throw;
     } catch (const std::exception& e) {
       if (platform::ThreadAbandoned()) return;  // ended at once: nothing more
       ++FNumeroDeFalhasDeComunicacao;
@@ -426,6 +436,27 @@ void TThreadServico::Vigia() {
       // counts only at the next check of the flag.
       platform::Sleep(std::chrono::milliseconds(FInterval));
     }
+  }
+}
+
+// The family settings file gives the check its credentials. One that is
+// there but was not read whole would make every check fail (the defaults
+// never stand in for it) and restart a healthy middleware for a mistake of
+// the monitor's own: no check is made while it stays so, said once per
+// reason. It is read at each check, as the client reads it.
+bool TThreadServico::FamiliaEntendida() {
+  try {
+    static_cast<void>(OpenMarvexSettings());
+    FMotivoFamilia.clear();
+    return true;
+  } catch (const Exception& e) {
+    if (e.Message() != FMotivoFamilia) {
+      FMotivoFamilia = e.Message();
+      RegistraLog(
+          "Verificação não feita: " + TextoExterno(FMotivoFamilia) + ". " + kSemVerificacaoFamilia,
+          true);
+    }
+    return false;
   }
 }
 

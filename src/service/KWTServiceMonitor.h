@@ -81,6 +81,9 @@ class TThreadServico final : public platform::Thread {
   // Whether the settings name a middleware to check (host and port), with
   // hosts and ports that can be used.
   bool TemMiddleware() const;
+  // Whether the family settings file, which holds the check's credentials,
+  // can be read whole now; when not, says so once per reason.
+  bool FamiliaEntendida();
   void Reinicia();
   std::string TextoSituacao() const;
   std::string TextoErro(const std::string& pMensagem) const;
@@ -100,6 +103,7 @@ class TThreadServico final : public platform::Thread {
   std::string FAplicacaoKill;
   std::string FComandoKill;
   std::string FComandoStart;
+  std::string FMotivoFamilia;  // why the family settings were last refused
   std::shared_ptr<TReinicioEmCurso> FReinicio = std::make_shared<TReinicioEmCurso>();
 };
 

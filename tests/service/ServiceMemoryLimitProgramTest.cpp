@@ -1,6 +1,7 @@
 // The real program under a limit on its address space, from one too small to
 // start it to one it runs in at ease: at every limit it either goes on
-// checking or ends with a failure status, never stays up without watching.
+// checking or ends with a failure status, never stays up without watching,
+// and never takes its own want of memory for a failure of the middleware.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -123,6 +124,9 @@ TEST(ServiceMemoryLimitProgramTest, UnderAnyMemoryLimitItGoesOnCheckingOrEndsWit
     if (run->ended && !run->checking) {
       EXPECT_NE(run->status, 0) << said;
     }
+    // A check that cannot allocate is the monitor's failure, never counted
+    // as the middleware's: enough of them would restart a healthy one.
+    EXPECT_EQ(said.find("Middleware: std::bad_alloc"), std::string::npos) << said;
     if (said.find("Iniciando Thread de Monitoramento") != std::string::npos &&
         said.find("std::bad_alloc") != std::string::npos)
       checksRanOutOfMemory = true;

@@ -202,6 +202,45 @@ TEST_F(ServiceSettingsProgramTest, ASettingsFileNotUnderstoodWholeLeavesTheServi
   }
 }
 
+// A family settings file that was not read whole gives no credentials: the
+// checks it would fail are not made, so the monitor's mistake never restarts
+// a healthy middleware, and the log says why once.
+TEST_F(ServiceSettingsProgramTest, AFamilySettingsFileNotUnderstoodWholeMakesNoCheck) {
+  testing::AboutScript middleware;
+  testing::WriteFile(ini, Settings(middleware));
+  fs::permissions(ini, fs::perms(0644));
+  const fs::path familia = dir.path() / "marvex.ini";
+  testing::WriteFile(familia, "[Middleware]\nusuario adm\n");
+  fs::permissions(familia, fs::perms(0600));
+  const testing::ScopedEnv config("MARVEX_CONFIG", familia.string());
+  const pid_t pid = testing::LaunchProgram(exe, {}, dir.path() / "stderr");
+  ASSERT_GT(pid, 0);
+  // Three cycles: with falhasaceitas=0 a single failed check would restart.
+  const auto until = std::chrono::steady_clock::now() + 15s;
+  auto cycles = [&] {
+    const std::string log = Log();
+    size_t n = 0;
+    for (size_t at = log.find("Executa verificação"); at != std::string::npos;
+         at = log.find("Executa verificação", at + 1))
+      ++n;
+    return n;
+  };
+  while (cycles() < 3 && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(10ms);
+  kill(pid, SIGTERM);
+  EXPECT_EQ(testing::AwaitExit(pid, 10s), 0);
+  const std::string log = Log();
+  ASSERT_GE(cycles(), 3u) << log << Stderr();
+  EXPECT_EQ(middleware.Calls(), 0);
+  EXPECT_FALSE(fs::exists(dir.path() / "killed"));
+  const std::string said = "Verificação não feita: ";
+  const size_t at = log.find(said);
+  ASSERT_NE(at, std::string::npos) << log;
+  EXPECT_EQ(log.find(said, at + 1), std::string::npos) << log;
+  EXPECT_NE(log.find(familia.string(), at), std::string::npos) << log;
+  EXPECT_EQ(log.find("usuario adm"), std::string::npos) << log;  // a line may hold a secret
+}
+
 // What Windows editors write as "Unicode" is read as the operator wrote it:
 // the service checks the port the file names.
 TEST_F(ServiceSettingsProgramTest, AUtf16SettingsFileChecksThePortItNames) {
