@@ -18,9 +18,12 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "platform/Abandon.h"
+#include "support/ChildRun.h"
 #include "support/FakeClock.h"
 #include "support/TempDir.h"
 #include "support/ThreadCpuTime.h"
@@ -449,6 +452,162 @@ TEST(BoundedCommandTest, SignalsAreNamedAsProgramsWriteThem) {
   EXPECT_EQ(SignalName(SIGKILL), "SIGKILL");
   EXPECT_EQ(SignalName(SIGSEGV), "SIGSEGV");
   EXPECT_EQ(SignalName(200), "200");
+}
+
+// A FIFO in a test folder that the test reads: the programs a command left
+// running say through it what became of them, and the test waits on it.
+class Fifo {
+ public:
+  Fifo(const TempDir& dir, const std::string& name) : path_((dir.path() / name).string()) {
+    EXPECT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+    // Opened before any program writes, so that its write finds a reader.
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  }
+  ~Fifo() { ::close(fd_); }
+  Fifo(const Fifo&) = delete;
+  Fifo& operator=(const Fifo&) = delete;
+
+  // The first line written to it, waiting up to `limit`; "" when none came.
+  std::string AwaitLine(milliseconds limit = seconds(30)) {
+    const auto until = steady_clock::now() + limit;
+    std::string text;
+    while (text.find('\n') == std::string::npos) {
+      pollfd ready{fd_, POLLIN, 0};
+      const auto left = duration_cast<milliseconds>(until - steady_clock::now()).count();
+      if (left <= 0 || ::poll(&ready, 1, static_cast<int>(left)) != 1) return "";
+      char buffer[256];
+      const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+      if (n > 0) text.append(buffer, static_cast<size_t>(n));
+    }
+    return text.substr(0, text.find('\n'));
+  }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+};
+
+// The test process's descriptor that is the pipe `link` ("pipe:[123]"), or -1.
+int OurDescriptorOf(const std::string& link) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (std::filesystem::read_symlink(entry.path(), error).string() == link)
+      return std::stoi(entry.path().filename().string());
+  }
+  return -1;
+}
+
+// Waits (up to 10 s, as the drain closes it) until this process no longer
+// holds the pipe `link`; answers whether it has let go of it.
+bool LetsGoOf(const std::string& link) {
+  const auto until = steady_clock::now() + seconds(10);
+  while (OurDescriptorOf(link) >= 0) {
+    if (steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+  return true;
+}
+
+// A program that a command leaves running, in each way an operator does it,
+// goes on writing to the output it was given once the command has returned:
+// far more than a pipe holds, without dying of SIGPIPE and without blocking;
+// this process keeps none of it, holds the pipe only while the program does,
+// and never lets that descriptor reach another program.
+TEST(LeftRunningCommandTest, WhatAProgramLeftRunningWritesIsReadAndDroppedUntilItEnds) {
+  // It waits for a line on "go", sent once the command has returned, then
+  // writes 32 MB and tells how that went: 0 when every byte was written.
+  const std::string program =
+      "sh -c 'readlink /proc/$$/fd/2 >tubo; read x <go; head -c 32000000 /dev/zero; echo $? >fim'";
+  const std::string ways[] = {program + " &", "nohup " + program + " &", "setsid -f " + program};
+  for (const std::string& way : ways) {
+    TempDir dir;
+    Fifo ended(dir, "fim");
+    ASSERT_EQ(::mkfifo((dir.path() / "go").c_str(), 0600), 0);
+    // Read and write, so that it opens at once and the program's open finds a
+    // writer whenever it comes.
+    const int go = ::open((dir.path() / "go").c_str(), O_RDWR | O_CLOEXEC);
+    const long memoryBefore = MaxResidentKiB();
+    const CommandResult result = RunCommandLine(way, dir.str());
+    EXPECT_EQ(result.exitCode, 0) << way;
+    EXPECT_EQ(result.output, "") << way;
+    EXPECT_EQ(result.leftOutputError, "") << way;
+    ExpectNoChildren();
+    ASSERT_EQ(::write(go, "\n", 1), 1);
+    EXPECT_EQ(ended.AwaitLine(), "0") << way << ": the program did not write all it meant to";
+    ::close(go);
+    EXPECT_LT(MaxResidentKiB() - memoryBefore, 16 * 1024) << way;
+    const std::string pipe = testing::ReadFile(dir.path() / "tubo");
+    ASSERT_EQ(pipe.rfind("pipe:[", 0), 0u) << way << ": " << pipe;
+    EXPECT_TRUE(LetsGoOf(pipe.substr(0, pipe.size() - 1))) << way << ": the pipe is kept";
+  }
+}
+
+// While a program left running holds its output, the read end this process
+// keeps is closed on exec, and the wait on it costs nothing.
+TEST(LeftRunningCommandTest, AProgramLeftRunningIsWaitedOnWithoutSpinningOrLeakingItsPipe) {
+  TempDir dir;
+  const CommandResult result =
+      RunCommandLine("sleep 0.5 & echo $!; readlink /proc/$!/fd/1; echo sai >&2", dir.str());
+  ASSERT_EQ(result.exitCode, 0);
+  std::istringstream lines(result.output);
+  pid_t left = 0;
+  std::string pipe, last;
+  lines >> left >> pipe >> last;
+  EXPECT_EQ(last, "sai");
+  const int held = OurDescriptorOf(pipe);
+  ASSERT_GE(held, 0) << result.output;
+  EXPECT_NE(::fcntl(held, F_GETFD) & FD_CLOEXEC, 0);
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (std::filesystem::read_symlink(entry.path(), error) != "anon_inode:[eventfd]") continue;
+    EXPECT_NE(::fcntl(std::stoi(entry.path().filename().string()), F_GETFD) & FD_CLOEXEC, 0);
+  }
+  timespec before{}, after{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+  EXPECT_TRUE(EndsSoon(left));
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+  const auto used =
+      seconds(after.tv_sec - before.tv_sec) + nanoseconds(after.tv_nsec - before.tv_nsec);
+  EXPECT_LT(used, milliseconds(100)) << "the process spun while the program slept";
+  EXPECT_TRUE(LetsGoOf(pipe));
+}
+
+// When the output cannot be read on (no descriptor left for the drain to
+// start with), the call says why, and the program left running gets what it
+// got before: its write to an output without a reader kills it by SIGPIPE
+// (status 141 as the shell tells it). The next command starts the drain.
+TEST(LeftRunningCommandTest, AnOutputThatCannotBeReadOnIsSaidAndTheNextCommandTriesAgain) {
+  const std::string said = testing::RunInChild([] {
+    TempDir dir;
+    Fifo ended(dir, "fim");
+    ::mkfifo((dir.path() / "go").c_str(), 0600);
+    const int go = ::open((dir.path() / "go").c_str(), O_RDWR | O_CLOEXEC);
+    // The program writes once told to, after the command has returned; the
+    // subshell around it tells how it ended.
+    const std::string command = "(sh -c 'read x <go; echo x'; echo $? >fim) & exit 0";
+    // A drain started by this process's parent is not this child's. The
+    // parent's descriptors this child holds may leave holes: they are filled.
+    int free = LowestFreeOfThree();
+    while (free < 0) {
+      if (::open("/dev/null", O_RDONLY | O_CLOEXEC) < 0) return std::string("no descriptors");
+      free = LowestFreeOfThree();
+    }
+    rlimit before{};
+    ::getrlimit(RLIMIT_NOFILE, &before);
+    // The pipe's two ends, then the child's descriptor in place of the
+    // write end: nothing is left for the drain's wake-up.
+    const rlimit low{static_cast<rlim_t>(free + 2), before.rlim_max};
+    ::setrlimit(RLIMIT_NOFILE, &low);
+    const CommandResult lost = RunCommandLine(command, dir.str());
+    ::setrlimit(RLIMIT_NOFILE, &before);
+    [[maybe_unused]] ssize_t n = ::write(go, "\n", 1);
+    const std::string status = ended.AwaitLine();
+    const CommandResult next = RunCommandLine(command, dir.str());
+    n = ::write(go, "\n", 1);
+    return lost.leftOutputError + "|" + status + "|" + next.leftOutputError + "|" +
+           ended.AwaitLine();
+  });
+  EXPECT_EQ(said, "Too many open files|141||0");
 }
 
 }  // namespace
