@@ -25,6 +25,7 @@
 #include "platform/Abandon.h"
 #include "support/ChildRun.h"
 #include "support/FakeClock.h"
+#include "support/Fifo.h"
 #include "support/TempDir.h"
 #include "support/ThreadCpuTime.h"
 #include "support/Wakeups.h"
@@ -33,6 +34,7 @@ namespace marvex::platform {
 namespace {
 
 using namespace std::chrono;
+using testing::Fifo;
 using testing::TempDir;
 
 // No child of ours is left unreaped.
@@ -454,39 +456,6 @@ TEST(BoundedCommandTest, SignalsAreNamedAsProgramsWriteThem) {
   EXPECT_EQ(SignalName(200), "200");
 }
 
-// A FIFO in a test folder that the test reads: the programs a command left
-// running say through it what became of them, and the test waits on it.
-class Fifo {
- public:
-  Fifo(const TempDir& dir, const std::string& name) : path_((dir.path() / name).string()) {
-    EXPECT_EQ(::mkfifo(path_.c_str(), 0600), 0);
-    // Opened before any program writes, so that its write finds a reader.
-    fd_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  }
-  ~Fifo() { ::close(fd_); }
-  Fifo(const Fifo&) = delete;
-  Fifo& operator=(const Fifo&) = delete;
-
-  // The first line written to it, waiting up to `limit`; "" when none came.
-  std::string AwaitLine(milliseconds limit = seconds(30)) {
-    const auto until = steady_clock::now() + limit;
-    std::string text;
-    while (text.find('\n') == std::string::npos) {
-      pollfd ready{fd_, POLLIN, 0};
-      const auto left = duration_cast<milliseconds>(until - steady_clock::now()).count();
-      if (left <= 0 || ::poll(&ready, 1, static_cast<int>(left)) != 1) return "";
-      char buffer[256];
-      const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-      if (n > 0) text.append(buffer, static_cast<size_t>(n));
-    }
-    return text.substr(0, text.find('\n'));
-  }
-
- private:
-  std::string path_;
-  int fd_ = -1;
-};
-
 // The test process's descriptor that is the pipe `link` ("pipe:[123]"), or -1.
 int OurDescriptorOf(const std::string& link) {
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
@@ -522,19 +491,15 @@ TEST(LeftRunningCommandTest, WhatAProgramLeftRunningWritesIsReadAndDroppedUntilI
   for (const std::string& way : ways) {
     TempDir dir;
     Fifo ended(dir, "fim");
-    ASSERT_EQ(::mkfifo((dir.path() / "go").c_str(), 0600), 0);
-    // Read and write, so that it opens at once and the program's open finds a
-    // writer whenever it comes.
-    const int go = ::open((dir.path() / "go").c_str(), O_RDWR | O_CLOEXEC);
+    testing::GoSignal go(dir, "go");
     const long memoryBefore = MaxResidentKiB();
     const CommandResult result = RunCommandLine(way, dir.str());
     EXPECT_EQ(result.exitCode, 0) << way;
     EXPECT_EQ(result.output, "") << way;
     EXPECT_EQ(result.leftOutputError, "") << way;
     ExpectNoChildren();
-    ASSERT_EQ(::write(go, "\n", 1), 1);
+    go.Go();
     EXPECT_EQ(ended.AwaitLine(), "0") << way << ": the program did not write all it meant to";
-    ::close(go);
     EXPECT_LT(MaxResidentKiB() - memoryBefore, 16 * 1024) << way;
     const std::string pipe = testing::ReadFile(dir.path() / "tubo");
     ASSERT_EQ(pipe.rfind("pipe:[", 0), 0u) << way << ": " << pipe;
@@ -580,8 +545,7 @@ TEST(LeftRunningCommandTest, AnOutputThatCannotBeReadOnIsSaidAndTheNextCommandTr
   const std::string said = testing::RunInChild([] {
     TempDir dir;
     Fifo ended(dir, "fim");
-    ::mkfifo((dir.path() / "go").c_str(), 0600);
-    const int go = ::open((dir.path() / "go").c_str(), O_RDWR | O_CLOEXEC);
+    testing::GoSignal go(dir, "go");
     // The program writes once told to, after the command has returned; the
     // subshell around it tells how it ended.
     const std::string command = "(sh -c 'read x <go; echo x'; echo $? >fim) & exit 0";
@@ -600,10 +564,10 @@ TEST(LeftRunningCommandTest, AnOutputThatCannotBeReadOnIsSaidAndTheNextCommandTr
     ::setrlimit(RLIMIT_NOFILE, &low);
     const CommandResult lost = RunCommandLine(command, dir.str());
     ::setrlimit(RLIMIT_NOFILE, &before);
-    [[maybe_unused]] ssize_t n = ::write(go, "\n", 1);
+    go.Go();
     const std::string status = ended.AwaitLine();
     const CommandResult next = RunCommandLine(command, dir.str());
-    n = ::write(go, "\n", 1);
+    go.Go();
     return lost.leftOutputError + "|" + status + "|" + next.leftOutputError + "|" +
            ended.AwaitLine();
   });
