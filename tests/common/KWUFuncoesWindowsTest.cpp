@@ -14,6 +14,8 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -212,32 +214,42 @@ TEST_F(ComandoTest, AProgramMovedOutOfTheGroupOutlivesTheLimitAsTheEntrySays) {
   ExpectNoChildren();
 }
 
+// Set in the copy of the test program that runs a test's body alone.
+constexpr const char* kSozinho = "MARVEX_TEST_ALONE";
+
 // When what the programs a command left running write cannot be read on (no
 // descriptor left to start reading it), the entry says so and what follows,
-// even for a command that succeeded.
+// even for a command that succeeded. The body runs in a copy of the test
+// program of its own, where nothing has started reading yet.
 TEST_F(ComandoTest, AnOutputLeftWithoutAReaderIsLogged) {
-  const std::string log = testing::RunInChild([this] {
-    int livre = -1;
-    for (;;) {
-      // The lowest free descriptor with the two after it free as well.
-      livre = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-      if (livre < 0) return std::string("no descriptors");
-      if (::fcntl(livre + 1, F_GETFD) == -1 && ::fcntl(livre + 2, F_GETFD) == -1) break;
-    }
-    ::close(livre);
-    rlimit antes{};
-    ::getrlimit(RLIMIT_NOFILE, &antes);
-    // The pipe and the child's descriptor fit; the reader's wake-up does not.
-    const rlimit pouco{static_cast<rlim_t>(livre + 2), antes.rlim_max};
-    ::setrlimit(RLIMIT_NOFILE, &pouco);
-    TFuncoesWindows::ExecutaComando("sleep 5 & exit 0");
-    ::setrlimit(RLIMIT_NOFILE, &antes);
-    return TakeLog();
-  });
-  EXPECT_EQ(log,
-            "\r\n11/12/2026 14:05:09\r\nErro ao comando: sleep 5 & exit 0\r\nErro: Não foi "
-            "possível continuar lendo a saída dos programas que o comando deixou em execução "
-            "(Too many open files): eles terminam pelo sinal SIGPIPE quando escreverem nela.\r\n");
+  if (std::getenv(kSozinho) == nullptr) {
+    const ScopedEnv sozinho(kSozinho, "1");
+    EXPECT_THAT(
+        testing::RunThisTestIn("env"),
+        ::testing::HasSubstr(
+            "log: [\r\n11/12/2026 14:05:09\r\nErro ao comando: sleep 5 & exit 0\r\nErro: Não "
+            "foi possível continuar lendo a saída dos programas que o comando deixou em execução "
+            "(Too many open files): eles terminam pelo sinal SIGPIPE quando escreverem "
+            "nela.\r\n]"));
+    return;
+  }
+  int livre = -1;
+  for (;;) {
+    // The lowest free descriptor with the two after it free as well; the
+    // holes below it stay filled.
+    livre = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(livre, 0);
+    if (::fcntl(livre + 1, F_GETFD) == -1 && ::fcntl(livre + 2, F_GETFD) == -1) break;
+  }
+  ::close(livre);
+  rlimit antes{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &antes), 0);
+  // The pipe and the child's descriptor fit; the reader's wake-up does not.
+  const rlimit pouco{static_cast<rlim_t>(livre + 2), antes.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &pouco), 0);
+  TFuncoesWindows::ExecutaComando("sleep 5 & exit 0");
+  ::setrlimit(RLIMIT_NOFILE, &antes);
+  std::printf("log: [%s]\n", TakeLog().c_str());
 }
 
 TEST_F(ComandoTest, OnlyTheEndOfALongOutputIsLogged) {

@@ -1,6 +1,7 @@
 #include "platform/Command.h"
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sched.h>
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -26,6 +28,7 @@
 #include "support/ChildRun.h"
 #include "support/FakeClock.h"
 #include "support/Fifo.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "support/ThreadCpuTime.h"
 #include "support/Wakeups.h"
@@ -537,41 +540,50 @@ TEST(LeftRunningCommandTest, AProgramLeftRunningIsWaitedOnWithoutSpinningOrLeaki
   EXPECT_TRUE(LetsGoOf(pipe));
 }
 
-// When the output cannot be read on (no descriptor left for the drain to
-// start with), the call says why, and the program left running gets what it
-// got before: its write to an output without a reader kills it by SIGPIPE
-// (status 141 as the shell tells it). The next command starts the drain.
+// Set in the copy of the test program that runs a test's body alone.
+constexpr const char* kAlone = "MARVEX_TEST_ALONE";
+
+// In a copy of the test program of its own (whose drain has not started,
+// and where a thread may start after forking under every sanitizer):
+// descriptors are filled up to three free in a row, and the limit
+// leaves room for the pipe's two ends, then the child's descriptor in place
+// of the write end, and nothing more: no wake-up for the drain.
 TEST(LeftRunningCommandTest, AnOutputThatCannotBeReadOnIsSaidAndTheNextCommandTriesAgain) {
-  const std::string said = testing::RunInChild([] {
-    TempDir dir;
-    Fifo ended(dir, "fim");
-    testing::GoSignal go(dir, "go");
-    // The program writes once told to, after the command has returned; the
-    // subshell around it tells how it ended.
-    const std::string command = "(sh -c 'read x <go; echo x'; echo $? >fim) & exit 0";
-    // A drain started by this process's parent is not this child's. The
-    // parent's descriptors this child holds may leave holes: they are filled.
-    int free = LowestFreeOfThree();
-    while (free < 0) {
-      if (::open("/dev/null", O_RDONLY | O_CLOEXEC) < 0) return std::string("no descriptors");
-      free = LowestFreeOfThree();
-    }
-    rlimit before{};
-    ::getrlimit(RLIMIT_NOFILE, &before);
-    // The pipe's two ends, then the child's descriptor in place of the
-    // write end: nothing is left for the drain's wake-up.
-    const rlimit low{static_cast<rlim_t>(free + 2), before.rlim_max};
-    ::setrlimit(RLIMIT_NOFILE, &low);
-    const CommandResult lost = RunCommandLine(command, dir.str());
-    ::setrlimit(RLIMIT_NOFILE, &before);
-    go.Go();
-    const std::string status = ended.AwaitLine();
-    const CommandResult next = RunCommandLine(command, dir.str());
-    go.Go();
-    return lost.leftOutputError + "|" + status + "|" + next.leftOutputError + "|" +
-           ended.AwaitLine();
-  });
-  EXPECT_EQ(said, "Too many open files|141||0");
+  if (std::getenv(kAlone) == nullptr) {
+    const testing::ScopedEnv alone(kAlone, "1");
+    // When the output cannot be read on, the call says why, and the program
+    // left running gets what it got before: its write to an output without
+    // a reader kills it by SIGPIPE (status 141 as the shell tells it). The
+    // next command starts the drain.
+    EXPECT_THAT(testing::RunThisTestIn("env"),
+                ::testing::HasSubstr("said: [Too many open files|141||0]"));
+    return;
+  }
+  TempDir dir;
+  Fifo ended(dir, "fim");
+  testing::GoSignal go(dir, "go");
+  // The program writes once told to, after the command has returned; the
+  // subshell around it tells how it ended.
+  const std::string command = "(sh -c 'read x <go; echo x'; echo $? >fim) & exit 0";
+  // The limit applies to the program too: its shell needs room for the
+  // descriptors it saves (from 10 up) while it redirects.
+  int free = LowestFreeOfThree();
+  while (free < 16) {
+    ASSERT_GE(::open("/dev/null", O_RDONLY | O_CLOEXEC), 0);
+    free = LowestFreeOfThree();
+  }
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+  const rlimit low{static_cast<rlim_t>(free + 2), before.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  const CommandResult lost = RunCommandLine(command, dir.str());
+  ::setrlimit(RLIMIT_NOFILE, &before);
+  go.Go();
+  const std::string status = ended.AwaitLine();
+  const CommandResult next = RunCommandLine(command, dir.str());
+  go.Go();
+  std::printf("said: [%s|%s|%s|%s]\n", lost.leftOutputError.c_str(), status.c_str(),
+              next.leftOutputError.c_str(), ended.AwaitLine().c_str());
 }
 
 }  // namespace

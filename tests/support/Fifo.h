@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -20,30 +21,33 @@ class Fifo {
  public:
   Fifo(const TempDir& dir, const std::string& name) : path_((dir.path() / name).string()) {
     EXPECT_EQ(::mkfifo(path_.c_str(), 0600), 0);
-    // Opened before any program writes, so that its write finds a reader.
-    fd_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Opened before any program writes, so that its write finds a reader;
+    // read and write, so that it never reads as ended between two writers.
+    fd_ = ::open(path_.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
   }
   ~Fifo() { ::close(fd_); }
   Fifo(const Fifo&) = delete;
   Fifo& operator=(const Fifo&) = delete;
 
-  // The first line written to it, waiting up to `limit`; "" when none came.
+  // The next line written to it, waiting up to `limit` (0: only what has
+  // come already); "" when none came.
   std::string AwaitLine(std::chrono::milliseconds limit = std::chrono::seconds(30)) {
     const auto until = std::chrono::steady_clock::now() + limit;
-    while (text_.find('\n') == std::string::npos) {
-      pollfd ready{fd_, POLLIN, 0};
+    for (;;) {
+      if (const size_t end = text_.find('\n'); end != std::string::npos) {
+        const std::string line = text_.substr(0, end);
+        text_.erase(0, end + 1);
+        return line;
+      }
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                             until - std::chrono::steady_clock::now())
                             .count();
-      if (left <= 0 || ::poll(&ready, 1, static_cast<int>(left)) != 1) return "";
+      pollfd ready{fd_, POLLIN, 0};
+      if (::poll(&ready, 1, static_cast<int>(std::max<long long>(left, 0))) != 1) return "";
       char buffer[256];
       const ssize_t n = ::read(fd_, buffer, sizeof buffer);
       if (n > 0) text_.append(buffer, static_cast<size_t>(n));
     }
-    const size_t end = text_.find('\n');
-    const std::string line = text_.substr(0, end);
-    text_.erase(0, end + 1);
-    return line;
   }
 
  private:
