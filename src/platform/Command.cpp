@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -233,6 +234,8 @@ class LeftOutputDrain {
     for (const int fd : incoming_) ::close(fd);
     incoming_.clear();
   }
+  // A drain with its thread running; raises when either cannot be had.
+  static std::shared_ptr<LeftOutputDrain> Start();
   static void Drain(const std::shared_ptr<LeftOutputDrain>& self);
 
   const pid_t process_ = ::getpid();  // a forked child starts a drain of its own
@@ -268,38 +271,42 @@ std::string LeftOutputDrain::Take(Fd& readEnd) {
   static std::shared_ptr<LeftOutputDrain> current;
   std::shared_ptr<LeftOutputDrain> drain;
   try {
-    const std::lock_guard<std::mutex> lock(startMutex);
-    if (!current || current->process_ != ::getpid()) {
-      auto started = std::make_shared<LeftOutputDrain>();
-      // The thread blocks every signal from its first instruction, so that
-      // none meant for the service is ever taken here.
-      sigset_t all, before;
-      sigfillset(&all);
-      ::pthread_sigmask(SIG_SETMASK, &all, &before);
-      try {
-        std::thread(Drain, started).detach();
-      } catch (...) {
-        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
-        throw;
-      }
-      ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
-      current = std::move(started);
+    {
+      const std::lock_guard<std::mutex> lock(startMutex);
+      if (!current || current->process_ != ::getpid()) current = Start();
+      drain = current;
     }
-    drain = current;
-  } catch (const std::system_error& e) {
-    // Nothing is started: the next command tries again.
-    return e.code().message();
-  }
-  {
     const std::lock_guard<std::mutex> lock(drain->mutex_);
     if (!drain->stopped_.empty()) return drain->stopped_;
-    drain->incoming_.push_back(readEnd.Release());
+    drain->incoming_.push_back(readEnd.get());
+    readEnd.Release();
+  } catch (const std::exception& e) {
+    // No descriptor, thread or memory for it now: the caller closes the
+    // output and says why; the next command tries again.
+    return e.what();
   }
   const uint64_t one = 1;
   // Cannot fail but by an overflow of the count, which a wake-up in
   // progress makes harmless.
   [[maybe_unused]] const ssize_t written = ::write(drain->wake_.get(), &one, sizeof one);
   return "";
+}
+
+std::shared_ptr<LeftOutputDrain> LeftOutputDrain::Start() {
+  auto started = std::make_shared<LeftOutputDrain>();
+  // The thread blocks every signal from its first instruction, so that none
+  // meant for the service is ever taken here.
+  sigset_t all, before;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_SETMASK, &all, &before);
+  try {
+    std::thread(Drain, started).detach();
+  } catch (...) {
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    throw;
+  }
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return started;
 }
 
 void LeftOutputDrain::Drain(const std::shared_ptr<LeftOutputDrain>& self) {
