@@ -224,7 +224,8 @@ class LeftOutputDrain {
   // the descriptor).
   static std::string Take(Fd& readEnd);
 
-  LeftOutputDrain();
+  // Owns `wake`, the descriptor that tells the thread of an output to take.
+  explicit LeftOutputDrain(int wake) : wake_(wake) {}
   ~LeftOutputDrain() { CloseIncoming(); }
   LeftOutputDrain(const LeftOutputDrain&) = delete;
   LeftOutputDrain& operator=(const LeftOutputDrain&) = delete;
@@ -234,8 +235,9 @@ class LeftOutputDrain {
     for (const int fd : incoming_) ::close(fd);
     incoming_.clear();
   }
-  // A drain with its thread running; raises when either cannot be had.
-  static std::shared_ptr<LeftOutputDrain> Start();
+  // A drain with its thread running, or nothing, with the reason in
+  // `error`, when it has no descriptor; raises when it has no thread.
+  static std::shared_ptr<LeftOutputDrain> Start(std::string& error);
   static void Drain(const std::shared_ptr<LeftOutputDrain>& self);
 
   const pid_t process_ = ::getpid();  // a forked child starts a drain of its own
@@ -262,10 +264,6 @@ Pipe DropAvailable(int fd) {
   return Pipe::kOpen;
 }
 
-LeftOutputDrain::LeftOutputDrain() : wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-  if (wake_.get() < 0) throw std::system_error(errno, std::generic_category());
-}
-
 std::string LeftOutputDrain::Take(Fd& readEnd) {
   static std::mutex startMutex;
   static std::shared_ptr<LeftOutputDrain> current;
@@ -273,7 +271,11 @@ std::string LeftOutputDrain::Take(Fd& readEnd) {
   try {
     {
       const std::lock_guard<std::mutex> lock(startMutex);
-      if (!current || current->process_ != ::getpid()) current = Start();
+      if (!current || current->process_ != ::getpid()) {
+        std::string error;
+        current = Start(error);
+        if (!current) return error;
+      }
       drain = current;
     }
     const std::lock_guard<std::mutex> lock(drain->mutex_);
@@ -281,8 +283,8 @@ std::string LeftOutputDrain::Take(Fd& readEnd) {
     drain->incoming_.push_back(readEnd.get());
     readEnd.Release();
   } catch (const std::exception& e) {
-    // No descriptor, thread or memory for it now: the caller closes the
-    // output and says why; the next command tries again.
+    // No thread or memory for it now: the caller closes the output and says
+    // why; the next command tries again.
     return e.what();
   }
   const uint64_t one = 1;
@@ -292,8 +294,16 @@ std::string LeftOutputDrain::Take(Fd& readEnd) {
   return "";
 }
 
-std::shared_ptr<LeftOutputDrain> LeftOutputDrain::Start() {
-  auto started = std::make_shared<LeftOutputDrain>();
+std::shared_ptr<LeftOutputDrain> LeftOutputDrain::Start(std::string& error) {
+  // Out of descriptors is the likely failure, and it is answered without an
+  // exception: nothing here may need a descriptor of its own then (as a
+  // checker of types in an exception's way may).
+  const int wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  if (wake < 0) {
+    error = ::strerrordesc_np(errno);
+    return nullptr;
+  }
+  auto started = std::make_shared<LeftOutputDrain>(wake);
   // The thread blocks every signal from its first instruction, so that none
   // meant for the service is ever taken here.
   sigset_t all, before;
