@@ -514,8 +514,10 @@ TEST(LeftRunningCommandTest, WhatAProgramLeftRunningWritesIsReadAndDroppedUntilI
 // keeps is closed on exec, and the wait on it costs nothing.
 TEST(LeftRunningCommandTest, AProgramLeftRunningIsWaitedOnWithoutSpinningOrLeakingItsPipe) {
   TempDir dir;
-  const CommandResult result =
-      RunCommandLine("sleep 0.5 & echo $!; readlink /proc/$!/fd/1; echo sai >&2", dir.str());
+  testing::GoSignal go(dir, "go");
+  // It holds the output until told to go on, then for a while longer.
+  const CommandResult result = RunCommandLine(
+      "sh -c 'read x <go; sleep 0.5' & echo $!; readlink /proc/$!/fd/1; echo sai >&2", dir.str());
   ASSERT_EQ(result.exitCode, 0);
   std::istringstream lines(result.output);
   pid_t left = 0;
@@ -532,6 +534,7 @@ TEST(LeftRunningCommandTest, AProgramLeftRunningIsWaitedOnWithoutSpinningOrLeaki
   }
   timespec before{}, after{};
   ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+  go.Go();
   EXPECT_TRUE(EndsSoon(left));
   ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
   const auto used =
