@@ -40,8 +40,12 @@ using namespace std::chrono;
 using testing::Fifo;
 using testing::TempDir;
 
-// No child of ours is left unreaped.
+// No child of ours is left unreaped. As process 1 (a PID namespace of its
+// own, as the mutation sweep runs it) the test adopts every orphan of the
+// commands, so there the check would tell nothing about the command's own
+// reaping and is left out.
 void ExpectNoChildren() {
+  if (::getpid() == 1) return;
   int status;
   EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
   EXPECT_EQ(errno, ECHILD);
