@@ -310,7 +310,10 @@ std::shared_ptr<LeftOutputDrain> LeftOutputDrain::Start(std::string& error) {
   sigfillset(&all);
   ::pthread_sigmask(SIG_SETMASK, &all, &before);
   try {
-    std::thread(Drain, started).detach();
+    std::thread thread(Drain, started);
+    // Named for whoever lists the service's threads (ps -L, top -H).
+    ::pthread_setname_np(thread.native_handle(), kDrainThreadName);
+    thread.detach();
   } catch (...) {
     ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     throw;
@@ -346,7 +349,6 @@ void LeftOutputDrain::Drain(const std::shared_ptr<LeftOutputDrain>& self) {
       watched[i].fd = -1;
     }
     std::erase_if(watched, [](const pollfd& p) { return p.fd < 0; });
-    for (pollfd& p : watched) p.revents = 0;
   }
 }
 

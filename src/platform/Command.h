@@ -5,9 +5,9 @@
 // program. The call blocks until the program ends, and no longer: programs it
 // left running ("prog &", "nohup prog &", "setsid -f prog") are not waited
 // for and never ended by it. What they write after the call is read and
-// dropped by one thread of this process, for as long as they hold the output,
-// so that they neither block nor die of SIGPIPE, and this process keeps
-// nothing of it. When this process ends, their output has no reader any more:
+// dropped by one thread of this process (kDrainThreadName), for as long as
+// they hold the output, so that they neither block nor die of SIGPIPE, and
+// this process keeps nothing of it. When this process ends, their output has no reader any more:
 // their next write fails (EPIPE), and kills them by SIGPIPE unless they ignore
 // it (one that must outlive this process sends its output elsewhere). When
 // the calling thread is abandoned first, the program and its process group
@@ -31,6 +31,9 @@
 #include <vector>
 
 namespace marvex::platform {
+
+// The name of the one thread that reads what programs left running write.
+inline constexpr char kDrainThreadName[] = "command-drain";
 
 // The most output a bounded run keeps: its last 64 KiB.
 inline constexpr size_t kKeptOutputTail = 64 * 1024;

@@ -23,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/Abandon.h"
 #include "support/ChildRun.h"
@@ -512,16 +513,33 @@ TEST(LeftRunningCommandTest, WhatAProgramLeftRunningWritesIsReadAndDroppedUntilI
     ASSERT_EQ(pipe.rfind("pipe:[", 0), 0u) << way << ": " << pipe;
     EXPECT_TRUE(LetsGoOf(pipe.substr(0, pipe.size() - 1))) << way << ": the pipe is kept";
   }
+  // One thread read them all, and no signal meant for this process lands on
+  // it: every signal that can be blocked is (1 to 31 but SIGKILL, SIGSTOP).
+  std::vector<std::string> blocked;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    if (testing::ReadFile(task.path() / "comm") != std::string(kDrainThreadName) + "\n") continue;
+    std::ifstream status(task.path() / "status");
+    for (std::string line; std::getline(status, line);)
+      if (line.rfind("SigBlk:", 0) == 0) blocked.push_back(line.substr(7));
+  }
+  ASSERT_EQ(blocked.size(), 1u);
+  const unsigned long long mask = std::stoull(blocked[0], nullptr, 16);
+  EXPECT_EQ(mask & 0x7fffffffu, 0x7fffffffu & ~((1u << (SIGKILL - 1)) | (1u << (SIGSTOP - 1))));
 }
 
 // While a program left running holds its output, the read end this process
-// keeps is closed on exec, and the wait on it costs nothing.
+// keeps is closed on exec, and the wait on it costs nothing, between writes
+// as before the first; a write of a single byte is read like any other.
 TEST(LeftRunningCommandTest, AProgramLeftRunningIsWaitedOnWithoutSpinningOrLeakingItsPipe) {
   TempDir dir;
   testing::GoSignal go(dir, "go");
-  // It holds the output until told to go on, then for a while longer.
+  Fifo ended(dir, "fim");
+  // It holds the output until told to go on, then writes a byte, holds it
+  // idle for a while, writes another and tells how that went.
   const CommandResult result = RunCommandLine(
-      "sh -c 'read x <go; sleep 0.5' & echo $!; readlink /proc/$!/fd/1; echo sai >&2", dir.str());
+      "sh -c 'read x <go; printf a; sleep 0.5; printf b; echo $? >fim' & echo $!; "
+      "readlink /proc/$!/fd/1; echo sai >&2",
+      dir.str());
   ASSERT_EQ(result.exitCode, 0);
   std::istringstream lines(result.output);
   pid_t left = 0;
@@ -544,6 +562,7 @@ TEST(LeftRunningCommandTest, AProgramLeftRunningIsWaitedOnWithoutSpinningOrLeaki
   const auto used =
       seconds(after.tv_sec - before.tv_sec) + nanoseconds(after.tv_nsec - before.tv_nsec);
   EXPECT_LT(used, milliseconds(100)) << "the process spun while the program slept";
+  EXPECT_EQ(ended.AwaitLine(), "0");
   EXPECT_TRUE(LetsGoOf(pipe));
 }
 
