@@ -82,15 +82,21 @@ std::string DescreveLimite(std::chrono::milliseconds limite) {
   return std::to_string(segundos) + (segundos == 1 ? " segundo" : " segundos");
 }
 
+// What killing a command's process group does not reach: a program that
+// left the group is out of the service's hands, and the log says so rather
+// than let the entry read as if everything the command started was ended.
+constexpr std::string_view kForaDoGrupo =
+    "; um programa que ele tenha posto em outra sessão ou grupo (setsid) não é alcançado.";
+
 // How a command that did not succeed ended, "" when it did (exit status 0).
 std::string SituacaoDoComando(const platform::CommandResult& resultado,
                               std::chrono::milliseconds limite) {
   if (resultado.timedOut)
     return "O comando não terminou dentro do limite de " + DescreveLimite(limite) +
-           " e foi finalizado com o seu grupo de processos.";
+           " e foi finalizado com o seu grupo de processos" + std::string(kForaDoGrupo);
   if (!resultado.runError.empty())
     return "Não foi possível acompanhar o comando até o fim (" + TextoExterno(resultado.runError) +
-           ") e ele foi finalizado com o seu grupo de processos.";
+           ") e ele foi finalizado com o seu grupo de processos" + std::string(kForaDoGrupo);
   if (resultado.signal != 0)
     return "O comando foi terminado pelo sinal " + platform::SignalName(resultado.signal) + ".";
   if (resultado.exitCode == -1)
@@ -121,12 +127,25 @@ std::string FimDaSaida(const platform::CommandResult& resultado) {
   return "\r\n" + rotulo + TextoExterno(TextoDaSaida(saida));
 }
 
+// What becomes of the programs the command left running when their output
+// cannot be read on, "" when it can (or nothing was left).
+std::string SaidaAbandonada(const platform::CommandResult& resultado) {
+  if (resultado.leftOutputError.empty()) return "";
+  return "Não foi possível continuar lendo a saída dos programas que o comando deixou em "
+         "execução (" +
+         TextoExterno(resultado.leftOutputError) +
+         "): eles terminam pelo sinal SIGPIPE quando escreverem nela.";
+}
+
 // The log's account of a command that did not succeed ("" when it did): how
-// it ended, then the end of what it wrote.
+// it ended, what becomes of what it left running, then the end of what it
+// wrote.
 std::string FalhaDoComando(const platform::CommandResult& resultado,
                            std::chrono::milliseconds limite) {
-  const std::string situacao = SituacaoDoComando(resultado, limite);
-  return situacao.empty() ? "" : situacao + FimDaSaida(resultado);
+  std::string falha = SituacaoDoComando(resultado, limite);
+  const std::string abandonada = SaidaAbandonada(resultado);
+  if (!abandonada.empty()) falha += (falha.empty() ? "" : "\r\n") + abandonada;
+  return falha.empty() ? "" : falha + FimDaSaida(resultado);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/eventfd.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,9 +14,15 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <exception>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/Abandon.h"
 
@@ -30,6 +38,8 @@ class Fd {
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
   int get() const { return fd_; }
+  // Gives up the descriptor, which the caller now closes.
+  int Release() { return std::exchange(fd_, -1); }
   void Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
@@ -197,6 +207,151 @@ Pipe ReadAvailable(int fd, Output& output) {
   return Pipe::kOpen;
 }
 
+// The output of programs that commands left running ("prog &") is read and
+// dropped here, on one thread of the process, until every program holding it
+// has closed it. A program that writes to an output nobody reads any more
+// dies of SIGPIPE at its next write, or blocks once the pipe is full: neither
+// may happen to a program a command started on purpose. Nothing is kept, so
+// however much they write, this process neither grows nor writes to disk.
+// The thread starts when the first output is handed over and then waits,
+// without a time-out, on its outputs and on a wake-up descriptor for the next
+// one; it never ends, and goes with the process (the outputs' read ends with
+// it: the programs' next writes then fail).
+class LeftOutputDrain {
+ public:
+  // Takes over `readEnd` (read without waiting), or answers why it cannot:
+  // the drain could not start, or stopped (the caller then keeps and closes
+  // the descriptor).
+  static std::string Take(Fd& readEnd);
+
+  // Owns `wake`, the descriptor that tells the thread of an output to take.
+  explicit LeftOutputDrain(int wake) : wake_(wake) {}
+  ~LeftOutputDrain() { CloseIncoming(); }
+  LeftOutputDrain(const LeftOutputDrain&) = delete;
+  LeftOutputDrain& operator=(const LeftOutputDrain&) = delete;
+
+ private:
+  void CloseIncoming() {
+    for (const int fd : incoming_) ::close(fd);
+    incoming_.clear();
+  }
+  // A drain with its thread running, or nothing, with the reason in
+  // `error`, when it has no descriptor; raises when it has no thread.
+  static std::shared_ptr<LeftOutputDrain> Start(std::string& error);
+  static void Drain(const std::shared_ptr<LeftOutputDrain>& self);
+
+  const pid_t process_ = ::getpid();  // a forked child starts a drain of its own
+  Fd wake_;
+  std::mutex mutex_;  // guards incoming_ and stopped_
+  std::vector<int> incoming_;
+  std::string stopped_;  // why the drain stopped; "" while it runs
+};
+
+// Reads and drops what is in the pipe now, up to about kMostPerRead bytes so
+// that one endless writer does not hold up the others. Answers kEnded once
+// every writer is gone (or the pipe failed).
+Pipe DropAvailable(int fd) {
+  char buffer[16384];
+  for (size_t read = 0; read < kMostPerRead;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      read += static_cast<size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    return n < 0 && errno == EAGAIN ? Pipe::kOpen : Pipe::kEnded;
+  }
+  return Pipe::kOpen;
+}
+
+std::string LeftOutputDrain::Take(Fd& readEnd) {
+  static std::mutex startMutex;
+  static std::shared_ptr<LeftOutputDrain> current;
+  std::shared_ptr<LeftOutputDrain> drain;
+  try {
+    {
+      const std::lock_guard<std::mutex> lock(startMutex);
+      if (!current || current->process_ != ::getpid()) {
+        std::string error;
+        current = Start(error);
+        if (!current) return error;
+      }
+      drain = current;
+    }
+    const std::lock_guard<std::mutex> lock(drain->mutex_);
+    if (!drain->stopped_.empty()) return drain->stopped_;
+    drain->incoming_.push_back(readEnd.get());
+    readEnd.Release();
+  } catch (const std::exception& e) {
+    // No thread or memory for it now: the caller closes the output and says
+    // why; the next command tries again.
+    return e.what();
+  }
+  const uint64_t one = 1;
+  // Cannot fail but by an overflow of the count, which a wake-up in
+  // progress makes harmless.
+  [[maybe_unused]] const ssize_t written = ::write(drain->wake_.get(), &one, sizeof one);
+  return "";
+}
+
+std::shared_ptr<LeftOutputDrain> LeftOutputDrain::Start(std::string& error) {
+  // Out of descriptors is the likely failure, and it is answered without an
+  // exception: nothing here may need a descriptor of its own then (as a
+  // checker of types in an exception's way may).
+  const int wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  if (wake < 0) {
+    error = ::strerrordesc_np(errno);
+    return nullptr;
+  }
+  auto started = std::make_shared<LeftOutputDrain>(wake);
+  // The thread blocks every signal from its first instruction, so that none
+  // meant for the service is ever taken here.
+  sigset_t all, before;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_SETMASK, &all, &before);
+  try {
+    std::thread thread(Drain, started);
+    // Named for whoever lists the service's threads (ps -L, top -H).
+    ::pthread_setname_np(thread.native_handle(), kDrainThreadName);
+    thread.detach();
+  } catch (...) {
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    throw;
+  }
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return started;
+}
+
+void LeftOutputDrain::Drain(const std::shared_ptr<LeftOutputDrain>& self) {
+  std::vector<pollfd> watched{{self->wake_.get(), POLLIN, 0}};
+  for (;;) {
+    if (::poll(watched.data(), watched.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      // No wait can be made any more (the system is out of memory): the
+      // outputs are let go, as when the process ends, and said to the
+      // commands that come.
+      const std::lock_guard<std::mutex> lock(self->mutex_);
+      self->stopped_ = std::generic_category().message(errno);
+      for (size_t i = 1; i < watched.size(); ++i) ::close(watched[i].fd);
+      self->CloseIncoming();
+      return;
+    }
+    if (watched[0].revents != 0) {
+      uint64_t count;
+      [[maybe_unused]] const ssize_t n = ::read(self->wake_.get(), &count, sizeof count);
+      const std::lock_guard<std::mutex> lock(self->mutex_);
+      for (const int fd : self->incoming_) watched.push_back({fd, POLLIN, 0});
+      self->incoming_.clear();
+    }
+    for (size_t i = 1; i < watched.size(); ++i) {
+      if (watched[i].revents == 0 || DropAvailable(watched[i].fd) == Pipe::kOpen) continue;
+      ::close(watched[i].fd);
+      watched[i].fd = -1;
+    }
+    std::erase_if(watched, [](const pollfd& p) { return p.fd < 0; });
+  }
+}
+
 // When a bounded run must end, if it has a limit.
 using Deadline = std::optional<std::chrono::steady_clock::time_point>;
 
@@ -284,7 +439,8 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
     // reaped it (SIGCHLD ignored). What it wrote is in the pipe; its status
     // is unknown.
     child.Forget();
-    ReadAvailable(readEnd.get(), output);
+    if (ReadAvailable(readEnd.get(), output) == Pipe::kOpen)
+      result.leftOutputError = LeftOutputDrain::Take(readEnd);
     output.MoveTo(result);
     return result;
   }
@@ -297,10 +453,10 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
   if (end != End::kEnded) child.KillGroup();
   result.timedOut = end == End::kTimedOut;
   // What the pipe already holds belongs to the output, but no more: a
-  // program the command left running may write there for ever.
-  if (outputOpen) ReadAvailable(readEnd.get(), output);
-  // Whatever the command left running keeps running, with its own copy of
-  // the output that nobody reads any more.
+  // program the command left running may write there for ever. Whatever
+  // still holds the pipe then keeps running and writing: the drain reads on.
+  if (outputOpen && ReadAvailable(readEnd.get(), output) == Pipe::kOpen)
+    result.leftOutputError = LeftOutputDrain::Take(readEnd);
   const std::optional<int> status = child.Reap();
   if (end == End::kEnded && status) {
     result.exitCode = WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;

@@ -3,19 +3,26 @@
 // standard error go, interleaved as written, into one captured text; standard
 // input reads nothing, and no other descriptor of this process reaches the
 // program. The call blocks until the program ends, and no longer: programs it
-// left running ("prog &") are not waited for and not ended, and keep running
-// after the call and after this process (they lose the captured output: one
-// that goes on writing there should send it elsewhere). When the calling
-// thread is abandoned first, the program and its process group are killed,
-// reaped, and the call returns what was captured so far. No child is ever
-// left unreaped, whatever the path out of the call, errors included.
+// left running ("prog &", "nohup prog &", "setsid -f prog") are not waited
+// for and never ended by it. What they write after the call is read and
+// dropped by one thread of this process (kDrainThreadName), for as long as
+// they hold the output, so that they neither block nor die of SIGPIPE, and
+// this process keeps nothing of it. When this process ends, their output has no reader any more:
+// their next write fails (EPIPE), and kills them by SIGPIPE unless they ignore
+// it (one that must outlive this process sends its output elsewhere). When
+// the calling thread is abandoned first, the program and its process group
+// are killed, reaped, and the call returns what was captured so far; a
+// program moved into a session or group of its own (setsid) is out of that
+// group and not reached. No child is ever left unreaped, whatever the path out
+// of the call, errors included.
 //
 // A bounded run (RunCommandLineBounded) also ends at a time limit, measured
 // on the steady clock (a change of the wall clock neither shortens nor
-// lengthens it): the program and its process group are then killed and
-// reaped, and the call returns what was captured so far. It keeps only the
-// last kKeptOutputTail bytes of the output: the rest is read and dropped, so
-// that a program that writes without end never grows this process.
+// lengthens it): the program and its process group are then killed (not
+// what setsid moved out of it, as above) and reaped, and the call returns
+// what was captured so far. It keeps only the last kKeptOutputTail bytes of
+// the output: the rest is read and dropped, so that a program that writes
+// without end never grows this process.
 
 #include <chrono>
 #include <cstddef>
@@ -25,20 +32,26 @@
 
 namespace marvex::platform {
 
+// The name of the one thread that reads what programs left running write.
+inline constexpr char kDrainThreadName[] = "command-drain";
+
 // The most output a bounded run keeps: its last 64 KiB.
 inline constexpr size_t kKeptOutputTail = 64 * 1024;
 
 struct CommandResult {
-  bool started = false;        // false when the program could not be started at all
-  std::string startError;      // why not: the system's reason ("" when it started)
-  std::string output;          // the raw bytes written to standard output and error
-  int exitCode = -1;           // the exit status; -1 when it did not exit by itself or
-                               // the system could not tell (SIGCHLD ignored)
-  int signal = 0;              // the signal that ended the program by itself, else 0
-  bool timedOut = false;       // killed, with its process group, at the time limit
-  std::string runError;        // why the program could not be followed to its end
-                               // (killed then, with its group); "" otherwise
-  uint64_t outputDropped = 0;  // bytes read and dropped before `output` (bounded runs)
+  bool started = false;         // false when the program could not be started at all
+  std::string startError;       // why not: the system's reason ("" when it started)
+  std::string output;           // the raw bytes written to standard output and error
+  int exitCode = -1;            // the exit status; -1 when it did not exit by itself or
+                                // the system could not tell (SIGCHLD ignored)
+  int signal = 0;               // the signal that ended the program by itself, else 0
+  bool timedOut = false;        // killed, with its process group, at the time limit
+  std::string runError;         // why the program could not be followed to its end
+                                // (killed then, with its group); "" otherwise
+  uint64_t outputDropped = 0;   // bytes read and dropped before `output` (bounded runs)
+  std::string leftOutputError;  // why the output that programs left running still hold
+                                // could not be read on after the call (they may die of
+                                // SIGPIPE at their next write); "" otherwise
 };
 
 // Runs `commandLine` through the command interpreter ("/bin/sh -c") in the

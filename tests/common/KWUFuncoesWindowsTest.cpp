@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,8 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +31,7 @@
 #include "platform/Process.h"
 #include "support/ChildRun.h"
 #include "support/FakeClock.h"
+#include "support/Fifo.h"
 #include "support/LoopbackListener.h"
 #include "support/Raises.h"
 #include "support/ScopedEnv.h"
@@ -178,13 +182,74 @@ TEST_F(ComandoTest, ACommandPastTheLimitIsEndedAndLoggedWithWhatItWroteSoFar) {
   EXPECT_EQ(TakeLog(),
             "\r\n11/12/2026 14:05:09\r\nErro ao comando: echo começou; sleep 100000\r\n"
             "Erro: O comando não terminou dentro do limite de 300 ms e foi finalizado com o seu "
-            "grupo de processos.\r\nSaída: começou\\n\r\n");
+            "grupo de processos; um programa que ele tenha posto em outra sessão ou grupo "
+            "(setsid) não é alcançado.\r\nSaída: começou\\n\r\n");
   TFuncoesWindows::ExecutaComando("sleep 100000", seconds(1));
   EXPECT_EQ(TakeLog(),
             "\r\n11/12/2026 14:05:09\r\nErro ao comando: sleep 100000\r\n"
             "Erro: O comando não terminou dentro do limite de 1 segundo e foi finalizado com o "
-            "seu grupo de processos.\r\n");
+            "seu grupo de processos; um programa que ele tenha posto em outra sessão ou grupo "
+            "(setsid) não é alcançado.\r\n");
   ExpectNoChildren();
+}
+
+// What the entry says of a program the command moved into a session of its
+// own holds: killing the group at the limit does not reach it, and it goes on
+// writing to the output it was given without dying of SIGPIPE.
+TEST_F(ComandoTest, AProgramMovedOutOfTheGroupOutlivesTheLimitAsTheEntrySays) {
+  testing::Fifo pronto(dir, "bin/pronto"), fim(dir, "bin/fim");
+  testing::GoSignal segue(dir, "bin/segue");
+  const std::string comando =
+      "setsid -w sh -c 'echo $$ >pronto; read x <segue; echo depois; echo $? >fim'";
+  TFuncoesWindows::ExecutaComando(comando, milliseconds(300));
+  EXPECT_EQ(TakeLog(),
+            "\r\n11/12/2026 14:05:09\r\nErro ao comando: " + comando +
+                "\r\nErro: O comando não terminou dentro do limite de 300 ms e foi finalizado "
+                "com o seu grupo de processos; um programa que ele tenha posto em outra sessão ou "
+                "grupo (setsid) não é alcançado.\r\n");
+  const std::string fora = pronto.AwaitLine();
+  ASSERT_FALSE(fora.empty()) << "the program never started";
+  segue.Go();
+  EXPECT_EQ(fim.AwaitLine(seconds(10)), "0") << "the program out of the group did not live on";
+  ExpectNoChildren();
+}
+
+// Set in the copy of the test program that runs a test's body alone.
+constexpr const char* kSozinho = "MARVEX_TEST_ALONE";
+
+// When what the programs a command left running write cannot be read on (no
+// descriptor left to start reading it), the entry says so and what follows,
+// even for a command that succeeded. The body runs in a copy of the test
+// program of its own, where nothing has started reading yet.
+TEST_F(ComandoTest, AnOutputLeftWithoutAReaderIsLogged) {
+  if (std::getenv(kSozinho) == nullptr) {
+    const ScopedEnv sozinho(kSozinho, "1");
+    EXPECT_THAT(
+        testing::RunThisTestIn("env"),
+        ::testing::HasSubstr(
+            "log: [\r\n11/12/2026 14:05:09\r\nErro ao comando: sleep 5 & exit 0\r\nErro: Não "
+            "foi possível continuar lendo a saída dos programas que o comando deixou em execução "
+            "(Too many open files): eles terminam pelo sinal SIGPIPE quando escreverem "
+            "nela.\r\n]"));
+    return;
+  }
+  int livre = -1;
+  for (;;) {
+    // The lowest free descriptor with the two after it free as well; the
+    // holes below it stay filled.
+    livre = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(livre, 0);
+    if (::fcntl(livre + 1, F_GETFD) == -1 && ::fcntl(livre + 2, F_GETFD) == -1) break;
+  }
+  ::close(livre);
+  rlimit antes{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &antes), 0);
+  // The pipe and the child's descriptor fit; the reader's wake-up does not.
+  const rlimit pouco{static_cast<rlim_t>(livre + 2), antes.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &pouco), 0);
+  TFuncoesWindows::ExecutaComando("sleep 5 & exit 0");
+  ::setrlimit(RLIMIT_NOFILE, &antes);
+  std::printf("log: [%s]\n", TakeLog().c_str());
 }
 
 TEST_F(ComandoTest, OnlyTheEndOfALongOutputIsLogged) {
@@ -222,7 +287,8 @@ TEST_F(ComandoTest, OnlyTheEndOfALongOutputIsLogged) {
   EXPECT_THAT(log, ::testing::MatchesRegex(
                        "\r\n11/12/2026 14:05:09\r\nErro ao comando: yes\r\n"
                        "Erro: O comando não terminou dentro do limite de 300 ms e foi finalizado "
-                       "com o seu grupo de processos.\r\n"
+                       "com o seu grupo de processos; um programa que ele tenha posto em outra "
+                       "sessão ou grupo \\(setsid\\) não é alcançado.\r\n"
                        "Saída \\(os últimos 65536 de [0-9]+ bytes\\): (\\\\n)?(y\\\\n)+y?\r\n"));
   ExpectNoChildren();
 }

@@ -1,6 +1,7 @@
 #include "platform/Command.h"
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sched.h>
@@ -15,13 +16,20 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/Abandon.h"
+#include "support/ChildRun.h"
 #include "support/FakeClock.h"
+#include "support/Fifo.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "support/ThreadCpuTime.h"
 #include "support/Wakeups.h"
@@ -30,10 +38,15 @@ namespace marvex::platform {
 namespace {
 
 using namespace std::chrono;
+using testing::Fifo;
 using testing::TempDir;
 
-// No child of ours is left unreaped.
+// No child of ours is left unreaped. As process 1 (a PID namespace of its
+// own, as the mutation sweep runs it) the test adopts every orphan of the
+// commands, so there the check would tell nothing about the command's own
+// reaping and is left out.
 void ExpectNoChildren() {
+  if (::getpid() == 1) return;
   int status;
   EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
   EXPECT_EQ(errno, ECHILD);
@@ -449,6 +462,154 @@ TEST(BoundedCommandTest, SignalsAreNamedAsProgramsWriteThem) {
   EXPECT_EQ(SignalName(SIGKILL), "SIGKILL");
   EXPECT_EQ(SignalName(SIGSEGV), "SIGSEGV");
   EXPECT_EQ(SignalName(200), "200");
+}
+
+// The test process's descriptor that is the pipe `link` ("pipe:[123]"), or -1.
+int OurDescriptorOf(const std::string& link) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (std::filesystem::read_symlink(entry.path(), error).string() == link)
+      return std::stoi(entry.path().filename().string());
+  }
+  return -1;
+}
+
+// Waits (up to 10 s, as the drain closes it) until this process no longer
+// holds the pipe `link`; answers whether it has let go of it.
+bool LetsGoOf(const std::string& link) {
+  const auto until = steady_clock::now() + seconds(10);
+  while (OurDescriptorOf(link) >= 0) {
+    if (steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+  return true;
+}
+
+// A program that a command leaves running, in each way an operator does it,
+// goes on writing to the output it was given once the command has returned:
+// far more than a pipe holds, without dying of SIGPIPE and without blocking;
+// this process keeps none of it, holds the pipe only while the program does,
+// and never lets that descriptor reach another program.
+TEST(LeftRunningCommandTest, WhatAProgramLeftRunningWritesIsReadAndDroppedUntilItEnds) {
+  // It waits for a line on "go", sent once the command has returned, then
+  // writes 32 MB and tells how that went: 0 when every byte was written.
+  const std::string program =
+      "sh -c 'readlink /proc/$$/fd/2 >tubo; read x <go; head -c 32000000 /dev/zero; echo $? >fim'";
+  const std::string ways[] = {program + " &", "nohup " + program + " &", "setsid -f " + program};
+  for (const std::string& way : ways) {
+    TempDir dir;
+    Fifo ended(dir, "fim");
+    testing::GoSignal go(dir, "go");
+    const long memoryBefore = MaxResidentKiB();
+    const CommandResult result = RunCommandLine(way, dir.str());
+    EXPECT_EQ(result.exitCode, 0) << way;
+    EXPECT_EQ(result.output, "") << way;
+    EXPECT_EQ(result.leftOutputError, "") << way;
+    ExpectNoChildren();
+    go.Go();
+    EXPECT_EQ(ended.AwaitLine(), "0") << way << ": the program did not write all it meant to";
+    EXPECT_LT(MaxResidentKiB() - memoryBefore, 16 * 1024) << way;
+    const std::string pipe = testing::ReadFile(dir.path() / "tubo");
+    ASSERT_EQ(pipe.rfind("pipe:[", 0), 0u) << way << ": " << pipe;
+    EXPECT_TRUE(LetsGoOf(pipe.substr(0, pipe.size() - 1))) << way << ": the pipe is kept";
+  }
+  // One thread read them all, and no signal meant for this process lands on
+  // it: every signal that can be blocked is (1 to 31 but SIGKILL, SIGSTOP).
+  std::vector<std::string> blocked;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    if (testing::ReadFile(task.path() / "comm") != std::string(kDrainThreadName) + "\n") continue;
+    std::ifstream status(task.path() / "status");
+    for (std::string line; std::getline(status, line);)
+      if (line.rfind("SigBlk:", 0) == 0) blocked.push_back(line.substr(7));
+  }
+  ASSERT_EQ(blocked.size(), 1u);
+  const unsigned long long mask = std::stoull(blocked[0], nullptr, 16);
+  EXPECT_EQ(mask & 0x7fffffffu, 0x7fffffffu & ~((1u << (SIGKILL - 1)) | (1u << (SIGSTOP - 1))));
+}
+
+// While a program left running holds its output, the read end this process
+// keeps is closed on exec, and the wait on it costs nothing, between writes
+// as before the first; a write of a single byte is read like any other.
+TEST(LeftRunningCommandTest, AProgramLeftRunningIsWaitedOnWithoutSpinningOrLeakingItsPipe) {
+  TempDir dir;
+  testing::GoSignal go(dir, "go");
+  Fifo ended(dir, "fim");
+  // It holds the output until told to go on, then writes a byte, holds it
+  // idle for a while, writes another and tells how that went.
+  const CommandResult result = RunCommandLine(
+      "sh -c 'read x <go; printf a; sleep 0.5; printf b; echo $? >fim' & echo $!; "
+      "readlink /proc/$!/fd/1; echo sai >&2",
+      dir.str());
+  ASSERT_EQ(result.exitCode, 0);
+  std::istringstream lines(result.output);
+  pid_t left = 0;
+  std::string pipe, last;
+  lines >> left >> pipe >> last;
+  EXPECT_EQ(last, "sai");
+  const int held = OurDescriptorOf(pipe);
+  ASSERT_GE(held, 0) << result.output;
+  EXPECT_NE(::fcntl(held, F_GETFD) & FD_CLOEXEC, 0);
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (std::filesystem::read_symlink(entry.path(), error) != "anon_inode:[eventfd]") continue;
+    EXPECT_NE(::fcntl(std::stoi(entry.path().filename().string()), F_GETFD) & FD_CLOEXEC, 0);
+  }
+  timespec before{}, after{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+  go.Go();
+  EXPECT_TRUE(EndsSoon(left));
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+  const auto used =
+      seconds(after.tv_sec - before.tv_sec) + nanoseconds(after.tv_nsec - before.tv_nsec);
+  EXPECT_LT(used, milliseconds(100)) << "the process spun while the program slept";
+  EXPECT_EQ(ended.AwaitLine(), "0");
+  EXPECT_TRUE(LetsGoOf(pipe));
+}
+
+// Set in the copy of the test program that runs a test's body alone.
+constexpr const char* kAlone = "MARVEX_TEST_ALONE";
+
+// In a copy of the test program of its own (whose drain has not started,
+// and where a thread may start after forking under every sanitizer):
+// descriptors are filled up to three free in a row, and the limit
+// leaves room for the pipe's two ends, then the child's descriptor in place
+// of the write end, and nothing more: no wake-up for the drain.
+TEST(LeftRunningCommandTest, AnOutputThatCannotBeReadOnIsSaidAndTheNextCommandTriesAgain) {
+  if (std::getenv(kAlone) == nullptr) {
+    const testing::ScopedEnv alone(kAlone, "1");
+    // When the output cannot be read on, the call says why, and the program
+    // left running gets what it got before: its write to an output without
+    // a reader kills it by SIGPIPE (status 141 as the shell tells it). The
+    // next command starts the drain.
+    EXPECT_THAT(testing::RunThisTestIn("env"),
+                ::testing::HasSubstr("said: [Too many open files|141||0]"));
+    return;
+  }
+  TempDir dir;
+  Fifo ended(dir, "fim");
+  testing::GoSignal go(dir, "go");
+  // The program writes once told to, after the command has returned; the
+  // subshell around it tells how it ended.
+  const std::string command = "(sh -c 'read x <go; echo x'; echo $? >fim) & exit 0";
+  // The limit applies to the program too: its shell needs room for the
+  // descriptors it saves (from 10 up) while it redirects.
+  int free = LowestFreeOfThree();
+  while (free < 16) {
+    ASSERT_GE(::open("/dev/null", O_RDONLY | O_CLOEXEC), 0);
+    free = LowestFreeOfThree();
+  }
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+  const rlimit low{static_cast<rlim_t>(free + 2), before.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  const CommandResult lost = RunCommandLine(command, dir.str());
+  ::setrlimit(RLIMIT_NOFILE, &before);
+  go.Go();
+  const std::string status = ended.AwaitLine();
+  const CommandResult next = RunCommandLine(command, dir.str());
+  go.Go();
+  std::printf("said: [%s|%s|%s|%s]\n", lost.leftOutputError.c_str(), status.c_str(),
+              next.leftOutputError.c_str(), ended.AwaitLine().c_str());
 }
 
 }  // namespace

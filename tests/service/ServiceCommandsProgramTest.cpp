@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 
 #include "service/AboutScript.h"
 #include "service/ServiceProcess.h"
+#include "support/Fifo.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -22,6 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
 
 // Lines of `text`.
 std::vector<std::string> Lines(const std::string& text) {
@@ -100,6 +104,60 @@ TEST(ServiceCommandsProgramTest, AFailedStartIsLoggedTheChecksGoOnAndNoCommandIs
   EXPECT_NE(log.find("\r\nExecuta o comando kill: " + stop + "\r\n", at), std::string::npos)
       << "the watching stopped after the failed start";
   EXPECT_NE(log.find("\r\nParando Serviço.\r\n"), std::string::npos);
+}
+
+// The most memory process `pid` has had resident so far (VmHWM), in kB; -1
+// when it cannot be read.
+long PeakResidentKb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+
+// A start command that leaves the middleware in the background without
+// sending its output elsewhere, as operators do. While the service runs, the
+// program writes far more than a pipe holds (100 MB) without dying or
+// blocking, and the service keeps none of it: neither in memory nor in its
+// log. Once the service has stopped, the output has no reader: the program's
+// next write kills it by SIGPIPE (status 141 as the shell tells it), or fails
+// with EPIPE when it ignores that signal.
+TEST(ServiceCommandsProgramTest, AProgramTheStartCommandLeftRunningWritesOnUntilTheServiceStops) {
+  testing::TempDir dir;
+  const fs::path exe = dir.path() / "srKelvorServiceMonitor";
+  fs::copy_file(MARVEX_SERVICE_EXE, exe);
+  testing::Fifo wrote(dir, "escreveu"), ended(dir, "fim"), ignoring(dir, "ignora");
+  const testing::AboutScript middleware([](int) { return false; });
+  const std::string start =
+      "(sh -c 'head -c 100000000 /dev/zero; echo $? >escreveu; "
+      "while :; do echo x; sleep 0.05; done'; echo $? >fim) & "
+      "sh -c 'trap \"\" PIPE; while echo x; do sleep 0.05; done; echo EPIPE >ignora' &";
+  testing::WriteFile(
+      dir.path() / "srKelvorServiceMonitor.ini",
+      "[Geral]\ntimeout=1\n[Server]\nhost=127.0.0.1\nporta=" + std::to_string(middleware.Port()) +
+          "\n[App]\nfalhasaceitas=0\naplicacaokill=\nkill=true\nstart=" + start + "\n");
+  const pid_t pid = testing::LaunchProgram(exe, {}, dir.path() / "stderr");
+  ASSERT_GT(pid, 0);
+
+  // The start command comes after the failed check and the pause.
+  const std::string written = wrote.AwaitLine(seconds(60));
+  const long peak = PeakResidentKb(pid);
+  EXPECT_EQ(ended.AwaitLine(milliseconds(0)), "") << "the program ended while the service ran";
+  EXPECT_EQ(ignoring.AwaitLine(milliseconds(0)), "") << "its output failed while the service ran";
+  kill(pid, SIGTERM);
+  EXPECT_EQ(testing::AwaitExit(pid, 10s), 0);
+  const std::string log = testing::TodaysLog(dir.path());
+  ASSERT_EQ(written, "0") << "the program could not write all it meant to\n" << log;
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+  // A sanitizer's shadow memory is no measure of the program's.
+  EXPECT_GT(peak, 0);
+  EXPECT_LT(peak, 64 * 1024) << "kB resident at most";
+#endif
+  EXPECT_LT(log.size(), 4096u) << log;
+  EXPECT_EQ(log.find("Erro ao comando"), std::string::npos) << log;
+
+  EXPECT_EQ(ended.AwaitLine(), "141") << "what the program met once the service had stopped";
+  EXPECT_EQ(ignoring.AwaitLine(), "EPIPE");
 }
 
 }  // namespace
