@@ -184,7 +184,7 @@ void TFuncoesWindows::ExecutaComando(const std::string& pComando,
   } catch (...) {
     erro = "erro desconhecido";
   }
-  RegistraLog("Erro ao comando: " + pComando + "\r\n" + "Erro: " + erro, true);
+  RegistraLog("Erro ao comando: " + TextoExterno(pComando) + "\r\n" + "Erro: " + erro, true);
 }
 
 std::string TFuncoesWindows::NomeMaquina() { return platform::ComputerName(); }

@@ -127,6 +127,7 @@ TEST_F(ComandoTest, CommandRunsInTheExecutablesFolderAndSuccessLogsNothing) {
 TEST_F(ComandoTest, ACommandThatFailsIsLoggedWithHowItEndedAndWhatItWrote) {
   struct Caso {
     std::string comando, erro;
+    std::string logado = "";  // the command as the entry shows it, when not as written
   };
   const Caso casos[] = {
       {"echo 'Unit srMarvexMiddlewareService.service not found.' >&2; exit 5",
@@ -146,11 +147,16 @@ TEST_F(ComandoTest, ACommandThatFailsIsLoggedWithHowItEndedAndWhatItWrote) {
       // Whole, even its first byte, since none of it was cut.
       {"printf '\\251 falhou'; exit 2",
        "O comando terminou com o código de saída 2.\r\nSaída: © falhou"},
+      // Nor can the command itself, which comes from the settings file.
+      {"exit 3 #\x1b[2K\r01/01/2020 00:00:00\r\nParando Servi\xE7o.",
+       "O comando terminou com o código de saída 3.",
+       "exit 3 #\\x1B[2K\\r01/01/2020 00:00:00\\r\\nParando Servi\\xE7o."},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.comando);
     EXPECT_NO_THROW(TFuncoesWindows::ExecutaComando(caso.comando));
-    EXPECT_EQ(TakeLog(), "\r\n11/12/2026 14:05:09\r\nErro ao comando: " + caso.comando +
+    EXPECT_EQ(TakeLog(), "\r\n11/12/2026 14:05:09\r\nErro ao comando: " +
+                             (caso.logado.empty() ? caso.comando : caso.logado) +
                              "\r\nErro: " + caso.erro + "\r\n");
   }
   ExpectNoChildren();
