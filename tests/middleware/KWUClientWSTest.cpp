@@ -650,18 +650,18 @@ TEST_F(ClientWSTest, AFailedCheckNamesTheProxyOrTheTooLongHeadThatCausedIt) {
                     Not(HasSubstr("s3gr3d0")), Not(HasSubstr("pu:")))));
   }
 
-  // A head past libcurl's limit, however it is long.
-  std::string cabeca;
-  testing::ScriptedHttpServer cabecaLonga(
-      [&](testing::ScriptedHttpServer::Conexao& c) { c.Envia(cabeca); });
-  const std::string direto = cabecaLonga.Url("datasnap/rest/");
+  // A head past libcurl's limit, however it is long. Each server sends its
+  // own copy: it may still be sending when the client has given up.
   for (const std::string& longa : {"X: " + std::string(200 * 1024, 'a') + "\r\n", [] {
                                      std::string linhas;
                                      for (int i = 0; i < 200; ++i)
                                        linhas += "X: " + std::string(1000, 'a') + "\r\n";
                                      return linhas;
                                    }()}) {
-    cabeca = "HTTP/1.1 200 OK\r\n" + longa + "Content-Length: 2\r\n\r\n{}";
+    const std::string cabeca = "HTTP/1.1 200 OK\r\n" + longa + "Content-Length: 2\r\n\r\n{}";
+    testing::ScriptedHttpServer cabecaLonga(
+        [cabeca](testing::ScriptedHttpServer::Conexao& c) { c.Envia(cabeca); });
+    const std::string direto = cabecaLonga.Url("datasnap/rest/");
     EXPECT_THAT([&] { TClientWS::Sobre(direto, 5, nullptr, motivo); },
                 Raises<Exception>("Erro ao realizar conexão com o Middleware: cabeçalho da "
                                   "resposta grande demais - JSON: {} "

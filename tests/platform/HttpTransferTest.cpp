@@ -671,10 +671,6 @@ TEST(HttpTransferTest, AReplyHeadPastTheLimitFailsAsTooLarge) {
     }
     return texto + "\r\n";
   };
-  std::string enviar;
-  ScriptedHttpServer servidor([&](ScriptedHttpServer::Conexao& c) { c.Envia(enviar + "ok"); });
-  THttpPedido pedido;
-  pedido.URL = servidor.Url("r");
   const struct {
     size_t bytes, linha;
     bool passa;
@@ -686,8 +682,14 @@ TEST(HttpTransferTest, AReplyHeadPastTheLimitFailsAsTooLarge) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::to_string(c.bytes) + " bytes in lines of up to " + std::to_string(c.linha));
-    enviar = cabeca(c.bytes, c.linha);
+    const std::string enviar = cabeca(c.bytes, c.linha);
     ASSERT_EQ(enviar.size(), c.bytes);
+    // A server per case, with its own copy: it may still be sending when the
+    // client has given up.
+    ScriptedHttpServer servidor(
+        [enviar](ScriptedHttpServer::Conexao& c) { c.Envia(enviar + "ok"); });
+    THttpPedido pedido;
+    pedido.URL = servidor.Url("r");
     std::string resposta;
     if (c.passa) {
       EXPECT_EQ(TransfereHttp(pedido, resposta).Status, 200);
