@@ -94,7 +94,8 @@ TEST(TACBrHTTP, ARequestThatFailsLeavesNothingOfTheAnswerBefore) {
   TACBrHTTP http;
   EXPECT_THAT([&] { http.HTTPGet(servidor.Url("a")); }, Raises<EACBrHTTPError>("Erro HTTP: 404"));
   responde = false;
-  EXPECT_THAT([&] { http.HTTPGet(servidor.Url("b")); }, Raises<EACBrHTTPError>());
+  EXPECT_THAT([&] { http.HTTPGet(servidor.Url("b")); },
+              Raises<EACBrHTTPError>("Erro HTTP: Empty reply from server"));
   EXPECT_EQ(http.HTTPResultCode(), 0);
   EXPECT_EQ(http.RespHTTP(), "");
 }
@@ -116,7 +117,10 @@ TEST(TACBrHTTP, ARequestGoesThroughTheProxyAtTheGivenPort) {
     http.ProxyPort = caso.porta;
     const auto get = [&] { http.HTTPGet("http://servidor-fiscal.invalid/ws"); };
     if (!caso.chega) {
-      EXPECT_THAT(get, Raises<EACBrHTTPError>());
+      // libcurl's own proxy port, 1080; its text says how long it tried.
+      EXPECT_THAT(get, Raises<EACBrHTTPError>(::testing::StartsWith(
+                           "Erro HTTP: Falha na conexão com o proxy 127.0.0.1: Failed to "
+                           "connect to 127.0.0.1 port 1080 after ")));
       continue;
     }
     get();
