@@ -93,4 +93,24 @@ inline std::string TodaysLog(const std::filesystem::path& dir) {
   return ReadFile(dir / folder / "srKelvorServiceMonitor.log");
 }
 
+// How many times `piece` stands in `text`.
+inline size_t Occurrences(const std::string& text, const std::string& piece) {
+  size_t n = 0;
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+  return n;
+}
+
+// Waits until today's log of the program in `dir` holds `piece` `times`
+// times, as the program writes it; false when `limit` passes first.
+inline bool AwaitTodaysLog(const std::filesystem::path& dir, const std::string& piece,
+                           size_t times = 1,
+                           std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (Occurrences(TodaysLog(dir), piece) < times) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
 }  // namespace marvex::testing

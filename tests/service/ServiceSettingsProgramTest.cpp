@@ -36,14 +36,8 @@ class ServiceSettingsProgramTest : public ::testing::Test {
   std::string Log() const { return testing::TodaysLog(dir.path()); }
   std::string Stderr() const { return testing::ReadFile(dir.path() / "stderr"); }
 
-  // Waits until the log holds `piece` (the program writes it at start).
   bool AwaitLog(const std::string& piece) const {
-    const auto until = std::chrono::steady_clock::now() + 10s;
-    while (Log().find(piece) == std::string::npos) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      std::this_thread::sleep_for(10ms);
-    }
-    return true;
+    return testing::AwaitTodaysLog(dir.path(), piece);
   }
 
   // Settings that check the middleware every second with tracing on and
@@ -216,21 +210,11 @@ TEST_F(ServiceSettingsProgramTest, AFamilySettingsFileNotUnderstoodWholeMakesNoC
   const pid_t pid = testing::LaunchProgram(exe, {}, dir.path() / "stderr");
   ASSERT_GT(pid, 0);
   // Three cycles: with falhasaceitas=0 a single failed check would restart.
-  const auto until = std::chrono::steady_clock::now() + 15s;
-  auto cycles = [&] {
-    const std::string log = Log();
-    size_t n = 0;
-    for (size_t at = log.find("Executa verificação"); at != std::string::npos;
-         at = log.find("Executa verificação", at + 1))
-      ++n;
-    return n;
-  };
-  while (cycles() < 3 && std::chrono::steady_clock::now() < until)
-    std::this_thread::sleep_for(10ms);
+  const bool cycled = testing::AwaitTodaysLog(dir.path(), "Executa verificação", 3, 15s);
   kill(pid, SIGTERM);
   EXPECT_EQ(testing::AwaitExit(pid, 10s), 0);
   const std::string log = Log();
-  ASSERT_GE(cycles(), 3u) << log << Stderr();
+  ASSERT_TRUE(cycled) << log << Stderr();
   EXPECT_EQ(middleware.Calls(), 0);
   EXPECT_FALSE(fs::exists(dir.path() / "killed"));
   const std::string said = "Verificação não feita: ";

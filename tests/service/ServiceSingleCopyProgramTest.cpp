@@ -36,20 +36,11 @@ class ServiceSingleCopyProgramTest : public ::testing::Test {
 
   std::string Log() const { return testing::TodaysLog(dir.path()); }
 
-  // Waits until the log holds `piece`, as the program writes it.
   bool AwaitLog(const std::string& piece) const {
-    const auto until = std::chrono::steady_clock::now() + 10s;
-    while (Log().find(piece) == std::string::npos) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      std::this_thread::sleep_for(10ms);
-    }
-    return true;
+    return testing::AwaitTodaysLog(dir.path(), piece);
   }
-
   static size_t Count(const std::string& text, const std::string& piece) {
-    size_t n = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-    return n;
+    return testing::Occurrences(text, piece);
   }
 
   std::string Refusal(const std::string& holder) const {
