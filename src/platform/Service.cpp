@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <system_error>
 
 #include "platform/AtomicFile.h"
@@ -291,6 +294,11 @@ class InstanceLock {
     folderFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd_ >= 0 && ::flock(folderFd_, LOCK_EX | LOCK_NB) == 0) return true;
     if (folderFd_ >= 0 && errno == EWOULDBLOCK) {
+      if (const std::string other = HeldByAnotherUser(folderFd_); !other.empty()) {
+        Unavailable(folder_, other);
+        CloseFolder();
+        return true;
+      }
       Refuse(PidInTheFile());
       return false;
     }
@@ -323,6 +331,7 @@ class InstanceLock {
     if (!S_ISREG(opened.st_mode)) return "não é um arquivo comum";
     if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return "";
     if (errno != EWOULDBLOCK) return SystemReason(errno);
+    if (const std::string other = HeldByAnotherUser(fd_); !other.empty()) return other;
     // A copy holds the file without the folder: one that could not lock the
     // folder, or one of a build that locked the file alone.
     Refuse(PidIn(fd_));
@@ -335,6 +344,45 @@ class InstanceLock {
     struct stat named {};
     return ::lstat(file_.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
            named.st_ino == opened.st_ino;
+  }
+
+  // Any user who may read the folder (or the file) may take a flock on it,
+  // and would keep the service from starting: a lock whose every holder runs
+  // as another user is no copy of this service. Answers why, naming a
+  // holder, or "" when a holder is of this user or none is known.
+  static std::string HeldByAnotherUser(int fd) {
+    struct stat locked {};
+    if (::fstat(fd, &locked) != 0) return "";
+    char wanted[64];
+    std::snprintf(wanted, sizeof wanted, "%02x:%02x:%llu", major(locked.st_dev),
+                  minor(locked.st_dev), static_cast<unsigned long long>(locked.st_ino));
+    // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"; "1: -> FLOCK ..." waits.
+    std::ifstream locks("/proc/locks");
+    std::string line, other;
+    while (std::getline(locks, line)) {
+      std::istringstream fields(line);
+      std::string id, kind, mode, access, pid, where;
+      if (!(fields >> id >> kind >> mode >> access >> pid >> where)) continue;
+      if (kind != "FLOCK" || where != wanted) continue;
+      const std::optional<uid_t> uid = ProcessUid(pid);
+      if (!uid || *uid == ::geteuid()) return "";
+      other = "presa pelo processo " + pid + " do usuário de uid " + std::to_string(*uid) +
+              ", que não é uma cópia deste serviço";
+    }
+    return other;
+  }
+
+  // The effective user of process `pid`, from its status.
+  static std::optional<uid_t> ProcessUid(const std::string& pid) {
+    std::ifstream status("/proc/" + pid + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+      if (line.rfind("Uid:", 0) != 0) continue;
+      std::istringstream ids(line.substr(4));
+      unsigned long real = 0, effective = 0;
+      if (ids >> real >> effective) return static_cast<uid_t>(effective);
+    }
+    return std::nullopt;
   }
 
   void Refuse(const std::string& holder) {

@@ -3,10 +3,13 @@
 // replaced while it runs, and a program started with standard descriptors
 // closed gives them to /dev/null, never to a file it opens.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -104,6 +107,51 @@ TEST_F(ServiceSingleCopyProgramTest, ASecondCopyIsRefusedWhenTheLockFileIsRemove
     EXPECT_EQ(testing::ReadFile(dir.path() / "stderr"), "") << c.what;
     fs::remove(elsewhere);
   }
+}
+
+// Any user who may read the folder and the lock file may take a flock on
+// them: a process of another user holding both is no copy of this service,
+// and keeps nothing from starting. Each lock it holds is said, as one that
+// cannot be taken is.
+TEST_F(ServiceSingleCopyProgramTest,
+       LocksHeldByAnotherUsersProcessDoNotKeepTheServiceFromStarting) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to hold the locks as another user";
+  fs::permissions(dir.path(), fs::perms(0755));
+  testing::WriteFile(lock, "");
+  fs::permissions(lock, fs::perms(0644));
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const std::string folder = dir.str(), file = lock.string();
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    // Only async-signal-safe calls: it holds the locks until it is killed.
+    const int d = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0
+                      ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY)
+                      : -1;
+    const int f = ::open(file.c_str(), O_RDONLY);
+    if (d < 0 || f < 0 || ::flock(d, LOCK_EX) != 0 || ::flock(f, LOCK_EX) != 0) ::_exit(1);
+    if (::write(ready[1], "x", 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+  }
+  ::close(ready[1]);
+  char byte = 0;
+  const bool held = ::read(ready[0], &byte, 1) == 1;
+  ::close(ready[0]);
+  const pid_t service = held ? testing::LaunchProgram(exe, {}, dir.path() / "stderr") : -1;
+  const bool started = service > 0 && AwaitLog("\r\nIniciando Serviço.\r\n");
+  if (service > 0) kill(service, SIGTERM);
+  const int status = service > 0 ? testing::AwaitExit(service, 10s) : -1;
+  kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  ASSERT_TRUE(held) << "the other user's process could not hold the locks";
+  ASSERT_TRUE(started) << Log() << testing::ReadFile(dir.path() / "stderr");
+  EXPECT_EQ(status, 0);
+  auto said = [&](const std::string& path) {
+    return "Não foi possível obter a trava de cópia única " + path + ": presa pelo processo " +
+           std::to_string(holder) +
+           " do usuário de uid 65534, que não é uma cópia deste serviço; o serviço segue sem ela.";
+  };
+  EXPECT_EQ(testing::ReadFile(dir.path() / "stderr"), said(folder) + "\n" + said(file) + "\n");
 }
 
 // A folder the service account may not read cannot be locked: that is said as
