@@ -56,37 +56,52 @@ std::atomic<uint64_t> gSemMemoriaNaSaidaDeErros{0};
 // The Logs/ folders whose link was refused and said so; guarded by gLogMutex.
 std::set<std::string> gLinksRecusados;
 
+// Appends `pTexto` with CR and LF as the visible escapes "\\r" and "\\n", and
+// as "\\xNN" every other control character but tab, every byte that is not
+// part of well-formed UTF-8 and, when `pC1`, each byte of the C1 controls
+// U+0080 to U+009F (some terminals take U+009B as the start of an escape
+// sequence). Well-formed characters are kept as they are.
+void AcrescentaEscapado(std::string& out, std::string_view pTexto, bool pC1) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const auto escapa = [&out](unsigned char pByte) {
+    out += "\\x";
+    out += kHex[pByte >> 4];
+    out += kHex[pByte & 0x0F];
+  };
+  for (size_t i = 0; i < pTexto.size();) {
+    const auto code = static_cast<unsigned char>(pTexto[i]);
+    const size_t tamanho = code < 0x80 ? 1 : platform::Utf8CharSize(pTexto, i);
+    if (code == '\r') {
+      out += "\\r";
+    } else if (code == '\n') {
+      out += "\\n";
+    } else if ((code < 0x20 && code != '\t') || code == 0x7F || tamanho == 0) {
+      escapa(code);
+    } else if (pC1 && code == 0xC2 && static_cast<unsigned char>(pTexto[i + 1]) < 0xA0) {
+      escapa(code);
+      escapa(static_cast<unsigned char>(pTexto[i + 1]));
+    } else {
+      out.append(pTexto, i, tamanho);
+    }
+    i += std::max<size_t>(tamanho, 1);
+  }
+}
+
 // The message as it may stand in the file: UTF-8 whose only control
 // characters are tab and the CR LF line breaks. What slipped past
 // TextoExterno (a byte that is not UTF-8, a lone CR that lets a terminal
 // overwrite the line, an escape sequence) is written as the same visible
 // escapes, so that no entry can hide or fake another.
 std::string SoTextoLegivel(std::string_view pTexto) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(pTexto.size());
-  for (size_t i = 0; i < pTexto.size(); ++i) {
-    const auto code = static_cast<unsigned char>(pTexto[i]);
-    if (pTexto.substr(i, 2) == "\r\n") {
-      out += "\r\n";
-      ++i;
-    } else if (code == '\r') {
-      out += "\\r";
-    } else if (code == '\n') {
-      out += "\\n";
-    } else if (code == '\t' || (code >= 0x20 && code < 0x7F)) {
-      out += static_cast<char>(code);
-    } else if (const std::string_view caractere = platform::Utf8LeftView(pTexto.substr(i), 1);
-               code >= 0x80 && caractere.size() > 1) {
-      out += caractere;
-      i += caractere.size() - 1;
-    } else {
-      out += "\\x";
-      out += kHex[code >> 4];
-      out += kHex[code & 0x0F];
-    }
+  for (size_t inicio = 0;;) {
+    const size_t quebra = pTexto.find("\r\n", inicio);
+    AcrescentaEscapado(out, pTexto.substr(inicio, quebra - inicio), /*pC1=*/false);
+    if (quebra == std::string_view::npos) return out;
+    out += "\r\n";
+    inicio = quebra + 2;
   }
-  return out;
 }
 
 std::string Entrada(const std::string& pDataHora, const std::string& pMensagem) {
@@ -159,12 +174,18 @@ void PerdidaSemMemoria() noexcept {
   ++gSemMemoria;
 }
 
+// A folder's path as the system names the entry itself: a trailing "/"
+// would make it name what a link there points to.
+std::string SemBarraFinal(std::string pCaminho) {
+  while (pCaminho.size() > 1 && pCaminho.back() == '/') pCaminho.pop_back();
+  return pCaminho;
+}
+
 // Says once, on standard error, why a Logs/ folder that is a link gets no
 // entry: another user could change the executable's folder, so the link may
 // be theirs, pointing root's writes wherever they chose.
 void AvisaLinkRecusado(const std::string& pLogs, const platform::OtherWriter& pOutro) {
-  std::string logs = pLogs;
-  while (logs.size() > 1 && logs.back() == '/') logs.pop_back();
+  const std::string logs = SemBarraFinal(pLogs);
   if (!gLinksRecusados.insert(logs).second) return;
   const std::string quem =
       pOutro.kind == platform::OtherWriter::kUnexamined
@@ -180,9 +201,7 @@ void AvisaLinkRecusado(const std::string& pLogs, const platform::OtherWriter& pO
 
 bool EhLink(const std::string& pCaminho) {
   std::error_code ec;  // what cannot be examined is no link that was followed
-  std::string caminho = pCaminho;
-  while (caminho.size() > 1 && caminho.back() == '/') caminho.pop_back();
-  return fs::is_symlink(fs::symlink_status(caminho, ec));
+  return fs::is_symlink(fs::symlink_status(SemBarraFinal(pCaminho), ec));
 }
 
 std::string WithSlashes(std::string path) {
@@ -303,33 +322,9 @@ void RegistraLogArquivo(const std::string& pArquivo, const std::string& pMensage
 }
 
 std::string TextoExterno(const std::string& pTexto) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(pTexto.size());
-  const auto escapa = [&out](unsigned char pByte) {
-    out += "\\x";
-    out += kHex[pByte >> 4];
-    out += kHex[pByte & 0x0F];
-  };
-  for (size_t i = 0; i < pTexto.size();) {
-    const auto code = static_cast<unsigned char>(pTexto[i]);
-    const size_t tamanho = code < 0x80 ? 1 : platform::Utf8CharSize(pTexto, i);
-    if (code == '\r') {
-      out += "\\r";
-    } else if (code == '\n') {
-      out += "\\n";
-    } else if ((code < 0x20 && code != '\t') || code == 0x7F || tamanho == 0) {
-      escapa(code);
-    } else if (code == 0xC2 && static_cast<unsigned char>(pTexto[i + 1]) < 0xA0) {
-      // U+0080 to U+009F are controls too: some terminals take U+009B as
-      // the start of an escape sequence.
-      escapa(code);
-      escapa(static_cast<unsigned char>(pTexto[i + 1]));
-    } else {
-      out.append(pTexto, i, tamanho);
-    }
-    i += std::max<size_t>(tamanho, 1);
-  }
+  AcrescentaEscapado(out, pTexto, /*pC1=*/true);
   return out;
 }
 
