@@ -7,6 +7,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string_view>
 
 #include "platform/CodePage.h"
@@ -73,6 +74,19 @@ std::string ProcessServiceName(ProcessId pid) {
     }
   }
   return "";
+}
+
+std::vector<uid_t> ProcessUids(ProcessId pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Uid:", 0) != 0) continue;
+    std::istringstream fields(line.substr(4));
+    std::vector<uid_t> uids;
+    for (uid_t uid; fields >> uid;) uids.push_back(uid);
+    return uids;
+  }
+  return {};
 }
 
 bool TerminateProcess(ProcessId pid) {

@@ -3,9 +3,12 @@
 // Safe to call from several threads at once: each call asks the system afresh
 // and keeps nothing.
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace marvex::platform {
 
@@ -24,6 +27,11 @@ std::string ProcessExecutableName(ProcessId pid);
 // The name of the system service (a systemd system unit, without ".service")
 // that process `pid` belongs to, or "" when it runs outside any service.
 std::string ProcessServiceName(ProcessId pid);
+
+// The user ids of process `pid` as the system keeps them (real, effective,
+// saved, file system), or nothing when the process is gone or cannot be
+// inspected.
+std::vector<uid_t> ProcessUids(ProcessId pid);
 
 // Ends process `pid` at once, without its end-of-life steps. False when there
 // is no such process or no right to end it; id 0 ends nothing.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "platform/Exception.h"
 #include "platform/Machine.h"
 #include "platform/Module.h"
+#include "platform/Process.h"
 #include "platform/Thread.h"
 #include "platform/TrustedPath.h"
 
@@ -361,28 +363,18 @@ class InstanceLock {
     std::string line, other;
     while (std::getline(locks, line)) {
       std::istringstream fields(line);
-      std::string id, kind, mode, access, pid, where;
-      if (!(fields >> id >> kind >> mode >> access >> pid >> where)) continue;
+      std::string number, kind, mode, access, pid, where;
+      if (!(fields >> number >> kind >> mode >> access >> pid >> where)) continue;
       if (kind != "FLOCK" || where != wanted) continue;
-      const std::optional<uid_t> uid = ProcessUid(pid);
-      if (!uid || *uid == ::geteuid()) return "";
-      other = "presa pelo processo " + pid + " do usuário de uid " + std::to_string(*uid) +
+      ProcessId holder = 0;
+      std::from_chars(pid.data(), pid.data() + pid.size(), holder);
+      const std::vector<uid_t> uids = ProcessUids(holder);
+      const uid_t effective = uids.size() > 1 ? uids[1] : ::geteuid();  // unknown: ours
+      if (effective == ::geteuid()) return "";
+      other = "presa pelo processo " + pid + " do usuário de uid " + std::to_string(effective) +
               ", que não é uma cópia deste serviço";
     }
     return other;
-  }
-
-  // The effective user of process `pid`, from its status.
-  static std::optional<uid_t> ProcessUid(const std::string& pid) {
-    std::ifstream status("/proc/" + pid + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-      if (line.rfind("Uid:", 0) != 0) continue;
-      std::istringstream ids(line.substr(4));
-      unsigned long real = 0, effective = 0;
-      if (ids >> real >> effective) return static_cast<uid_t>(effective);
-    }
-    return std::nullopt;
   }
 
   void Refuse(const std::string& holder) {

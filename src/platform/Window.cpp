@@ -479,21 +479,6 @@ constexpr Milliseconds kEndWait(2000);
 
 using Result = WindowStepReport::Result;
 
-// The uids of process `pid` (real, effective, saved, file system), from its
-// status; empty when they cannot be read.
-std::vector<uid_t> ProcessUids(ProcessId pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("Uid:", 0) != 0) continue;
-    std::istringstream fields(line.substr(4));
-    std::vector<uid_t> uids;
-    for (uid_t uid; fields >> uid;) uids.push_back(uid);
-    return uids;
-  }
-  return {};
-}
-
 // A process held through a pidfd, so that what is checked and what is
 // acted on are the same process even if its id is reused meanwhile.
 class HeldProcess {
