@@ -438,6 +438,23 @@ TEST(LogFolders, ALogsLinkInAFolderAnotherUserCouldChangeIsNotFollowed) {
   }
 }
 
+// A Logs/ that is no link, in a folder another user could change, loses an
+// entry it cannot take as any other does: no notice of a link is given.
+TEST(LogFolders, ALogsThatIsNoLinkGetsNoNoticeOfALink) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give the folder to another user";
+  TempDir dir;
+  const fs::path pasta = dir.path() / "kelvor";
+  fs::create_directory(pasta);
+  ASSERT_EQ(::chown(pasta.c_str(), 65534, 0), 0);
+  testing::WriteFile(pasta / "Logs", "a file where the folder should be");
+  FakeModule module(pasta, "srKelvorServiceMonitor");
+  FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
+  CaptureStderr();
+  RegistraLog("perdida", true);
+  EXPECT_EQ(GetCapturedStderr(), NaSaidaDeErros(pasta.string() + "/Logs/: Not a directory",
+                                                "11/12/2026 14:05:09", "perdida"));
+}
+
 // What the account of lost entries says of standard error is what standard
 // error took: all of them, none (a full device, a pipe nobody reads any
 // more), or some.
@@ -600,6 +617,39 @@ TEST(LogLost, WithoutMemoryTheAccountSaysWhichNoticesStandardErrorTook) {
                   "\r\n"
                   "\r\n11/12/2026 14:05:09\r\ndepois\r\n");
   }
+#endif
+}
+
+// A file name with no memory left to take it loses its entry alone: the
+// entry still reaches standard error, and the next entry written, to any
+// log, accounts for it.
+TEST(LogLost, AFileNameWithoutMemoryForItLosesItsEntryToStandardError) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's shadow memory does not live within an address-space limit";
+#else
+  TempDir dir;
+  const std::string said = testing::RunInChild([&] {
+    FakeModule module(dir.path(), "srKelvorServiceMonitor");
+    FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
+    const std::string enorme(64 << 20, 'x');
+    struct rlimit antes {};
+    ::getrlimit(RLIMIT_AS, &antes);
+    struct rlimit limite = antes;
+    limite.rlim_cur = EspacoEmUso() + (8 << 20);
+    const int saida = ::open((dir.path() / "stderr").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ::dup2(saida, 2);
+    if (::setrlimit(RLIMIT_AS, &limite) != 0) _exit(5);
+    RegistraLogArquivo(enorme, "curta", true);
+    ::setrlimit(RLIMIT_AS, &antes);
+    clock.Advance(std::chrono::minutes(1));
+    RegistraLog("depois", true);
+    return ReadFile(dir.path() / "stderr");
+  });
+  EXPECT_EQ(said, NaSaidaDeErros("std::bad_alloc", "11/12/2026 14:05:09", "curta"));
+  EXPECT_EQ(ReadFile(LogDoFilho(dir.path())),
+            "\r\n11/12/2026 14:06:09\r\nEntradas do log não gravadas por falta de memória: 1; a "
+            "saída de erros recebeu um aviso de cada uma.\r\n"
+            "\r\n11/12/2026 14:06:09\r\ndepois\r\n");
 #endif
 }
 
