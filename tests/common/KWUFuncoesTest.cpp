@@ -438,6 +438,23 @@ TEST(LogFolders, ALogsLinkInAFolderAnotherUserCouldChangeIsNotFollowed) {
   }
 }
 
+// A Logs/ that is no link, in a folder another user could change, loses an
+// entry it cannot take as any other does: no notice of a link is given.
+TEST(LogFolders, ALogsThatIsNoLinkGetsNoNoticeOfALink) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give the folder to another user";
+  TempDir dir;
+  const fs::path pasta = dir.path() / "kelvor";
+  fs::create_directory(pasta);
+  ASSERT_EQ(::chown(pasta.c_str(), 65534, 0), 0);
+  testing::WriteFile(pasta / "Logs", "a file where the folder should be");
+  FakeModule module(pasta, "srKelvorServiceMonitor");
+  FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
+  CaptureStderr();
+  RegistraLog("perdida", true);
+  EXPECT_EQ(GetCapturedStderr(), NaSaidaDeErros(pasta.string() + "/Logs/: Not a directory",
+                                                "11/12/2026 14:05:09", "perdida"));
+}
+
 // What the account of lost entries says of standard error is what standard
 // error took: all of them, none (a full device, a pipe nobody reads any
 // more), or some.
@@ -543,6 +560,99 @@ TEST(LogLost, WithoutMemoryTheWriterRaisesNothingAndTheLossIsCounted) {
 #endif
 }
 
+// What the account of entries lost for want of memory says of standard
+// error is what standard error took of their notices: none, or some. The
+// test runs again in a process of its own, whose first entries are the lost
+// ones: nothing written before has settled the account.
+TEST(LogLost, WithoutMemoryTheAccountSaysWhichNoticesStandardErrorTook) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's shadow memory does not live within an address-space limit";
+#else
+  constexpr const char* kSozinho = "MARVEX_TESTE_LOG_SEM_MEMORIA";
+  if (std::getenv(kSozinho) == nullptr) {
+    const testing::ScopedEnv sozinho(kSozinho, "1");
+    testing::RunThisTestIn("env");
+    return;
+  }
+  const struct {
+    const char* caso;
+    bool primeiraNaSaida;
+    std::string conta;
+  } casos[] = {
+      {"none", false, "a saída de erros também falhou: nenhum aviso delas ficou."},
+      {"the first of two", true,
+       "a saída de erros recebeu um aviso de 1 delas; das outras, nenhum aviso ficou."},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    TempDir dir;
+    const std::string log = testing::RunInChild([&] {
+      FakeModule module(dir.path(), "srKelvorServiceMonitor");
+      FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
+      const std::string enorme(64 << 20, 'x');
+      struct rlimit antes {};
+      ::getrlimit(RLIMIT_AS, &antes);
+      struct rlimit limite = antes;
+      limite.rlim_cur = EspacoEmUso() + (8 << 20);
+      const int arquivo =
+          ::open((dir.path() / "stderr").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+      const int cheio = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+      ::dup2(caso.primeiraNaSaida ? arquivo : cheio, 2);
+      if (::setrlimit(RLIMIT_AS, &limite) != 0) _exit(5);
+      try {
+        RegistraLog(enorme, true);
+        ::dup2(cheio, 2);
+        RegistraLogArquivo("outro.log", enorme, true);
+      } catch (...) {
+        _exit(6);
+      }
+      ::setrlimit(RLIMIT_AS, &antes);
+      ::dup2(arquivo, 2);
+      RegistraLog("depois", true);
+      return ReadFile(LogDoFilho(dir.path()));
+    });
+    EXPECT_EQ(log,
+              "\r\n11/12/2026 14:05:09\r\nEntradas do log não gravadas por falta de memória: 2; " +
+                  caso.conta +
+                  "\r\n"
+                  "\r\n11/12/2026 14:05:09\r\ndepois\r\n");
+  }
+#endif
+}
+
+// A file name with no memory left to take it loses its entry alone: the
+// entry still reaches standard error, and the next entry written, to any
+// log, accounts for it.
+TEST(LogLost, AFileNameWithoutMemoryForItLosesItsEntryToStandardError) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's shadow memory does not live within an address-space limit";
+#else
+  TempDir dir;
+  const std::string said = testing::RunInChild([&] {
+    FakeModule module(dir.path(), "srKelvorServiceMonitor");
+    FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
+    const std::string enorme(64 << 20, 'x');
+    struct rlimit antes {};
+    ::getrlimit(RLIMIT_AS, &antes);
+    struct rlimit limite = antes;
+    limite.rlim_cur = EspacoEmUso() + (8 << 20);
+    const int saida = ::open((dir.path() / "stderr").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ::dup2(saida, 2);
+    if (::setrlimit(RLIMIT_AS, &limite) != 0) _exit(5);
+    RegistraLogArquivo(enorme, "curta", true);
+    ::setrlimit(RLIMIT_AS, &antes);
+    clock.Advance(std::chrono::minutes(1));
+    RegistraLog("depois", true);
+    return ReadFile(dir.path() / "stderr");
+  });
+  EXPECT_EQ(said, NaSaidaDeErros("std::bad_alloc", "11/12/2026 14:05:09", "curta"));
+  EXPECT_EQ(ReadFile(LogDoFilho(dir.path())),
+            "\r\n11/12/2026 14:06:09\r\nEntradas do log não gravadas por falta de memória: 1; a "
+            "saída de erros recebeu um aviso de cada uma.\r\n"
+            "\r\n11/12/2026 14:06:09\r\ndepois\r\n");
+#endif
+}
+
 // The last guard of the file: whatever reaches the writer unescaped is
 // written as UTF-8 whose only control characters are tab and CR LF.
 TEST_F(LogTest, NoControlByteButTabAndCrLfAndNoByteThatIsNotUtf8ReachesTheFile) {
@@ -555,6 +665,7 @@ TEST_F(LogTest, NoControlByteButTabAndCrLfAndNoByteThatIsNotUtf8ReachesTheFile) 
       {"a CR before CR LF", "a\r\r\nb", "a\\r\r\nb"},
       {"escape and other controls", std::string("\x1b[2K\x00\x07\x7f", 7),
        "\\x1B[2K\\x00\\x07\\x7F"},
+      {"the ends of printable ASCII", "\x1f \x7e\x7f", "\\x1F ~\\x7F"},
       {"UTF-8 kept", "ação € 😀 \xc2\x85", "ação € 😀 \xc2\x85"},
       {"Windows-1252 bytes", "a\xe7\xe3o", "a\\xE7\\xE3o"},
       {"a lead byte without its end", "fim \xc3", "fim \\xC3"},
