@@ -433,6 +433,10 @@ TEST(AppendFile, ALinkAtTheFolderItselfIsNotFollowedWhenRefused) {
   EXPECT_FALSE(
       AppendToFileBelow(d + "/arquivo", "a.log", "x", 0700, 0600, &motivo, FolderLink::kRefuse));
   EXPECT_EQ(motivo, d + "/arquivo: Not a directory");
+  // The root, whose name is its separator alone, is a folder like any other.
+  EXPECT_TRUE(AppendToFileBelow("/", d.substr(1) + "/raiz/a.log", "z", 0700, 0600, nullptr,
+                                FolderLink::kRefuse));
+  EXPECT_EQ(ReadFile(dir.path() / "raiz/a.log"), "z");
   // Followed, the same link leads to its folder.
   EXPECT_TRUE(AppendToFileBelow(d + "/atalho/", "2026/a.log", "y", 0700, 0600, nullptr,
                                 FolderLink::kFollow));

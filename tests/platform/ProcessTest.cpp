@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace marvex::platform {
@@ -161,6 +162,53 @@ TEST(ProcessTest, TheServiceIsTheSystemUnitOfTheProcessControlGroup) {
       ASSERT_TRUE(outro.Move("/sys/fs/cgroup/pids", "", filho.id()));
     }
   }
+}
+
+// Ends a child forked here with EndThisProcess(status, line), its standard
+// error being `erro` (closed when -1); an alarm ends a child that does not
+// end by itself.
+pid_t EndsAChild(int erro, int status, std::string_view line) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::alarm(30);
+    if (erro < 0)
+      ::close(STDERR_FILENO);
+    else
+      ::dup2(erro, STDERR_FILENO);
+    EndThisProcess(status, line);
+  }
+  return pid;
+}
+
+TEST(ProcessTest, EndThisProcessWritesTheLineOnceAndEndsWithTheStatus) {
+  for (const int status : {0, 7}) {
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t pid = EndsAChild(tubo[1], status, "linha final");
+    ::close(tubo[1]);
+    // Read until the child ends, or until it has written more than the line
+    // and its end: then it would write for ever.
+    std::string escrito;
+    char bloco[256];
+    ssize_t n;
+    while (escrito.size() < 100 && (n = ::read(tubo[0], bloco, sizeof bloco)) > 0)
+      escrito.append(bloco, static_cast<size_t>(n));
+    if (escrito.size() >= 100) ::kill(pid, SIGKILL);
+    ::close(tubo[0]);
+    int fim = 0;
+    ASSERT_EQ(::waitpid(pid, &fim, 0), pid);
+    EXPECT_EQ(escrito, "linha final\n");
+    ASSERT_TRUE(WIFEXITED(fim)) << fim;
+    EXPECT_EQ(WEXITSTATUS(fim), status);
+  }
+}
+
+TEST(ProcessTest, EndThisProcessEndsWithTheStatusWhenStandardErrorIsClosed) {
+  const pid_t pid = EndsAChild(-1, 5, "linha final");
+  int fim = 0;
+  ASSERT_EQ(::waitpid(pid, &fim, 0), pid);
+  ASSERT_TRUE(WIFEXITED(fim)) << "signal " << (WIFSIGNALED(fim) ? WTERMSIG(fim) : 0);
+  EXPECT_EQ(WEXITSTATUS(fim), 5);
 }
 
 }  // namespace
