@@ -211,5 +211,65 @@ TEST(ProcessTest, EndThisProcessEndsWithTheStatusWhenStandardErrorIsClosed) {
   EXPECT_EQ(WEXITSTATUS(fim), 5);
 }
 
+void Nada(int) {}
+
+// A signal that interrupts the write to standard error, before a byte is
+// written (EINTR) or after the first (a short write), loses nothing: the
+// write goes on with what is left. The pipe holds one page; `cheio` bytes
+// are in it when the child writes, and it is emptied once the child waits.
+TEST(ProcessTest, EndThisProcessGoesOnWritingAfterASignal) {
+  const struct {
+    const char* name;
+    size_t cheio;
+    std::string line;
+  } cases[] = {
+      {"interrupted before the first byte", 4096, "linha final"},
+      {"interrupted after the first byte", 4095, "l" + std::string(4096, 'a')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    ASSERT_EQ(::fcntl(tubo[1], F_SETPIPE_SZ, 4096), 4096);
+    const std::string antes(c.cheio, '.');
+    ASSERT_EQ(::write(tubo[1], antes.data(), antes.size()), static_cast<ssize_t>(antes.size()));
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      struct sigaction acao {};
+      acao.sa_handler = Nada;  // and no SA_RESTART: the write answers at once
+      ::sigaction(SIGUSR1, &acao, nullptr);
+      ::alarm(30);
+      ::dup2(tubo[1], STDERR_FILENO);
+      ::close(tubo[0]);
+      EndThisProcess(7, c.line);
+    }
+    ::close(tubo[1]);
+    // Signalled only once it waits in the write (its handler is set by then).
+    bool espera = false;
+    for (int i = 0; i < 10000 && !espera; ++i) {
+      std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
+      std::string onde;
+      std::getline(wchan, onde);
+      espera = onde.find("pipe_write") != std::string::npos;
+      if (!espera) ::usleep(1000);
+    }
+    if (espera) ::kill(pid, SIGUSR1);
+    std::string escrito;
+    char bloco[4096];
+    ssize_t n;
+    while (escrito.size() < 3 * 4096 && (n = ::read(tubo[0], bloco, sizeof bloco)) > 0)
+      escrito.append(bloco, static_cast<size_t>(n));
+    ::close(tubo[0]);
+    int fim = 0;
+    ASSERT_EQ(::waitpid(pid, &fim, 0), pid);
+    EXPECT_EQ(escrito, antes + c.line + "\n");
+    ASSERT_TRUE(WIFEXITED(fim)) << fim;
+    EXPECT_EQ(WEXITSTATUS(fim), 7);
+    // Where /proc does not name what a process waits in, it was not signalled.
+    if (!espera) GTEST_SKIP() << "no process waiting in a pipe write seen in /proc";
+  }
+}
+
 }  // namespace
 }  // namespace marvex::platform
