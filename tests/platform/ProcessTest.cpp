@@ -213,6 +213,24 @@ TEST(ProcessTest, EndThisProcessEndsWithTheStatusWhenStandardErrorIsClosed) {
 
 void Nada(int) {}
 
+// Waits (ten seconds at most) until process `pid` waits in a write to a pipe
+// with no signal pending; false when /proc never shows it.
+bool EsperaNumaEscrita(pid_t pid) {
+  const std::string proc = "/proc/" + std::to_string(pid);
+  for (int i = 0; i < 10000; ++i) {
+    std::ifstream wchan(proc + "/wchan"), status(proc + "/status");
+    std::string onde, linha;
+    std::getline(wchan, onde);
+    bool pendente = false;
+    while (std::getline(status, linha))
+      if (linha.rfind("SigPnd:", 0) == 0 || linha.rfind("ShdPnd:", 0) == 0)
+        pendente = pendente || linha.find_first_not_of("0\t ", 7) != std::string::npos;
+    if (!pendente && onde.find("pipe_write") != std::string::npos) return true;
+    ::usleep(1000);
+  }
+  return false;
+}
+
 // A signal that interrupts the write to standard error, before a byte is
 // written (EINTR) or after the first (a short write), loses nothing: the
 // write goes on with what is left. The pipe holds one page; `cheio` bytes
@@ -245,16 +263,13 @@ TEST(ProcessTest, EndThisProcessGoesOnWritingAfterASignal) {
       EndThisProcess(7, c.line);
     }
     ::close(tubo[1]);
-    // Signalled only once it waits in the write (its handler is set by then).
-    bool espera = false;
-    for (int i = 0; i < 10000 && !espera; ++i) {
-      std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
-      std::string onde;
-      std::getline(wchan, onde);
-      espera = onde.find("pipe_write") != std::string::npos;
-      if (!espera) ::usleep(1000);
+    // Signalled only once it waits in the write (its handler is set by then),
+    // and the pipe emptied only once the signal is taken and it waits again.
+    bool espera = EsperaNumaEscrita(pid);
+    if (espera) {
+      ::kill(pid, SIGUSR1);
+      espera = EsperaNumaEscrita(pid);
     }
-    if (espera) ::kill(pid, SIGUSR1);
     std::string escrito;
     char bloco[4096];
     ssize_t n;
