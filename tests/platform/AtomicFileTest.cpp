@@ -7,6 +7,7 @@
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -433,10 +434,34 @@ TEST(AppendFile, ALinkAtTheFolderItselfIsNotFollowedWhenRefused) {
   EXPECT_FALSE(
       AppendToFileBelow(d + "/arquivo", "a.log", "x", 0700, 0600, &motivo, FolderLink::kRefuse));
   EXPECT_EQ(motivo, d + "/arquivo: Not a directory");
+  // The root, whose name is its separator alone, is a folder like any other.
+  EXPECT_TRUE(AppendToFileBelow("/", d.substr(1) + "/raiz/a.log", "z", 0700, 0600, nullptr,
+                                FolderLink::kRefuse));
+  EXPECT_EQ(ReadFile(dir.path() / "raiz/a.log"), "z");
   // Followed, the same link leads to its folder.
   EXPECT_TRUE(AppendToFileBelow(d + "/atalho/", "2026/a.log", "y", 0700, 0600, nullptr,
                                 FolderLink::kFollow));
   EXPECT_EQ(ReadFile(fora.path() / "2026/a.log"), "y");
+}
+
+// A process started with its standard input closed gets descriptor 0 for
+// the folder, and writes beneath it like any other.
+TEST(AppendFile, WritesBelowAFolderWithTheStandardInputClosed) {
+  TempDir dir;
+  for (const FolderLink link : {FolderLink::kFollow, FolderLink::kRefuse}) {
+    const std::string nome = link == FolderLink::kFollow ? "segue.log" : "recusa.log";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(0);
+      ::_exit(AppendToFileBelow(dir.str(), nome, "x", 0700, 0600, nullptr, link) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << nome;
+    EXPECT_EQ(ReadFile(dir.path() / nome), "x");
+  }
 }
 
 }  // namespace

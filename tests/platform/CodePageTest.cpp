@@ -120,6 +120,34 @@ TEST(CodePage, CountsAndCutsCharactersNotBytes) {
   EXPECT_EQ(Utf8LeftView("aé€x", 0), "");
 }
 
+// U+FFFD written out is a character of three bytes; a malformed byte, which
+// the decoder also reads as U+FFFD, is none.
+TEST(CodePage, CharSizeIsTheLengthOfAWellFormedCharacterOrNothing) {
+  const struct {
+    std::string utf8;
+    size_t at;
+    size_t size;
+  } cases[] = {
+      {"a", 0, 1},
+      {"a\xC3\xA7", 1, 2},
+      {"\xE2\x82\xAC", 0, 3},
+      {"\xF0\x9F\x98\x80", 0, 4},
+      {"\xEF\xBF\xBD", 0, 3},
+      {"\xEF\xBF\xBDx", 0, 3},
+      {"x\xEF\xBF\xBD", 1, 3},
+      {"\xFF", 0, 0},
+      {"a\x80", 1, 0},
+      {"\xC3", 0, 0},
+      {"\xEF\xBF", 0, 0},
+      {"\xC0\xAF", 0, 0},
+      {"\xED\xA0\x80", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.utf8) + " at " + std::to_string(c.at));
+    EXPECT_EQ(Utf8CharSize(c.utf8, c.at), c.size);
+  }
+}
+
 TEST(CodePage, LeftViewCutsInPlaceCountingAsTheDecoderDoes) {
   struct Case {
     std::string utf8;

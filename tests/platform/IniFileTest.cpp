@@ -220,6 +220,14 @@ TEST(IniFile, ReadsEveryShapeOfAFileUnderstoodWhole) {
       {"UTF-16 BE", Utf16(u"[Server]\r\nporta=18482\r\n", true), "Server", "porta", "18482"},
       {"UTF-16 accents", Utf16(u"[App]\r\nstart=echo ação\r\n"), "App", "start", "echo ação"},
       {"UTF-16 pair", Utf16(u"[App]\nstart=echo \U0001F600\n"), "App", "start", "echo 😀"},
+      {"UTF-16 next to the surrogates", Utf16(u"[App]\nk=\xD7FF\xE000\n"), "App", "k",
+       "\xED\x9F\xBF\xEE\x80\x80"},
+      {"UTF-16 first and last pairs, the last at the end",
+       Utf16(u"[App]\nk=\U00010000\U0010FC00\U0010FFFF"), "App", "k",
+       "\U00010000\U0010FC00\U0010FFFF"},
+      {"UTF-16 BE first and last pairs, the last at the end",
+       Utf16(u"[App]\nk=\U00010000\U0010FC00\U0010FFFF", true), "App", "k",
+       "\U00010000\U0010FC00\U0010FFFF"},
       {"Windows-1252", "[App]\r\nstart=echo a\xE7\xE3o \x80\r\n", "App", "start", "echo ação €"},
       {"UTF-8", "[App]\nstart=echo ação\n", "App", "start", "echo ação"},
       {"UTF-8 mark", "\xEF\xBB\xBF[App]\nstart=echo ação\n", "App", "start", "echo ação"},
@@ -253,6 +261,7 @@ TEST(IniFile, AFileNotUnderstoodWholeReadsEmptyAndSaysWhere) {
   const std::string other = "não é comentário, cabeçalho de seção nem chave=valor";
   const std::string open = "cabeçalho de seção sem o \"]\" que o fecha";
   const std::string replaced = "\xEF\xBF\xBD";  // U+FFFD
+  const std::string half = "texto UTF-16 com metade de um par substituto (surrogate) sem a outra";
   const struct {
     const char* name;
     std::string bytes;
@@ -278,6 +287,22 @@ TEST(IniFile, AFileNotUnderstoodWholeReadsEmptyAndSaysWhere) {
        "texto UTF-16 com metade de um par substituto (surrogate) sem a outra"},
       {"odd UTF-16", Utf16(u"[App]\nk=1") + "x", 2, "k=1" + replaced,
        "texto UTF-16 com um número ímpar de bytes"},
+      {"low surrogate after U+D7FF", Utf16(u"[App]\nk=\xD7FF\xDC00\n"), 2,
+       "k=\xED\x9F\xBF" + replaced, half},
+      {"two low surrogates", Utf16(u"[App]\nk=\xDC00\xDC00\n"), 2, "k=" + replaced + replaced,
+       half},
+      {"two high surrogates", Utf16(u"[App]\nk=\xD800\xDBFF\n"), 2, "k=" + replaced + replaced,
+       half},
+      {"high surrogate before U+E000", Utf16(u"[App]\nk=\xD800\xE000\n"), 2,
+       "k=" + replaced + "\xEE\x80\x80", half},
+      {"lone U+DFFF", Utf16(u"[App]\nk=\xDFFF\n"), 2, "k=" + replaced, half},
+      // Half of a low surrogate's unit is no low surrogate.
+      {"high surrogate and a last byte", Utf16(u"[App]\nk=\xD800", true) + "\xDC", 2,
+       "k=" + replaced + replaced, half},
+      // The first of two faults is the one told, measured in the bytes of the
+      // text even where its first character takes four.
+      {"NUL just before a lone surrogate", Utf16(std::u16string_view(u"\U0001F600k=\0\xDC00\n", 7)),
+       1, "\U0001F600k=" + nul + replaced, "contém o caractere nulo (código 0)"},
       {"UTF-8 mark over Windows-1252", "\xEF\xBB\xBF[App]\nstart=a\xE7\xE3o\n", 2,
        "start=a" + replaced + replaced + "o",
        "marcado como UTF-8, mas com bytes que não são UTF-8"},

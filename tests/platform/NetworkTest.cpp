@@ -67,6 +67,29 @@ TEST(NetworkTest, AClosingSocketIsListedWithoutAnOwner) {
   }
 }
 
+TEST(NetworkTest, Ipv6AddressesAreTheTextFormAlone) {
+  const struct {
+    std::string text;
+    bool address;
+  } cases[] = {
+      {"::1", true},
+      {"fe80::1", true},
+      {"::ffff:10.0.0.1", true},
+      {"2001:db8:0:0:0:0:0:1", true},
+      {"127.0.0.1", false},
+      {"", false},
+      {"[::1]", false},
+      {" ::1", false},
+      {"fe80::1%eth0", false},
+      {"localhost", false},
+      {std::string("::1\0x", 5), false},
+      {std::string("::1\0", 4), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsIpv6Address(c.text), c.address) << ::testing::PrintToString(c.text);
+  }
+}
+
 TEST(ProcessTest, ExecutableNameIsTheFileNameOfTheRunningProgram) {
   const ProcessId self = static_cast<ProcessId>(::getpid());
   EXPECT_EQ(ProcessExecutableName(self),

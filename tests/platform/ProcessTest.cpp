@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace marvex::platform {
@@ -160,6 +161,128 @@ TEST(ProcessTest, TheServiceIsTheSystemUnitOfTheProcessControlGroup) {
       EXPECT_EQ(ProcessServiceName(filho.id()), "");
       ASSERT_TRUE(outro.Move("/sys/fs/cgroup/pids", "", filho.id()));
     }
+  }
+}
+
+// Ends a child forked here with EndThisProcess(status, line), its standard
+// error being `erro` (closed when -1); an alarm ends a child that does not
+// end by itself.
+pid_t EndsAChild(int erro, int status, std::string_view line) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::alarm(30);
+    if (erro < 0)
+      ::close(STDERR_FILENO);
+    else
+      ::dup2(erro, STDERR_FILENO);
+    EndThisProcess(status, line);
+  }
+  return pid;
+}
+
+TEST(ProcessTest, EndThisProcessWritesTheLineOnceAndEndsWithTheStatus) {
+  for (const int status : {0, 7}) {
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t pid = EndsAChild(tubo[1], status, "linha final");
+    ::close(tubo[1]);
+    // Read until the child ends, or until it has written more than the line
+    // and its end: then it would write for ever.
+    std::string escrito;
+    char bloco[256];
+    ssize_t n;
+    while (escrito.size() < 100 && (n = ::read(tubo[0], bloco, sizeof bloco)) > 0)
+      escrito.append(bloco, static_cast<size_t>(n));
+    if (escrito.size() >= 100) ::kill(pid, SIGKILL);
+    ::close(tubo[0]);
+    int fim = 0;
+    ASSERT_EQ(::waitpid(pid, &fim, 0), pid);
+    EXPECT_EQ(escrito, "linha final\n");
+    ASSERT_TRUE(WIFEXITED(fim)) << fim;
+    EXPECT_EQ(WEXITSTATUS(fim), status);
+  }
+}
+
+TEST(ProcessTest, EndThisProcessEndsWithTheStatusWhenStandardErrorIsClosed) {
+  const pid_t pid = EndsAChild(-1, 5, "linha final");
+  int fim = 0;
+  ASSERT_EQ(::waitpid(pid, &fim, 0), pid);
+  ASSERT_TRUE(WIFEXITED(fim)) << "signal " << (WIFSIGNALED(fim) ? WTERMSIG(fim) : 0);
+  EXPECT_EQ(WEXITSTATUS(fim), 5);
+}
+
+void Nada(int) {}
+
+// Waits (ten seconds at most) until process `pid` waits in a write to a pipe
+// with no signal pending; false when /proc never shows it.
+bool EsperaNumaEscrita(pid_t pid) {
+  const std::string proc = "/proc/" + std::to_string(pid);
+  for (int i = 0; i < 10000; ++i) {
+    std::ifstream wchan(proc + "/wchan"), status(proc + "/status");
+    std::string onde, linha;
+    std::getline(wchan, onde);
+    bool pendente = false;
+    while (std::getline(status, linha))
+      if (linha.rfind("SigPnd:", 0) == 0 || linha.rfind("ShdPnd:", 0) == 0)
+        pendente = pendente || linha.find_first_not_of("0\t ", 7) != std::string::npos;
+    if (!pendente && onde.find("pipe_write") != std::string::npos) return true;
+    ::usleep(1000);
+  }
+  return false;
+}
+
+// A signal that interrupts the write to standard error, before a byte is
+// written (EINTR) or after the first (a short write), loses nothing: the
+// write goes on with what is left. The pipe holds one page; `cheio` bytes
+// are in it when the child writes, and it is emptied once the child waits.
+TEST(ProcessTest, EndThisProcessGoesOnWritingAfterASignal) {
+  const struct {
+    const char* name;
+    size_t cheio;
+    std::string line;
+  } cases[] = {
+      {"interrupted before the first byte", 4096, "linha final"},
+      {"interrupted after the first byte", 4095, "l" + std::string(4096, 'a')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    ASSERT_EQ(::fcntl(tubo[1], F_SETPIPE_SZ, 4096), 4096);
+    const std::string antes(c.cheio, '.');
+    ASSERT_EQ(::write(tubo[1], antes.data(), antes.size()), static_cast<ssize_t>(antes.size()));
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      struct sigaction acao {};
+      acao.sa_handler = Nada;  // and no SA_RESTART: the write answers at once
+      ::sigaction(SIGUSR1, &acao, nullptr);
+      ::alarm(30);
+      ::dup2(tubo[1], STDERR_FILENO);
+      ::close(tubo[0]);
+      EndThisProcess(7, c.line);
+    }
+    ::close(tubo[1]);
+    // Signalled only once it waits in the write (its handler is set by then),
+    // and the pipe emptied only once the signal is taken and it waits again.
+    bool espera = EsperaNumaEscrita(pid);
+    if (espera) {
+      ::kill(pid, SIGUSR1);
+      espera = EsperaNumaEscrita(pid);
+    }
+    std::string escrito;
+    char bloco[4096];
+    ssize_t n;
+    while (escrito.size() < 3 * 4096 && (n = ::read(tubo[0], bloco, sizeof bloco)) > 0)
+      escrito.append(bloco, static_cast<size_t>(n));
+    ::close(tubo[0]);
+    int fim = 0;
+    ASSERT_EQ(::waitpid(pid, &fim, 0), pid);
+    EXPECT_EQ(escrito, antes + c.line + "\n");
+    ASSERT_TRUE(WIFEXITED(fim)) << fim;
+    EXPECT_EQ(WEXITSTATUS(fim), 7);
+    // Where /proc does not name what a process waits in, it was not signalled.
+    if (!espera) GTEST_SKIP() << "no process waiting in a pipe write seen in /proc";
   }
 }
 
