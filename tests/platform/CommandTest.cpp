@@ -95,7 +95,8 @@ TEST(CommandTest, TheProgramStartsCleanAndTheCallersOwnDescriptorsStay) {
   ::pthread_sigmask(SIG_BLOCK, &bloqueia, &antesMascara);
 
   const CommandResult result = RunCommandLine(
-      "cat; while read -r k v; do case $k in SigBlk:|SigIgn:) echo $k $v;; esac; "
+      "cat; while read -r k v; do case $k in SigBlk:|SigIgn:) "
+      "echo $k $v;; esac; "
       "done </proc/$$/status; kill -TERM $$; echo vivo",
       "");
 
@@ -494,7 +495,8 @@ TEST(LeftRunningCommandTest, WhatAProgramLeftRunningWritesIsReadAndDroppedUntilI
   // It waits for a line on "go", sent once the command has returned, then
   // writes 32 MB and tells how that went: 0 when every byte was written.
   const std::string program =
-      "sh -c 'readlink /proc/$$/fd/2 >tubo; read x <go; head -c 32000000 /dev/zero; echo $? >fim'";
+      "sh -c 'readlink /proc/$$/fd/2 >tubo; read x "
+      "<go; head -c 32000000 /dev/zero; echo $? >fim'";
   const std::string ways[] = {program + " &", "nohup " + program + " &", "setsid -f " + program};
   for (const std::string& way : ways) {
     TempDir dir;
@@ -537,7 +539,8 @@ TEST(LeftRunningCommandTest, AProgramLeftRunningIsWaitedOnWithoutSpinningOrLeaki
   // It holds the output until told to go on, then writes a byte, holds it
   // idle for a while, writes another and tells how that went.
   const CommandResult result = RunCommandLine(
-      "sh -c 'read x <go; printf a; sleep 0.5; printf b; echo $? >fim' & echo $!; "
+      "sh -c 'read x <go; printf a; sleep 0.5; printf b; echo "
+      "$? >fim' & echo $!; "
       "readlink /proc/$!/fd/1; echo sai >&2",
       dir.str());
   ASSERT_EQ(result.exitCode, 0);
@@ -610,6 +613,82 @@ TEST(LeftRunningCommandTest, AnOutputThatCannotBeReadOnIsSaidAndTheNextCommandTr
   go.Go();
   std::printf("said: [%s|%s|%s|%s]\n", lost.leftOutputError.c_str(), status.c_str(),
               next.leftOutputError.c_str(), ended.AwaitLine().c_str());
+}
+
+// The drain closes the outputs it was given, once their programs are done,
+// and no other descriptor: here descriptor 0 reads /dev/null, whose end is
+// always ready, and outlives two outputs let go.
+TEST(LeftRunningCommandTest, TheDrainClosesOnlyTheOutputsItWasGiven) {
+  const int saved = ::fcntl(0, F_DUPFD_CLOEXEC, 10);  // -1 when 0 is not open
+  const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(null, 0);
+  ASSERT_EQ(::dup2(null, 0), 0);
+  ::close(null);
+  for (int i = 0; i < 2; ++i) {
+    TempDir dir;
+    testing::GoSignal go(dir, "go");
+    const CommandResult left =
+        RunCommandLine("sh -c 'read x <go; echo a' & readlink /proc/$!/fd/1", dir.str());
+    const std::string pipe = left.output.substr(0, left.output.find('\n'));
+    go.Go();
+    EXPECT_TRUE(LetsGoOf(pipe)) << left.output;
+  }
+  std::error_code error;
+  const std::filesystem::path zero = std::filesystem::read_symlink("/proc/self/fd/0", error);
+  if (saved >= 0) {
+    ::dup2(saved, 0);
+    ::close(saved);
+  } else {
+    ::close(0);
+  }
+  EXPECT_EQ(zero, "/dev/null");
+}
+
+// In a copy of the test program of its own: once the drain can wait no more
+// (the process's limit of descriptors fell below the outputs it waits on),
+// it lets every output go, as when the process ends: the program left
+// running dies of SIGPIPE at its next write, and the commands that come say
+// why their output cannot be read on.
+TEST(LeftRunningCommandTest, ADrainThatCannotWaitLetsItsOutputsGoAndSaysWhyToTheNextCommands) {
+  if (std::getenv(kAlone) == nullptr) {
+    const testing::ScopedEnv alone(kAlone, "1");
+    EXPECT_THAT(testing::RunThisTestIn("env"),
+                ::testing::HasSubstr("said: [1|141|Invalid argument|141]"));
+    return;
+  }
+  TempDir dir;
+  Fifo ended(dir, "fim");
+  testing::GoSignal write1(dir, "go1"), write2(dir, "go2"), next(dir, "go3");
+  // It writes a line when told to, and another when told again; the subshell
+  // around it tells how it ended.
+  const CommandResult left = RunCommandLine(
+      "(sh -c 'read x <go1; echo a; read x <go2; echo b'; echo $? >fim) & "
+      "readlink /proc/$!/fd/1",
+      dir.str());
+  const std::string pipe = left.output.substr(0, left.output.find('\n'));
+  const int held = OurDescriptorOf(pipe);
+  ASSERT_GE(held, 0) << left.output;
+  // The drain waits on two descriptors: its wake-up and the output.
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+  const rlimit low{1, before.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  write1.Go();
+  // Nothing here opens a descriptor until the limit is back.
+  const auto until = steady_clock::now() + seconds(10);
+  bool closed = false;
+  while (!closed && steady_clock::now() < until) {
+    closed = ::fcntl(held, F_GETFD) < 0 && errno == EBADF;
+    if (!closed) std::this_thread::sleep_for(milliseconds(10));
+  }
+  ::setrlimit(RLIMIT_NOFILE, &before);
+  write2.Go();
+  const std::string status = ended.AwaitLine();
+  const CommandResult after =
+      RunCommandLine("(sh -c 'read x <go3; echo x'; echo $? >fim) & exit 0", dir.str());
+  next.Go();
+  std::printf("said: [%d|%s|%s|%s]\n", closed ? 1 : 0, status.c_str(),
+              after.leftOutputError.c_str(), ended.AwaitLine().c_str());
 }
 
 }  // namespace

@@ -171,7 +171,8 @@ std::string LinhaDoPedido(const std::string& pPedido) {
 }
 
 constexpr char kRespostaCurta[] =
-    "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 2\r\nConnection: "
+    "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: "
+    "2\r\nConnection: "
     "close\r\n\r\nok";
 
 TEST(HttpTransferTest, AbandonEndsATransferThatNothingAnswersAtOnce) {
@@ -489,7 +490,8 @@ TEST(HttpTransferTest, TheRequestGoesOutAsAsked) {
 // not followed; only http and https are spoken.
 TEST(HttpTransferTest, AnswersTheStatusAsItCameFollowsNoRedirectAndSpeaksOnlyHttp) {
   ServidorQueGuarda servidor(
-      "HTTP/1.1 302 Found\r\nLocation: /outro\r\nContent-Type: text/html; charset=ISO-8859-1\r\n"
+      "HTTP/1.1 302 Found\r\nLocation: /outro\r\nContent-Type: text/html; "
+      "charset=ISO-8859-1\r\n"
       "Content-Length: 4\r\nConnection: close\r\n\r\nlogo");
   THttpPedido pedido;
   pedido.URL = servidor.Url("r");
@@ -589,6 +591,11 @@ constexpr char kResposta407[] =
 TEST(HttpTransferTest, AFailureOfTheProxyNamesTheProxy) {
   ScriptedHttpServer exigeSenha([](ScriptedHttpServer::Conexao& c) { c.Envia(kResposta407); });
   const std::string porta407 = std::to_string(exigeSenha.port());
+  ScriptedHttpServer responde300(
+      [](ScriptedHttpServer::Conexao& c) { c.Envia("HTTP/1.1 300 Escolha\r\n\r\n"); });
+  ScriptedHttpServer responde299(
+      [](ScriptedHttpServer::Conexao& c) { c.Envia("HTTP/1.1 299 Quase\r\n\r\n"); });
+  ScriptedHttpServer mudo([](ScriptedHttpServer::Conexao&) {});
   testing::LoopbackListener fechado;
   const std::string portaFechada = std::to_string(fechado.port());
   fechado.Close();
@@ -632,6 +639,25 @@ TEST(HttpTransferTest, AFailureOfTheProxyNamesTheProxy) {
       // depending on the name servers here: the proxy's failure either way.
       {"no such name", pedido("http://127.0.0.1:9/r", "proxy.invalid", 3128), "proxy.invalid:3128",
        "Falha na conexão com o proxy proxy.invalid:3128: "},
+      // Past a scheme too, the port written in the host wins.
+      {"closed port after a scheme",
+       pedido("http://127.0.0.1:9/r", "http://usuario@127.0.0.1:" + portaFechada, 3128),
+       "http://127.0.0.1:" + portaFechada,
+       "Falha na conexão com o proxy http://127.0.0.1:" + portaFechada + ": "},
+      // Port 1 is a port given apart; 0 is none (libcurl's default then).
+      {"port 1 given apart", pedido("http://127.0.0.1:9/r", "127.0.0.1", 1), "127.0.0.1:1",
+       "Falha na conexão com o proxy 127.0.0.1:1: "},
+      {"no port given", pedido("http://127.0.0.1:9/r", "proxy.invalid", 0), "proxy.invalid",
+       "Falha na conexão com o proxy proxy.invalid: "},
+      // The tunnel is refused from 300 up.
+      {"tunnel answered 300", pedido("https://127.0.0.1:9/r", "127.0.0.1", responde300.port()),
+       "127.0.0.1:" + std::to_string(responde300.port()),
+       "Resposta HTTP 300 do proxy 127.0.0.1:" + std::to_string(responde300.port()) +
+           " ao pedido de túnel (CONNECT)"},
+      // Once the proxy that forwards plain HTTP is reached, its silence is the
+      // transfer's failure, as libcurl says it.
+      {"proxy that answers nothing", pedido("http://127.0.0.1:9/r", "127.0.0.1", mudo.port()), "",
+       "Empty reply from server"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -643,6 +669,14 @@ TEST(HttpTransferTest, AFailureOfTheProxyNamesTheProxy) {
                                 AllOf(::testing::StartsWith(c.detalhe), Not(HasSubstr("operador")),
                                       Not(HasSubstr("usuario")), Not(HasSubstr("s3gr3d0")))))));
   }
+
+  // A 2xx answer makes the tunnel: it is no refusal of the proxy's.
+  EXPECT_THAT(
+      [&] {
+        TransfereHttp(pedido("https://127.0.0.1:9/r", "127.0.0.1", responde299.port()), resposta);
+      },
+      RaisesWhere<EHttpTransfer>(
+          Field(&EHttpTransfer::Detalhe, Not(HasSubstr("ao pedido de túnel")))));
 
   // Without a proxy, a failed connection is the server's, as libcurl says it.
   EXPECT_THAT(
@@ -661,28 +695,35 @@ TEST(HttpTransferTest, AReplyHeadPastTheLimitFailsAsTooLarge) {
   constexpr size_t kLimite = 100 * 1024;
   // A head of exactly `pBytes` bytes, status line and blank line included,
   // in lines of at most `pLinha` bytes each.
-  const auto cabeca = [](size_t pBytes, size_t pLinha) {
-    std::string texto = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n";
-    // Each further line is "X: aaa...\r\n"; the last takes what is left.
-    for (size_t resta = pBytes - texto.size() - 2; resta > 0;) {
+  // Lines end in `pFim` ("\r\n", or a bare "\n", which libcurl takes too).
+  const auto cabeca = [](size_t pBytes, size_t pLinha, const std::string& pFim) {
+    std::string texto = "HTTP/1.1 200 OK" + pFim + "Content-Length: 2" + pFim;
+    // Each further line is "X: aaa..." and its end; the last takes what is
+    // left.
+    for (size_t resta = pBytes - texto.size() - pFim.size(); resta > 0;) {
       const size_t linha = resta >= pLinha + 8 ? pLinha : resta;
-      texto += "X: " + std::string(linha - 5, 'a') + "\r\n";
+      texto += "X: " + std::string(linha - 3 - pFim.size(), 'a') + pFim;
       resta -= linha;
     }
-    return texto + "\r\n";
+    return texto + pFim;
   };
   const struct {
     size_t bytes, linha;
     bool passa;
+    std::string fim = "\r\n";
   } casos[] = {
       {kLimite, 1000, true},
       {kLimite + 1, 1000, false},
       {3 * kLimite, 1000, false},
       {2 * kLimite, 2 * kLimite, false},  // one line past libcurl's own limit
+      // The head's last byte, its blank line of one byte, is the one too many.
+      {kLimite, 1000, true, "\n"},
+      {kLimite + 1, 1000, false, "\n"},
   };
   for (const auto& c : casos) {
-    SCOPED_TRACE(std::to_string(c.bytes) + " bytes in lines of up to " + std::to_string(c.linha));
-    const std::string enviar = cabeca(c.bytes, c.linha);
+    SCOPED_TRACE(std::to_string(c.bytes) + " bytes in lines of up to " + std::to_string(c.linha) +
+                 (c.fim == "\n" ? " ending in LF" : ""));
+    const std::string enviar = cabeca(c.bytes, c.linha, c.fim);
     ASSERT_EQ(enviar.size(), c.bytes);
     // A server per case, with its own copy: it may still be sending when the
     // client has given up.
@@ -701,6 +742,41 @@ TEST(HttpTransferTest, AReplyHeadPastTheLimitFailsAsTooLarge) {
                       Field(&EHttpTransfer::Detalhe, "cabeçalho da resposta grande demais"))));
     }
   }
+}
+
+// A status line alone longer than libcurl's limit for a line is a head too
+// large as well.
+TEST(HttpTransferTest, AStatusLinePastTheLimitFailsAsTooLarge) {
+  const std::string enviar = "HTTP/1.1 200 " + std::string(200 * 1024, 'a') + "\r\n\r\nok";
+  ScriptedHttpServer servidor([enviar](ScriptedHttpServer::Conexao& c) { c.Envia(enviar); });
+  THttpPedido pedido;
+  pedido.URL = servidor.Url("r");
+  std::string resposta;
+  EXPECT_THAT([&] { TransfereHttp(pedido, resposta); },
+              RaisesWhere<EHttpTransfer>(
+                  Field(&EHttpTransfer::Detalhe, "cabeçalho da resposta grande demais")));
+}
+
+// An address loses the user and password written before its host, and
+// keeps every '@' past the host (in the path, the query or the fragment).
+TEST(HttpTransferTest, AnAddressIsShownWithoutItsCredentials) {
+  const struct {
+    std::string endereco, mostrado;
+  } casos[] = {
+      {"", ""},
+      {"host", "host"},
+      {"usuario@host:3128", "host:3128"},
+      {"http://operador:s3gr3d0@host:8080/p@x?q=a@b#f@g", "http://host:8080/p@x?q=a@b#f@g"},
+      {"http://a@b@host/", "http://host/"},
+      {"http://host/caminho@x", "http://host/caminho@x"},
+      {"https://host?q=@", "https://host?q=@"},
+      {"http://operador:s3gr3d0@", "http://"},  // nothing past the credentials
+      {"/@x", "/@x"},
+      {"?@x", "?@x"},
+      {"@host", "host"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(EnderecoSemCredenciais(c.endereco), c.mostrado) << c.endereco;
 }
 
 // A connected transfer that moves no byte for the read time-out ends; one
