@@ -247,6 +247,9 @@ EHttpTransfer Falhou(CURL* pEasy, CURLcode pCodigo, const char* pTexto, const Ca
                          "Resposta HTTP " + std::to_string(resposta) + " do proxy " + proxy +
                              " ao pedido de túnel (CONNECT)",
                          proxy);
+  // A tunnel made: what fails through it (the TLS handshake, the reply) is
+  // the server's.
+  if (resposta >= 200) return EHttpTransfer(TFalha::Transferencia, pTexto);
   if (pCodigo == CURLE_COULDNT_RESOLVE_PROXY || pCodigo == CURLE_PROXY || !Conectado(pEasy))
     return EHttpTransfer(TFalha::Transferencia,
                          "Falha na conexão com o proxy " + proxy + ": " + pTexto, proxy);

@@ -670,13 +670,17 @@ TEST(HttpTransferTest, AFailureOfTheProxyNamesTheProxy) {
                                       Not(HasSubstr("usuario")), Not(HasSubstr("s3gr3d0")))))));
   }
 
-  // A 2xx answer makes the tunnel: it is no refusal of the proxy's.
+  // A 2xx answer makes the tunnel: what fails through it (here the TLS
+  // handshake with a peer that answers nothing more) is the server's, never
+  // the proxy's.
   EXPECT_THAT(
       [&] {
         TransfereHttp(pedido("https://127.0.0.1:9/r", "127.0.0.1", responde299.port()), resposta);
       },
       RaisesWhere<EHttpTransfer>(
-          Field(&EHttpTransfer::Detalhe, Not(HasSubstr("ao pedido de túnel")))));
+          AllOf(Field(&EHttpTransfer::Proxy, ""),
+                Field(&EHttpTransfer::Detalhe,
+                      AllOf(Not(HasSubstr("ao pedido de túnel")), Not(HasSubstr("proxy")))))));
 
   // Without a proxy, a failed connection is the server's, as libcurl says it.
   EXPECT_THAT(
