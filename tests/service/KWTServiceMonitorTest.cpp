@@ -858,6 +858,37 @@ TEST_F(WatchdogTest, AStopNamesTheStartCommandOnlyBeforeItBegins) {
   }
 }
 
+// A stop while the start command runs ends it, and names no command left
+// unrun: the start command had begun.
+TEST_F(WatchdogTest, AStopDuringTheStartCommandNamesNoCommandLeftUnrun) {
+  testing::AboutScript middleware([](int) { return false; });
+  const std::string marks = (dir.path() / "marks").string();
+  const std::string start = "echo start >> " + marks + "; sleep 60";
+  WriteIni(
+      "[Geral]\ntimeout=5\n[Server]\nhost=127.0.0.1\nporta=" + std::to_string(middleware.Port()) +
+      "\n[App]\nfalhasaceitas=0\nkill=echo kill >> " + marks + "\nstart=" + start + "\n");
+  const int before = clock.WaitsStarted();
+  TsrKelvorServiceMonitor service;
+  bool started = false;
+  service.ServiceStart(service, started);
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(clock.AwaitWaitsStarted(before + 1));  // the restart's pause
+  clock.Advance(10000ms);
+  const auto limit = std::chrono::steady_clock::now() + 10s;
+  while (Marks() != "kill\nstart\n" && std::chrono::steady_clock::now() < limit)
+    std::this_thread::sleep_for(10ms);
+  ASSERT_EQ(Marks(), "kill\nstart\n");
+  bool stopped = false;
+  service.ServiceStop(service, stopped);
+  EXPECT_TRUE(stopped);
+  ASSERT_TRUE(platform::WaitForAllThreads(5s));
+  const std::vector<std::string> entries = Entries();
+  ASSERT_GE(entries.size(), 2u) << Log();
+  EXPECT_EQ(entries.back(), "Parando Serviço.");
+  EXPECT_EQ(Count(Log(), "O comando de start não foi executado"), 0u) << Log();
+  EXPECT_EQ(Count(Log(), "\r\nExecuta o comando de start: " + start + "\r\n"), 1u) << Log();
+}
+
 // The entries of a run between the thread's first and last ones.
 struct Entry {
   enum Kind { Status, Failure, Kill, Start } kind;
