@@ -401,6 +401,7 @@ TEST_F(WatchdogTest, HostsThatCannotBeAnAddressAreLoggedAndCheckNothing) {
   } cases[] = {
       {"Server", "localhost", ""},
       {"Server", "mw-01.Example.com", ""},
+      {"Server", "Zz9.AZaz09", ""},  // the last letter or digit of each range
       {"Server", "127.0.0.1", ""},
       {"Server", "255.255.255.255", ""},
       {"Server", "0.0.0.0", ""},
@@ -857,6 +858,37 @@ TEST_F(WatchdogTest, AStopNamesTheStartCommandOnlyBeforeItBegins) {
   }
 }
 
+// A stop while the start command runs ends it, and names no command left
+// unrun: the start command had begun.
+TEST_F(WatchdogTest, AStopDuringTheStartCommandNamesNoCommandLeftUnrun) {
+  testing::AboutScript middleware([](int) { return false; });
+  const std::string marks = (dir.path() / "marks").string();
+  const std::string start = "echo start >> " + marks + "; sleep 60";
+  WriteIni(
+      "[Geral]\ntimeout=5\n[Server]\nhost=127.0.0.1\nporta=" + std::to_string(middleware.Port()) +
+      "\n[App]\nfalhasaceitas=0\nkill=echo kill >> " + marks + "\nstart=" + start + "\n");
+  const int before = clock.WaitsStarted();
+  TsrKelvorServiceMonitor service;
+  bool started = false;
+  service.ServiceStart(service, started);
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(clock.AwaitWaitsStarted(before + 1));  // the restart's pause
+  clock.Advance(10000ms);
+  const auto limit = std::chrono::steady_clock::now() + 10s;
+  while (Marks() != "kill\nstart\n" && std::chrono::steady_clock::now() < limit)
+    std::this_thread::sleep_for(10ms);
+  ASSERT_EQ(Marks(), "kill\nstart\n");
+  bool stopped = false;
+  service.ServiceStop(service, stopped);
+  EXPECT_TRUE(stopped);
+  ASSERT_TRUE(platform::WaitForAllThreads(5s));
+  const std::vector<std::string> entries = Entries();
+  ASSERT_GE(entries.size(), 2u) << Log();
+  EXPECT_EQ(entries.back(), "Parando Serviço.");
+  EXPECT_EQ(Count(Log(), "O comando de start não foi executado"), 0u) << Log();
+  EXPECT_EQ(Count(Log(), "\r\nExecuta o comando de start: " + start + "\r\n"), 1u) << Log();
+}
+
 // The entries of a run between the thread's first and last ones.
 struct Entry {
   enum Kind { Status, Failure, Kill, Start } kind;
@@ -1000,6 +1032,48 @@ TEST_F(WatchdogTest, RequestDuringThePauseAfterAFailureWaitsItOutAndChecksNoMore
   EXPECT_EQ(clock.WaitsStarted(), 1);
   EXPECT_EQ(middleware.Calls(), 1);
   thread.reset();
+}
+
+// The family settings file is read at each check: while it is not read
+// whole no check is made and its reason is said once; once it reads whole
+// the checks come back, and a later fault is said again, even for the
+// reason said before.
+TEST_F(WatchdogTest, AFamilySettingsFileNotReadWholeChecksNothingAndIsSaidOncePerFault) {
+  testing::AboutScript middleware;
+  WriteIni(Ini(middleware.Port(), 0));
+  const fs::path familia = dir.path() / "marvex.ini";
+  const testing::ScopedEnv config("MARVEX_CONFIG", familia.string());
+  const auto writeFamily = [&](const std::string& text) {
+    testing::WriteFile(familia, text);
+    fs::permissions(familia, fs::perms(0600));
+  };
+  const std::string said = "Verificação não feita: ";
+  const struct {
+    std::string family;  // before the cycle
+    int calls;           // checks made so far
+    size_t said;         // times the log has said a check was not made
+  } cycles[] = {
+      {"[Middleware]\nusuario adm\n", 0, 1},
+      {"[Middleware]\nusuario adm\n", 0, 1},  // the same reason: not said again
+      {"[Middleware]\nusuario=adm\n", 1, 1},
+      {"[Middleware]\nusuario adm\n", 1, 2},  // the same reason, said again after a good read
+      {"[Middleware\n", 1, 3},                // another reason
+  };
+  const int before = clock.WaitsStarted();
+  writeFamily(cycles[0].family);
+  auto thread = StartThread();
+  for (size_t i = 0; i < std::size(cycles); ++i) {
+    SCOPED_TRACE("cycle " + std::to_string(i + 1));
+    if (i > 0) {
+      writeFamily(cycles[i].family);
+      FinishWait(before + static_cast<int>(i));
+    }
+    ASSERT_TRUE(clock.AwaitWaitsStarted(before + static_cast<int>(i) + 1));
+    EXPECT_EQ(middleware.Calls(), cycles[i].calls);
+    EXPECT_EQ(Count(Log(), said), cycles[i].said) << Log();
+  }
+  Stop(thread);
+  EXPECT_FALSE(fs::exists(dir.path() / "marks"));
 }
 
 TEST_F(WatchdogTest, ChecksGoThroughTheProxyWithItsUserAndDecipheredPassword) {

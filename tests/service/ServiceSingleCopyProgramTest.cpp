@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -228,6 +229,39 @@ TEST_F(ServiceSingleCopyProgramTest, StandardDescriptorsClosedAtStartAreOpenedOn
     EXPECT_EQ(above.count(dir.str()), 1u) << what;
     EXPECT_TRUE(Log().ends_with("\r\nParando Serviço.\r\n")) << what;
   }
+}
+
+// With no descriptor to spare for /dev/null (a closed 1 and a descriptor
+// limit of 1: the open for 0 succeeds, the one for 1 cannot), the program
+// says so on standard error, once, and ends with status 1 before it opens
+// anything else: no log is written.
+TEST_F(ServiceSingleCopyProgramTest, NoDescriptorLeftForDevNullIsSaidAndEndsWithStatus1) {
+  const fs::path errFile = dir.path() / "stderr.txt";
+  std::string path = exe.string();
+  char* argv[] = {path.data(), nullptr};
+  const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  ASSERT_GE(err, 0);
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+  limit.rlim_cur = 1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // Only async-signal-safe calls between fork and exec.
+    if (::dup2(err, 2) < 0 || ::close(0) != 0 || ::close(1) != 0 ||
+        ::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+      ::_exit(127);
+    ::execve(argv[0], argv, environ);
+    ::_exit(127);
+  }
+  ::close(err);
+  ASSERT_GT(pid, 0);
+
+  EXPECT_EQ(testing::AwaitExit(pid, 10s), 1);
+  const std::string said = testing::ReadFile(errFile);
+  const std::string prefix = "Não foi possível abrir /dev/null nos descritores padrão fechados: ";
+  EXPECT_TRUE(said.starts_with(prefix) && said.ends_with(".\n")) << said;
+  EXPECT_EQ(Count(said, "\n"), 1u) << said;
+  EXPECT_FALSE(fs::exists(dir.path() / "Logs"));
 }
 
 }  // namespace
