@@ -141,7 +141,7 @@ TEST(ServiceCommandsProgramTest, AProgramTheStartCommandLeftRunningWritesOnUntil
 
   // The start command comes after the failed check and the pause.
   const std::string written = wrote.AwaitLine(seconds(60));
-  const long peak = PeakResidentKb(pid);
+  [[maybe_unused]] const long peak = PeakResidentKb(pid);  // read while it runs
   EXPECT_EQ(ended.AwaitLine(milliseconds(0)), "") << "the program ended while the service ran";
   EXPECT_EQ(ignoring.AwaitLine(milliseconds(0)), "") << "its output failed while the service ran";
   kill(pid, SIGTERM);

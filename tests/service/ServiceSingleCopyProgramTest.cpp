@@ -236,6 +236,9 @@ TEST_F(ServiceSingleCopyProgramTest, StandardDescriptorsClosedAtStartAreOpenedOn
 // says so on standard error, once, and ends with status 1 before it opens
 // anything else: no log is written.
 TEST_F(ServiceSingleCopyProgramTest, NoDescriptorLeftForDevNullIsSaidAndEndsWithStatus1) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's runtime needs descriptors of its own before main";
+#endif
   const fs::path errFile = dir.path() / "stderr.txt";
   std::string path = exe.string();
   char* argv[] = {path.data(), nullptr};
