@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <string>
 
@@ -250,6 +251,8 @@ TEST(OcultaSegredos, EachShapeOfASecretIsHiddenByTheDocumentsStructure) {
       {"form: pairs separated by ;", "usuario=u;senha=x", "usuario=u;senha=***"},
       {"form: XML in a value", "uf=SP&xml=%3CSenha%3Ex%3C%2FSenha%3E",
        "uf=SP&xml=%3CSenha%3E***%3C%2FSenha%3E"},
+      {"form: XML in a value before another pair", "xml=%3CSenha%3Ex%3C%2FSenha%3E&uf=SP",
+       "xml=%3CSenha%3E***%3C%2FSenha%3E&uf=SP"},
       {"form: multipart form-data",
        "--XyZ\r\nContent-Disposition: form-data; name=\"usuario\"\r\n\r\nu\r\n"
        "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\nx\r\n--XyZ--\r\n",
@@ -349,6 +352,38 @@ TEST(OcultaSegredos, ADeepDocumentIsBounded) {
   EXPECT_EQ(OcultaSegredosDocumento(documento), oculto);
   EXPECT_EQ(OcultaSegredosDocumento(emJSON(documento)),
             emJSON(emJSON(emJSON(emJSON(emJSON(emJSON(emJSON(emJSON(emJSON("***"))))))))));
+  // A form carried as the value "d" of a form: each level counts as one.
+  const auto emForm = [](const std::string& pTexto) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string texto = "d=";
+    for (const char c : pTexto) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (std::isalnum(byte) || c == '*') {
+        texto += c;
+      } else {
+        texto += '%';
+        texto += kHex[byte >> 4];
+        texto += kHex[byte & 15];
+      }
+    }
+    return texto;
+  };
+  std::string form = "senha=x&uf=SP";
+  std::string formOculto = "senha=***&uf=SP";
+  for (int nivel = 1; nivel <= 8; ++nivel) {
+    form = emForm(form);
+    formOculto = emForm(formOculto);
+  }
+  EXPECT_EQ(OcultaSegredosDocumento(form), formOculto);
+  std::string formFundo = "***";
+  for (int nivel = 1; nivel <= 9; ++nivel) formFundo = emForm(formFundo);
+  EXPECT_EQ(OcultaSegredosDocumento(emForm(form)), formFundo);
+  // JSON 256 values deep is read by its structure (and written again
+  // compact); one value deeper is masked as written.
+  EXPECT_EQ(OcultaSegredosDocumento(repete("[", 255) + R"({"senha": 1 })" + repete("]", 255)),
+            repete("[", 255) + R"({"senha":"***"})" + repete("]", 255));
+  EXPECT_EQ(OcultaSegredosDocumento(repete("[", 256) + R"({"senha": 1 })" + repete("]", 256)),
+            repete("[", 256) + R"({"senha": "***" })" + repete("]", 256));
 }
 
 // Up to 4 MiB a document is read by its structure (and written again when it
