@@ -269,6 +269,22 @@ TEST(OcultaSegredos, EachShapeOfASecretIsHiddenByTheDocumentsStructure) {
        "<a  b='1'>\r\n<senha/><c>x</c></a>"},
       {"JSON without a secret", "{ \"uf\" : \"SP\", \"n\": 1.50 }",
        "{ \"uf\" : \"SP\", \"n\": 1.50 }"},
+      // A field name is read quoted (blanks and all) or up to the next
+      // blank or ";"; a file's name and an attribute that merely ends in
+      // "name" name no field.
+      {"multipart: how a part's field name is read",
+       "--XyZ\r\nContent-Disposition: form-data; name=\"nova senha\"\r\n\r\nx\r\n"
+       "--XyZ\r\nContent-Disposition: form-data; name=senha\r\n\r\nx\r\n"
+       "--XyZ\r\nContent-Disposition: form-data; name=\"uf\"; filename=\"token.txt\"\r\n\r\nSP\r\n"
+       "--XyZ\r\nContent-Disposition: form-data; name=\"\"; filename=senha.txt\r\n\r\nSP\r\n"
+       "--XyZ\r\nContent-Disposition: form-data; aname=\"senha\"; name=\"uf\"\r\n\r\nSP\r\n"
+       "--XyZ--\r\n",
+       "--XyZ\r\nContent-Disposition: form-data; name=\"nova senha\"\r\n\r\n***\r\n"
+       "--XyZ\r\nContent-Disposition: form-data; name=senha\r\n\r\n***\r\n"
+       "--XyZ\r\nContent-Disposition: form-data; name=\"uf\"; filename=\"token.txt\"\r\n\r\nSP\r\n"
+       "--XyZ\r\nContent-Disposition: form-data; name=\"\"; filename=senha.txt\r\n\r\nSP\r\n"
+       "--XyZ\r\nContent-Disposition: form-data; aname=\"senha\"; name=\"uf\"\r\n\r\nSP\r\n"
+       "--XyZ--\r\n"},
       {"multipart without a secret",
        "--XyZ\r\nContent-Disposition: form-data; name=\"uf\"\r\n\r\nSP",
        "--XyZ\r\nContent-Disposition: form-data; name=\"uf\"\r\n\r\nSP"},
