@@ -9,6 +9,7 @@
 #include <cctype>
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -308,6 +309,8 @@ TEST(OcultaSegredos, ADocumentThatDoesNotReadIsMaskedAsWritten) {
       {R"({"\u0073enha":"x","uf":)", R"({"\u0073enha":"***","uf":)"},
       {"--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\ncortad",
        "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n***"},
+      {"--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n",
+       "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n"},
   };
   for (const auto& caso : casos)
     EXPECT_EQ(OcultaSegredosDocumento(caso.documento), caso.oculto) << caso.documento;
@@ -374,7 +377,7 @@ TEST(OcultaSegredos, ADeepDocumentIsBounded) {
     std::string texto = "d=";
     for (const char c : pTexto) {
       const auto byte = static_cast<unsigned char>(c);
-      if (std::isalnum(byte) || c == '*') {
+      if (std::isalnum(byte) || std::string_view("-._~*").find(c) != std::string_view::npos) {
         texto += c;
       } else {
         texto += '%';
@@ -394,6 +397,20 @@ TEST(OcultaSegredos, ADeepDocumentIsBounded) {
   std::string formFundo = "***";
   for (int nivel = 1; nivel <= 9; ++nivel) formFundo = emForm(formFundo);
   EXPECT_EQ(OcultaSegredosDocumento(emForm(form)), formFundo);
+  // A URL's query is such a form.
+  EXPECT_EQ(OcultaSegredosURL("http://h/?" + form), "http://h/?" + formOculto);
+  EXPECT_EQ(OcultaSegredosURL("http://h/?" + emForm(form)), "http://h/?" + formFundo);
+  // A multipart part without headers is a document carried in the form.
+  std::string multipart = "--XyZ\r\nsenha=x&uf=SP\r\n--XyZ--";
+  std::string multipartOculto = "--XyZ\r\nsenha=***&uf=SP\r\n--XyZ--";
+  std::string multipartFundo = "--XyZ\r\n***--XyZ--";
+  for (int nivel = 1; nivel <= 7; ++nivel) {
+    multipart = emForm(multipart);
+    multipartOculto = emForm(multipartOculto);
+    multipartFundo = emForm(multipartFundo);
+  }
+  EXPECT_EQ(OcultaSegredosDocumento(multipart), multipartOculto);
+  EXPECT_EQ(OcultaSegredosDocumento(emForm(multipart)), emForm(multipartFundo));
   // JSON 256 values deep is read by its structure (and written again
   // compact); one value deeper is masked as written.
   EXPECT_EQ(OcultaSegredosDocumento(repete("[", 255) + R"({"senha": 1 })" + repete("]", 255)),
