@@ -188,6 +188,10 @@ TEST(OcultaSegredos, SecretValuesOfFormsJSONAndXMLBecomeStars) {
       {"\n {\"senha\":\"x\"}", "\n {\"senha\":\"***\"}"},
       {"\t<senha>x</senha>", "\t<senha>***</senha>"},
       {"to%6Ben=abc&uf=SP&", "to%6Ben=***&uf=SP&"},
+      // Two dashes start no multipart form unless a boundary follows them
+      // on their line and the text goes on past it.
+      {"--token=abc", "--token=***"},
+      {"--\nsenha=x\n--\n", "--\nsenha=***"},
       // JSON: nested values taken whole, brackets inside strings included;
       // a value cut at its colon; a number followed by blanks.
       {R"({"token":[[1,"]"],{"a":"}"}],"uf":"SP"})", R"({"token":"***","uf":"SP"})"},
@@ -289,6 +293,11 @@ TEST(OcultaSegredos, EachShapeOfASecretIsHiddenByTheDocumentsStructure) {
        "--XyZ\r\nContent-Disposition: form-data; name=\"\"; filename=senha.txt\r\n\r\nSP\r\n"
        "--XyZ\r\nContent-Disposition: form-data; aname=\"senha\"; name=\"uf\"\r\n\r\nSP\r\n"
        "--XyZ--\r\n"},
+      {"multipart whose boundary is one character",
+       "--a\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\nx\r\n--a--",
+       "--a\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n***\r\n--a--"},
+      {"XML whose secret is already hidden", "<a  b='1'><senha>***</senha></a>",
+       "<a  b='1'><senha>***</senha></a>"},
       {"multipart without a secret",
        "--XyZ\r\nContent-Disposition: form-data; name=\"uf\"\r\n\r\nSP",
        "--XyZ\r\nContent-Disposition: form-data; name=\"uf\"\r\n\r\nSP"},
@@ -400,6 +409,31 @@ TEST(OcultaSegredos, ADeepDocumentIsBounded) {
   std::string formFundo = "***";
   for (int nivel = 1; nivel <= 9; ++nivel) formFundo = emForm(formFundo);
   EXPECT_EQ(OcultaSegredosDocumento(emForm(form)), formFundo);
+  // An XML carried escaped in an element's text: each level counts as one.
+  const auto emXML = [](const std::string& pTexto) {
+    std::string texto = "<d>";
+    for (const char c : pTexto) {
+      if (c == '<')
+        texto += "&lt;";
+      else if (c == '>')
+        texto += "&gt;";
+      else if (c == '&')
+        texto += "&amp;";
+      else
+        texto += c;
+    }
+    return texto + "</d>";
+  };
+  std::string xml = "<senha>x</senha>";
+  std::string xmlOculto = "<senha>***</senha>";
+  std::string xmlFundo = "***";
+  for (int nivel = 1; nivel <= 8; ++nivel) {
+    xml = emXML(xml);
+    xmlOculto = emXML(xmlOculto);
+    xmlFundo = emXML(xmlFundo);
+  }
+  EXPECT_EQ(OcultaSegredosDocumento(xml), xmlOculto);
+  EXPECT_EQ(OcultaSegredosDocumento(emXML(xml)), emXML(xmlFundo));
   // A URL's query is such a form.
   EXPECT_EQ(OcultaSegredosURL("http://h/?" + form), "http://h/?" + formOculto);
   EXPECT_EQ(OcultaSegredosURL("http://h/?" + emForm(form)), "http://h/?" + formFundo);
