@@ -298,6 +298,8 @@ TEST(OcultaSegredos, EachShapeOfASecretIsHiddenByTheDocumentsStructure) {
        "--a\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n***\r\n--a--"},
       {"XML whose secret is already hidden", "<a  b='1'><senha>***</senha></a>",
        "<a  b='1'><senha>***</senha></a>"},
+      {"XML whose secret attributes are empty or already hidden", "<a  senha='' token='***'/>",
+       "<a  senha='' token='***'/>"},
       {"multipart without a secret",
        "--XyZ\r\nContent-Disposition: form-data; name=\"uf\"\r\n\r\nSP",
        "--XyZ\r\nContent-Disposition: form-data; name=\"uf\"\r\n\r\nSP"},
