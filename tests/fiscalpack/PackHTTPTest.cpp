@@ -293,6 +293,12 @@ TEST(OcultaSegredos, EachShapeOfASecretIsHiddenByTheDocumentsStructure) {
        "--XyZ\r\nContent-Disposition: form-data; name=\"\"; filename=senha.txt\r\n\r\nSP\r\n"
        "--XyZ\r\nContent-Disposition: form-data; aname=\"senha\"; name=\"uf\"\r\n\r\nSP\r\n"
        "--XyZ--\r\n"},
+      {"XML: an undeclared prefix is no part of the name",
+       "<a><token:Usuario>u</token:Usuario><senha>x</senha></a>",
+       "<a><token:Usuario>u</token:Usuario><senha>***</senha></a>"},
+      {"multipart cut short after a boundary",
+       "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\nx\r\n--XyZ",
+       "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n***\r\n--XyZ"},
       {"multipart whose boundary is one character",
        "--a\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\nx\r\n--a--",
        "--a\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n***\r\n--a--"},
