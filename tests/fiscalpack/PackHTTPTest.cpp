@@ -326,6 +326,9 @@ TEST(OcultaSegredos, ADocumentThatDoesNotReadIsMaskedAsWritten) {
       {"<a><Cred usuario='u' senha = 'x' /><b>", "<a><Cred usuario='u' senha = '***' /><b>"},
       {"<a password=\"cortado", "<a password=\"***"},
       {"<a><b>1</b><senha>x", "<a><b>1</b><senha>***"},
+      // A comment or an instruction cut short has no attributes.
+      {"<a>1</a><!-- senha=x", "<a>1</a><!-- senha=x"},
+      {"<a>1</a><?pi senha=x", "<a>1</a><?pi senha=x"},
       {R"({"\u0073enha":"x","uf":)", R"({"\u0073enha":"***","uf":)"},
       {"--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\ncortad",
        "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n***"},
