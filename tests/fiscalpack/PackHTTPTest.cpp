@@ -325,6 +325,7 @@ TEST(OcultaSegredos, ADocumentThatDoesNotReadIsMaskedAsWritten) {
       {"<senha><senha>x</senha>y</senha>z<b>", "<senha>***</senha>z<b>"},
       {"<a><Cred usuario='u' senha = 'x' /><b>", "<a><Cred usuario='u' senha = '***' /><b>"},
       {"<a password=\"cortado", "<a password=\"***"},
+      {"<a senha=\"\" uf=\"SP\" token=x><b>", "<a senha=\"\" uf=\"SP\" token=***><b>"},
       {"<a><b>1</b><senha>x", "<a><b>1</b><senha>***"},
       // A comment or an instruction cut short has no attributes.
       {"<a>1</a><!-- senha=x", "<a>1</a><!-- senha=x"},
