@@ -331,6 +331,7 @@ TEST(OcultaSegredos, ADocumentThatDoesNotReadIsMaskedAsWritten) {
       {"<a>1</a><!-- senha=x", "<a>1</a><!-- senha=x"},
       {"<a>1</a><?pi senha=x", "<a>1</a><?pi senha=x"},
       {R"({"\u0073enha":"x","uf":)", R"({"\u0073enha":"***","uf":)"},
+      {R"({"a":"senha","b":1,)", R"({"a":"senha","b":1,)"},  // a value is no key
       {"--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\ncortad",
        "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n***"},
       {"--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n",
