@@ -326,9 +326,11 @@ TEST(OcultaSegredos, ADocumentThatDoesNotReadIsMaskedAsWritten) {
   } casos[] = {
       {"<senha><![CDATA[x]]></senha><b>y</b>", "<senha>***</senha><b>y</b>"},
       {"<senha><senha>x</senha>y</senha>z<b>", "<senha>***</senha>z<b>"},
-      // An empty element or a tag cut short of the same name opens nothing.
+      // An empty element or a tag cut short of the same name opens nothing;
+      // a stray "<" hides no tag after it.
       {"<senha><senha/>x</senha>y<b>", "<senha>***</senha>y<b>"},
       {"<senha>x<senha </senha y", "<senha>***</senha y"},
+      {"<senha>a<<senha>b</senha>c</senha>d<b>", "<senha>***</senha>d<b>"},
       {"<a><Cred usuario='u' senha = 'x' /><b>", "<a><Cred usuario='u' senha = '***' /><b>"},
       {"<a password=\"cortado", "<a password=\"***"},
       {"<a senha=\"\" uf=\"SP\" token=x><b>", "<a senha=\"\" uf=\"SP\" token=***><b>"},
