@@ -327,10 +327,15 @@ TEST(OcultaSegredos, ADocumentThatDoesNotReadIsMaskedAsWritten) {
       {"<senha><![CDATA[x]]></senha><b>y</b>", "<senha>***</senha><b>y</b>"},
       {"<senha><senha>x</senha>y</senha>z<b>", "<senha>***</senha>z<b>"},
       // An empty element or a tag cut short of the same name opens nothing;
-      // a stray "<" hides no tag after it.
+      // a stray "<" hides no tag after it; a longer name is another.
       {"<senha><senha/>x</senha>y<b>", "<senha>***</senha>y<b>"},
       {"<senha>x<senha </senha y", "<senha>***</senha y"},
       {"<senha>a<<senha>b</senha>c</senha>d<b>", "<senha>***</senha>d<b>"},
+      {"<senha>a<senhas>b</senha>c</senhas>d<b>", "<senha>***</senha>c</senhas>d<b>"},
+      // A closing tag cut short closes nothing, even with a line break after
+      // the text (here a multipart part's).
+      {"--XyZ\r\nContent-Disposition: form-data; name=\"xml\"\r\n\r\n<senha>x</senha\r\n--XyZ--",
+       "--XyZ\r\nContent-Disposition: form-data; name=\"xml\"\r\n\r\n<senha>***\r\n--XyZ--"},
       {"<a><Cred usuario='u' senha = 'x' /><b>", "<a><Cred usuario='u' senha = '***' /><b>"},
       {"<a password=\"cortado", "<a password=\"***"},
       {"<a senha=\"\" uf=\"SP\" token=x><b>", "<a senha=\"\" uf=\"SP\" token=***><b>"},
