@@ -6,8 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -186,6 +188,10 @@ TEST(OcultaSegredos, SecretValuesOfFormsJSONAndXMLBecomeStars) {
       {"\n {\"senha\":\"x\"}", "\n {\"senha\":\"***\"}"},
       {"\t<senha>x</senha>", "\t<senha>***</senha>"},
       {"to%6Ben=abc&uf=SP&", "to%6Ben=***&uf=SP&"},
+      // Two dashes start no multipart form unless a boundary follows them
+      // on their line and the text goes on past it.
+      {"--token=abc", "--token=***"},
+      {"--\nsenha=x\n--\n", "--\nsenha=***"},
       // JSON: nested values taken whole, brackets inside strings included;
       // a value cut at its colon; a number followed by blanks.
       {R"({"token":[[1,"]"],{"a":"}"}],"uf":"SP"})", R"({"token":"***","uf":"SP"})"},
@@ -242,6 +248,9 @@ TEST(OcultaSegredos, EachShapeOfASecretIsHiddenByTheDocumentsStructure) {
       {"XML: with its declaration, which names any encoding",
        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<a>ação<senha>x</senha></a>",
        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>ação<senha>***</senha></a>"},
+      {"XML: with its declaration, elements alone are not indented",
+       "<?xml version=\"1.0\"?>\n<a><senha>x</senha><b>1</b></a>",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a><senha>***</senha><b>1</b></a>"},
       {"JSON: a key written with escapes", R"({"\u0073enha":"x"})", R"({"senha":"***"})"},
       {"JSON: XML in a string", R"({"xml":"<Senha>x</Senha>"})", R"({"xml":"<Senha>***</Senha>"})"},
       {"JSON: JSON in a string", R"({"dados":"{\"senha\":\"x\"}"})",
@@ -250,6 +259,8 @@ TEST(OcultaSegredos, EachShapeOfASecretIsHiddenByTheDocumentsStructure) {
       {"form: pairs separated by ;", "usuario=u;senha=x", "usuario=u;senha=***"},
       {"form: XML in a value", "uf=SP&xml=%3CSenha%3Ex%3C%2FSenha%3E",
        "uf=SP&xml=%3CSenha%3E***%3C%2FSenha%3E"},
+      {"form: XML in a value before another pair", "xml=%3CSenha%3Ex%3C%2FSenha%3E&uf=SP",
+       "xml=%3CSenha%3E***%3C%2FSenha%3E&uf=SP"},
       {"form: multipart form-data",
        "--XyZ\r\nContent-Disposition: form-data; name=\"usuario\"\r\n\r\nu\r\n"
        "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\nx\r\n--XyZ--\r\n",
@@ -266,6 +277,38 @@ TEST(OcultaSegredos, EachShapeOfASecretIsHiddenByTheDocumentsStructure) {
        "<a  b='1'>\r\n<senha/><c>x</c></a>"},
       {"JSON without a secret", "{ \"uf\" : \"SP\", \"n\": 1.50 }",
        "{ \"uf\" : \"SP\", \"n\": 1.50 }"},
+      // A field name is read quoted (blanks and all) or up to the next
+      // blank or ";"; a file's name and an attribute that merely ends in
+      // "name" name no field.
+      {"multipart: how a part's field name is read",
+       "--XyZ\r\nContent-Disposition: form-data; name=\"nova senha\"\r\n\r\nx\r\n"
+       "--XyZ\r\nContent-Disposition: form-data; name=senha\r\n\r\nx\r\n"
+       "--XyZ\r\nContent-Disposition: form-data; name=\"uf\"; filename=\"token.txt\"\r\n\r\nSP\r\n"
+       "--XyZ\r\nContent-Disposition: form-data; name=\"\"; filename=senha.txt\r\n\r\nSP\r\n"
+       "--XyZ\r\nContent-Disposition: form-data; aname=\"senha\"; name=\"uf\"\r\n\r\nSP\r\n"
+       "--XyZ--\r\n",
+       "--XyZ\r\nContent-Disposition: form-data; name=\"nova senha\"\r\n\r\n***\r\n"
+       "--XyZ\r\nContent-Disposition: form-data; name=senha\r\n\r\n***\r\n"
+       "--XyZ\r\nContent-Disposition: form-data; name=\"uf\"; filename=\"token.txt\"\r\n\r\nSP\r\n"
+       "--XyZ\r\nContent-Disposition: form-data; name=\"\"; filename=senha.txt\r\n\r\nSP\r\n"
+       "--XyZ\r\nContent-Disposition: form-data; aname=\"senha\"; name=\"uf\"\r\n\r\nSP\r\n"
+       "--XyZ--\r\n"},
+      {"XML: an undeclared prefix is no part of the name",
+       "<a><token:Usuario>u</token:Usuario><senha>x</senha></a>",
+       "<a><token:Usuario>u</token:Usuario><senha>***</senha></a>"},
+      {"multipart: a line that merely starts as the boundary is part of the body",
+       "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\nx\r\n--XyW\r\ny\r\n--XyZ--",
+       "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n***\r\n--XyZ--"},
+      {"multipart cut short after a boundary",
+       "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\nx\r\n--XyZ",
+       "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n***\r\n--XyZ"},
+      {"multipart whose boundary is one character",
+       "--a\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\nx\r\n--a--",
+       "--a\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n***\r\n--a--"},
+      {"XML whose secret is already hidden", "<a  b='1'><senha>***</senha></a>",
+       "<a  b='1'><senha>***</senha></a>"},
+      {"XML whose secret attributes are empty or already hidden", "<a  senha='' token='***'/>",
+       "<a  senha='' token='***'/>"},
       {"multipart without a secret",
        "--XyZ\r\nContent-Disposition: form-data; name=\"uf\"\r\n\r\nSP",
        "--XyZ\r\nContent-Disposition: form-data; name=\"uf\"\r\n\r\nSP"},
@@ -283,12 +326,29 @@ TEST(OcultaSegredos, ADocumentThatDoesNotReadIsMaskedAsWritten) {
   } casos[] = {
       {"<senha><![CDATA[x]]></senha><b>y</b>", "<senha>***</senha><b>y</b>"},
       {"<senha><senha>x</senha>y</senha>z<b>", "<senha>***</senha>z<b>"},
+      // An empty element or a tag cut short of the same name opens nothing;
+      // a stray "<" hides no tag after it; a longer name is another.
+      {"<senha><senha/>x</senha>y<b>", "<senha>***</senha>y<b>"},
+      {"<senha>x<senha </senha y", "<senha>***</senha y"},
+      {"<senha>a<<senha>b</senha>c</senha>d<b>", "<senha>***</senha>d<b>"},
+      {"<senha>a<senhas>b</senha>c</senhas>d<b>", "<senha>***</senha>c</senhas>d<b>"},
+      // A closing tag cut short closes nothing, even with a line break after
+      // the text (here a multipart part's).
+      {"--XyZ\r\nContent-Disposition: form-data; name=\"xml\"\r\n\r\n<senha>x</senha\r\n--XyZ--",
+       "--XyZ\r\nContent-Disposition: form-data; name=\"xml\"\r\n\r\n<senha>***\r\n--XyZ--"},
       {"<a><Cred usuario='u' senha = 'x' /><b>", "<a><Cred usuario='u' senha = '***' /><b>"},
       {"<a password=\"cortado", "<a password=\"***"},
+      {"<a senha=\"\" uf=\"SP\" token=x><b>", "<a senha=\"\" uf=\"SP\" token=***><b>"},
       {"<a><b>1</b><senha>x", "<a><b>1</b><senha>***"},
+      // A comment or an instruction cut short has no attributes.
+      {"<a>1</a><!-- senha=x", "<a>1</a><!-- senha=x"},
+      {"<a>1</a><?pi senha=x", "<a>1</a><?pi senha=x"},
       {R"({"\u0073enha":"x","uf":)", R"({"\u0073enha":"***","uf":)"},
+      {R"({"a":"senha","b":1,)", R"({"a":"senha","b":1,)"},  // a value is no key
       {"--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\ncortad",
        "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n***"},
+      {"--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n",
+       "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n"},
   };
   for (const auto& caso : casos)
     EXPECT_EQ(OcultaSegredosDocumento(caso.documento), caso.oculto) << caso.documento;
@@ -349,6 +409,77 @@ TEST(OcultaSegredos, ADeepDocumentIsBounded) {
   EXPECT_EQ(OcultaSegredosDocumento(documento), oculto);
   EXPECT_EQ(OcultaSegredosDocumento(emJSON(documento)),
             emJSON(emJSON(emJSON(emJSON(emJSON(emJSON(emJSON(emJSON(emJSON("***"))))))))));
+  // A form carried as the value "d" of a form: each level counts as one.
+  const auto emForm = [](const std::string& pTexto) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string texto = "d=";
+    for (const char c : pTexto) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (std::isalnum(byte) || std::string_view("-._~*").find(c) != std::string_view::npos) {
+        texto += c;
+      } else {
+        texto += '%';
+        texto += kHex[byte >> 4];
+        texto += kHex[byte & 15];
+      }
+    }
+    return texto;
+  };
+  std::string form = "senha=x&uf=SP";
+  std::string formOculto = "senha=***&uf=SP";
+  for (int nivel = 1; nivel <= 8; ++nivel) {
+    form = emForm(form);
+    formOculto = emForm(formOculto);
+  }
+  EXPECT_EQ(OcultaSegredosDocumento(form), formOculto);
+  std::string formFundo = "***";
+  for (int nivel = 1; nivel <= 9; ++nivel) formFundo = emForm(formFundo);
+  EXPECT_EQ(OcultaSegredosDocumento(emForm(form)), formFundo);
+  // An XML carried escaped in an element's text: each level counts as one.
+  const auto emXML = [](const std::string& pTexto) {
+    std::string texto = "<d>";
+    for (const char c : pTexto) {
+      if (c == '<')
+        texto += "&lt;";
+      else if (c == '>')
+        texto += "&gt;";
+      else if (c == '&')
+        texto += "&amp;";
+      else
+        texto += c;
+    }
+    return texto + "</d>";
+  };
+  std::string xml = "<senha>x</senha>";
+  std::string xmlOculto = "<senha>***</senha>";
+  std::string xmlFundo = "***";
+  for (int nivel = 1; nivel <= 8; ++nivel) {
+    xml = emXML(xml);
+    xmlOculto = emXML(xmlOculto);
+    xmlFundo = emXML(xmlFundo);
+  }
+  EXPECT_EQ(OcultaSegredosDocumento(xml), xmlOculto);
+  EXPECT_EQ(OcultaSegredosDocumento(emXML(xml)), emXML(xmlFundo));
+  // A URL's query is such a form.
+  EXPECT_EQ(OcultaSegredosURL("http://h/?" + form), "http://h/?" + formOculto);
+  EXPECT_EQ(OcultaSegredosURL("http://h/?" + emForm(form)), "http://h/?" + formFundo);
+  // A multipart part without headers is a document carried in the form.
+  std::string multipart = "--XyZ\r\nsenha=x&uf=SP\r\n--XyZ--";
+  std::string multipartOculto = "--XyZ\r\nsenha=***&uf=SP\r\n--XyZ--";
+  std::string multipartFundo = "--XyZ\r\n***--XyZ--";
+  for (int nivel = 1; nivel <= 7; ++nivel) {
+    multipart = emForm(multipart);
+    multipartOculto = emForm(multipartOculto);
+    multipartFundo = emForm(multipartFundo);
+  }
+  EXPECT_EQ(OcultaSegredosDocumento(multipart), multipartOculto);
+  EXPECT_EQ(OcultaSegredosDocumento(emForm(multipart)), emForm(multipartFundo));
+  // JSON 256 values deep is read by its structure (and written again
+  // compact); one value deeper is masked as written.
+  EXPECT_EQ(OcultaSegredosDocumento(repete("[", 255) + R"({"senha": 1 })" + repete("]", 255)),
+            repete("[", 255) + R"({"senha":"***"})" + repete("]", 255));
+  EXPECT_EQ(OcultaSegredosDocumento(repete("[", 256) + R"({"senha": 1 })" + repete("]", 256)),
+            repete("[", 256) + R"({"senha": "***" })" + repete("]", 256));
 }
 
 // Up to 4 MiB a document is read by its structure (and written again when it
