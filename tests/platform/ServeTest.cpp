@@ -410,6 +410,9 @@ TEST_F(ServeTest, ServesWhenItsIdCannotBeWrittenToTheLock) {
 }
 
 constexpr uid_t kNobody = 65534;
+// A group other than the user's own number: a uid read from the wrong line
+// of a process's status shows.
+constexpr gid_t kOtherGroup = 12345;
 
 // A process of another user (nobody) holding a flock on `path` until the
 // object ends; Pid() is -1 when it could not take it.
@@ -423,7 +426,7 @@ class OtherUsersLock {
     if (pid_ == 0) {
       // Only async-signal-safe calls: it holds the lock until it is killed.
       ::close(ready[0]);
-      const int fd = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0
+      const int fd = ::setgid(kOtherGroup) == 0 && ::setuid(kNobody) == 0
                          ? ::open(name.c_str(), O_RDONLY | O_CLOEXEC)
                          : -1;
       if (fd < 0 || ::flock(fd, how | LOCK_NB) != 0 || ::write(ready[1], "x", 1) != 1) ::_exit(1);
