@@ -409,6 +409,170 @@ TEST_F(ServeTest, ServesWhenItsIdCannotBeWrittenToTheLock) {
   }
 }
 
+constexpr uid_t kNobody = 65534;
+// A group other than the user's own number: a uid read from the wrong line
+// of a process's status shows.
+constexpr gid_t kOtherGroup = 12345;
+
+// A process of another user (nobody) holding a flock on `path` until the
+// object ends; Pid() is -1 when it could not take it.
+class OtherUsersLock {
+ public:
+  OtherUsersLock(const fs::path& path, int how) {
+    int ready[2];
+    EXPECT_EQ(::pipe(ready), 0);
+    const std::string name = path.string();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      // Only async-signal-safe calls: it holds the lock until it is killed.
+      ::close(ready[0]);
+      const int fd = ::setgid(kOtherGroup) == 0 && ::setuid(kNobody) == 0
+                         ? ::open(name.c_str(), O_RDONLY | O_CLOEXEC)
+                         : -1;
+      if (fd < 0 || ::flock(fd, how | LOCK_NB) != 0 || ::write(ready[1], "x", 1) != 1) ::_exit(1);
+      for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool held = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    if (!held) Stop();
+  }
+  ~OtherUsersLock() { Stop(); }
+  OtherUsersLock(const OtherUsersLock&) = delete;
+  OtherUsersLock& operator=(const OtherUsersLock&) = delete;
+
+  pid_t Pid() const { return pid_; }
+
+ private:
+  void Stop() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    pid_ = -1;
+  }
+  pid_t pid_ = -1;
+};
+
+// How many of process `pid`'s descriptors are open on `path`.
+int DescriptorsOn(pid_t pid, const fs::path& path) {
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd")) {
+    std::error_code ec;
+    if (fs::read_symlink(entry.path(), ec) == path) ++count;
+  }
+  return count;
+}
+
+// A lock another user's process holds (anyone who may read the folder or
+// the file may flock it) is no copy of this service, and a folder the
+// service's user may not read cannot be locked: either is said, what was
+// opened for that lock is closed, the other lock is still taken, and the
+// service serves. A lock this user's process shares with another user's
+// still refuses the copy.
+TEST_F(ServeTest, ALockAnotherUserHoldsOrThatCannotBeTakenIsSaidAndTheOtherStillHolds) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to hold a lock as another user";
+  fs::permissions(dir.path(), fs::perms(0755));
+  const auto said = [](const fs::path& lock, const std::string& why) {
+    return "Não foi possível obter a trava de cópia única " + lock.string() + ": " + why +
+           "; o serviço segue sem ela.";
+  };
+  const auto another = [](pid_t holder) {
+    return "presa pelo processo " + std::to_string(holder) +
+           " do usuário de uid 65534, que não é uma cópia deste serviço";
+  };
+  {
+    SCOPED_TRACE("the folder held by another user");
+    fs::remove(Lock());
+    const OtherUsersLock holder(dir.path(), LOCK_EX);
+    ASSERT_GT(holder.Pid(), 0);
+    ServedChild child([](Service&) {});
+    EXPECT_EQ(child.Line(), said(dir.path(), another(holder.Pid())));
+    EXPECT_EQ(child.Line(), "log: " + said(dir.path(), another(holder.Pid())));
+    EXPECT_EQ(child.Line(), "start 1");
+    EXPECT_EQ(testing::ReadFile(Lock()), std::to_string(child.Pid()) + "\n");
+    EXPECT_EQ(DescriptorsOn(child.Pid(), dir.path()), 0);
+    EXPECT_EQ(DescriptorsOn(child.Pid(), Lock()), 1);
+    child.Signal(SIGTERM);
+    EXPECT_EQ(child.Line(), "stop 1");
+    EXPECT_EQ(child.Line(), "returned 0");
+  }
+  {
+    SCOPED_TRACE("the file held by another user");
+    testing::WriteFile(Lock(), "4242\n");
+    fs::permissions(Lock(), fs::perms(0644));
+    const OtherUsersLock holder(Lock(), LOCK_EX);
+    ASSERT_GT(holder.Pid(), 0);
+    ServedChild child([](Service&) {});
+    EXPECT_EQ(child.Line(), said(Lock(), another(holder.Pid())));
+    EXPECT_EQ(child.Line(), "log: " + said(Lock(), another(holder.Pid())));
+    EXPECT_EQ(child.Line(), "start 1");
+    EXPECT_EQ(DescriptorsOn(child.Pid(), dir.path()), 1);
+    EXPECT_EQ(DescriptorsOn(child.Pid(), Lock()), 0);
+    child.Signal(SIGTERM);
+    EXPECT_EQ(child.Line(), "stop 1");
+    EXPECT_EQ(child.Line(), "returned 0");
+    EXPECT_EQ(testing::ReadFile(Lock()), "4242\n");
+  }
+  for (const fs::path& shared : {dir.path(), Lock()}) {
+    SCOPED_TRACE("shared with this user: " + shared.string());
+    testing::WriteFile(Lock(), "4242\n");
+    const OtherUsersLock holder(shared, LOCK_SH);
+    ASSERT_GT(holder.Pid(), 0);
+    const int mine = ::open(shared.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(mine, LOCK_SH | LOCK_NB), 0);
+    const std::string refusal =
+        "O serviço svcTest já está em execução nesta pasta (PID 4242, trava " + Lock().string() +
+        "): esta cópia não será iniciada.";
+    ServedChild child([](Service&) {});
+    EXPECT_EQ(child.Line(), refusal);
+    EXPECT_EQ(child.Line(), "log: " + refusal);
+    EXPECT_EQ(child.Line(), "returned 1");
+    EXPECT_EQ(child.Wait(), 1);
+    ::close(mine);
+  }
+  {
+    SCOPED_TRACE("the folder unreadable by the service's user");
+    fs::remove(Lock());
+    ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
+    fs::permissions(dir.path(), fs::perms(0300));  // written and entered, never read
+    ServedChild child([](Service&) {
+      if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) Say(STDERR_FILENO, "not nobody");
+    });
+    const std::string why = said(dir.path(), std::generic_category().message(EACCES));
+    EXPECT_EQ(child.Line(), why);
+    EXPECT_EQ(child.Line(), "log: " + why);
+    EXPECT_EQ(child.Line(), "start 1");
+    EXPECT_EQ(testing::ReadFile(Lock()), std::to_string(child.Pid()) + "\n");
+    EXPECT_EQ(DescriptorsOn(child.Pid(), Lock()), 1);
+    child.Signal(SIGTERM);
+    EXPECT_EQ(child.Line(), "stop 1");
+    EXPECT_EQ(child.Line(), "returned 0");
+    ASSERT_EQ(::chown(dir.path().c_str(), 0, 0), 0);
+    fs::permissions(dir.path(), fs::perms(0700));
+  }
+}
+
+// Serving that ends lets both locks go as it returns, whatever the process
+// does next: serving again in the same process starts.
+TEST_F(ServeTest, ServingThatEndsLetsItsLocksGo) {
+  ServedChild child([](Service&) {
+    Service first("svcTest");
+    first.OnStart = [](Service&, bool& done) { done = false; };
+    Say(STDERR_FILENO, "first returned " + std::to_string(RunServiceApplication(first, {})));
+  });
+  std::string line = child.Line();
+  for (int skipped = 0; line.rfind("first returned ", 0) != 0 && skipped < 5; ++skipped)
+    line = child.Line();
+  EXPECT_EQ(line, "first returned 1");
+  EXPECT_EQ(child.Line(), "start 1");
+  EXPECT_EQ(testing::ReadFile(Lock()), std::to_string(child.Pid()) + "\n");
+  child.Signal(SIGTERM);
+  EXPECT_EQ(child.Line(), "stop 1");
+  EXPECT_EQ(child.Line(), "returned 0");
+}
+
 // A thread that blocks until the process ends.
 class Stuck : public Thread {
  protected:
