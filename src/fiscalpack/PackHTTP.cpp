@@ -208,7 +208,9 @@ std::optional<std::string> MultipartSemSegredos(std::string_view pTexto, int pNi
   std::string_view fronteira = pTexto.substr(0, pTexto.find('\n'));
   if (fronteira.ends_with('\r')) fronteira.remove_suffix(1);
   const std::string separador = "\n" + std::string(fronteira);
-  if (fronteira.size() < 3 || fronteira.find_first_of(kBrancos) != npos) return std::nullopt;
+  // A boundary may hold spaces, though not as its last character (RFC 2046).
+  if (fronteira.size() < 3 || fronteira.back() == ' ' || fronteira.find_first_of("\t\r\n") != npos)
+    return std::nullopt;
   // A body cut short may lack the next boundary: its first part's headers
   // still show it.
   std::string primeiraParte(pTexto.substr(std::min(pTexto.find('\n'), pTexto.size() - 1) + 1, 8));

@@ -266,6 +266,9 @@ TEST(OcultaSegredos, EachShapeOfASecretIsHiddenByTheDocumentsStructure) {
        "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\nx\r\n--XyZ--\r\n",
        "--XyZ\r\nContent-Disposition: form-data; name=\"usuario\"\r\n\r\nu\r\n"
        "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n***\r\n--XyZ--\r\n"},
+      {"form: multipart whose boundary holds a space",
+       "--a b\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\nS3nh4\r\n--a b--",
+       "--a b\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n***\r\n--a b--"},
       {"form: multipart with a document in a part",
        "--b1\nContent-Disposition: form-data; filename=\"a.xml\"; name=arquivo\n"
        "Content-Type: text/xml\n\n<a><token>x</token></a>\n--b1--",
