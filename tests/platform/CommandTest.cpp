@@ -650,6 +650,11 @@ TEST(LeftRunningCommandTest, TheDrainClosesOnlyTheOutputsItWasGiven) {
 // running dies of SIGPIPE at its next write, and the commands that come say
 // why their output cannot be read on.
 TEST(LeftRunningCommandTest, ADrainThatCannotWaitLetsItsOutputsGoAndSaysWhyToTheNextCommands) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  // With one descriptor allowed, a sanitizer's own checks (UBSan's type
+  // check reads the memory maps) fail and report what the program did not do.
+  GTEST_SKIP() << "a sanitizer's runtime needs descriptors of its own";
+#endif
   if (std::getenv(kAlone) == nullptr) {
     const testing::ScopedEnv alone(kAlone, "1");
     EXPECT_THAT(testing::RunThisTestIn("env"),
