@@ -56,11 +56,31 @@ std::atomic<uint64_t> gSemMemoriaNaSaidaDeErros{0};
 // The Logs/ folders whose link was refused and said so; guarded by gLogMutex.
 std::set<std::string> gLinksRecusados;
 
+// The code point of the well-formed UTF-8 character of `pTamanho` bytes at
+// `pInicio`.
+char32_t PontoDeCodigo(std::string_view pTexto, size_t pInicio, size_t pTamanho) {
+  char32_t ponto = static_cast<unsigned char>(pTexto[pInicio]) & (0x7F >> pTamanho);
+  for (size_t i = 1; i < pTamanho; ++i)
+    ponto = (ponto << 6) | (static_cast<unsigned char>(pTexto[pInicio + i]) & 0x3F);
+  return ponto;
+}
+
+// Characters that show nothing, or look like a blank, yet make a name
+// another: a key "porta" behind a byte-order mark or glued to a no-break
+// space is not the key "porta", and the reader must see why. Bidirectional
+// controls reorder what follows them on screen.
+bool Invisivel(char32_t pPonto) {
+  return pPonto == 0x00A0 || pPonto == 0x00AD || pPonto == 0xFEFF ||
+         (pPonto >= 0x200B && pPonto <= 0x200F) || (pPonto >= 0x202A && pPonto <= 0x202E) ||
+         (pPonto >= 0x2060 && pPonto <= 0x2064) || (pPonto >= 0x2066 && pPonto <= 0x2069);
+}
+
 // Appends `pTexto` with CR and LF as the visible escapes "\\r" and "\\n", and
 // as "\\xNN" every other control character but tab, every byte that is not
 // part of well-formed UTF-8 and, when `pC1`, each byte of the C1 controls
 // U+0080 to U+009F (some terminals take U+009B as the start of an escape
-// sequence). Well-formed characters are kept as they are.
+// sequence), and each character that shows nothing (Invisivel) as "\\uXXXX".
+// Well-formed characters are kept as they are.
 void AcrescentaEscapado(std::string& out, std::string_view pTexto, bool pC1) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   const auto escapa = [&out](unsigned char pByte) {
@@ -80,6 +100,11 @@ void AcrescentaEscapado(std::string& out, std::string_view pTexto, bool pC1) {
     } else if (pC1 && code == 0xC2 && static_cast<unsigned char>(pTexto[i + 1]) < 0xA0) {
       escapa(code);
       escapa(static_cast<unsigned char>(pTexto[i + 1]));
+    } else if (const char32_t ponto = pC1 && tamanho > 1 ? PontoDeCodigo(pTexto, i, tamanho) : 0;
+               Invisivel(ponto)) {
+      out += "\\u";
+      for (int deslocamento = 12; deslocamento >= 0; deslocamento -= 4)
+        out += kHex[(ponto >> deslocamento) & 0x0F];
     } else {
       out.append(pTexto, i, tamanho);
     }

@@ -32,9 +32,12 @@ void RegistraLogArquivo(const std::string& pArquivo, const std::string& pMensage
 // command's output) made fit to stand inside one log entry: CR and LF become
 // the visible escapes "\r" and "\n", every other control character but tab
 // (the C1 controls U+0080 to U+009F included, each of their two bytes) and
-// every byte that is not part of well-formed UTF-8 "\xNN". No outside text can
-// then end an entry, fake another or move a terminal's cursor, and the log
-// stays UTF-8; the system's own texts keep their line breaks.
+// every byte that is not part of well-formed UTF-8 "\xNN", and each character
+// that shows nothing or passes for a blank (no-break space U+00A0, soft
+// hyphen, byte-order mark U+FEFF, zero-width characters, bidirectional
+// controls) "\uXXXX". No outside text can then end an entry, fake another,
+// move a terminal's cursor or hide a character, and the log stays UTF-8; the
+// system's own texts keep their line breaks.
 std::string TextoExterno(const std::string& pTexto);
 
 // The executable's file name with its extension replaced by ".log".

@@ -782,7 +782,34 @@ TEST(Text, TextoExternoShowsEveryByteThatIsNotUtf8) {
        "a\xC2\x9B"
        "2Kb",
        "a\\xC2\\x9B2Kb"},
-      {"C1 range ends at U+009F", "\xC2\x9F\xC2\xA0", "\\xC2\\x9F\xC2\xA0"},
+      {"C1 range ends at U+009F", "\xC2\x9F\xC2\xA1", "\\xC2\\x9F\xC2\xA1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextoExterno(c.in), c.out) << c.caso;
+}
+
+// A character that shows nothing or passes for a blank makes a key another
+// ("\uFEFFporta" is not "porta"): the reader sees it by its number. Each
+// range is checked at both ends and just outside them.
+TEST(Text, TextoExternoShowsCharactersThatShowNothing) {
+  const struct {
+    const char* caso;
+    std::string in, out;
+  } cases[] = {
+      {"byte-order mark glued to a key", "\xEF\xBB\xBFporta", "\\uFEFFporta"},
+      {"no-break space and soft hyphen",
+       "a\xC2\xA0"
+       "b\xC2\xAD"
+       "c",
+       "a\\u00A0b\\u00ADc"},
+      {"next to them stay", "\xC2\xA1\xC2\xAC\xC2\xAE", "\xC2\xA1\xC2\xAC\xC2\xAE"},
+      {"zero-width and marks, U+200B to U+200F", "\xE2\x80\x8B\xE2\x80\x8F", "\\u200B\\u200F"},
+      {"around them", "\xE2\x80\x8A\xE2\x80\x90", "\xE2\x80\x8A\xE2\x80\x90"},
+      {"embeddings, U+202A to U+202E", "\xE2\x80\xAA\xE2\x80\xAE", "\\u202A\\u202E"},
+      {"around them too", "\xE2\x80\xA9\xE2\x80\xAF", "\xE2\x80\xA9\xE2\x80\xAF"},
+      {"word joiner to invisible plus", "\xE2\x81\xA0\xE2\x81\xA4", "\\u2060\\u2064"},
+      {"isolates, U+2066 to U+2069", "\xE2\x81\xA6\xE2\x81\xA9", "\\u2066\\u2069"},
+      {"beside them", "\xE2\x81\xA5\xE2\x81\xAA", "\xE2\x81\xA5\xE2\x81\xAA"},
+      {"beside the mark", "\xEF\xBB\xBE\xEF\xBC\x80", "\xEF\xBB\xBE\xEF\xBC\x80"},
   };
   for (const auto& c : cases) EXPECT_EQ(TextoExterno(c.in), c.out) << c.caso;
 }

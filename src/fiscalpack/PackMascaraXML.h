@@ -1,0 +1,51 @@
+#pragma once
+// The XML reader of the failure log's masking: one pass over the document,
+// by our own tokenizer (libxml2 expands entities and checks duplicate
+// attributes in quadratic time, so a request field could choose the cost).
+// What it cannot read with certainty it does not show: the document is then
+// withheld, never shown in part.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace marvex {
+
+// What the masking made of a text: understood whole, with every secret in it
+// found (Texto is fit for the log), or withheld (Texto empty; Motivo says why,
+// in Portuguese, without quoting the text).
+struct TMascara {
+  bool Entendido = false;
+  std::string Texto;
+  std::string Motivo;
+
+  static TMascara Mostrado(std::string pTexto) { return {true, std::move(pTexto), ""}; }
+  static TMascara Retido(std::string pMotivo) { return {false, "", std::move(pMotivo)}; }
+};
+
+// What the XML reader asks of the rest of the masking.
+struct TRegrasXML {
+  // Whether a name (an element's or an attribute's local name, or the value
+  // of a name attribute: <add key="Password" .../>) names a secret.
+  std::function<bool(std::string_view pNome)> NomeSecreto;
+  // Text that is no secret by its name (an element's text or CDATA, an
+  // attribute's value), its entities and character references read: a
+  // document it carries masked at level `pNivel`, plain text as it is, or
+  // withheld when it looks like a document that does not read.
+  std::function<TMascara(std::string_view pTexto, int pNivel)> Aninhado;
+};
+
+// Masks the XML document `pTexto` (UTF-8, any byte-order mark already
+// removed) met at nesting level `pNivel` (0: the request body itself): the
+// whole content of a secret element and the value of a secret attribute
+// become "***", as do every other attribute's value and the content of an
+// element whose name attribute names a secret; other text goes through
+// `pRegras.Aninhado` at level `pNivel` + 1. The text is kept as written but
+// for what is masked, a DTD internal subset (dropped) and comments (written
+// "<!--***-->"). Withheld when it is not well-formed, refers to an entity
+// other than the five predefined ones and character references, is deeper
+// than 256 elements, or a nested text is withheld. Time and memory linear in
+// the size of `pTexto`, plus what `Aninhado` spends.
+TMascara OcultaXML(std::string_view pTexto, int pNivel, const TRegrasXML& pRegras);
+
+}  // namespace marvex
