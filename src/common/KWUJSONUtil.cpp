@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <new>
 #include <utility>
 
 #include "common/KWUFuncoes.h"
@@ -100,6 +101,10 @@ template <class Leitura>
 auto Protegido(const std::string& nome, Leitura leitura, const char* fim = "") {
   try {
     return leitura();
+  } catch (const std::bad_alloc&) {
+    // Says nothing of the value: a reader that ran out of memory must not
+    // blame the document (the watchdog would count it against the middleware).
+    throw;
   } catch (...) {
     throw Exception("Erro ao acessar o valor do parametro \"" + nome + "\"" + fim);
   }

@@ -4,13 +4,17 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <fstream>
+#include <new>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "platform/Exception.h"
+#include "support/ChildRun.h"
 #include "support/JsonText.h"
 #include "support/Raises.h"
 
@@ -318,6 +322,43 @@ TEST(TJSONUtilWriters, SetObjCopiesAValueOrAnswersNull) {
   EXPECT_EQ(ToJSONString(TJSONUtil::SetObj(&livre, true)), R"({"a":[1,2.50]})");
   EXPECT_TRUE(TJSONUtil::SetObj(static_cast<const TJSONValue*>(nullptr), true).is_null());
   EXPECT_EQ(ToJSONString(TJSONUtil::SetObj(static_cast<const TJSONValue*>(nullptr), false)), "{}");
+}
+
+// A reader that runs out of memory says nothing of the document: the lack is
+// the caller's own, and passes as it is, never as the family's message that
+// blames the value (a watchdog would count that against the middleware).
+TEST(TJSONUtilMemory, AReaderWithoutMemoryLetsBadAllocPass) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's shadow memory does not live within an address-space limit";
+#else
+  const std::string fim = testing::RunInChild([] {
+    TJSONValue objeto = TJSONValue::object();
+    objeto["Nome"] = std::string(64 << 20, 'x');
+    size_t emUso = 0;
+    {
+      std::ifstream status("/proc/self/status");
+      for (std::string linha; std::getline(status, linha);)
+        if (linha.rfind("VmSize:", 0) == 0) emUso = std::stoul(linha.substr(7)) * 1024;
+    }
+    struct rlimit antes {};
+    ::getrlimit(RLIMIT_AS, &antes);
+    struct rlimit limite = antes;
+    limite.rlim_cur = emUso + (16 << 20);
+    if (emUso == 0 || ::setrlimit(RLIMIT_AS, &limite) != 0) _exit(5);
+    std::string como;
+    try {
+      static_cast<void>(TJSONUtil::GetStr(&objeto, "Nome", "", false));
+      como = "lido";
+    } catch (const std::bad_alloc&) {
+      como = "bad_alloc";
+    } catch (const std::exception&) {
+      como = "outra";
+    }
+    ::setrlimit(RLIMIT_AS, &antes);
+    return como;
+  });
+  EXPECT_EQ(fim, "bad_alloc");
+#endif
 }
 
 }  // namespace
