@@ -55,6 +55,9 @@ std::atomic<uint64_t> gSemMemoriaNaSaidaDeErros{0};
 
 // The Logs/ folders whose link was refused and said so; guarded by gLogMutex.
 std::set<std::string> gLinksRecusados;
+// The notices given of log folders and files refused for not being the
+// service's user's alone; guarded by gLogMutex.
+std::set<std::string> gAlheiosRecusados;
 
 // The code point of the well-formed UTF-8 character of `pTamanho` bytes at
 // `pInicio`.
@@ -224,6 +227,20 @@ void AvisaLinkRecusado(const std::string& pLogs, const platform::OtherWriter& pO
       "\" for um link.\n"));
 }
 
+// Says once, on standard error, why a log folder or file that is not the
+// service's user's alone gets no entry: whoever else owns it or may write
+// it could read the entries, forge others, or (where hard links are not
+// protected) have the service append to a file of their choice. Said again
+// only for another fault.
+void AvisaAlheioRecusado(const platform::OtherWriter& pAlheio) {
+  std::string aviso = "O log não é gravado em " + platform::DescribeEntry(pAlheio) + ": " +
+                      pAlheio.why +
+                      ", e o log só é gravado em pastas e arquivos do próprio usuário do serviço "
+                      "que nenhum outro usuário pode alterar. As entradas do log vão para a "
+                      "saída de erros enquanto for assim.\n";
+  if (gAlheiosRecusados.insert(aviso).second) static_cast<void>(NaSaidaDeErros(aviso));
+}
+
 bool EhLink(const std::string& pCaminho) {
   std::error_code ec;  // what cannot be examined is no link that was followed
   return fs::is_symlink(fs::symlink_status(SemBarraFinal(pCaminho), ec));
@@ -303,14 +320,16 @@ void Registra(const std::string* pArquivo, const std::string& pMensagem) noexcep
         (perdas.Quantas > 0 ? Entrada(dataHora, AvisoDePerdas(perdas)) : std::string()) +
         Entrada(dataHora, pMensagem);
     std::string motivo;
+    std::optional<platform::OtherWriter> alheio;
     if (platform::AppendToFileBelow(logs, relativo, entrada, kModoPastaLog, kModoArquivoLog,
-                                    &motivo, link)) {
+                                    &motivo, link, platform::Owners::kOwnOnly, &alheio)) {
       perdas = TPerdas{};
       gSemMemoria -= semMemoria;
       gSemMemoriaNaSaidaDeErros -= semMemoriaNaSaida;
       return;
     }
     if (outro && EhLink(logs)) AvisaLinkRecusado(logs, *outro);
+    if (alheio) AvisaAlheioRecusado(*alheio);
     Perdida(perdas, dataHora, motivo, pMensagem);
   } catch (const std::exception& e) {
     // The log never fails its caller; the entry is still not lost silently.

@@ -19,8 +19,11 @@ namespace marvex {
 // 0640 and its new folders 0750 (less the umask); below Logs/ no link is
 // followed and only a regular file is written, and Logs/ itself is not
 // followed when it is a link in an executable's folder that another user
-// could change. An entry that cannot be written (a full or read-only disk, a
-// link or a pipe at the log's name, no right to make Logs/) goes to standard
+// could change. Only folders (Logs/ and below) and a file that belong to
+// this process's effective user and that no other user may write are
+// written; any other is said once on standard error. An entry that cannot be
+// written (a full or read-only disk, a link or a pipe at the log's name, no
+// right to make Logs/, a part that is not the user's alone) goes to standard
 // error with the reason instead (a fixed text when no memory is left), and
 // the next entry written to that file is preceded by one that says how many
 // were not written, since when, the last reason, and whether standard error

@@ -1,7 +1,9 @@
 #include "middleware/KWUClientWS.h"
 
 #include <algorithm>
+#include <mutex>
 #include <new>
+#include <string_view>
 
 #include "common/KWUFuncoes.h"
 #include "common/KWUFuncoesWindows.h"
@@ -41,6 +43,18 @@ constexpr int kRepeticoesSessao = 3;
 constexpr char kErroSessaoRepetida[] =
     "O Middleware recusou o ID de acesso de 3 novas sessões seguidas (sessão expirada).";
 
+std::mutex gMutexInjecao;
+std::function<void()> gInjecao;  // see InjetaNoPedido
+
+void Injecao() {
+  std::function<void()> falha;
+  {
+    const std::lock_guard trava(gMutexInjecao);
+    falha = gInjecao;
+  }
+  if (falha) falha();
+}
+
 Integer CodigoEmpresaMarvex() {
   return TEnum::CodigoEmpresaToInt(TEnumCodigoEmpresa::TEnumCodigoEmpresa_MARVEX);
 }
@@ -60,12 +74,20 @@ bool TemSessaoExpirada(const std::string& pTexto) {
   return pTexto.find(kSessaoExpirada) != std::string::npos;
 }
 
+// The text without the UTF-8 byte-order mark some servers put in front of
+// their replies; RFC 8259 lets a reader skip it, and the family's reader
+// would take it for a character outside ASCII and refuse the text.
+std::string SemMarcaDeOrdem(const std::string& pTexto) {
+  static constexpr std::string_view kMarca = "\xEF\xBB\xBF";
+  return pTexto.starts_with(kMarca) ? pTexto.substr(kMarca.size()) : pTexto;
+}
+
 // Why an about reply is no answer, as the end of "Resposta HTTP <status>";
 // empty when it is one, then parsed into `pJson`.
 std::string ComoNaoESobre(const THttpResposta& pResposta, std::optional<TJSONValue>& pJson) {
   if (pResposta.Status != 200) return " (esperado 200)";
   if (platform::Trim(pResposta.Corpo).empty()) return " vazia";
-  pJson = TJSONUtil::ParseJSONValue(pResposta.Corpo);
+  pJson = TJSONUtil::ParseJSONValue(SemMarcaDeOrdem(pResposta.Corpo));
   if (!pJson) return " que não é JSON";
   // JSON that is not an object is no about answer either.
   if (!pJson->is_object()) return " com JSON que não é um objeto";
@@ -88,6 +110,7 @@ std::string TextoDoErro(const TJSONValue& pValor) {
 std::unique_ptr<THttpCliente> TClientWS::CriaIdHTTP(bool pBasico, const std::string& pToken,
                                                     Int64 pTimeOut, const TCfgProxy* pCfgProxy,
                                                     Int64 pLimiteResposta) {
+  Injecao();
   THttpConfig config;
   config.LimiteResposta = pLimiteResposta;
   config.ContentType = kContentType;
@@ -118,6 +141,11 @@ std::unique_ptr<THttpCliente> TClientWS::CriaIdHTTP(bool pBasico, const std::str
   // would otherwise hold a call (and the watchdog's check) open for ever.
   config.PrazoTotalMs = config.ConnectTimeoutMs + config.ReadTimeoutMs;
   return std::make_unique<THttpCliente>(std::move(config));
+}
+
+void TClientWS::InjetaNoPedido(std::function<void()> pFalha) {
+  const std::lock_guard trava(gMutexInjecao);
+  gInjecao = std::move(pFalha);
 }
 
 std::string TClientWS::MontaURL(const std::string& pBase, const std::string& pPath,
@@ -214,19 +242,37 @@ std::unique_ptr<TSobreMercalo> TClientWS::Sobre(const std::string& pEnderecoWS, 
 
 std::unique_ptr<TSobreMercalo> TClientWS::Sobre(const std::string& pEnderecoWS, Int64 pTimeOut,
                                                 const TCfgProxy* pCfgProxy, std::string& pMotivo) {
+  return LeSobre(pEnderecoWS, pTimeOut, pCfgProxy, pMotivo, nullptr);
+}
+
+std::unique_ptr<TSobreMercalo> TClientWS::SobreTolerante(const std::string& pEnderecoWS,
+                                                         Int64 pTimeOut, const TCfgProxy* pCfgProxy,
+                                                         std::string& pMotivo,
+                                                         std::vector<TCampoIlegivel>& pIlegiveis) {
+  pIlegiveis.clear();
+  return LeSobre(pEnderecoWS, pTimeOut, pCfgProxy, pMotivo, &pIlegiveis);
+}
+
+std::string TClientWS::EnderecoSobre(const std::string& pEnderecoWS) {
+  return platform::EnderecoSemCredenciais(MontaURL(pEnderecoWS, kPathSobre, ""));
+}
+
+std::unique_ptr<TSobreMercalo> TClientWS::LeSobre(const std::string& pEnderecoWS, Int64 pTimeOut,
+                                                  const TCfgProxy* pCfgProxy, std::string& pMotivo,
+                                                  std::vector<TCampoIlegivel>* pIlegiveis) {
   pMotivo.clear();
   try {
     const THttpResposta resposta = PostaSobre(pEnderecoWS, pTimeOut, pCfgProxy);
     std::optional<TJSONValue> json;
     if (const std::string como = ComoNaoESobre(resposta, json); !como.empty()) {
-      const std::string url =
-          platform::EnderecoSemCredenciais(MontaURL(pEnderecoWS, kPathSobre, ""));
+      const std::string url = EnderecoSobre(pEnderecoWS);
       pMotivo = "Resposta HTTP " + std::to_string(resposta.Status) + como +
                 (resposta.Proxy.empty() ? " de " + url
                                         : " do proxy " + resposta.Proxy + " no pedido a " + url);
       return nullptr;
     }
-    return TSobreMercaloHelper::fromJSON(*json);
+    return pIlegiveis != nullptr ? TSobreMercaloHelper::fromJSON(*json, *pIlegiveis)
+                                 : TSobreMercaloHelper::fromJSON(*json);
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const std::exception& e) {

@@ -24,9 +24,11 @@
 // (64 MiB). The limit bounds the memory a reply may take once decoded: a
 // JSON text costs up to some sixty times its size as values.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/KWUCfgProxy.h"
 #include "common/KWUJSONUtil.h"
@@ -59,6 +61,9 @@ class TClientWS {
 
   // The middleware's about answer, or nothing when the reply is empty, has a
   // status other than 200, is not JSON or is JSON but not an object. A
+  // UTF-8 byte-order mark in front of the JSON text is skipped, as RFC 8259
+  // lets a reader do. A field that cannot be read raises the family's
+  // reader's error ("Erro ao acessar o valor do parametro ..."). A
   // failed connection raises "Erro ao realizar conexão com o Middleware: ...";
   // std::bad_alloc passes as it is, since it says nothing of the middleware.
   static std::unique_ptr<TSobreMercalo> Sobre(const std::string& pEnderecoWS, Int64 pTimeOut,
@@ -69,6 +74,17 @@ class TClientWS {
   // http://host:8080/datasnap/rest/TConexaoAPI/Sobre". Empty otherwise.
   static std::unique_ptr<TSobreMercalo> Sobre(const std::string& pEnderecoWS, Int64 pTimeOut,
                                               const TCfgProxy* pCfgProxy, std::string& pMotivo);
+  // For a watchdog, to whom an answer is what counts: the same, but a 200
+  // reply that is a JSON object is an answer whatever its fields hold. A
+  // field that cannot be read reads as empty or 0 and is put in
+  // `pIlegiveis` (see TSobreMercaloHelper::fromJSON) instead of raising.
+  static std::unique_ptr<TSobreMercalo> SobreTolerante(const std::string& pEnderecoWS,
+                                                       Int64 pTimeOut, const TCfgProxy* pCfgProxy,
+                                                       std::string& pMotivo,
+                                                       std::vector<TCampoIlegivel>& pIlegiveis);
+  // The address the about request goes to, without any user or password the
+  // base address held.
+  static std::string EnderecoSobre(const std::string& pEnderecoWS);
   // The raw about reply to "{}", or "" when the status is not 200.
   static std::string SobreMiddleware(const std::string& pEnderecoWS, Int64 pTimeOut,
                                      const TCfgProxy* pCfgProxy);
@@ -108,6 +124,12 @@ class TClientWS {
   // logged and raised with " [TClientWS.TrataRetorno]" appended.
   static std::unique_ptr<TAPIResult> TrataRetorno(const std::string& pRetorno, bool pLeConteudo);
 
+  // Tests only: `pFalha` runs on the calling thread as each request's HTTP
+  // client is made, inside the request, so that a test can make a request
+  // fail from within, as the process's own lack of memory would
+  // (std::bad_alloc); an empty function restores plain requests.
+  static void InjetaNoPedido(std::function<void()> pFalha);
+
  private:
   friend struct TClientWSTestes;
 
@@ -139,6 +161,11 @@ class TClientWS {
   // The about request's reply, whatever its status.
   static THttpResposta PostaSobre(const std::string& pEnderecoWS, Int64 pTimeOut,
                                   const TCfgProxy* pCfgProxy);
+  // Sobre, read by the family's readers when `pIlegiveis` is null, else as
+  // SobreTolerante reads it.
+  static std::unique_ptr<TSobreMercalo> LeSobre(const std::string& pEnderecoWS, Int64 pTimeOut,
+                                                const TCfgProxy* pCfgProxy, std::string& pMotivo,
+                                                std::vector<TCampoIlegivel>* pIlegiveis);
 };
 
 }  // namespace marvex

@@ -1,8 +1,11 @@
 #include "middleware/KWUSobreMercalo.h"
 
+#include <iterator>
 #include <mutex>
 
 #include "common/KWUFuncoes.h"
+#include "platform/CodePage.h"
+#include "platform/Exception.h"
 
 namespace marvex {
 namespace {
@@ -37,6 +40,77 @@ void Grava(T TSobreMercaloValores::*pCampo, const T& pValor) {
   Compartilhado& c = Shared();
   std::lock_guard trava(c.trava);
   c.valores.*pCampo = pValor;
+}
+
+// The fields of an about answer, in the order they are read: each is a text
+// or an integer of the set.
+struct TCampoSobre {
+  const char* Nome;
+  std::string TSobreMercaloValores::*Texto;
+  Integer TSobreMercaloValores::*Inteiro;
+};
+using V = TSobreMercaloValores;
+constexpr TCampoSobre kCampos[] = {
+    {"SistemaVersao", &V::SistemaVersao, nullptr},
+    {"SistemaRelease", nullptr, &V::SistemaRelease},
+    {"SistemaBuild", nullptr, &V::SistemaBuild},
+    {"BancoVersao", nullptr, &V::BancoVersao},
+    {"BancoRelease", nullptr, &V::BancoRelease},
+    {"PreparacaoMinima", nullptr, &V::PreparacaoMinima},
+    {"DescricaoVersao", &V::DescricaoVersao, nullptr},
+};
+static_assert(std::size(kCampos) == 7, "one row per value of TSobreMercaloValores");
+
+// Reads the field by the family's readers: raises their error when the
+// value found does not convert.
+void Le(const TJSONObject& pJsonObj, const TCampoSobre& pCampo, TSobreMercaloValores& pValores) {
+  if (pCampo.Texto != nullptr)
+    pValores.*pCampo.Texto = TJSONUtil::GetStr(&pJsonObj, pCampo.Nome, "", false);
+  else
+    pValores.*pCampo.Inteiro = TJSONUtil::GetInt(&pJsonObj, pCampo.Nome, 0);
+}
+
+bool DoTipoDoCampo(const TCampoSobre& pCampo, const TJSONValue& pValor) {
+  return IsJSONNumber(pValor) || (pCampo.Texto != nullptr && pValor.is_string());
+}
+
+// The value the field's reader takes, looked up as the readers do (the name
+// as given, in lower case, in upper case; the first pair of each), with
+// `pDoTipo` set; or, when it takes none, the first value found under any of
+// the three names, which it cannot read; nothing when the field is absent.
+const TJSONValue* Encontrado(const TJSONObject& pJsonObj, const TCampoSobre& pCampo,
+                             bool& pDoTipo) {
+  const TJSONValue* primeiro = nullptr;
+  for (const std::string& nome : {std::string(pCampo.Nome), platform::AsciiLowerCase(pCampo.Nome),
+                                  platform::AsciiUpperCase(pCampo.Nome)}) {
+    const auto it = pJsonObj.find(nome);
+    if (it == pJsonObj.end()) continue;
+    if (DoTipoDoCampo(pCampo, *it)) {
+      pDoTipo = true;
+      return &*it;
+    }
+    if (primeiro == nullptr) primeiro = &*it;
+  }
+  pDoTipo = false;
+  return primeiro;
+}
+
+// As Le, but a value that cannot be read leaves the field empty or 0 and is
+// put in `pIlegiveis`.
+void LeTolerante(const TJSONObject& pJsonObj, const TCampoSobre& pCampo,
+                 TSobreMercaloValores& pValores, std::vector<TCampoIlegivel>& pIlegiveis) {
+  bool doTipo = false;
+  const TJSONValue* valor = Encontrado(pJsonObj, pCampo, doTipo);
+  if (valor == nullptr) return;
+  if (doTipo) {
+    try {
+      Le(pJsonObj, pCampo, pValores);
+      return;
+    } catch (const Exception&) {
+      // The readers' one error: the number does not fit. Said by the caller.
+    }
+  }
+  pIlegiveis.push_back({pCampo.Nome, ToJSONString(*valor)});
 }
 
 }  // namespace
@@ -108,15 +182,23 @@ std::unique_ptr<TSobreMercalo> TSobreMercaloHelper::fromJSON(const TJSONObject& 
   // build's own values, as the reset alone would.
   TSobreMercaloValores v;
   try {
-    v.SistemaVersao = TJSONUtil::GetStr(&pJsonObj, "SistemaVersao", "", false);
-    v.SistemaRelease = TJSONUtil::GetInt(&pJsonObj, "SistemaRelease", 0);
-    v.SistemaBuild = TJSONUtil::GetInt(&pJsonObj, "SistemaBuild", 0);
-    v.BancoVersao = TJSONUtil::GetInt(&pJsonObj, "BancoVersao", 0);
-    v.BancoRelease = TJSONUtil::GetInt(&pJsonObj, "BancoRelease", 0);
-    v.PreparacaoMinima = TJSONUtil::GetInt(&pJsonObj, "PreparacaoMinima", 0);
-    v.DescricaoVersao = TJSONUtil::GetStr(&pJsonObj, "DescricaoVersao", "", false);
+    for (const TCampoSobre& campo : kCampos) Le(pJsonObj, campo, v);
   } catch (...) {
     TSobreMercalo::Valores(TSobreMercaloValores::Padrao());
+    throw;
+  }
+  TSobreMercalo::Valores(v);
+  return std::make_unique<TSobreMercalo>(TSobreMercalo::SemReinicio());
+}
+
+std::unique_ptr<TSobreMercalo> TSobreMercaloHelper::fromJSON(
+    const TJSONObject& pJsonObj, std::vector<TCampoIlegivel>& pIlegiveis) {
+  pIlegiveis.clear();
+  TSobreMercaloValores v;
+  try {
+    for (const TCampoSobre& campo : kCampos) LeTolerante(pJsonObj, campo, v, pIlegiveis);
+  } catch (...) {
+    TSobreMercalo::Valores(TSobreMercaloValores::Padrao());  // as above: memory ran out
     throw;
   }
   TSobreMercalo::Valores(v);

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/KWUJSONUtil.h"
 #include "platform/Types.h"
@@ -73,6 +74,14 @@ class TSobreMercalo {
 // call; the program calls it at start-up so that it exists from then on.
 TSobreMercalo& GetSobreMercalo();
 
+// A field of an about answer that could not be read: the field's name and
+// the value found, as its JSON text (text from outside: escape it to log it).
+struct TCampoIlegivel {
+  std::string Campo;
+  std::string Valor;
+  friend bool operator==(const TCampoIlegivel&, const TCampoIlegivel&) = default;
+};
+
 class TSobreMercaloHelper {
  public:
   TSobreMercaloHelper() = delete;
@@ -85,6 +94,13 @@ class TSobreMercaloHelper {
   // A number that is no 32-bit integer raises the reader's error naming the
   // key; the values are then this build's own.
   static std::unique_ptr<TSobreMercalo> fromJSON(const TJSONObject& pJsonObj);
+  // The same for a reader to whom any answer will do: a field that is there
+  // but cannot be read (a number that is no 32-bit integer, a value of a
+  // kind its reader does not take: a string or null for a number, an object
+  // for a text) reads as empty or 0 and is put in `pIlegiveis` (in the
+  // order above) instead of raising. An absent field is no such field.
+  static std::unique_ptr<TSobreMercalo> fromJSON(const TJSONObject& pJsonObj,
+                                                 std::vector<TCampoIlegivel>& pIlegiveis);
   // The process-wide values as an object with the seven members above.
   static TJSONObject toJSON(const TSobreMercalo& pSobreMercalo);
   // "Versão: 6.5 (252)", "Release: 0", "Build: 0" on three lines (CR LF):

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -125,15 +126,49 @@ std::string Porque(int pPasta, const char* pNome, int pErro) {
   return std::generic_category().message(pErro);
 }
 
+// Whether `pDonos` lets the part `pCaminho`, whose state is `pEstado`, be
+// written into: with kOwnOnly, only when it is this process's effective
+// user's and neither its group nor all may write it. Otherwise answers false
+// after describing the part in `pMotivo` and `pAlheio` (when given).
+bool Permitido(const struct stat& pEstado, Owners pDonos, const std::string& pCaminho,
+               std::string* pMotivo, std::optional<OtherWriter>* pAlheio) {
+  if (pDonos == Owners::kAny) return true;
+  OtherWriter alheio{pCaminho, pEstado.st_uid, pEstado.st_mode, OtherWriter::kOwner, ""};
+  if (pEstado.st_uid != ::geteuid()) {
+    alheio.why = "pertence ao usuário de uid " + std::to_string(pEstado.st_uid);
+  } else if ((pEstado.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    alheio.kind = OtherWriter::kWritable;
+    alheio.why = "gravável pelo grupo ou por todos";
+  } else {
+    return true;
+  }
+  if (pAlheio != nullptr) *pAlheio = alheio;
+  return Recusa(pMotivo, pCaminho, alheio.why);
+}
+
+// The same for the part open at `pFd`; a part that cannot be examined is
+// refused with the system's reason.
+bool PermitidoFd(int pFd, Owners pDonos, const std::string& pCaminho, std::string* pMotivo,
+                 std::optional<OtherWriter>* pAlheio) {
+  if (pDonos == Owners::kAny) return true;
+  struct stat estado {};
+  if (::fstat(pFd, &estado) != 0)
+    return Recusa(pMotivo, pCaminho, std::generic_category().message(errno));
+  return Permitido(estado, pDonos, pCaminho, pMotivo, pAlheio);
+}
+
 // Appends `pDados` to the file `pNome` of the folder `pPasta` (a descriptor,
 // or AT_FDCWD), never through a link at that name and only to a regular file.
 // Non-blocking, so that a pipe planted at the name can never hold the open
 // (no reader); it is then refused, as is a device, so that nothing meant for
 // the file reaches whoever reads the pipe. A piece that went out in part (a
 // full disk) is taken back when nobody appended after it, so that the file
-// never holds half a piece. `pCaminho` names the file in `pMotivo`.
+// never holds half a piece. `pCaminho` names the file in `pMotivo`. A file
+// that `pDonos` refuses gets nothing: opening it for appending changed
+// nothing in it.
 bool AnexaEm(int pPasta, const char* pNome, std::string_view pDados, unsigned pModoNovo,
-             const std::string& pCaminho, std::string* pMotivo) {
+             const std::string& pCaminho, std::string* pMotivo, Owners pDonos = Owners::kAny,
+             std::optional<OtherWriter>* pAlheio = nullptr) {
   const int fd =
       ::openat(pPasta, pNome, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                static_cast<mode_t>(pModoNovo & 07777));
@@ -147,6 +182,10 @@ bool AnexaEm(int pPasta, const char* pNome, std::string_view pDados, unsigned pM
   if (!S_ISREG(estado.st_mode)) {
     ::close(fd);
     return Recusa(pMotivo, pCaminho, "não é um arquivo comum");
+  }
+  if (!Permitido(estado, pDonos, pCaminho, pMotivo, pAlheio)) {
+    ::close(fd);
+    return false;
   }
   size_t gravados = 0;
   errno = 0;
@@ -193,7 +232,8 @@ bool AppendToFile(const std::string& path, std::string_view data, unsigned newFi
 
 bool AppendToFileBelow(const std::string& folder, const std::string& relativePath,
                        std::string_view data, unsigned folderMode, unsigned newFileMode,
-                       std::string* why, FolderLink folderLink) {
+                       std::string* why, FolderLink folderLink, Owners owners,
+                       std::optional<OtherWriter>* notOwn) {
   std::string caminho = folder;
   if (!caminho.empty() && caminho.back() == '/') caminho.pop_back();
   // Named without its trailing separator, which would make the system follow
@@ -212,13 +252,17 @@ bool AppendToFileBelow(const std::string& folder, const std::string& relativePat
     return Recusa(why, folder,
                   folderLink == FolderLink::kRefuse ? Porque(AT_FDCWD, pasta.c_str(), errno)
                                                     : std::generic_category().message(errno));
+  if (!PermitidoFd(dir, owners, caminho, why, notOwn)) {
+    ::close(dir);
+    return false;
+  }
   std::string_view rest = relativePath;
   for (;;) {
     const size_t barra = rest.find('/');
     const std::string parte(rest.substr(0, barra));
     if (barra == std::string_view::npos) {
-      const bool gravado =
-          AnexaEm(dir, parte.c_str(), data, newFileMode, caminho + "/" + parte, why);
+      const bool gravado = AnexaEm(dir, parte.c_str(), data, newFileMode, caminho + "/" + parte,
+                                   why, owners, notOwn);
       ::close(dir);
       return gravado;
     }
@@ -245,6 +289,10 @@ bool AppendToFileBelow(const std::string& folder, const std::string& relativePat
     }
     ::close(dir);
     dir = proxima;
+    if (!PermitidoFd(dir, owners, caminho, why, notOwn)) {
+      ::close(dir);
+      return false;
+    }
   }
 }
 

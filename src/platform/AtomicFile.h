@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/TrustedPath.h"
+
 namespace marvex::platform {
 
 // Gives `path` the content `content`, creating it when it does not exist.
@@ -45,6 +47,14 @@ bool AppendToFile(const std::string& path, std::string_view data, unsigned newFi
 // place that another user could change must not be.
 enum class FolderLink { kFollow, kRefuse };
 
+// Whose folders and file AppendToFileBelow may write into: anyone's, or only
+// those of this process's effective user that no other user can write (no
+// write right for the group or for all). With kOwnOnly, `folder` (or what a
+// link there leads to) and every folder below it are checked as each is
+// opened, and the file once it is open, on the descriptor, so that nothing
+// swapped in between the check and the write is written.
+enum class Owners { kAny, kOwnOnly };
+
 // As AppendToFile, for the file `relativePath` below the folder `folder`:
 // `folder` itself is taken as it stands (a link there is followed unless
 // `folderLink` refuses it; made, with `folderMode`, when missing while its
@@ -52,12 +62,14 @@ enum class FolderLink { kFollow, kRefuse };
 // nor at the file, so that whoever can write inside `folder` cannot send the
 // data elsewhere. Missing folders on the way are made with permissions
 // `folderMode`, a missing file with `newFileMode` (both less the process's
-// umask). Answers false, never raises, when a part is a link, cannot be made
-// or the data cannot be written, with the part and the reason in `why` as
-// above.
+// umask). Answers false, never raises, when a part is a link, cannot be made,
+// is refused by `owners` or the data cannot be written, with the part and the
+// reason in `why` as above; a part refused by `owners` is also described in
+// `notOwn` (when given), as FindOtherWriter describes an entry.
 bool AppendToFileBelow(const std::string& folder, const std::string& relativePath,
                        std::string_view data, unsigned folderMode, unsigned newFileMode,
-                       std::string* why = nullptr, FolderLink folderLink = FolderLink::kFollow);
+                       std::string* why = nullptr, FolderLink folderLink = FolderLink::kFollow,
+                       Owners owners = Owners::kAny, std::optional<OtherWriter>* notOwn = nullptr);
 
 // Tests only: names the temporary file's name part (without folder) by
 // `nextName` instead of drawing it at random; an empty function restores the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -392,12 +393,17 @@ void TThreadServico::Vigia() {
       RegistraLog(TextoSituacao(), FGeraTrace);
       if (TemMiddleware() && FamiliaEntendida()) {
         std::string motivo;
+        // Any JSON object in a 200 reply is the middleware answering: a field
+        // it holds that this build cannot read (a new type after an upgrade)
+        // must not restart a healthy middleware, at every check.
+        std::vector<TCampoIlegivel> ilegiveis;
         const std::unique_ptr<TSobreMercalo> sobre =
-            TClientWS::Sobre(FEnderecoWS, FTimeOut, FCfgProxy.get(), motivo);
+            TClientWS::SobreTolerante(FEnderecoWS, FTimeOut, FCfgProxy.get(), motivo, ilegiveis);
         if (!sobre)
           throw ESemResposta(
               "Error ao realizar acesso a API de Sobre verifique a comunicação com o servidor.",
               motivo);
+        AvisaCamposIlegiveis(ilegiveis);
         ++FNumeroDeComunicacaoComSucesso;
         if (FNumeroDeComunicacaoComSucesso > 2 * Int64{FNumeroDeFalhasAceitas}) {
           FNumeroDeFalhasDeComunicacao = 0;
@@ -458,6 +464,25 @@ bool TThreadServico::FamiliaEntendida() {
     }
     return false;
   }
+}
+
+// Said once per field and value, whatever the tracing switch: an entry at
+// every interval would bury the log, but a value that changes (another
+// upgrade) is news. A field read again forgets what was said of it.
+void TThreadServico::AvisaCamposIlegiveis(const std::vector<TCampoIlegivel>& pIlegiveis) {
+  std::map<std::string, std::string> agora;
+  for (const TCampoIlegivel& campo : pIlegiveis) {
+    agora[campo.Campo] = campo.Valor;
+    const auto dito = FCamposIlegiveis.find(campo.Campo);
+    if (dito != FCamposIlegiveis.end() && dito->second == campo.Valor) continue;
+    RegistraLog("O Middleware respondeu, mas o campo \"" + campo.Campo +
+                    "\" da resposta não pôde ser lido: " + TextoExterno(campo.Valor) + " (em " +
+                    TextoExterno(TClientWS::EnderecoSobre(FEnderecoWS)) +
+                    "). A verificação conta como respondida; o campo fica vazio ou 0, e isto só "
+                    "é dito de novo quando o seu valor mudar.",
+                true);
+  }
+  FCamposIlegiveis = std::move(agora);
 }
 
 void TThreadServico::Reinicia() {

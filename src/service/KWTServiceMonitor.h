@@ -12,12 +12,15 @@
 // tracing (no settings file), it makes no wake-up at all and only waits for
 // its end.
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/KWUCfgProxy.h"
+#include "middleware/KWUSobreMercalo.h"
 #include "platform/Abandon.h"
 #include "platform/Clock.h"
 #include "platform/Service.h"
@@ -84,6 +87,9 @@ class TThreadServico final : public platform::Thread {
   // Whether the family settings file, which holds the check's credentials,
   // can be read whole now; when not, says so once per reason.
   bool FamiliaEntendida();
+  // Logs the fields of an answer that could not be read, each once while its
+  // value stays the same.
+  void AvisaCamposIlegiveis(const std::vector<TCampoIlegivel>& pIlegiveis);
   void Reinicia();
   std::string TextoSituacao() const;
   std::string TextoErro(const std::string& pMensagem) const;
@@ -104,6 +110,9 @@ class TThreadServico final : public platform::Thread {
   std::string FComandoKill;
   std::string FComandoStart;
   std::string FMotivoFamilia;  // why the family settings were last refused
+  // The fields of the last answer that could not be read, each with the
+  // value that was said.
+  std::map<std::string, std::string> FCamposIlegiveis;
   std::shared_ptr<TReinicioEmCurso> FReinicio = std::make_shared<TReinicioEmCurso>();
 };
 

@@ -141,11 +141,13 @@ TEST(LogPermissions, NewFoldersAndFilesAreForTheOwnerAndGroupOnly) {
   }
 }
 
+// Not the 0750 of a new one; one that others may write is refused (see
+// LogOwners).
 TEST_F(LogTest, AnExistingFolderKeepsItsPermissions) {
   fs::create_directories(LogFile().parent_path());
-  fs::permissions(dir.path() / "Logs", fs::perms::all);
+  fs::permissions(dir.path() / "Logs", fs::perms::owner_all);
   RegistraLog("x", true);
-  EXPECT_EQ(Modo(dir.path() / "Logs"), 0777u);
+  EXPECT_EQ(Modo(dir.path() / "Logs"), 0700u);
   EXPECT_EQ(ReadFile(LogFile()), "\r\n11/12/2026 14:05:09\r\nx\r\n");
 }
 
@@ -247,7 +249,7 @@ void EncheODisco(const fs::path& pArquivo) {
 
 TEST(LogLost, AFullDiskSendsEntriesToStandardErrorUntilThereIsRoomAgain) {
   if (const char* pasta = std::getenv(kPastaDoFilho)) {
-    // Here Logs/ is a tmpfs of 64 KiB.
+    // Here Logs/ is a tmpfs of 64 KiB, for its owner alone as the log needs.
     const fs::path logs = fs::path(pasta) / "Logs";
     FakeModule module(pasta, "srKelvorServiceMonitor");
     FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
@@ -282,7 +284,8 @@ TEST(LogLost, AFullDiskSendsEntriesToStandardErrorUntilThereIsRoomAgain) {
   TempDir dir;
   fs::create_directory(dir.path() / "Logs");
   RodaNoFilho(
-      "unshare -m sh -c 'mount -t tmpfs -o size=64k tmpfs \"$MARVEX_TESTE_LOG_PASTA/Logs\" && "
+      "unshare -m sh -c 'mount -t tmpfs -o size=64k,mode=0750 tmpfs "
+      "\"$MARVEX_TESTE_LOG_PASTA/Logs\" && "
       "exec \"$0\" \"$1\"'",
       dir.path());
 }
@@ -453,6 +456,110 @@ TEST(LogFolders, ALogsThatIsNoLinkGetsNoNoticeOfALink) {
   RegistraLog("perdida", true);
   EXPECT_EQ(GetCapturedStderr(), NaSaidaDeErros(pasta.string() + "/Logs/: Not a directory",
                                                 "11/12/2026 14:05:09", "perdida"));
+}
+
+// What standard error says once of a log folder or file that is not the
+// service's user's alone: `pParte` with its owner and mode, and why.
+std::string AvisoDeAlheio(const fs::path& pParte, uid_t pDono, const char* pModo,
+                          const std::string& pPorque) {
+  return "O log não é gravado em \"" + pParte.string() + "\" (dono: uid " + std::to_string(pDono) +
+         ", modo " + pModo + "): " + pPorque +
+         ", e o log só é gravado em pastas e arquivos do próprio usuário do serviço que nenhum "
+         "outro usuário pode alterar. As entradas do log vão para a saída de erros enquanto for "
+         "assim.\n";
+}
+
+// In an executable's folder that a group may write (2775), a member of the
+// group may plant a log folder or the day's log file of their own, holding a
+// forged entry, or make one that the service's user owns writable by others.
+// The service then appends nothing there: the entries go to standard error,
+// which says why once.
+TEST(LogOwners, FoldersAndFilesThatAreNotTheServiceUsersAloneGetNoEntry) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder or file to another user";
+  constexpr uid_t kOutro = 65534;
+  const std::string outro = "pertence ao usuário de uid 65534";
+  const std::string gravavel = "gravável pelo grupo ou por todos";
+  const std::string forjada = "\r\n10/12/2026 09:00:00\r\nParando Serviço.\r\n";
+  const struct {
+    const char* caso;
+    const char* parte;  // below the executable's folder, made (with those above) before
+    bool arquivo;       // the part is the log file, holding the forged entry
+    uid_t dono;
+    fs::perms modo;
+    const char* modoTexto;
+    std::string porque;
+  } casos[] = {
+      {"another user's log file", "Logs/2026/12/11/srKelvorServiceMonitor.log", true, kOutro,
+       fs::perms(0666), "0666", outro},
+      {"the service user's log file that all may write",
+       "Logs/2026/12/11/srKelvorServiceMonitor.log", true, 0, fs::perms(0666), "0666", gravavel},
+      {"the service user's log file that its group may write",
+       "Logs/2026/12/11/srKelvorServiceMonitor.log", true, 0, fs::perms(0660), "0660", gravavel},
+      {"another user's day folder", "Logs/2026/12/11", false, kOutro, fs::perms(0750), "0750",
+       outro},
+      {"another user's Logs folder", "Logs", false, kOutro, fs::perms(0755), "0755", outro},
+      {"a Logs folder its group may write", "Logs", false, 0, fs::perms(02770), "2770", gravavel},
+      {"a year folder all may write", "Logs/2026", false, 0, fs::perms(0777), "0777", gravavel},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    TempDir dir;
+    const fs::path pasta = dir.path() / "kelvor";
+    fs::create_directory(pasta);
+    ASSERT_EQ(::chown(pasta.c_str(), 0, kOutro), 0);
+    fs::permissions(pasta, fs::perms(02775));
+    const fs::path parte = pasta / caso.parte;
+    const fs::path log = pasta / "Logs/2026/12/11/srKelvorServiceMonitor.log";
+    fs::create_directories(caso.arquivo ? parte.parent_path() : parte);
+    if (caso.arquivo) testing::WriteFile(parte, forjada);
+    ASSERT_EQ(::chown(parte.c_str(), caso.dono, kOutro), 0);
+    fs::permissions(parte, caso.modo);
+    FakeModule module(pasta, "srKelvorServiceMonitor");
+    FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
+    const std::string motivo = parte.string() + ": " + caso.porque;
+    CaptureStderr();
+    RegistraLog("primeira", true);
+    RegistraLog("segunda", true);
+    EXPECT_EQ(GetCapturedStderr(), AvisoDeAlheio(parte, caso.dono, caso.modoTexto, caso.porque) +
+                                       NaSaidaDeErros(motivo, "11/12/2026 14:05:09", "primeira") +
+                                       NaSaidaDeErros(motivo, "11/12/2026 14:05:09", "segunda"));
+    EXPECT_EQ(fs::exists(log) ? ReadFile(log) : "", caso.arquivo ? forjada : "");
+
+    // Once the part is the service user's alone again, the entries are
+    // written, the first accounting for those that went to standard error.
+    ASSERT_EQ(::chown(parte.c_str(), 0, 0), 0);
+    fs::permissions(parte, fs::perms(0750));
+    if (caso.arquivo) fs::remove(parte);
+    RegistraLog("gravada", true);
+    EXPECT_EQ(ReadFile(log),
+              ComAviso("11/12/2026 14:05:09", 2, "11/12/2026 14:05:09", motivo, "gravada"));
+  }
+}
+
+// What the service makes itself in such a folder is its user's alone, even
+// under a umask that leaves the group its write right: its folders are made
+// 0750 (the group's id and set-group-id bit come from the folder above), its
+// file 0640. Its entries are written there, and go on being written.
+TEST(LogOwners, TheServiceWritesWhatItMadeInAFolderItsGroupMayWrite) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give the folder to a group";
+  TempDir dir;
+  const fs::path pasta = dir.path() / "kelvor";
+  fs::create_directory(pasta);
+  ASSERT_EQ(::chown(pasta.c_str(), 0, 65534), 0);
+  fs::permissions(pasta, fs::perms(02775));
+  FakeModule module(pasta, "srKelvorServiceMonitor");
+  FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
+  const ScopedUmask mascara(0002);
+  CaptureStderr();
+  RegistraLog("primeira", true);
+  RegistraLog("segunda", true);
+  EXPECT_EQ(GetCapturedStderr(), "");
+  const fs::path logs = pasta / "Logs";
+  for (const fs::path& feita : {logs, logs / "2026", logs / "2026/12", logs / "2026/12/11"})
+    EXPECT_EQ(Modo(feita), 02750u) << feita;
+  EXPECT_EQ(Modo(logs / "2026/12/11/srKelvorServiceMonitor.log"), 0640u);
+  EXPECT_EQ(ReadFile(logs / "2026/12/11/srKelvorServiceMonitor.log"),
+            "\r\n11/12/2026 14:05:09\r\nprimeira\r\n\r\n11/12/2026 14:05:09\r\nsegunda\r\n");
 }
 
 // What the account of lost entries says of standard error is what standard

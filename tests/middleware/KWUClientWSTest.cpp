@@ -296,6 +296,131 @@ TEST_F(ClientWSTest, SobreReducesReplyToAscii) {
   EXPECT_EQ(TSobreMercalo::Valores().DescricaoVersao, "Versao ?");
 }
 
+// RFC 8259 lets a reader skip a byte-order mark in front of a JSON text:
+// one mark, at the very start, and a JSON text after it.
+TEST_F(ClientWSTest, AByteOrderMarkInFrontOfTheAboutReplyIsSkipped) {
+  const std::string marca = "\xEF\xBB\xBF";
+  RespostaFalsa resposta;
+  middleware_.Responde("TConexaoAPI/Sobre", [&](const PedidoRecebido&) { return resposta; });
+  const std::string url = middleware_.Base() + "TConexaoAPI/Sobre";
+  const struct {
+    std::string corpo;
+    std::string motivo;  // empty: answered
+  } casos[] = {
+      {marca + kSobreCompleto, ""},
+      {marca + " \r\n{}", ""},
+      {marca, "Resposta HTTP 200 que não é JSON de " + url},
+      {marca + marca + "{}", "Resposta HTTP 200 que não é JSON de " + url},
+      {" " + marca + "{}", "Resposta HTTP 200 que não é JSON de " + url},
+      {"{}" + marca, "Resposta HTTP 200 que não é JSON de " + url},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.corpo);
+    resposta = {200, caso.corpo};
+    std::string motivo;
+    EXPECT_EQ(TClientWS::Sobre(middleware_.Base(), 5, nullptr, motivo) != nullptr,
+              caso.motivo.empty());
+    EXPECT_EQ(motivo, caso.motivo);
+    std::vector<TCampoIlegivel> ilegiveis;
+    EXPECT_EQ(
+        TClientWS::SobreTolerante(middleware_.Base(), 5, nullptr, motivo, ilegiveis) != nullptr,
+        caso.motivo.empty());
+    EXPECT_EQ(motivo, caso.motivo);
+    EXPECT_TRUE(ilegiveis.empty());
+  }
+  resposta = {200, marca + kSobreCompleto};
+  ASSERT_NE(TClientWS::Sobre(middleware_.Base(), 5, nullptr), nullptr);
+  EXPECT_EQ(TSobreMercalo::Valores(), (TSobreMercaloValores{"7.1", 4, 12, 230, 2, 229001, "Nova"}));
+}
+
+// The watchdog's about call takes any object in a 200 reply as an answer: a
+// field it cannot read reads as empty or 0 and is named with the value found,
+// where the family's readers raise (a number that does not fit) or read 0
+// without a word (a value of another kind).
+TEST_F(ClientWSTest, TheWatchdogsAboutTakesAnyObjectAndNamesTheFieldsItCannotRead) {
+  RespostaFalsa resposta;
+  middleware_.Responde("TConexaoAPI/Sobre", [&](const PedidoRecebido&) { return resposta; });
+  // The complete record with one member's text replaced.
+  const auto com = [](const std::string& pDe, const std::string& pPara) {
+    std::string corpo = kSobreCompleto;
+    corpo.replace(corpo.find(pDe), pDe.size(), pPara);
+    return corpo;
+  };
+  const TSobreMercaloValores lidos{"7.1", 4, 12, 230, 2, 229001, "Nova"};
+  const auto sem = [&lidos](auto TSobreMercaloValores::*pCampo) {
+    TSobreMercaloValores v = lidos;
+    v.*pCampo = {};
+    return v;
+  };
+  const std::string naoLe = "Erro ao acessar o valor do parametro ";
+  const struct {
+    std::string corpo;
+    std::vector<TCampoIlegivel> ilegiveis;
+    TSobreMercaloValores valores;
+    std::string erroDoLeitor;  // what Sobre raises; empty when it reads the reply
+  } casos[] = {
+      {kSobreCompleto, {}, lidos, ""},
+      {com("\"SistemaBuild\":12", "\"SistemaBuild\":99999999999"),
+       {{"SistemaBuild", "99999999999"}},
+       sem(&TSobreMercaloValores::SistemaBuild),
+       naoLe + "\"SistemaBuild\""},
+      {com("\"SistemaBuild\":12", "\"SistemaBuild\":2147483648"),
+       {{"SistemaBuild", "2147483648"}},
+       sem(&TSobreMercaloValores::SistemaBuild),
+       naoLe + "\"SistemaBuild\""},
+      {com("\"SistemaBuild\":12", "\"SistemaBuild\":2147483647"),
+       {},
+       [&] {
+         TSobreMercaloValores v = lidos;
+         v.SistemaBuild = 2147483647;
+         return v;
+       }(),
+       ""},
+      {com("\"SistemaRelease\":4", "\"SistemaRelease\":3.0"),
+       {{"SistemaRelease", "3.0"}},
+       sem(&TSobreMercaloValores::SistemaRelease),
+       naoLe + "\"SistemaRelease\""},
+      {com("\"BancoVersao\":230", "\"BancoVersao\":\"230\""),
+       {{"BancoVersao", "\"230\""}},
+       sem(&TSobreMercaloValores::BancoVersao),
+       ""},
+      {com("\"PreparacaoMinima\":229001", "\"PreparacaoMinima\":null"),
+       {{"PreparacaoMinima", "null"}},
+       sem(&TSobreMercaloValores::PreparacaoMinima),
+       ""},
+      {com("\"DescricaoVersao\":\"Nova\"", "\"DescricaoVersao\":{\"texto\":\"Nova\"}"),
+       {{"DescricaoVersao", "{\"texto\":\"Nova\"}"}},
+       sem(&TSobreMercaloValores::DescricaoVersao),
+       ""},
+      // A text field takes a number's text.
+      {com("\"SistemaVersao\":\"7.1\"", "\"SistemaVersao\":7.1"), {}, lidos, ""},
+      // Looked up as the readers look: the upper-case name's number is read.
+      {com("\"SistemaBuild\":12", "\"sistemabuild\":\"x\",\"SISTEMABUILD\":12"), {}, lidos, ""},
+      {R"({"SistemaRelease":true,"BancoRelease":[1],"SistemaBuild":1e3})",
+       {{"SistemaRelease", "true"}, {"SistemaBuild", "1e3"}, {"BancoRelease", "[1]"}},
+       TSobreMercaloValores{},
+       naoLe + "\"SistemaBuild\""},
+      {"{}", {}, TSobreMercaloValores{}, ""},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.corpo);
+    resposta = {200, caso.corpo};
+    std::string motivo = "anterior";
+    std::vector<TCampoIlegivel> ilegiveis = {{"anterior", "1"}};
+    EXPECT_NE(TClientWS::SobreTolerante(middleware_.Base(), 5, nullptr, motivo, ilegiveis),
+              nullptr);
+    EXPECT_EQ(motivo, "");
+    EXPECT_EQ(ilegiveis, caso.ilegiveis);
+    EXPECT_EQ(TSobreMercalo::Valores(), caso.valores);
+    // Every other caller reads the reply as before.
+    if (caso.erroDoLeitor.empty())
+      EXPECT_NE(TClientWS::Sobre(middleware_.Base(), 5, nullptr), nullptr);
+    else
+      EXPECT_THAT([&] { TClientWS::Sobre(middleware_.Base(), 5, nullptr); },
+                  Raises<Exception>(caso.erroDoLeitor));
+  }
+}
+
 // The session text as the client sends it, with this machine's user and
 // name and the about values 7.9 and 231.
 std::string SessaoEnviada() {

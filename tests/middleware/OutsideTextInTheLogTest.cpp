@@ -44,19 +44,33 @@ using testing::Raises;
 using Resultado = platform::WindowStepReport::Result;
 
 // An escape sequence that clears the line, a lone CR that returns to its
-// start, a forged entry, a line feed, then bytes that are not UTF-8
-// (Windows-1252 "ç", a lead byte without its continuation).
-const std::string kMaligno = "x\x1b[2K\rParando Serviço.\n\xE7\xC3";
+// start, a CR LF pair that starts a forged entry (its date-time line, its
+// message), a line feed, the C1 control U+009B (which some terminals take
+// for the start of an escape sequence), then bytes that are not UTF-8
+// (Windows-1252 "ç", a lead byte without its continuation). The log
+// writer's last guard would hide all but the CR LF pair and U+009B by
+// itself: those two show an entry that skipped the escaping.
+const std::string kMaligno =
+    "x\x1b[2K\rX\r\n13/12/2026 10:00:00\r\nParando Serviço.\n\xC2\x9B\xE7\xC3";
 // The same as the log must show it.
-constexpr char kEscapado[] = R"(x\x1B[2K\rParando Serviço.\n\xE7\xC3)";
+constexpr char kEscapado[] =
+    R"(x\x1B[2K\rX\r\n13/12/2026 10:00:00\r\nParando Serviço.\n\xC2\x9B\xE7\xC3)";
+// The same for a file's name, which cannot hold "/".
+const std::string kMalignoNome =
+    "x\x1b[2K\rX\r\n13-12-2026 10:00:00\r\nParando Serviço.\n\xC2\x9B\xE7\xC3";
+constexpr char kEscapadoNome[] =
+    R"(x\x1B[2K\rX\r\n13-12-2026 10:00:00\r\nParando Serviço.\n\xC2\x9B\xE7\xC3)";
 
 // In the whole log: no escape character, every CR followed by LF, only
-// well-formed UTF-8, and no line that starts with the forged entry.
+// well-formed UTF-8, no C1 control, and no line that starts the forged
+// entry.
 void EsperaLogLimpo(const std::string& pLog) {
   EXPECT_EQ(pLog.find('\x1b'), std::string::npos);
   for (size_t cr = pLog.find('\r'); cr != std::string::npos; cr = pLog.find('\r', cr + 1))
     EXPECT_EQ(pLog.substr(cr, 2), "\r\n") << "a lone CR at byte " << cr;
   EXPECT_EQ(platform::ValidUtf8(pLog), pLog);
+  EXPECT_THAT(pLog, ::testing::Not(HasSubstr("\xC2\x9B")));
+  EXPECT_THAT(pLog, ::testing::Not(HasSubstr("\n13")));
   EXPECT_THAT(pLog, ::testing::Not(HasSubstr("\nParando")));
 }
 
@@ -95,7 +109,7 @@ TEST_F(OutsideTextInTheLogTest, EveryEntryWritesOutsideTextEscaped) {
       TFuncoesWindowsTestes::Registra(relato, pAlvo);
     };
   };
-  const fs::path iniMaligno = dir_.path() / ("marvex" + kMaligno + ".ini");
+  const fs::path iniMaligno = dir_.path() / ("marvex" + kMalignoNome + ".ini");
   testing::FakeMiddleware middleware;
   middleware.Responde("TConexaoAPI/ConectaMiddleware", 200, "7" + kMaligno);
 
@@ -123,7 +137,7 @@ TEST_F(OutsideTextInTheLogTest, EveryEntryWritesOutsideTextEscaped) {
          const testing::ScopedEnv config("MARVEX_CONFIG", iniMaligno.string());
          ReadMarvexSetting("Middleware", "usuario", "");
        },
-       "Aviso: o arquivo de configurações \"" + dir_.str() + "/marvex" + esc +
+       "Aviso: o arquivo de configurações \"" + dir_.str() + "/marvex" + kEscapadoNome +
            ".ini\" guarda segredos"},
       {"printer not found",
        [] {

@@ -4,6 +4,7 @@
 #include "service/KWTServiceMonitor.h"
 
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <spawn.h>
@@ -12,6 +13,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -19,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <regex>
 #include <set>
 #include <string>
@@ -26,6 +30,7 @@
 #include <vector>
 
 #include "common/KWUSEGURDLL.h"
+#include "middleware/KWUClientWS.h"
 #include "platform/Abandon.h"
 #include "platform/Exception.h"
 #include "platform/Thread.h"
@@ -1201,6 +1206,108 @@ TEST(WatchdogEnd, AFailureThatEndsTheWatchingEndsTheProcessWithStatus70) {
     const std::string log = testing::ReadFile(dir.path() / "Logs/2026/12/11/monitor.log");
     EXPECT_TRUE(log.ends_with("\r\n" + c.lastEntry + "\r\n")) << log;
   }
+}
+
+// ---- What the middleware answers, and the monitor's own want of memory ----
+
+// The entry that says a field of the about answer could not be read.
+std::string CampoIlegivel(const std::string& pCampo, const std::string& pValor, int pPorta) {
+  return "O Middleware respondeu, mas o campo \"" + pCampo +
+         "\" da resposta não pôde ser lido: " + pValor +
+         " (em http://127.0.0.1:" + std::to_string(pPorta) +
+         "/datasnap/rest/TConexaoAPI/Sobre). A verificação conta como respondida; o campo fica "
+         "vazio ou 0, e isto só é dito de novo quando o seu valor mudar.";
+}
+
+// A middleware upgrade that changes one field's type must not have a
+// healthy middleware restarted at every check: any object in a 200 reply is
+// an answer. The field is said once per value, whatever the tracing switch;
+// again when its value changes, or when it cannot be read again after it was.
+TEST_F(WatchdogTest, AFieldItCannotReadIsSaidOncePerValueAndRestartsNothing) {
+  const std::vector<std::string> respostas = {
+      R"({"SistemaVersao":"7.1","SistemaBuild":99999999999})",
+      R"({"SistemaVersao":"7.1","SistemaBuild":99999999999})",
+      "\xEF\xBB\xBF"
+      R"({"SistemaBuild":99999999999,"SistemaRelease":3.0})",
+      R"({"SistemaBuild":"12","SistemaRelease":3.0})",
+      R"({"SistemaBuild":12,"SistemaRelease":3.0})",
+      R"({"SistemaBuild":99999999999,"SistemaRelease":3.0})",
+  };
+  std::atomic<size_t> respondidas{0};
+  testing::FakeMiddleware middleware(
+      {{"TConexaoAPI/Sobre", [&](const testing::PedidoRecebido&) {
+          const size_t n = respondidas++;
+          return testing::RespostaFalsa{200, respostas[std::min(n, respostas.size() - 1)]};
+        }}});
+  WriteIni(Ini(middleware.Porta(), 0));  // any failure counted would restart at once
+  auto thread = StartThread();
+  for (int wait = 1; wait < static_cast<int>(respostas.size()); ++wait) FinishWait(wait);
+  ASSERT_TRUE(clock.AwaitWaitsStarted(static_cast<int>(respostas.size())));
+  EXPECT_EQ(clock.LastTimeout(), 5000ms);  // the interval, not a restart's pause
+  Stop(thread);
+
+  const int porta = middleware.Porta();
+  EXPECT_EQ(Entries(), (std::vector<std::string>{
+                           "Iniciando Thread de Monitoramento do Serviço.",
+                           CampoIlegivel("SistemaBuild", "99999999999", porta),
+                           CampoIlegivel("SistemaRelease", "3.0", porta),
+                           CampoIlegivel("SistemaBuild", "\"12\"", porta),
+                           CampoIlegivel("SistemaBuild", "99999999999", porta),
+                           "Finalizando Thread de Monitoramento do Serviço.",
+                       }));
+  EXPECT_EQ(Marks(), "");
+  EXPECT_EQ(middleware.Pedidos().size(), respostas.size());
+}
+
+// Set in the program started again: the folder of the watchdog's settings
+// and log, where its check fails for want of memory.
+constexpr const char* kPastaSemMemoria = "MARVEX_TESTE_SEM_MEMORIA_PASTA";
+
+// Runs the watchdog as the program started again, its second check made to
+// fail inside the request as an allocation that fails would; never returns.
+[[noreturn]] void RunWatchdogOutOfMemoryInItsSecondCheck(const fs::path& folder) {
+  testing::FakeModule module(folder, "monitor");
+  testing::FakeClock time(EncodeDateTime(2026, 12, 11, 8, 0, 0));
+  testing::AboutScript middleware;
+  testing::WriteFile(folder / "monitor.ini",
+                     "[Geral]\ntimeout=5\ngerar_trace=1\n[Server]\nhost=127.0.0.1\nporta=" +
+                         std::to_string(middleware.Port()) +
+                         "\n[App]\nfalhasaceitas=0\nkill=echo kill >> " +
+                         (folder / "marks").string() + "\nstart=echo start >> " +
+                         (folder / "marks").string() + "\n");
+  std::atomic<int> pedidos{0};
+  TClientWS::InjetaNoPedido([&pedidos] {
+    if (++pedidos == 2) throw std::bad_alloc();
+  });
+  auto* thread = new TThreadServico(30000, true);
+  thread->SetFreeOnTerminate(true);
+  thread->Start();
+  if (time.AwaitWaitsStarted(1)) time.Advance(time.LastTimeout());
+  // The process ends within the second check; anything else is a failure.
+  static_cast<void>(platform::WaitForAllThreads(10s));
+  _exit(3);
+}
+
+// A check that fails for want of the monitor's own memory says nothing of
+// the middleware: it is never counted nor logged as a failed check (which,
+// with no failure accepted, would restart a healthy middleware); it ends the
+// process with status 70, which the service manager restarts.
+TEST(WatchdogEnd, ACheckThatRunsOutOfMemoryEndsTheProcessWithStatus70AndCountsNoFailure) {
+  if (const char* folder = std::getenv(kPastaSemMemoria))
+    RunWatchdogOutOfMemoryInItsSecondCheck(folder);
+  const testing::TempDir dir;
+  const testing::ScopedEnv folder(kPastaSemMemoria, dir.str());
+  EXPECT_EQ(RunThisTestAgain(dir.path() / "stderr"), 70);
+  const std::string errors = testing::ReadFile(dir.path() / "stderr");
+  EXPECT_THAT(errors, ::testing::HasSubstr("o processo termina com o código 70"));
+  const std::string log = testing::ReadFile(dir.path() / "Logs/2026/12/11/monitor.log");
+  // Both checks began (tracing logs each); the first was answered.
+  const std::string check = "Executa verificação de situação do Serviço.";
+  EXPECT_NE(log.find(check), log.rfind(check)) << log;
+  EXPECT_EQ(log.find(check, log.find(check, log.find(check) + 1) + 1), std::string::npos) << log;
+  EXPECT_EQ((log + errors).find("Erro ao executar verificação"), std::string::npos) << log;
+  EXPECT_FALSE(fs::exists(dir.path() / "marks"));
+  EXPECT_THAT(log, ::testing::HasSubstr("o processo termina com o código 70"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // and never takes its own want of memory for a failure of the middleware.
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -25,6 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using ::testing::AnyOf;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 // Checks seen before a run counts as one that goes on checking.
 constexpr size_t kVerificacoes = 3;
@@ -75,6 +79,19 @@ struct LimitedRun {
   }
   // True once the run has shown what it does: ended (its status in
   // `status`) or gone on checking (then it is stopped).
+  // The reason of each check logged as failed: the line after "Erro: " in
+  // each failed check's entry, in the log or on standard error.
+  std::vector<std::string> Failures() const {
+    const std::string said = Said();
+    const std::string failed = "Erro ao executar verificação de situação do Serviço.";
+    std::vector<std::string> reasons;
+    for (size_t at = said.find(failed); at != std::string::npos; at = said.find(failed, at + 1)) {
+      const size_t error = said.find("Erro: ", at + failed.size());
+      if (error == std::string::npos) break;
+      reasons.push_back(said.substr(error, said.find_first_of("\r\n", error) - error));
+    }
+    return reasons;
+  }
   bool Decided() {
     if (ended || checking) return true;
     int raw = 0;
@@ -125,8 +142,12 @@ TEST(ServiceMemoryLimitProgramTest, UnderAnyMemoryLimitItGoesOnCheckingOrEndsWit
       EXPECT_NE(run->status, 0) << said;
     }
     // A check that cannot allocate is the monitor's failure, never counted
-    // as the middleware's: enough of them would restart a healthy one.
-    EXPECT_EQ(said.find("Middleware: std::bad_alloc"), std::string::npos) << said;
+    // as the middleware's: enough of them would restart a healthy one. Here
+    // every check fails (nothing answers on port 1), but only for that.
+    for (const std::string& failure : run->Failures())
+      EXPECT_THAT(failure,
+                  Not(AnyOf(HasSubstr("bad_alloc"), HasSubstr("memória"), HasSubstr("memory"))))
+          << said;
     if (said.find("Iniciando Thread de Monitoramento") != std::string::npos &&
         said.find("std::bad_alloc") != std::string::npos)
       checksRanOutOfMemory = true;
