@@ -1,6 +1,7 @@
 #include "common/KWULeitorConfiguracoes.h"
 
 #include <algorithm>
+#include <map>
 
 #include "common/KWUFuncoes.h"
 #include "platform/CodePage.h"
@@ -67,10 +68,9 @@ void TLeitorConfiguracoes::AvisaLinhasIgnoradas() const {
   for (const TChaveConfiguracao& chave : FChaves)
     if (secoes.find("[" + std::string(chave.Secao) + "]") == std::string::npos)
       secoes += (secoes.empty() ? "[" : ", [") + std::string(chave.Secao) + "]";
-  const std::vector<platform::IniLine>& linhas = FIni.Lines();
+  std::map<const TChaveConfiguracao*, int> primeiras;  // the line of each key's first value
   bool algumaChave = false;
-  for (size_t i = 0; i < linhas.size(); ++i) {
-    const platform::IniLine& linha = linhas[i];
+  for (const platform::IniLine& linha : FIni.Lines()) {
     const std::string onde = " em " + Arquivo() + ", linha " + std::to_string(linha.line) + ": ";
     if (linha.key.empty()) {
       if (!SecaoDeclarada(linha.section))
@@ -103,15 +103,11 @@ void TLeitorConfiguracoes::AvisaLinhasIgnoradas() const {
                   true);
       continue;
     }
-    const auto primeira =
-        std::find_if(linhas.begin(), linhas.begin() + static_cast<std::ptrdiff_t>(i),
-                     [&](const platform::IniLine& antes) {
-                       return !antes.key.empty() && Declarada(antes.section, antes.key) == chave;
-                     });
-    if (primeira != linhas.begin() + static_cast<std::ptrdiff_t>(i))
+    const auto [primeira, nova] = primeiras.emplace(chave, linha.line);
+    if (!nova)
       RegistraLog("Chave repetida" + onde + Secao(linha.section) + " " +
                       Par(linha.key, linha.value, chave->Tipo != TTipoConfiguracao::Credencial) +
-                      " (ignorada: vale a primeira, da linha " + std::to_string(primeira->line) +
+                      " (ignorada: vale a primeira, da linha " + std::to_string(primeira->second) +
                       ").",
                   true);
   }
