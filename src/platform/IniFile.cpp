@@ -11,14 +11,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <limits>
 #include <string_view>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include "platform/CodePage.h"
-#include "platform/Exception.h"
 
 namespace marvex::platform {
 
@@ -182,43 +181,55 @@ void ForEachLine(std::string_view text, Each each) {
   }
 }
 
+// What the reader is given of a file understood whole, and the headers and
+// keys it holds, line by line.
+struct Understood {
+  std::string text;
+  std::vector<IniLine> lines;
+  std::string section;  // the name of the last header read
+};
+
 // Why `line` is none of the shapes a settings file may hold, or nothing;
 // each understood line goes to `understood` in the one form the reader
 // takes for it (the name of a key or section without blanks around it).
-std::optional<std::string> CheckLine(std::string_view line, std::string& understood) {
+std::optional<std::string> CheckLine(int number, std::string_view line, Understood& understood) {
   const std::string text = TrimLeft(line);
   if (text.empty() || text[0] == ';' || text[0] == '#') {
-    understood += text + "\n";
+    understood.text += text + "\n";
     return std::nullopt;
   }
   if (text[0] == '[') {
     const size_t close = text.find(']');
     if (close == std::string::npos) return "cabeçalho de seção sem o \"]\" que o fecha";
-    const std::string name = Trim(std::string_view(text).substr(1, close - 1));
+    std::string name = Trim(std::string_view(text).substr(1, close - 1));
     if (name.empty()) return "cabeçalho de seção sem nome";
     const std::string after = TrimLeft(std::string_view(text).substr(close + 1));
     if (!after.empty() && after[0] != ';' && after[0] != '#')
       return "texto depois do \"]\" do cabeçalho de seção";
-    understood += "[" + name + "]\n";
+    understood.text += "[" + name + "]\n";
+    understood.lines.push_back({number, name, "", ""});
+    understood.section = std::move(name);
     return std::nullopt;
   }
   const size_t equals = text.find('=');
   if (equals == std::string::npos) return "não é comentário, cabeçalho de seção nem chave=valor";
-  const std::string key = TrimRight(std::string_view(text).substr(0, equals));
+  std::string key = TrimRight(std::string_view(text).substr(0, equals));
   if (key.empty()) return "chave em branco antes do \"=\"";
-  understood += key + "=" + text.substr(equals + 1) + "\n";
+  understood.text += key + "=" + text.substr(equals + 1) + "\n";
+  understood.lines.push_back(
+      {number, understood.section, std::move(key), Unquote(Trim(text.substr(equals + 1)))});
   return std::nullopt;
 }
 
-// The text the reader is given when every line of `decoded` is understood;
+// What the reader is given when every line of `decoded` is understood;
 // otherwise the first line that is not, and why.
-std::variant<std::string, IniSyntaxError> Understand(const Decoded& decoded) {
-  std::string understood;
+std::variant<Understood, IniSyntaxError> Understand(const Decoded& decoded) {
+  Understood understood;
   std::optional<IniSyntaxError> error;
   ForEachLine(decoded.text, [&](int number, size_t start, std::string_view line) {
     if (decoded.flawAt && *decoded.flawAt < start + line.size()) {
       error = IniSyntaxError{number, std::string(line), decoded.why};
-    } else if (std::optional<std::string> why = CheckLine(line, understood)) {
+    } else if (std::optional<std::string> why = CheckLine(number, line, understood)) {
       error = IniSyntaxError{number, std::string(line), std::move(*why)};
     }
     return !error;
@@ -233,11 +244,13 @@ IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)), data_(n
   std::string content;
   readError_ = ReadWhole(fileName_, content);
   if (content.empty()) return;
-  std::variant<std::string, IniSyntaxError> understood = Understand(Decode(content));
-  if (auto* error = std::get_if<IniSyntaxError>(&understood))
+  std::variant<Understood, IniSyntaxError> understood = Understand(Decode(content));
+  if (auto* error = std::get_if<IniSyntaxError>(&understood)) {
     syntaxError_ = std::move(*error);
-  else
-    data_->ini.LoadData(std::get<std::string>(understood));
+  } else {
+    data_->ini.LoadData(std::get<Understood>(understood).text);
+    lines_ = std::move(std::get<Understood>(understood).lines);
+  }
 }
 
 IniFile::~IniFile() = default;
@@ -270,32 +283,6 @@ Integer IniFile::ReadInteger(const std::string& section, const std::string& key,
 bool IniFile::ReadBool(const std::string& section, const std::string& key,
                        bool defaultValue) const {
   return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
-}
-
-void IniFile::WriteString(const std::string& section, const std::string& key,
-                          const std::string& value) {
-  if (syntaxError_)
-    throw Exception("Não foi possível gravar o arquivo \"" + fileName_ + "\": a linha " +
-                    std::to_string(syntaxError_->line) + " não foi entendida (" +
-                    syntaxError_->why + ")");
-  data_->ini.SetValue(section.c_str(), key.c_str(), value.c_str(), nullptr,
-                      /*forceReplace=*/true);
-  // SimpleIni's own SaveFile ignores what fputs and fclose answer: a full
-  // disk would leave the file cut short and pass for success.
-  std::string text;
-  bool written = data_->ini.Save(text, /*addSignature=*/false) >= 0;
-  std::FILE* file = written ? std::fopen(fileName_.c_str(), "wb") : nullptr;
-  written = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (file != nullptr && std::fclose(file) != 0) written = false;
-  if (!written) throw Exception("Não foi possível gravar o arquivo \"" + fileName_ + "\"");
-}
-
-void IniFile::WriteInteger(const std::string& section, const std::string& key, Integer value) {
-  WriteString(section, key, std::to_string(value));
-}
-
-void IniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
-  WriteString(section, key, value ? "1" : "0");
 }
 
 }  // namespace marvex::platform

@@ -4,9 +4,10 @@
 // trimmed and freed of one pair of surrounding quotes, integers decimal or
 // "0x" hexadecimal (anything else reads as the default), a Boolean stored as
 // an integer (non-zero is true; a word such as "true" reads as the default).
-// One instance may be read from several threads at once (reading changes
-// nothing); a write must not run alongside any other call on the same instance.
-// Instances are independent: each holds the file as it read it.
+// Reading only: a settings file is the operator's, and the family's programs
+// that create one write it whole through platform/AtomicFile.h. One instance
+// may be read from several threads at once. Instances are independent: each
+// holds the file as it read it.
 // A file that exists but cannot be read (a folder or a pipe at its name, no
 // permission, an input error) reads as empty too, and ReadError says why; a
 // pipe at the name is never waited on.
@@ -21,11 +22,15 @@
 // end at CR LF, LF or CR. A file that breaks any of this (a NUL character,
 // UTF-16 with an odd byte count or half a surrogate pair, a UTF-8 mark over
 // bytes that are not UTF-8, any other line) reads as empty, and SyntaxError
-// says where and why: no value of it is ever used in part.
+// says where and why: no value of it is ever used in part. Only ASCII blanks
+// and brackets shape a line: a byte-order mark or a no-break space in front
+// of "[App]" makes a line that is none of these shapes, and one glued to a
+// key's name is part of that name.
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Types.h"
 
@@ -36,6 +41,15 @@ struct IniSyntaxError {
   int line = 0;      // from 1
   std::string text;  // the line as decoded (UTF-8), without its line end
   std::string why;
+};
+
+// A section header or a key of a file understood whole, as the reader took it.
+struct IniLine {
+  int line = 0;         // from 1
+  std::string section;  // its own name for a header; for a key, the name of the
+                        // header above it ("" when there is none)
+  std::string key;      // "" for a header
+  std::string value;    // a key's value as ReadValue gives it
 };
 
 class IniFile {
@@ -54,6 +68,9 @@ class IniFile {
   // The first line that kept the file from being understood whole; nothing
   // when it was (or when it could not be read or does not exist).
   const std::optional<IniSyntaxError>& SyntaxError() const { return syntaxError_; }
+  // Every section header and key of a file understood whole, in the file's
+  // order, repeated ones included; none for any other file.
+  const std::vector<IniLine>& Lines() const { return lines_; }
 
   bool SectionExists(const std::string& section) const;
   bool ValueExists(const std::string& section, const std::string& key) const;
@@ -67,18 +84,12 @@ class IniFile {
                       Integer defaultValue) const;
   bool ReadBool(const std::string& section, const std::string& key, bool defaultValue) const;
 
-  // Writes go to the file at once (it is created when missing); a file that
-  // cannot be written, or one that was not understood whole (writing would
-  // replace what the operator wrote), raises marvex::Exception.
-  void WriteString(const std::string& section, const std::string& key, const std::string& value);
-  void WriteInteger(const std::string& section, const std::string& key, Integer value);
-  void WriteBool(const std::string& section, const std::string& key, bool value);
-
  private:
   struct Data;
   std::string fileName_;
   std::string readError_;
   std::optional<IniSyntaxError> syntaxError_;
+  std::vector<IniLine> lines_;
   std::unique_ptr<Data> data_;
 };
 

@@ -10,6 +10,7 @@
 
 #include "common/KWUFuncoes.h"
 #include "common/KWUFuncoesWindows.h"
+#include "common/KWULeitorConfiguracoes.h"
 #include "common/KWUMensagem.h"
 #include "common/KWUSEGURDLL.h"
 #include "common/MarvexSettings.h"
@@ -72,28 +73,34 @@ bool Existe(const std::string& pArquivo) {
 // The settings file when it exists and may be used; otherwise nothing, and
 // for a file that exists but is not used, the log says why.
 std::unique_ptr<platform::IniFile> AbreConfiguracoes(const std::string& pArquivo) {
-  if (!Existe(pArquivo)) return nullptr;  // idles: no host, no calls
-  if (const std::string motivo = MotivoArquivoNaoConfiavel(pArquivo); !motivo.empty()) {
-    RegistraLog("Arquivo de configurações \"" + pArquivo + "\" não usado: " + motivo + "." +
-                    kSemConfiguracoes,
+  const std::string arquivo = "Arquivo de configurações \"" + TextoExterno(pArquivo) + "\"";
+  if (!Existe(pArquivo)) {
+    // Idles: no host, no calls. Said, since a file saved under another name
+    // looks the same from outside.
+    RegistraLog(arquivo +
+                    " não encontrado: nenhuma verificação é feita e nenhum comando é "
+                    "executado.",
                 true);
+    return nullptr;
+  }
+  if (const std::string motivo = MotivoArquivoNaoConfiavel(pArquivo); !motivo.empty()) {
+    RegistraLog(arquivo + " não usado: " + TextoExterno(motivo) + "." + kSemConfiguracoes, true);
     return nullptr;
   }
   auto ini = std::make_unique<platform::IniFile>(pArquivo);
   if (!ini->ReadError().empty()) {
     // Never the defaults in its place: they would check an address and run
     // commands that nobody configured.
-    RegistraLog("Arquivo de configurações \"" + pArquivo +
-                    "\" não pôde ser lido: " + ini->ReadError() + "." + kSemConfiguracoes,
+    RegistraLog(arquivo + " não pôde ser lido: " + ini->ReadError() + "." + kSemConfiguracoes,
                 true);
     return nullptr;
   }
   if (const std::optional<platform::IniSyntaxError>& erro = ini->SyntaxError()) {
     // Not in part either: a line the reader skipped may be the one that
     // names the port, or the commands.
-    RegistraLog("Arquivo de configurações \"" + pArquivo + "\" não entendido por inteiro: linha " +
-                    std::to_string(erro->line) + ", \"" + TextoExterno(erro->text) +
-                    "\": " + erro->why + "." + kSemConfiguracoes,
+    RegistraLog(arquivo + " não entendido por inteiro: linha " + std::to_string(erro->line) +
+                    ", \"" + TextoExterno(erro->text) + "\": " + erro->why + "." +
+                    kSemConfiguracoes,
                 true);
     return nullptr;
   }
@@ -104,33 +111,83 @@ std::string Milissegundos(Int64 pMs) {
   return pMs % 1000 == 0 ? std::to_string(pMs / 1000) + " s" : std::to_string(pMs) + " ms";
 }
 
-bool SoDigitos(const std::string& pTexto, size_t pInicio = 0) {
-  return pTexto.size() > pInicio &&
-         std::all_of(pTexto.begin() + static_cast<std::ptrdiff_t>(pInicio), pTexto.end(),
-                     [](unsigned char c) { return c >= '0' && c <= '9'; });
+// Every key of the settings file, once: what the watchdog reads, and the rows
+// of README's settings table (a test holds them equal).
+constexpr Int64 kMenorInteiro = std::numeric_limits<Integer>::min();
+constexpr Int64 kMaiorInteiro = std::numeric_limits<Integer>::max();
+constexpr TChaveConfiguracao kChaves[] = {
+    // clang-format off
+    {"Geral",  "timeout",       TTipoConfiguracao::Inteiro,    1, kMaiorEsperaSegundos, "30"},
+    {"Geral",  "gerar_trace",   TTipoConfiguracao::Booleano,   kMenorInteiro, kMaiorInteiro, "0"},
+    {"Server", "host",          TTipoConfiguracao::Host,       0, 0,                    "localhost"},
+    {"Server", "porta",         TTipoConfiguracao::Porta,      1, 65535,                "8080"},
+    {"Server", "timeout",       TTipoConfiguracao::Inteiro,    1, kMaiorEsperaSegundos, "30"},
+    {"Proxy",  "host",          TTipoConfiguracao::Host,       0, 0,                    ""},
+    {"Proxy",  "usuario",       TTipoConfiguracao::Credencial, 0, 0,                    ""},
+    {"Proxy",  "porta",         TTipoConfiguracao::Porta,      0, 65535,                "0"},
+    {"Proxy",  "senha",         TTipoConfiguracao::Credencial, 0, 0,                    ""},
+    {"App",    "falhasaceitas", TTipoConfiguracao::Inteiro,    0, kMaiorInteiro,        "5"},
+    {"App",    "aplicacaokill", TTipoConfiguracao::Texto,      0, 0,                    ""},
+    {"App",    "kill",          TTipoConfiguracao::Texto,      0, 0,                    "systemctl stop srMarvexMiddlewareService"},
+    {"App",    "start",         TTipoConfiguracao::Texto,      0, 0,                    "systemctl start srMarvexMiddlewareService"},
+    // clang-format on
+};
+static_assert(ChavesUnicas(kChaves), "a key declared twice in kChaves");
+
+// The row of `pSecao` `pNome`; a key read but not declared fails the build.
+consteval const TChaveConfiguracao& Chave(std::string_view pSecao, std::string_view pNome) {
+  for (const TChaveConfiguracao& chave : kChaves)
+    if (chave.Secao == pSecao && chave.Nome == pNome) return chave;
+  throw "chave lida sem estar declarada em kChaves";
 }
 
-// Whether `pRotulo` is a label of a host name (RFC 1123): 1 to 63 letters,
-// digits or hyphens, no hyphen at either end.
+constexpr const TChaveConfiguracao& kIntervalo = Chave("Geral", "timeout");
+constexpr const TChaveConfiguracao& kGerarTrace = Chave("Geral", "gerar_trace");
+constexpr const TChaveConfiguracao& kHost = Chave("Server", "host");
+constexpr const TChaveConfiguracao& kPorta = Chave("Server", "porta");
+constexpr const TChaveConfiguracao& kTimeOut = Chave("Server", "timeout");
+constexpr const TChaveConfiguracao& kProxyHost = Chave("Proxy", "host");
+constexpr const TChaveConfiguracao& kProxyUsuario = Chave("Proxy", "usuario");
+constexpr const TChaveConfiguracao& kProxyPorta = Chave("Proxy", "porta");
+constexpr const TChaveConfiguracao& kProxySenha = Chave("Proxy", "senha");
+constexpr const TChaveConfiguracao& kFalhasAceitas = Chave("App", "falhasaceitas");
+constexpr const TChaveConfiguracao& kAplicacaoKill = Chave("App", "aplicacaokill");
+constexpr const TChaveConfiguracao& kKill = Chave("App", "kill");
+constexpr const TChaveConfiguracao& kStart = Chave("App", "start");
+
+bool SoDigitos(const std::string& pTexto) {
+  return !pTexto.empty() && std::all_of(pTexto.begin(), pTexto.end(),
+                                        [](unsigned char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether `pRotulo` is a label of a host name: 1 to 63 letters, digits,
+// hyphens or underscores, no hyphen at either end (RFC 1123). The underscore
+// is no part of RFC 1123, but /etc/hosts entries and container names carry it
+// and the resolver and libcurl take it anywhere in a label, as they do
+// DNS's own "_service" labels: it can never make a port, a scheme or a path.
 bool RotuloDeNome(std::string_view pRotulo) {
   return !pRotulo.empty() && pRotulo.size() <= 63 && pRotulo.front() != '-' &&
          pRotulo.back() != '-' && std::all_of(pRotulo.begin(), pRotulo.end(), [](unsigned char c) {
            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                  c == '-';
+                  c == '-' || c == '_';
          });
 }
 
-// Whether `pHost` names a host as written in an address: a name of RFC 1123
-// labels separated by dots (253 characters at most), an IPv4 address in
-// dotted-quad form, or an IPv6 address between brackets. A name whose last
-// label is all digits must be a dotted quad: the resolver would read "10.1"
-// or "010.0.0.1" as addresses nobody wrote.
+// Whether `pHost` names a host as written in an address: a name of labels
+// separated by dots (253 characters at most), with one more dot at its end in
+// the absolute form ("middleware.local."), an IPv4 address in dotted-quad
+// form, or an IPv6 address between brackets. A name whose last label is all
+// digits must be a dotted quad, without the absolute form's dot: the resolver
+// would read "10.1" or "010.0.0.1" as addresses nobody wrote, and "10.0.0.1."
+// is neither an address nor a name anybody gave a host.
 bool HostUsavel(const std::string& pHost) {
   if (pHost.size() > 2 && pHost.front() == '[' && pHost.back() == ']')
     return platform::IsIpv6Address(pHost.substr(1, pHost.size() - 2));
-  if (pHost.size() > 253) return false;
+  const bool absoluto = pHost.size() > 1 && pHost.back() == '.';
+  const std::string_view nome(pHost.data(), pHost.size() - (absoluto ? 1 : 0));
+  if (nome.size() > 253) return false;
   std::vector<std::string> rotulos = {""};
-  for (const char c : pHost) {
+  for (const char c : nome) {
     if (c == '.')
       rotulos.emplace_back();
     else
@@ -138,126 +195,112 @@ bool HostUsavel(const std::string& pHost) {
   }
   if (!std::all_of(rotulos.begin(), rotulos.end(), RotuloDeNome)) return false;
   if (!SoDigitos(rotulos.back())) return true;
-  return rotulos.size() == 4 && std::all_of(rotulos.begin(), rotulos.end(), [](const auto& r) {
+  return !absoluto && rotulos.size() == 4 &&
+         std::all_of(rotulos.begin(), rotulos.end(), [](const auto& r) {
            return SoDigitos(r) && r.size() <= 3 && (r.size() == 1 || r[0] != '0') &&
                   std::stoi(r) <= 255;
          });
 }
 
-// Reads the settings' values; each one present but not used as written is
-// logged once, with the text found, why, and what is used in its place.
-class LeitorValores {
- public:
-  explicit LeitorValores(const platform::IniFile& pIni) : FIni(pIni) {}
+// The port of `pChave` into `pPorta`: decimal digits alone, within the
+// declared range. Absent gives the default, blank stays blank; anything else
+// is logged and answers false, and then no check is made at all: a setting
+// of the monitor that cannot be used must never restart a healthy middleware.
+bool PortaLida(TLeitorConfiguracoes& pLeitor, const TChaveConfiguracao& pChave,
+               std::string& pPorta) {
+  const std::optional<std::string> texto = pLeitor.Escrito(pChave);
+  pPorta = texto.value_or(std::string(pChave.Padrao));
+  if (!texto || texto->empty()) return true;
+  if (SoDigitos(*texto) && texto->size() <= 5 && std::stoi(*texto) >= pChave.Menor &&
+      std::stoi(*texto) <= pChave.Maior)
+    return true;
+  pLeitor.Avisa(pChave,
+                "não é um número de porta de " + std::to_string(pChave.Menor) + " a " +
+                    std::to_string(pChave.Maior),
+                kSemVerificacao);
+  return false;
+}
 
-  // The integer at [pSecao] pChave; nothing when absent, or (logged, with
-  // `pUsado`: what the service does instead) when not an Integer.
-  std::optional<Integer> Inteiro(const char* pSecao, const char* pChave,
-                                 const std::string& pUsado) const {
-    const std::optional<std::string> texto = FIni.ReadValue(pSecao, pChave);
-    if (!texto) return std::nullopt;
-    const std::optional<Integer> valor = platform::ParseIniInteger(*texto);
-    if (!valor) {
-      const size_t sinal = !texto->empty() && (texto->front() == '-' || texto->front() == '+');
-      Avisa(pSecao, pChave,
-            SoDigitos(*texto, sinal) ? "fora da faixa de um número inteiro de 32 bits"
-                                     : "não é um número inteiro",
-            pUsado);
-    }
-    return valor;
+// The host of `pChave` into `pHost`, by the rule of HostUsavel. Absent gives
+// the default, blank stays blank; a bare IPv6 address is put between brackets
+// (logged), as an address needs it; anything else ("host:porta", a path, a
+// scheme) is logged and answers false, and then no check is made at all, as
+// for a port that cannot be used.
+bool HostLido(TLeitorConfiguracoes& pLeitor, const TChaveConfiguracao& pChave, std::string& pHost) {
+  const std::optional<std::string> texto = pLeitor.Escrito(pChave);
+  pHost = texto.value_or(std::string(pChave.Padrao));
+  if (!texto || texto->empty() || HostUsavel(*texto)) return true;
+  if (platform::IsIpv6Address(*texto)) {
+    pHost = "[" + *texto + "]";
+    pLeitor.Avisa(pChave, "endereço IPv6 sem colchetes", "usado: " + pHost);
+    return true;
   }
-
-  // Logs the integer read at [pSecao] pChave as not used as written:
-  // `pRegra` is the rule it breaks.
-  void ForaDaRegra(const char* pSecao, const char* pChave, Integer pValor,
-                   const std::string& pRegra, const std::string& pUsado) const {
-    const bool comoEscrito = FIni.ReadValue(pSecao, pChave) == std::to_string(pValor);
-    Avisa(pSecao, pChave,
-          (comoEscrito ? "" : "lido como " + std::to_string(pValor) + ", ") + pRegra, pUsado);
-  }
-
-  // The port at [pSecao] pChave into `pPorta`: decimal digits alone, from
-  // `pMenor` to 65535. Absent gives `pPadrao`, blank stays blank; anything
-  // else is logged and answers false, and then no check is made at all: a
-  // setting of the monitor that cannot be used must never restart a healthy
-  // middleware.
-  bool Porta(const char* pSecao, const char* pChave, int pMenor, const std::string& pPadrao,
-             std::string& pPorta) const {
-    const std::optional<std::string> texto = FIni.ReadValue(pSecao, pChave);
-    pPorta = texto.value_or(pPadrao);
-    if (!texto || texto->empty()) return true;
-    if (SoDigitos(*texto) && texto->size() <= 5 && std::stoi(*texto) >= pMenor &&
-        std::stoi(*texto) <= 65535)
-      return true;
-    Avisa(pSecao, pChave, "não é um número de porta de " + std::to_string(pMenor) + " a 65535",
-          kSemVerificacao);
-    return false;
-  }
-
-  // The host at [pSecao] pChave into `pHost`, by the rule of HostUsavel.
-  // Absent gives `pPadrao`, blank stays blank; a bare IPv6 address is put
-  // between brackets (logged), as an address needs it; anything else
-  // ("host:porta", a path, a scheme) is logged and answers false, and then
-  // no check is made at all, as for a port that cannot be used.
-  bool Host(const char* pSecao, const char* pChave, const std::string& pPadrao,
-            std::string& pHost) const {
-    const std::optional<std::string> texto = FIni.ReadValue(pSecao, pChave);
-    pHost = texto.value_or(pPadrao);
-    if (!texto || texto->empty() || HostUsavel(*texto)) return true;
-    if (platform::IsIpv6Address(*texto)) {
-      pHost = "[" + *texto + "]";
-      Avisa(pSecao, pChave, "endereço IPv6 sem colchetes", "usado: " + pHost);
-      return true;
-    }
-    Avisa(pSecao, pChave, "não é um nome, um endereço IPv4 nem um endereço IPv6 entre colchetes",
-          kSemVerificacao);
-    return false;
-  }
-
- private:
-  void Avisa(const char* pSecao, const char* pChave, const std::string& pMotivo,
-             const std::string& pUsado) const {
-    RegistraLog("Valor não usado como escrito em \"" + FIni.FileName() + "\": [" + pSecao + "] " +
-                    pChave + "=\"" + TextoExterno(FIni.ReadValue(pSecao, pChave).value_or("")) +
-                    "\" (" + pMotivo + "); " + pUsado + ".",
-                true);
-  }
-
-  const platform::IniFile& FIni;
-};
+  pLeitor.Avisa(pChave, "não é um nome, um endereço IPv4 nem um endereço IPv6 entre colchetes",
+                kSemVerificacao);
+  return false;
+}
 
 // An interval of 0 or less keeps the one the thread was made with; a huge
 // one is held to the longest wait the platform has. Either is logged.
-Int64 IntervaloLido(const LeitorValores& pValores, Int64 pAtual) {
-  const std::string usado = "usado: " + Milissegundos(pAtual);
-  const std::optional<Integer> segundos = pValores.Inteiro("Geral", "timeout", usado);
-  if (!segundos) return pAtual;
-  if (*segundos <= 0) {
-    pValores.ForaDaRegra("Geral", "timeout", *segundos, "menor que 1", usado);
-    return pAtual;
+Int64 IntervaloLido(TLeitorConfiguracoes& pLeitor, Int64 pAtual) {
+  const TInteiroLido lido = pLeitor.Inteiro(kIntervalo);
+  switch (lido.Situacao) {
+    case TInteiroLido::Ausente: return pAtual;
+    case TInteiroLido::NaFaixa: return SegundosEmMilissegundos(lido.Valor);
+    case TInteiroLido::Acima:
+      pLeitor.Avisa(kIntervalo, lido,
+                    "usado: " + Milissegundos(kMaiorEspera) + ", o maior intervalo possível");
+      return kMaiorEspera;
+    default: pLeitor.Avisa(kIntervalo, lido, "usado: " + Milissegundos(pAtual)); return pAtual;
   }
-  if (*segundos > kMaiorEsperaSegundos)
-    pValores.ForaDaRegra("Geral", "timeout", *segundos,
-                         "maior que " + std::to_string(kMaiorEsperaSegundos),
-                         "usado: " + Milissegundos(kMaiorEspera) + ", o maior intervalo possível");
-  return SegundosEmMilissegundos(*segundos);
 }
 
 // The read time-out is passed on as read: the client takes 0 or less as
 // "none given" (600 s) and holds a huge one to its longest wait. Both are
 // logged, since neither is the time written.
-Int64 TimeOutLido(const LeitorValores& pValores) {
-  const std::optional<Integer> segundos = pValores.Inteiro("Server", "timeout", "usado: 30 s");
-  if (!segundos) return 30;
-  if (*segundos <= 0)
-    pValores.ForaDaRegra("Server", "timeout", *segundos, "menor que 1",
-                         "usado: 600 s, o limite do cliente quando nenhum é dado");
-  else if (*segundos > kMaiorEsperaSegundos)
-    pValores.ForaDaRegra("Server", "timeout", *segundos,
-                         "maior que " + std::to_string(kMaiorEsperaSegundos),
-                         "usado: " + Milissegundos(kMaiorEspera) + ", o maior limite possível");
-  return *segundos;
+Int64 TimeOutLido(TLeitorConfiguracoes& pLeitor) {
+  const TInteiroLido lido = pLeitor.Inteiro(kTimeOut);
+  switch (lido.Situacao) {
+    case TInteiroLido::Ausente:
+    case TInteiroLido::NaFaixa: return lido.Valor;
+    case TInteiroLido::Abaixo:
+      pLeitor.Avisa(kTimeOut, lido, "usado: 600 s, o limite do cliente quando nenhum é dado");
+      return lido.Valor;
+    case TInteiroLido::Acima:
+      pLeitor.Avisa(kTimeOut, lido,
+                    "usado: " + Milissegundos(kMaiorEspera) + ", o maior limite possível");
+      return lido.Valor;
+    default:
+      pLeitor.Avisa(kTimeOut, lido, "usado: " + std::string(kTimeOut.Padrao) + " s");
+      return 30;
+  }
 }
+
+// The read time-out as the client uses it (see TimeOutLido).
+std::string TimeOutUsado(Int64 pSegundos) {
+  if (pSegundos <= 0) return "600 s";
+  if (pSegundos > kMaiorEsperaSegundos) return Milissegundos(kMaiorEspera);
+  return std::to_string(pSegundos) + " s";
+}
+
+// A failure limit below 0 keeps the default, logged.
+Integer FalhasLidas(TLeitorConfiguracoes& pLeitor) {
+  const TInteiroLido lido = pLeitor.Inteiro(kFalhasAceitas);
+  if (lido.Situacao == TInteiroLido::Ausente || lido.Situacao == TInteiroLido::NaFaixa)
+    return lido.Valor;
+  pLeitor.Avisa(kFalhasAceitas, lido, "usado: " + std::string(kFalhasAceitas.Padrao));
+  return 5;
+}
+
+bool TraceLido(TLeitorConfiguracoes& pLeitor) {
+  const TInteiroLido lido = pLeitor.Inteiro(kGerarTrace);
+  if (lido.Situacao == TInteiroLido::Ausente || lido.Situacao == TInteiroLido::NaFaixa)
+    return lido.Valor != 0;
+  pLeitor.Avisa(kGerarTrace, lido, "usado: 0 (desligado)");
+  return false;
+}
+
+std::string Aspas(const std::string& pTexto) { return "\"" + pTexto + "\""; }
 
 // Ends the process after saying why, on standard error and in the log when
 // it can. With no memory left to say the reason, a fixed line is written
@@ -282,6 +325,8 @@ Int64 TimeOutLido(const LeitorValores& pValores) {
 
 }  // namespace
 
+std::span<const TChaveConfiguracao> ChavesDoMonitor() { return kChaves; }
+
 TThreadServico::TThreadServico(Cardinal pIntervalo, bool pCreateSuspended)
     : FInterval(std::min<Int64>(pIntervalo, kMaiorEspera)) {
   RegistraLog("Iniciando Thread de Monitoramento do Serviço.", true);
@@ -297,27 +342,26 @@ void TThreadServico::LeConfiguracoes() {
   const std::string arquivo = ArquivoConfiguracao();
   const std::unique_ptr<platform::IniFile> ini = AbreConfiguracoes(arquivo);
   if (!ini) return;
-  const LeitorValores valores(*ini);
+  TLeitorConfiguracoes leitor(*ini, kChaves);
+  leitor.AvisaLinhasIgnoradas();
 
-  FInterval = IntervaloLido(valores, FInterval);
-  const std::optional<Integer> trace =
-      valores.Inteiro("Geral", "gerar_trace", "usado: 0 (desligado)");
-  FGeraTrace = trace.value_or(0) != 0;
+  FInterval = IntervaloLido(leitor, FInterval);
+  FGeraTrace = TraceLido(leitor);
 
-  FEnderecosUsaveis = valores.Host("Server", "host", "localhost", FHost);
-  if (!valores.Porta("Server", "porta", 1, "8080", FPortaHost)) FEnderecosUsaveis = false;
+  FEnderecosUsaveis = HostLido(leitor, kHost, FHost);
+  if (!PortaLida(leitor, kPorta, FPortaHost)) FEnderecosUsaveis = false;
   FEnderecoWS = "http://" + FHost + ":" + FPortaHost + "/datasnap/rest/";
-  FTimeOut = TimeOutLido(valores);
+  FTimeOut = TimeOutLido(leitor);
 
   FCfgProxy = std::make_unique<TCfgProxy>();
   std::string hostProxy;
-  if (!valores.Host("Proxy", "host", "", hostProxy)) FEnderecosUsaveis = false;
+  if (!HostLido(leitor, kProxyHost, hostProxy)) FEnderecosUsaveis = false;
   FCfgProxy->Host(hostProxy);
   std::string portaProxy;
-  if (!valores.Porta("Proxy", "porta", 0, "0", portaProxy)) FEnderecosUsaveis = false;
+  if (!PortaLida(leitor, kProxyPorta, portaProxy)) FEnderecosUsaveis = false;
   FCfgProxy->Porta(platform::ParseIniInteger(portaProxy).value_or(0));
-  FCfgProxy->Usuario(ini->ReadString("Proxy", "usuario", ""));
-  const std::string senhaCifrada = ini->ReadString("Proxy", "senha", "");
+  FCfgProxy->Usuario(leitor.Texto(kProxyUsuario));
+  const std::string senhaCifrada = leitor.Texto(kProxySenha);
   if (!senhaCifrada.empty()) {
     try {
       FCfgProxy->Senha(
@@ -326,22 +370,45 @@ void TThreadServico::LeConfiguracoes() {
       // The reason names the settings file and key that failed (a missing
       // family settings file, a missing or malformed key) or the damage to
       // the cipher text; the value itself is never written anywhere.
-      RegistraLog("Não foi possível decifrar a senha do proxy ([Proxy] senha de " + arquivo +
+      leitor.NaoUsado(kProxySenha);
+      RegistraLog("Não foi possível decifrar a senha do proxy ([Proxy] senha de " +
+                      TextoExterno(arquivo) +
                       "); seguindo sem senha.\r\nErro: " + ExceptionMessage(e),
                   true);
     }
   }
 
-  FNumeroDeFalhasAceitas = 5;
-  if (const auto falhas = valores.Inteiro("App", "falhasaceitas", "usado: 5")) {
-    if (*falhas >= 0)
-      FNumeroDeFalhasAceitas = *falhas;
-    else
-      valores.ForaDaRegra("App", "falhasaceitas", *falhas, "menor que 0", "usado: 5");
-  }
-  FAplicacaoKill = ini->ReadString("App", "aplicacaokill", "");
-  FComandoKill = ini->ReadString("App", "kill", "systemctl stop srMarvexMiddlewareService");
-  FComandoStart = ini->ReadString("App", "start", "systemctl start srMarvexMiddlewareService");
+  FNumeroDeFalhasAceitas = FalhasLidas(leitor);
+  FAplicacaoKill = leitor.Texto(kAplicacaoKill);
+  FComandoKill = leitor.Texto(kKill);
+  FComandoStart = leitor.Texto(kStart);
+  DizConfiguracoesEmUso(leitor);
+}
+
+// One entry with what the watching uses, in the order an operator checks it:
+// where, how often, how patiently, what it runs.
+void TThreadServico::DizConfiguracoesEmUso(TLeitorConfiguracoes& pLeitor) const {
+  pLeitor.Usa(kHost, FHost.empty() ? "em branco" : FHost);
+  pLeitor.Usa(kPorta, FPortaHost.empty() ? "em branco" : FPortaHost);
+  pLeitor.Usa(kIntervalo, Milissegundos(FInterval));
+  pLeitor.Usa(kTimeOut, TimeOutUsado(FTimeOut));
+  pLeitor.Usa(kFalhasAceitas, std::to_string(FNumeroDeFalhasAceitas));
+  if (!platform::Trim(FAplicacaoKill).empty())
+    pLeitor.Usa(kAplicacaoKill, Aspas(FAplicacaoKill) + ", no lugar do comando kill");
+  else
+    pLeitor.Usa(kKill, Aspas(FComandoKill));
+  pLeitor.Usa(kStart, Aspas(FComandoStart));
+  pLeitor.Usa(kProxyHost, FCfgProxy->Host().empty() ? "nenhum, conexão direta" : FCfgProxy->Host());
+  pLeitor.Usa(kProxyPorta, std::to_string(FCfgProxy->Porta()));
+  pLeitor.Usa(kProxyUsuario, "");
+  pLeitor.Usa(kProxySenha, "");
+  pLeitor.Usa(kGerarTrace, FGeraTrace ? "ligado" : "desligado");
+  if (TemMiddleware())
+    pLeitor.RegistraEmUso("Endereço verificado: " + FEnderecoWS);
+  else if (!FEnderecosUsaveis)
+    pLeitor.RegistraEmUso("Nenhuma verificação é feita: um host ou uma porta não pode ser usado.");
+  else
+    pLeitor.RegistraEmUso("Nenhuma verificação é feita: [Server] host ou porta em branco.");
 }
 
 std::string TThreadServico::TextoSituacao() const {

@@ -3,7 +3,9 @@
 // thread asks the middleware for its version at every interval, counts
 // answered and failed checks, and restarts the middleware when the failures
 // pass the configured limit. Its settings come from <executable>.ini beside
-// the executable, read once when the thread is created. Since the service
+// the executable, read once when the thread is created, by the keys of
+// ChavesDoMonitor; the log says what was ignored of the file and which
+// settings are in effect, each marked where it is the default. Since the service
 // runs that file's commands, it is used only when no user but root (or the
 // service's own) could change it or a folder above it; a file refused so, or
 // one that cannot be read, counts as absent and the log says why. A value
@@ -16,10 +18,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "common/KWUCfgProxy.h"
+#include "common/KWULeitorConfiguracoes.h"
 #include "middleware/KWUSobreMercalo.h"
 #include "platform/Abandon.h"
 #include "platform/Clock.h"
@@ -80,7 +84,10 @@ class TThreadServico final : public platform::Thread {
   // Whether the end of the body was asked for (a termination request or an
   // abandon), not met by a failure.
   bool FimPedido() const;
+  // Reads the settings file and logs what it ignores, what it cannot use as
+  // written, and then the settings in effect.
   void LeConfiguracoes();
+  void DizConfiguracoesEmUso(TLeitorConfiguracoes& pLeitor) const;
   // Whether the settings name a middleware to check (host and port), with
   // hosts and ports that can be used.
   bool TemMiddleware() const;
@@ -134,6 +141,9 @@ class TsrKelvorServiceMonitor : public platform::Service {
   platform::AbandonFlag FFimThreadServico;
   std::shared_ptr<TReinicioEmCurso> FReinicio;
 };
+
+// Every key of the watchdog's settings file, in the order README lists them.
+std::span<const TChaveConfiguracao> ChavesDoMonitor();
 
 inline constexpr const char* kNomeExibicaoServico = "Monitor de Serviços Kelvor";
 

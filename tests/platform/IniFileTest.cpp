@@ -9,16 +9,13 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/Exception.h"
 #include "support/ChildRun.h"
-#include "support/Raises.h"
 #include "support/TempDir.h"
 
 namespace marvex::platform {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Raises;
 using testing::TempDir;
 
 TEST(IniFile, ReadsWithTheProfileRules) {
@@ -56,19 +53,15 @@ TEST(IniFile, ReadsWithTheProfileRules) {
   EXPECT_EQ(ini.ReadString("Nada", "texto", "padrão"), "padrão");
 }
 
-TEST(IniFile, MissingFileReadsEmptyAndWritesCreateIt) {
+TEST(IniFile, AMissingFileReadsEmpty) {
   TempDir dir;
-  const auto file = dir.path() / "novo.ini";
-  {
-    IniFile ini(file.string());
-    EXPECT_FALSE(ini.SectionExists("GuardaLocal"));
-    ini.WriteBool("GuardaLocal", "gerar_trace", false);
-    ini.WriteInteger("GuardaLocal", "porta", 8080);
-  }
-  EXPECT_EQ(testing::ReadFile(file), "[GuardaLocal]\ngerar_trace = 0\nporta = 8080\n");
-  IniFile again(file.string());
-  EXPECT_EQ(again.ReadString("guardalocal", "gerar_trace", "x"), "0");
-  EXPECT_EQ(again.ReadInteger("GuardaLocal", "porta", 0), 8080);
+  const IniFile ini((dir.path() / "novo.ini").string());
+  EXPECT_FALSE(ini.SectionExists("GuardaLocal"));
+  EXPECT_EQ(ini.ReadValue("GuardaLocal", "gerar_trace"), std::nullopt);
+  EXPECT_TRUE(ini.Lines().empty());
+  EXPECT_EQ(ini.ReadError(), "");
+  EXPECT_FALSE(ini.SyntaxError());
+  EXPECT_FALSE(fs::exists(dir.path() / "novo.ini"));
 }
 
 TEST(IniFile, ReadValueTellsAnAbsentKeyFromAnEmptyOne) {
@@ -88,6 +81,48 @@ TEST(IniFile, ReadValueTellsAnAbsentKeyFromAnEmptyOne) {
   EXPECT_EQ(ini.ReadValue("Geral", "ausente"), std::nullopt);
   EXPECT_EQ(ini.ReadValue("Outra", "timeout"), std::nullopt);
   EXPECT_EQ(ini.ReadError(), "");
+}
+
+// Every header and key, in the file's order, with the line it stands on:
+// what lets a reader say which lines it did not use.
+TEST(IniFile, LinesListEveryHeaderAndKeyWhereTheyStand) {
+  TempDir dir;
+  const auto file = dir.path() / "app.ini";
+  testing::WriteFile(file,
+                     "timeout=1\r\n"
+                     "; comment\r\n"
+                     "\r\n"
+                     "  [ Server ] ; c\r\n"
+                     "Porta = \"18482\" \r\n"
+                     "porta=1\r\n"
+                     "[App]\r\n"
+                     "vazio=\r\n"
+                     "[server]\r\n"
+                     "host=x=y\r\n");
+  const IniFile ini(file.string());
+  const struct {
+    int line;
+    const char* section;
+    const char* key;
+    const char* value;
+  } expected[] = {
+      {1, "", "timeout", "1"},
+      {4, "Server", "", ""},
+      {5, "Server", "Porta", "18482"},
+      {6, "Server", "porta", "1"},
+      {7, "App", "", ""},
+      {8, "App", "vazio", ""},
+      {9, "server", "", ""},
+      {10, "server", "host", "x=y"},
+  };
+  ASSERT_EQ(ini.Lines().size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ini.Lines()[i].line, expected[i].line);
+    EXPECT_EQ(ini.Lines()[i].section, expected[i].section);
+    EXPECT_EQ(ini.Lines()[i].key, expected[i].key);
+    EXPECT_EQ(ini.Lines()[i].value, expected[i].value);
+  }
 }
 
 TEST(IniFile, IntegersFollowTheProfileRules) {
@@ -242,6 +277,12 @@ TEST(IniFile, ReadsEveryShapeOfAFileUnderstoodWhole) {
       {"no section", "k=1\n[App]\n", "", "k", "1"},
       {"equals in value", "[App]\nk==a=b\n", "App", "k", "=a=b"},
       {"1-MB line", "[App]\nk=" + megabyte + "\nj=2\n", "App", "k", megabyte},
+      // Only ASCII blanks are blanks: a mark or a no-break space stays in the name.
+      {"mark glued to a key", "[Server]\n\xEF\xBB\xBFporta=1\n", "Server", "\xEF\xBB\xBFporta",
+       "1"},
+      {"no-break space glued to a key", "[Server]\nporta\xC2\xA0=1\n", "Server", "porta\xC2\xA0",
+       "1"},
+      {"no-break space in a header", "[App\xC2\xA0]\nk=1\n", "App\xC2\xA0", "k", "1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -303,6 +344,11 @@ TEST(IniFile, AFileNotUnderstoodWholeReadsEmptyAndSaysWhere) {
       // text even where its first character takes four.
       {"NUL just before a lone surrogate", Utf16(std::u16string_view(u"\U0001F600k=\0\xDC00\n", 7)),
        1, "\U0001F600k=" + nul + replaced, "contém o caractere nulo (código 0)"},
+      // A file joined from two pieces, the second saved with its mark: the
+      // mark is no blank, so the line is no section header.
+      {"mark before a header", "[Geral]\ntimeout=5\n\xEF\xBB\xBF[App]\nkill=x\n", 3,
+       "\xEF\xBB\xBF[App]", other},
+      {"no-break space before a header", "\xC2\xA0[App]\nkill=x\n", 1, "\xC2\xA0[App]", other},
       {"UTF-8 mark over Windows-1252", "\xEF\xBB\xBF[App]\nstart=a\xE7\xE3o\n", 2,
        "start=a" + replaced + replaced + "o",
        "marcado como UTF-8, mas com bytes que não são UTF-8"},
@@ -319,24 +365,7 @@ TEST(IniFile, AFileNotUnderstoodWholeReadsEmptyAndSaysWhere) {
     EXPECT_FALSE(ini.SectionExists("Server"));
     EXPECT_FALSE(ini.SectionExists("App"));
     EXPECT_FALSE(ini.SectionExists("Geral"));
-    // Writing would replace what the operator wrote with the one new value.
-    EXPECT_THAT(
-        [&] { ini.WriteString("App", "k", "2"); },
-        Raises<Exception>("Não foi possível gravar o arquivo \"" + file.string() + "\": a linha " +
-                          std::to_string(c.line) + " não foi entendida (" + c.why + ")"));
-    EXPECT_EQ(testing::ReadFile(file), c.bytes);
-  }
-}
-
-// A file that cannot be opened, or whose bytes cannot be written (a full
-// disk, as /dev/full), raises.
-TEST(IniFile, UnwritableFileRaises) {
-  TempDir dir;
-  for (const fs::path& path : {dir.path() / "no" / "such" / "folder.ini", fs::path("/dev/full")}) {
-    IniFile ini(path.string());
-    EXPECT_THAT([&] { ini.WriteString("a", "b", "c"); },
-                Raises<Exception>("Não foi possível gravar o arquivo \"" + path.string() + "\""))
-        << path;
+    EXPECT_TRUE(ini.Lines().empty());
   }
 }
 

@@ -32,6 +32,7 @@
 #include "common/KWUSEGURDLL.h"
 #include "middleware/KWUClientWS.h"
 #include "platform/Abandon.h"
+#include "platform/CodePage.h"
 #include "platform/Exception.h"
 #include "platform/Thread.h"
 #include "service/AboutScript.h"
@@ -105,7 +106,15 @@ class WatchdogTest : public ::testing::Test {
       start = at + static_cast<size_t>(it->length());
     }
     if (!log.empty()) entries.push_back(log.substr(start, log.size() - start - 2));
+    // The settings in effect by their first line: their other lines are
+    // checked where they are the subject.
+    for (std::string& entry : entries)
+      if (entry.rfind(InEffect(), 0) == 0) entry = InEffect();
     return entries;
+  }
+  // The first line of the entry that says which settings are in effect.
+  std::string InEffect() const {
+    return "Configurações em uso de \"" + (dir.path() / "monitor.ini").string() + "\":";
   }
   std::string Marks() const { return testing::ReadFile(dir.path() / "marks"); }
   static size_t Count(const std::string& text, const std::string& piece) {
@@ -178,6 +187,12 @@ TEST_F(WatchdogTest, WithNothingToCheckOrWriteItWaitsOnlyForTheStop) {
         thread->Terminate();
       EXPECT_TRUE(platform::WaitForAllThreads(5s));
       std::vector<std::string> expected = {"Iniciando Thread de Monitoramento do Serviço."};
+      if (c.ini != nullptr)
+        expected.push_back(InEffect());
+      else
+        expected.push_back("Arquivo de configurações \"" + (dir.path() / "monitor.ini").string() +
+                           "\" não encontrado: nenhuma verificação é feita e nenhum comando é "
+                           "executado.");
       if (!abandon) expected.push_back("Finalizando Thread de Monitoramento do Serviço.");
       EXPECT_EQ(Entries(), expected);
     }
@@ -337,13 +352,17 @@ TEST_F(WatchdogTest, ValuesNotUsedAsWrittenAreLoggedWithWhatIsUsed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.section) + " " + c.key + "=" + c.text);
     fs::remove_all(dir.path() / "Logs");
+    // A port of its own, unless the case is the port (a second one would be
+    // a repeated key).
+    const bool port = std::string(c.section) == "Server" && std::string(c.key) == "porta";
     WriteIni("[" + std::string(c.section) + "]\n" + c.key + "=" + c.text +
-             "\n[Server]\nporta=1\n[App]\nkill=true\nstart=true\n");
+             (port ? "\n" : "\n[Server]\nporta=1\n") + "[App]\nkill=true\nstart=true\n");
     TThreadServico thread(30000, /*pCreateSuspended=*/true);  // reads, never runs
     std::vector<std::string> expected = {"Iniciando Thread de Monitoramento do Serviço."};
     if (!c.logged.empty())
       expected.push_back("Valor não usado como escrito em \"" + ini.string() + "\": [" + c.section +
                          "] " + c.key + "=\"" + c.text + "\" (" + c.logged + ".");
+    expected.push_back(InEffect());
     EXPECT_EQ(Entries(), expected);
   }
 }
@@ -427,11 +446,31 @@ TEST_F(WatchdogTest, HostsThatCannotBeAnAddressAreLoggedAndCheckNothing) {
       {"Server", "1.2.3.4.5", noCheck},
       {"Server", "-mw", noCheck},
       {"Server", "mw-", noCheck},
-      {"Server", "mw_01", noCheck},
       {"Server", "mw..local", noCheck},
-      {"Server", "local.", noCheck},
       {"Server", label63 + "a.com", noCheck},
       {"Server", name253 + "b", noCheck},
+      // An underscore anywhere in a label: /etc/hosts and container names.
+      {"Server", "mw_server", ""},
+      {"Server", "_mw", ""},
+      {"Server", "mw_", ""},
+      {"Server", "_", ""},
+      {"Server", "mw_server:8080", noCheck},
+      {"Server", "mw_server/", noCheck},
+      {"Server", "_-mw", ""},
+      {"Server", "mw-_", ""},
+      {"Server", "mw_-", noCheck},
+      // The absolute form: one dot after the last label, not counted in the 253.
+      {"Server", "middleware.local.", ""},
+      {"Server", "local.", ""},
+      {"Server", name253 + ".", ""},
+      {"Server", name253 + "b.", noCheck},
+      {"Server", "middleware.local..", noCheck},
+      {"Server", ".", noCheck},
+      {"Server", ".local", noCheck},
+      {"Server", "10.0.0.1a.", ""},
+      {"Server", "10.0.0.1.", noCheck},  // an address has no absolute form
+      {"Server", "1.", noCheck},
+      {"Server", "[::1].", noCheck},
       {"Server", "[::1", noCheck},
       {"Server", "[127.0.0.1]", noCheck},
       {"Server", "[fe80::1%eth0]", noCheck},
@@ -451,6 +490,7 @@ TEST_F(WatchdogTest, HostsThatCannotBeAnAddressAreLoggedAndCheckNothing) {
     if (!c.logged.empty())
       expected.push_back("Valor não usado como escrito em \"" + ini.string() + "\": [" + c.section +
                          "] host=\"" + c.text + "\" (" + c.logged + ".");
+    expected.push_back(InEffect());
     EXPECT_EQ(Entries(), expected);
   }
 }
@@ -498,6 +538,196 @@ TEST_F(WatchdogTest, AHostThatCannotBeAnAddressMakesNoCheck) {
   }
 }
 
+// Systemd's habit: what the declared keys do not know is said, line by
+// line, and the service goes on. Names and values are outside text; a value
+// that may be a credential is not shown.
+TEST_F(WatchdogTest, LinesTheDeclaredKeysDoNotKnowAreSaidOneByOne) {
+  const std::string ini = dir.path() / "monitor.ini";
+  const std::string file = "Arquivo de configurações \"" + ini + "\"";
+  const auto at = [&](const char* what, int line) {
+    return std::string(what) + " em \"" + ini + "\", linha " + std::to_string(line) + ": ";
+  };
+  const std::string server = " (ignorada; chaves conhecidas em [Server]: host, porta, timeout).";
+  const std::string proxy =
+      " (ignorada; chaves conhecidas em [Proxy]: host, usuario, porta, senha).";
+  const std::string sections =
+      " (ignorada com as suas chaves; seções conhecidas: [Geral], [Server], [Proxy], [App]).";
+  const std::string outside = " (ignorada: uma chave vale só abaixo do cabeçalho da sua seção).";
+  const std::string noKey = file + " sem nenhuma chave: todos os valores são os padrões.";
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<std::string> said;  // between the start and the settings in effect
+  } cases[] = {
+      {"known keys, any letter case", "[server]\nHOST=x\n[App]\nKill=k\n", {}},
+      {"mistyped key",
+       "[Server]\nhost=x\nport=18482\n",
+       {at("Chave desconhecida", 3) + "[Server] port=18482" + server}},
+      {"unknown section and its keys",
+       "[Servidor]\nporta=1\nhost=x\n[Server]\nhost=y\n",
+       {at("Seção desconhecida", 1) + "[Servidor]" + sections}},
+      {"key above every section",
+       "timeout=1\n[Server]\nhost=x\n",
+       {at("Chave fora de qualquer seção", 1) + "timeout=1" + outside}},
+      {"a credential's name above every section",
+       "SENHA=segredo\n[Server]\nhost=x\n",
+       {at("Chave fora de qualquer seção", 1) + "SENHA, valor não mostrado" + outside}},
+      {"unknown key beside a credential",
+       "[Proxy]\npassword=segredo\n",
+       {at("Chave desconhecida", 2) + "[Proxy] password, valor não mostrado" + proxy}},
+      {"repeated key",
+       "[Server]\nporta=1\nPORTA=2\n",
+       {at("Chave repetida", 3) + "[Server] PORTA=2 (ignorada: vale a primeira, da linha 2)."}},
+      {"repeated under a second header",
+       "[App]\nkill=a\n[Server]\nhost=x\n[app]\nKill=b\n",
+       {at("Chave repetida", 6) + "[app] Kill=b (ignorada: vale a primeira, da linha 2)."}},
+      {"repeated credential",
+       "[Proxy]\nusuario=ana\nusuario=bia\n",
+       {at("Chave repetida", 3) +
+        "[Proxy] usuario, valor não mostrado (ignorada: vale a primeira, da linha 2)."}},
+      {"a byte-order mark glued to a key",
+       "[Server]\nhost=x\n\xEF\xBB\xBFporta=18482\n",
+       {at("Chave desconhecida", 3) + "[Server] \\uFEFFporta=18482" + server}},
+      {"a no-break space glued to a key",
+       "[Server]\nhost=x\nporta\xC2\xA0=18482\n",
+       {at("Chave desconhecida", 3) + "[Server] porta\\u00A0=18482" + server}},
+      {"a zero-width space inside a key",
+       "[Server]\npor\xE2\x80\x8Bta=1\n",
+       {at("Chave desconhecida", 2) + "[Server] por\\u200Bta=1" + server}},
+      {"a no-break space in a header",
+       "[Server\xC2\xA0]\nporta=1\n",
+       {at("Seção desconhecida", 1) + "[Server\\u00A0]" + sections}},
+      {"a value that drives a terminal",
+       "[Server]\nx=a\x1B[2J\n",
+       {at("Chave desconhecida", 2) + "[Server] x=a\\x1B[2J" + server}},
+      {"empty file", "", {noKey}},
+      {"comments only", "; configuração\n# nada\n\n", {noKey}},
+      {"headers only", "[App]\n", {noKey}},
+      {"an unknown section alone",
+       "[Servidor]\n",
+       {at("Seção desconhecida", 1) + "[Servidor]" + sections, noKey}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir.path() / "Logs");
+    WriteIni(c.text);
+    TThreadServico thread(30000, /*pCreateSuspended=*/true);  // reads, never runs
+    std::vector<std::string> expected = {"Iniciando Thread de Monitoramento do Serviço."};
+    expected.insert(expected.end(), c.said.begin(), c.said.end());
+    expected.push_back(InEffect());
+    EXPECT_EQ(Entries(), expected);
+  }
+}
+
+// One entry says what the watching uses, each value marked where it is the
+// default or stands in for what was written; a credential only as set or not.
+TEST_F(WatchdogTest, TheSettingsInEffectAreSaidInOneEntry) {
+  const testing::ScopedEnv config("MARVEX_CONFIG", (dir.path() / "absent.ini").string());
+  const std::string defaults =
+      "[Server] host: localhost (padrão)\r\n"
+      "[Server] porta: 8080 (padrão)\r\n"
+      "[Geral] timeout: 30 s (padrão)\r\n"
+      "[Server] timeout: 30 s (padrão)\r\n"
+      "[App] falhasaceitas: 5 (padrão)\r\n"
+      "[App] kill: \"systemctl stop srMarvexMiddlewareService\" (padrão)\r\n"
+      "[App] start: \"systemctl start srMarvexMiddlewareService\" (padrão)\r\n"
+      "[Proxy] host: nenhum, conexão direta (padrão)\r\n"
+      "[Proxy] porta: 0 (padrão)\r\n"
+      "[Proxy] usuario: em branco (padrão)\r\n"
+      "[Proxy] senha: em branco (padrão)\r\n"
+      "[Geral] gerar_trace: desligado (padrão)\r\n"
+      "Endereço verificado: http://localhost:8080/datasnap/rest/";
+  const struct {
+    const char* name;
+    std::string text;
+    std::string lines;  // after the first line
+  } cases[] = {
+      {"no key: every default", "; nada\n", defaults},
+      {"every key",
+       "[Geral]\ntimeout=0\ngerar_trace=2\n[Server]\nhost=mw_server\nporta=18482\ntimeout=0x10\n"
+       "[Proxy]\nhost=::1\nporta=3128\nusuario=ana\nsenha=not-a-cipher-text\n"
+       "[App]\nfalhasaceitas=-1\naplicacaokill=Jan\x1B"
+       "ela\nkill=k\nstart=s\r\n",
+       "[Server] host: mw_server\r\n"
+       "[Server] porta: 18482\r\n"
+       "[Geral] timeout: 30 s (no lugar de \"0\")\r\n"
+       "[Server] timeout: 16 s\r\n"
+       "[App] falhasaceitas: 5 (no lugar de \"-1\")\r\n"
+       "[App] aplicacaokill: \"Jan\\x1Bela\", no lugar do comando kill\r\n"
+       "[App] start: \"s\"\r\n"
+       "[Proxy] host: [::1] (no lugar de \"::1\")\r\n"
+       "[Proxy] porta: 3128\r\n"
+       "[Proxy] usuario: preenchido (não mostrado)\r\n"
+       "[Proxy] senha: em branco (no lugar do valor escrito)\r\n"
+       "[Geral] gerar_trace: ligado\r\n"
+       "Endereço verificado: http://mw_server:18482/datasnap/rest/"},
+      {"an unusable port, blank values",
+       "[Server]\nhost=\nporta=99999\ntimeout=-1\n[Proxy]\nusuario=\n[App]\nkill=\n",
+       "[Server] host: em branco\r\n"
+       "[Server] porta: 99999 (não usado)\r\n"
+       "[Geral] timeout: 30 s (padrão)\r\n"
+       "[Server] timeout: 600 s (no lugar de \"-1\")\r\n"
+       "[App] falhasaceitas: 5 (padrão)\r\n"
+       "[App] kill: \"\"\r\n"
+       "[App] start: \"systemctl start srMarvexMiddlewareService\" (padrão)\r\n"
+       "[Proxy] host: nenhum, conexão direta (padrão)\r\n"
+       "[Proxy] porta: 0 (padrão)\r\n"
+       "[Proxy] usuario: em branco\r\n"
+       "[Proxy] senha: em branco (padrão)\r\n"
+       "[Geral] gerar_trace: desligado (padrão)\r\n"
+       "Nenhuma verificação é feita: um host ou uma porta não pode ser usado."},
+      {"a blank host", "[Server]\nhost=\n",
+       "[Server] host: em branco\r\n" +
+           defaults.substr(defaults.find("[Server] porta"),
+                           defaults.find("Endereço") - defaults.find("[Server] porta")) +
+           "Nenhuma verificação é feita: [Server] host ou porta em branco."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir.path() / "Logs");
+    WriteIni(c.text);
+    TThreadServico thread(30000, /*pCreateSuspended=*/true);  // reads, never runs
+    const std::string log = Log();
+    EXPECT_NE(log.find("\r\n" + InEffect() + "\r\n" + c.lines + "\r\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("ana"), std::string::npos);
+    EXPECT_EQ(log.find("not-a-cipher-text"), std::string::npos);
+  }
+}
+
+// Every key the watchdog reads is a row of README's settings table, in the
+// same order, with the same default: the operator's table cannot drift.
+TEST(ServiceSettingsTable, ReadmeListsEveryDeclaredKeyWithItsDefault) {
+  const std::string readme =
+      testing::ReadFile(fs::path(MARVEX_TEST_SOURCE_DIR) / ".." / "README.md");
+  const size_t section = readme.find("### Service settings");
+  ASSERT_NE(section, std::string::npos);
+  const size_t header = readme.find("| section | key | meaning | default |", section);
+  ASSERT_NE(header, std::string::npos);
+  std::vector<std::vector<std::string>> rows;
+  size_t at = readme.find('\n', readme.find('\n', header) + 1) + 1;  // past the rule line
+  while (at < readme.size() && readme[at] == '|') {
+    const size_t end = readme.find('\n', at);
+    const std::string line = readme.substr(at, end - at);
+    std::vector<std::string> cells;
+    for (size_t bar = 0, next; (next = line.find('|', bar + 1)) != std::string::npos; bar = next)
+      cells.push_back(platform::Trim(line.substr(bar + 1, next - bar - 1)));
+    rows.push_back(cells);
+    at = end + 1;
+  }
+  const auto declared = ChavesDoMonitor();
+  for (size_t i = 0; i < std::max(rows.size(), declared.size()); ++i) {
+    SCOPED_TRACE("README settings row " + std::to_string(i + 1));
+    ASSERT_LT(i, rows.size()) << "missing the row of [" << declared[i].Secao << "] "
+                              << declared[i].Nome;
+    ASSERT_LT(i, declared.size()) << "a row no key declares: " << rows[i][0] << " " << rows[i][1];
+    ASSERT_GE(rows[i].size(), 4u);
+    const std::string padrao =
+        declared[i].Padrao.empty() ? "empty" : "`" + std::string(declared[i].Padrao) + "`";
+    EXPECT_EQ(rows[i][0] + " " + rows[i][1] + " " + rows[i][3],
+              std::string(declared[i].Secao) + " " + std::string(declared[i].Nome) + " " + padrao);
+  }
+}
+
 TEST_F(WatchdogTest, IntervalFromSettings) {
   struct Case {
     const char* value;
@@ -541,7 +771,8 @@ TEST_F(WatchdogTest, AnUnusableIntervalKeepsTheOneTheThreadWasMadeWith) {
               (std::vector<std::string>{
                   "Iniciando Thread de Monitoramento do Serviço.",
                   "Valor não usado como escrito em \"" + ini.string() +
-                      "\": [Geral] timeout=\"0\" (menor que 1); usado: " + c.logged + "."}));
+                      "\": [Geral] timeout=\"0\" (menor que 1); usado: " + c.logged + ".",
+                  InEffect()}));
   }
 }
 
@@ -707,6 +938,7 @@ TEST_F(WatchdogTest, RestartLogsWhyAStopCommandCouldNotStartThenStillStarts) {
 
   const std::vector<std::string> expected = {
       "Iniciando Thread de Monitoramento do Serviço.",
+      InEffect(),
       "Erro ao executar verificação de situação do Serviço.\r\n"
       "Número de execuções sem Falhas: 0\r\nNúmero de execuções com Falhas: 1\r\n"
       "Erro: Error ao realizar acesso a API de Sobre verifique a comunicação com o servidor.\r\n"
@@ -803,6 +1035,7 @@ TEST_F(WatchdogTest, UndecipherableProxyPasswordIsLoggedWithWhyNotItsValue) {
         "Iniciando Thread de Monitoramento do Serviço.",
         "Não foi possível decifrar a senha do proxy ([Proxy] senha de " +
             (dir.path() / "monitor.ini").string() + "); seguindo sem senha.\r\nErro: " + c.why,
+        InEffect(),
         "Finalizando Thread de Monitoramento do Serviço.",
     };
     EXPECT_EQ(Entries(), expected);
@@ -992,7 +1225,8 @@ TEST_F(WatchdogTest, CountsEntriesAndRestartsFollowTheChecks) {
       return "\r\nNúmero de execuções sem Falhas: " + std::to_string(e.answered) +
              "\r\nNúmero de execuções com Falhas: " + std::to_string(e.failed);
     };
-    std::vector<std::string> expected = {"Iniciando Thread de Monitoramento do Serviço."};
+    std::vector<std::string> expected = {"Iniciando Thread de Monitoramento do Serviço.",
+                                         InEffect()};
     for (const Entry& e : run.entries) {
       switch (e.kind) {
         case Entry::Status:
@@ -1191,7 +1425,8 @@ TEST(WatchdogEnd, AFailureThatEndsTheWatchingEndsTheProcessWithStatus70) {
   } cases[] = {
       {"nada", 70, line + "\n", line},
       {"terminate", 0, "", "Finalizando Thread de Monitoramento do Serviço."},
-      {"abandon", 0, "", "Iniciando Thread de Monitoramento do Serviço."},
+      // The settings in effect, said when the thread is made, end the log.
+      {"abandon", 0, "", "Nenhuma verificação é feita: [Server] host ou porta em branco."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.asked);

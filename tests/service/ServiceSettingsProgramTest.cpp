@@ -180,6 +180,9 @@ TEST_F(ServiceSettingsProgramTest, ASettingsFileNotUnderstoodWholeLeavesTheServi
        "\"host=127.0.0.1\\x00\": contém o caractere nulo (código 0)"},
       {"no equals sign", "[App]\n", "porta 18482\n[App]\n", 7,
        "\"porta 18482\": não é comentário, cabeçalho de seção nem chave=valor"},
+      // A file joined from two pieces, the second saved with its mark.
+      {"a mark before a header", "[App]\n", "\xEF\xBB\xBF[App]\n", 7,
+       "\"\\uFEFF[App]\": não é comentário, cabeçalho de seção nem chave=valor"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,6 +196,64 @@ TEST_F(ServiceSettingsProgramTest, ASettingsFileNotUnderstoodWholeLeavesTheServi
                      "\" não entendido por inteiro: linha " + std::to_string(c.number) + ", " +
                      c.logged + "." + idle + "\r\n");
     EXPECT_EQ(middleware.Calls(), 0);
+  }
+}
+
+// What the service does not use of its file is said, line by line, and it
+// goes on with the settings it says are in effect (systemd's habit).
+TEST_F(ServiceSettingsProgramTest, IgnoredLinesAndTheSettingsInEffectAreSaid) {
+  const auto at = [&](const char* what, int line) {
+    return std::string(what) + " em \"" + ini.string() + "\", linha " + std::to_string(line) + ": ";
+  };
+  const std::string server = " (ignorada; chaves conhecidas em [Server]: host, porta, timeout).";
+  const std::string noKey = "Arquivo de configurações \"" + ini.string() +
+                            "\" sem nenhuma chave: todos os valores são os padrões.";
+  // Commands that do nothing, should a default address fail a check.
+  const std::string app = "[App]\nkill=true\nstart=true\n";
+  const struct {
+    const char* name;
+    std::string text;
+    std::string said;
+    std::string inEffect;  // one of its lines
+  } cases[] = {
+      {"mistyped key", "[Server]\nhost=127.0.0.1\nport=18482\n" + app,
+       at("Chave desconhecida", 3) + "[Server] port=18482" + server,
+       "[Server] porta: 8080 (padrão)"},
+      {"unknown section", "[Servidor]\nhost=127.0.0.1\nporta=18482\n" + app,
+       at("Seção desconhecida", 1) +
+           "[Servidor] (ignorada com as suas chaves; seções conhecidas: [Geral], [Server], "
+           "[Proxy], [App]).",
+       "[Server] host: localhost (padrão)"},
+      {"key above every section", "timeout=1\n[Server]\nhost=\n",
+       at("Chave fora de qualquer seção", 1) +
+           "timeout=1 (ignorada: uma chave vale só abaixo do cabeçalho da sua seção).",
+       "[Geral] timeout: 30 s (padrão)"},
+      {"a byte-order mark glued to a key", "[Server]\nhost=\n\xEF\xBB\xBFporta=18482\n",
+       at("Chave desconhecida", 3) + "[Server] \\uFEFFporta=18482" + server,
+       "[Server] porta: 8080 (padrão)"},
+      {"a no-break space glued to a key", "[Server]\nhost=\nporta\xC2\xA0=18482\n",
+       at("Chave desconhecida", 3) + "[Server] porta\\u00A0=18482" + server,
+       "[Server] porta: 8080 (padrão)"},
+      {"empty file", "", noKey,
+       "[App] kill: \"systemctl stop srMarvexMiddlewareService\" (padrão)"},
+      {"comments only", "; monitor\n# nada\n", noKey, "[Server] host: localhost (padrão)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir.path() / "Logs");
+    testing::WriteFile(ini, c.text);
+    fs::permissions(ini, fs::perms(0644));
+    const pid_t pid = testing::LaunchProgram(exe, {}, dir.path() / "stderr");
+    ASSERT_GT(pid, 0);
+    const bool said = AwaitLog("Configurações em uso de \"" + ini.string() + "\":\r\n");
+    kill(pid, SIGTERM);
+    EXPECT_EQ(testing::AwaitExit(pid, 10s), 0);
+    ASSERT_TRUE(said) << Log() << Stderr();
+    const std::string log = Log();
+    const size_t ignored = log.find("\r\n" + c.said + "\r\n");
+    EXPECT_NE(ignored, std::string::npos) << log;
+    EXPECT_LT(ignored, log.find("Configurações em uso")) << log;
+    EXPECT_NE(log.find("\r\n" + c.inEffect + "\r\n"), std::string::npos) << log;
   }
 }
 

@@ -1,0 +1,203 @@
+#include "common/KWULeitorConfiguracoes.h"
+
+#include <algorithm>
+#include <map>
+
+#include "common/KWUFuncoes.h"
+#include "platform/CodePage.h"
+
+namespace marvex {
+namespace {
+
+constexpr const char* kValorOculto = ", valor não mostrado";
+
+bool SoDigitos(const std::string& pTexto, size_t pInicio) {
+  return pTexto.size() > pInicio &&
+         std::all_of(pTexto.begin() + static_cast<std::ptrdiff_t>(pInicio), pTexto.end(),
+                     [](unsigned char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string Secao(std::string_view pSecao) { return "[" + TextoExterno(std::string(pSecao)) + "]"; }
+
+// "<key>=<value>", or only the key when its value must not be shown.
+std::string Par(std::string_view pChave, const std::string& pValor, bool pMostraValor) {
+  const std::string chave = TextoExterno(std::string(pChave));
+  return pMostraValor ? chave + "=" + TextoExterno(pValor) : chave + kValorOculto;
+}
+
+}  // namespace
+
+TLeitorConfiguracoes::TLeitorConfiguracoes(const platform::IniFile& pIni,
+                                           std::span<const TChaveConfiguracao> pChaves)
+    : FIni(pIni), FChaves(pChaves) {}
+
+std::string TLeitorConfiguracoes::Arquivo() const {
+  return "\"" + TextoExterno(FIni.FileName()) + "\"";
+}
+
+const TChaveConfiguracao* TLeitorConfiguracoes::Declarada(std::string_view pSecao,
+                                                          std::string_view pNome) const {
+  for (const TChaveConfiguracao& chave : FChaves)
+    if (platform::SameText(chave.Secao, pSecao) && platform::SameText(chave.Nome, pNome))
+      return &chave;
+  return nullptr;
+}
+
+bool TLeitorConfiguracoes::SecaoDeclarada(std::string_view pSecao) const {
+  return std::any_of(FChaves.begin(), FChaves.end(), [&](const TChaveConfiguracao& chave) {
+    return platform::SameText(chave.Secao, pSecao);
+  });
+}
+
+bool TLeitorConfiguracoes::SecaoSemCredencial(std::string_view pSecao) const {
+  return std::none_of(FChaves.begin(), FChaves.end(), [&](const TChaveConfiguracao& chave) {
+    return chave.Tipo == TTipoConfiguracao::Credencial && platform::SameText(chave.Secao, pSecao);
+  });
+}
+
+std::string TLeitorConfiguracoes::ChavesDaSecao(std::string_view pSecao) const {
+  std::string nomes;
+  for (const TChaveConfiguracao& chave : FChaves)
+    if (platform::SameText(chave.Secao, pSecao))
+      nomes += (nomes.empty() ? "" : ", ") + std::string(chave.Nome);
+  return nomes;
+}
+
+void TLeitorConfiguracoes::AvisaLinhasIgnoradas() const {
+  std::string secoes;  // the declared ones, in the table's order, once each
+  for (const TChaveConfiguracao& chave : FChaves)
+    if (secoes.find("[" + std::string(chave.Secao) + "]") == std::string::npos)
+      secoes += (secoes.empty() ? "[" : ", [") + std::string(chave.Secao) + "]";
+  std::map<const TChaveConfiguracao*, int> primeiras;  // the line of each key's first value
+  bool algumaChave = false;
+  for (const platform::IniLine& linha : FIni.Lines()) {
+    const std::string onde = " em " + Arquivo() + ", linha " + std::to_string(linha.line) + ": ";
+    if (linha.key.empty()) {
+      if (!SecaoDeclarada(linha.section))
+        RegistraLog("Seção desconhecida" + onde + Secao(linha.section) +
+                        " (ignorada com as suas chaves; seções conhecidas: " + secoes + ").",
+                    true);
+      continue;
+    }
+    algumaChave = true;
+    if (linha.section.empty()) {
+      // Whatever section it was meant for, a credential's name says what
+      // its value may be.
+      const bool credencial =
+          std::any_of(FChaves.begin(), FChaves.end(), [&](const TChaveConfiguracao& chave) {
+            return chave.Tipo == TTipoConfiguracao::Credencial &&
+                   platform::SameText(chave.Nome, linha.key);
+          });
+      RegistraLog("Chave fora de qualquer seção" + onde + Par(linha.key, linha.value, !credencial) +
+                      " (ignorada: uma chave vale só abaixo do cabeçalho da sua seção).",
+                  true);
+      continue;
+    }
+    if (!SecaoDeclarada(linha.section)) continue;  // said with its section
+    const TChaveConfiguracao* chave = Declarada(linha.section, linha.key);
+    if (chave == nullptr) {
+      RegistraLog("Chave desconhecida" + onde + Secao(linha.section) + " " +
+                      Par(linha.key, linha.value, SecaoSemCredencial(linha.section)) +
+                      " (ignorada; chaves conhecidas em " + Secao(linha.section) + ": " +
+                      ChavesDaSecao(linha.section) + ").",
+                  true);
+      continue;
+    }
+    const auto [primeira, nova] = primeiras.emplace(chave, linha.line);
+    if (!nova)
+      RegistraLog("Chave repetida" + onde + Secao(linha.section) + " " +
+                      Par(linha.key, linha.value, chave->Tipo != TTipoConfiguracao::Credencial) +
+                      " (ignorada: vale a primeira, da linha " + std::to_string(primeira->second) +
+                      ").",
+                  true);
+  }
+  if (!algumaChave)
+    RegistraLog("Arquivo de configurações " + Arquivo() +
+                    " sem nenhuma chave: todos os valores são os padrões.",
+                true);
+}
+
+std::optional<std::string> TLeitorConfiguracoes::Escrito(const TChaveConfiguracao& pChave) const {
+  return FIni.ReadValue(std::string(pChave.Secao), std::string(pChave.Nome));
+}
+
+std::string TLeitorConfiguracoes::Texto(const TChaveConfiguracao& pChave) const {
+  return Escrito(pChave).value_or(std::string(pChave.Padrao));
+}
+
+TInteiroLido TLeitorConfiguracoes::Inteiro(const TChaveConfiguracao& pChave) const {
+  const std::optional<std::string> texto = Escrito(pChave);
+  if (!texto)
+    return {TInteiroLido::Ausente,
+            platform::ParseIniInteger(std::string(pChave.Padrao)).value_or(0)};
+  const std::optional<Integer> valor = platform::ParseIniInteger(*texto);
+  if (!valor) {
+    const size_t sinal = !texto->empty() && (texto->front() == '-' || texto->front() == '+');
+    return {SoDigitos(*texto, sinal) ? TInteiroLido::ForaDe32Bits : TInteiroLido::NaoInteiro, 0};
+  }
+  if (*valor < pChave.Menor) return {TInteiroLido::Abaixo, *valor};
+  if (*valor > pChave.Maior) return {TInteiroLido::Acima, *valor};
+  return {TInteiroLido::NaFaixa, *valor};
+}
+
+void TLeitorConfiguracoes::Avisa(const TChaveConfiguracao& pChave, const std::string& pMotivo,
+                                 const std::string& pUsado) {
+  NaoUsado(pChave);
+  const bool mostra = pChave.Tipo != TTipoConfiguracao::Credencial;
+  RegistraLog(
+      "Valor não usado como escrito em " + Arquivo() + ": " + Secao(pChave.Secao) + " " +
+          std::string(pChave.Nome) +
+          (mostra ? "=\"" + TextoExterno(Escrito(pChave).value_or("")) + "\"" : kValorOculto) +
+          " (" + pMotivo + "); " + pUsado + ".",
+      true);
+}
+
+void TLeitorConfiguracoes::Avisa(const TChaveConfiguracao& pChave, const TInteiroLido& pLido,
+                                 const std::string& pUsado) {
+  const bool comoEscrito = Escrito(pChave) == std::to_string(pLido.Valor);
+  const std::string lido = comoEscrito ? "" : "lido como " + std::to_string(pLido.Valor) + ", ";
+  switch (pLido.Situacao) {
+    case TInteiroLido::NaoInteiro: return Avisa(pChave, "não é um número inteiro", pUsado);
+    case TInteiroLido::ForaDe32Bits:
+      return Avisa(pChave, "fora da faixa de um número inteiro de 32 bits", pUsado);
+    case TInteiroLido::Abaixo:
+      return Avisa(pChave, lido + "menor que " + std::to_string(pChave.Menor), pUsado);
+    case TInteiroLido::Acima:
+      return Avisa(pChave, lido + "maior que " + std::to_string(pChave.Maior), pUsado);
+    default: return;  // used as written, or absent: nothing to say
+  }
+}
+
+void TLeitorConfiguracoes::NaoUsado(const TChaveConfiguracao& pChave) {
+  FNaoUsados.insert(&pChave);
+}
+
+std::string TLeitorConfiguracoes::Marca(const TChaveConfiguracao& pChave,
+                                        const std::string& pMostrado) const {
+  const std::optional<std::string> escrito = Escrito(pChave);
+  if (!escrito) return " (padrão)";
+  if (FNaoUsados.count(&pChave) == 0) return "";
+  // Nothing stands in for a value that leaves the setting unused.
+  if (*escrito == pMostrado) return " (não usado)";
+  if (pChave.Tipo == TTipoConfiguracao::Credencial) return " (no lugar do valor escrito)";
+  return " (no lugar de \"" + TextoExterno(*escrito) + "\")";
+}
+
+void TLeitorConfiguracoes::Usa(const TChaveConfiguracao& pChave, const std::string& pMostrado) {
+  std::string mostrado = TextoExterno(pMostrado);
+  if (pChave.Tipo == TTipoConfiguracao::Credencial)
+    mostrado = !Escrito(pChave).value_or("").empty() && FNaoUsados.count(&pChave) == 0
+                   ? "preenchido (não mostrado)"
+                   : "em branco";
+  FEmUso.push_back(Secao(pChave.Secao) + " " + std::string(pChave.Nome) + ": " + mostrado +
+                   Marca(pChave, pChave.Tipo == TTipoConfiguracao::Credencial ? "" : pMostrado));
+}
+
+void TLeitorConfiguracoes::RegistraEmUso(const std::string& pFim) const {
+  std::string entrada = "Configurações em uso de " + Arquivo() + ":";
+  for (const std::string& linha : FEmUso) entrada += "\r\n" + linha;
+  if (!pFim.empty()) entrada += "\r\n" + pFim;
+  RegistraLog(entrada, true);
+}
+
+}  // namespace marvex

@@ -1,0 +1,142 @@
+#pragma once
+// The house's one way to read a settings file and say what was used of it.
+// Every key a program reads is declared once, in a table of
+// TChaveConfiguracao (section, name, type, range, default); the reader takes
+// nothing the table does not declare, and the program's documentation lists
+// the same rows (a test holds them equal).
+//
+// Reading says what it used and why, in the log, as systemd does with its
+// units: say it and go on. AvisaLinhasIgnoradas writes one entry for each
+// line the table does not know (a section it does not declare, a key it does
+// not declare in a section it does, a key above every section header, a
+// repeated key, of which the first counts by the profile rules), naming the
+// file and the line, and one for a file without any key (all is default).
+// Avisa writes, once per value, a value present but not used as written:
+// why, and what is used instead. Usa records what the program uses of each
+// key; RegistraEmUso writes them all in one entry, each marked where it is
+// the default or stands in for the value written.
+//
+// Names and values from the file are shown as outside text (TextoExterno:
+// an invisible character as "\uXXXX"). A credential (a user or a password)
+// is never shown, only whether it is set; nor is the value of a key that
+// might be a mistyped one (an unknown key in a section that holds a
+// credential) or a misplaced one (a key above every section that bears a
+// credential's name).
+//
+// Writing the log never raises; the reader raises only for want of memory.
+
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/IniFile.h"
+#include "platform/Types.h"
+
+namespace marvex {
+
+enum class TTipoConfiguracao {
+  Texto,       // used as written
+  Inteiro,     // decimal or "0x" hexadecimal, within [Menor, Maior]
+  Booleano,    // an integer, non-zero is true
+  Porta,       // decimal digits alone, within [Menor, Maior]
+  Host,        // a host name or address, by the program's rule
+  Credencial,  // a user or a password: used as written, never shown
+};
+
+struct TChaveConfiguracao {
+  std::string_view Secao;
+  std::string_view Nome;
+  TTipoConfiguracao Tipo;
+  Int64 Menor = 0;  // Inteiro and Porta: the values used as written
+  Int64 Maior = 0;
+  std::string_view Padrao;  // what an absent key gives, as a file would write it
+};
+
+// Whether no two rows of `pChaves` name the same key (names compared without
+// case, as the file's are), for a static_assert beside the table.
+constexpr bool ChavesUnicas(std::span<const TChaveConfiguracao> pChaves) {
+  const auto igual = [](std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      const auto minuscula = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+      if (minuscula(a[i]) != minuscula(b[i])) return false;
+    }
+    return true;
+  };
+  for (size_t i = 0; i < pChaves.size(); ++i)
+    for (size_t j = i + 1; j < pChaves.size(); ++j)
+      if (igual(pChaves[i].Secao, pChaves[j].Secao) && igual(pChaves[i].Nome, pChaves[j].Nome))
+        return false;
+  return true;
+}
+
+// An integer key as found in the file.
+struct TInteiroLido {
+  enum TSituacao {
+    Ausente,       // `Valor` is the declared default
+    NaFaixa,       // `Valor` is used as written
+    NaoInteiro,    // not an integer by the profile rules
+    ForaDe32Bits,  // digits beyond the Integer range
+    Abaixo,        // `Valor` is below the declared range
+    Acima,         // `Valor` is above it
+  };
+  TSituacao Situacao = Ausente;
+  Integer Valor = 0;
+};
+
+class TLeitorConfiguracoes {
+ public:
+  // `pIni` and `pChaves` must outlive the reader.
+  TLeitorConfiguracoes(const platform::IniFile& pIni, std::span<const TChaveConfiguracao> pChaves);
+
+  // Logs the lines the table does not know, and a file without any key.
+  void AvisaLinhasIgnoradas() const;
+
+  // The value as written (trimmed, unquoted); nothing when absent.
+  std::optional<std::string> Escrito(const TChaveConfiguracao& pChave) const;
+  // The value as written, or the declared default when absent.
+  std::string Texto(const TChaveConfiguracao& pChave) const;
+  // An integer key (Inteiro or Booleano) against its declared range; logs
+  // nothing, since only the caller knows what it uses instead.
+  TInteiroLido Inteiro(const TChaveConfiguracao& pChave) const;
+
+  // Logs that the value of `pChave` is not used as written: `pMotivo`, the
+  // rule it breaks, and `pUsado`, what is done instead ("usado: 30 s").
+  void Avisa(const TChaveConfiguracao& pChave, const std::string& pMotivo,
+             const std::string& pUsado);
+  // The same, the rule read from `pLido` and the declared range.
+  void Avisa(const TChaveConfiguracao& pChave, const TInteiroLido& pLido,
+             const std::string& pUsado);
+  // Marks the value of `pChave` as not used as written, where the entry
+  // that says so is the caller's own.
+  void NaoUsado(const TChaveConfiguracao& pChave);
+
+  // Records what is used of `pChave`, shown as `pMostrado` (as outside
+  // text) in the entry of RegistraEmUso; a credential shows only whether it
+  // is set, whatever `pMostrado` says.
+  void Usa(const TChaveConfiguracao& pChave, const std::string& pMostrado);
+  // Logs one entry: "Configurações em uso de "<file>":", a line for each key
+  // recorded by Usa, in that order, then `pFim` when not empty.
+  void RegistraEmUso(const std::string& pFim) const;
+
+ private:
+  std::string Arquivo() const;
+  const TChaveConfiguracao* Declarada(std::string_view pSecao, std::string_view pNome) const;
+  bool SecaoDeclarada(std::string_view pSecao) const;
+  // Whether an unknown key of `pSecao` may show its value.
+  bool SecaoSemCredencial(std::string_view pSecao) const;
+  std::string ChavesDaSecao(std::string_view pSecao) const;
+  // What follows a key's line in the entry: whether it is the default, or
+  // stands in for the value written, or that value is not used at all.
+  std::string Marca(const TChaveConfiguracao& pChave, const std::string& pMostrado) const;
+
+  const platform::IniFile& FIni;
+  std::span<const TChaveConfiguracao> FChaves;
+  std::set<const TChaveConfiguracao*> FNaoUsados;
+  std::vector<std::string> FEmUso;
+};
+
+}  // namespace marvex
