@@ -1484,6 +1484,7 @@ TEST_F(WatchdogTest, AFieldItCannotReadIsSaidOncePerValueAndRestartsNothing) {
   const int porta = middleware.Porta();
   EXPECT_EQ(Entries(), (std::vector<std::string>{
                            "Iniciando Thread de Monitoramento do Serviço.",
+                           InEffect(),
                            CampoIlegivel("SistemaBuild", "99999999999", porta),
                            CampoIlegivel("SistemaRelease", "3.0", porta),
                            CampoIlegivel("SistemaBuild", "\"12\"", porta),
