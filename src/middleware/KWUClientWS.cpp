@@ -12,6 +12,7 @@
 #include "platform/DateTime.h"
 #include "platform/Exception.h"
 #include "platform/HttpTransfer.h"
+#include "platform/ResourceExhausted.h"
 
 namespace marvex {
 namespace {
@@ -188,6 +189,8 @@ THttpResposta TClientWS::PostaConexao(const std::string& pEnderecoWS, const std:
     return http->Post(MontaURL(pEnderecoWS, pPath, ""), pCorpo);
   } catch (const std::bad_alloc&) {
     throw;  // this process's own failure, not the server's: told apart by the caller
+  } catch (const platform::EResourceExhausted&) {
+    throw;  // as above: a descriptor, thread or process this process lacked
   } catch (const std::exception& e) {
     throw Exception(
         MensagemErroConexao(ExceptionMessage(e) + " - JSON: " + pCorpo, pEnderecoWS, pOrigem));
@@ -228,6 +231,8 @@ std::unique_ptr<TSobreMercalo> TClientWS::Sobre(const std::string& pEnderecoWS, 
     }
     return TSobreMercaloHelper::fromJSON(*json);
   } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const platform::EResourceExhausted&) {
     throw;
   } catch (const std::exception& e) {
     throw Exception(ExceptionMessage(e));
