@@ -218,6 +218,12 @@ TEST(ServiceCommandsProgramTest, AStartedProgramStartsCleanAndACommandCutByAStop
     const std::string line = started.AwaitLine(seconds(40));
     ASSERT_FALSE(line.empty()) << c.what << "\n" << testing::TodaysLog(dir.path());
     const pid_t program = std::stoi(line);
+    // Its shell wrote the line, and then becomes the program (exec).
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (testing::ReadFile("/proc/" + line + "/comm") != "sleep\n" &&
+           std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(testing::ReadFile("/proc/" + line + "/comm"), "sleep\n") << c.what;
     EXPECT_EQ(WithoutGlibcSignals(StatusField(program, "SigBlk")), 0u) << c.what;
     EXPECT_EQ(WithoutGlibcSignals(StatusField(program, "SigIgn")), 0u) << c.what;
     EXPECT_EQ(Descriptors(program), (std::vector<std::string>{"0", "1", "2"})) << c.what;
