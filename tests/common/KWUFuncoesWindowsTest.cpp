@@ -264,6 +264,7 @@ TEST_F(ComandoTest, AnOutputLeftWithoutAReaderIsRaisedOrLogged) {
   try {
     TFuncoesWindows::ExecutaComando("sleep 5 & exit 0");
   } catch (const platform::EResourceExhausted& e) {
+    ::setrlimit(RLIMIT_NOFILE, &antes);  // a sanitizer's type check needs descriptors
     raised = e.Message();
   }
   ::setrlimit(RLIMIT_NOFILE, &antes);

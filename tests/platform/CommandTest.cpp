@@ -204,14 +204,16 @@ std::string RaisedUnderLimit(rlim_t limit, const std::string& command) {
   if (::getrlimit(RLIMIT_NOFILE, &before) != 0) return "getrlimit failed";
   const rlimit low{limit, before.rlim_max};
   if (::setrlimit(RLIMIT_NOFILE, &low) != 0) return "setrlimit failed";
-  std::string raised;
+  // The limit goes back before the error is looked at: a sanitizer's check
+  // of its type needs descriptors of its own.
   try {
     RunCommandLine(command, "");
   } catch (const EResourceExhausted& e) {
-    raised = e.Message();
+    ::setrlimit(RLIMIT_NOFILE, &before);
+    return e.Message();
   }
   ::setrlimit(RLIMIT_NOFILE, &before);
-  return raised;
+  return "";
 }
 
 // Out of descriptors before the program starts (no room for the pipe) or
@@ -634,6 +636,7 @@ TEST(LeftRunningCommandTest,
   try {
     RunCommandLine(command, dir.str());
   } catch (const EResourceExhausted& e) {
+    ::setrlimit(RLIMIT_NOFILE, &before);  // a sanitizer's type check needs descriptors
     raised = e.Message();
   }
   ::setrlimit(RLIMIT_NOFILE, &before);

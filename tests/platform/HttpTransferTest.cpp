@@ -779,8 +779,10 @@ std::string UnderLimit(rlim_t limit, const THttpPedido& pPedido) {
   try {
     TransfereHttp(pPedido, resposta);
   } catch (const EResourceExhausted& e) {
+    ::setrlimit(RLIMIT_NOFILE, &before);  // a sanitizer's type check needs descriptors
     said = e.Message();
   } catch (const EHttpTransfer& e) {
+    ::setrlimit(RLIMIT_NOFILE, &before);
     said = "EHttpTransfer: " + e.Detalhe;
   }
   ::setrlimit(RLIMIT_NOFILE, &before);
