@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/Exception.h"
 #include "platform/Machine.h"
 #include "platform/Network.h"
+#include "platform/ResourceExhausted.h"
 
 namespace marvex {
 namespace {
@@ -177,6 +179,12 @@ void TFuncoesWindows::ExecutaComando(const std::string& pComando,
     if (platform::ThreadAbandoned()) return;
     erro = FalhaDoComando(resultado, pLimite);
     if (erro.empty()) return;
+  } catch (const platform::EResourceExhausted&) {
+    // The monitor's own lack, not the command's failure: its caller ends
+    // the watching on it.
+    throw;
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const std::exception& e) {
     // The system's reason may quote outside text (the folder's name): it
     // cannot end this entry or fake another.

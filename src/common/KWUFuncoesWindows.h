@@ -23,7 +23,9 @@ class TFuncoesWindows {
 
   // Everything `pComando` wrote to its output and error streams, run through
   // the command interpreter in the folder `pDiretorioTrabalho`. Blocks until
-  // the command ends. A blank command or one that cannot start gives "".
+  // the command ends. A blank command or one that cannot start gives "";
+  // this process's own lack of a descriptor, process or thread raises
+  // platform::EResourceExhausted.
   static std::string GetSaidaComandoDOS(const std::string& pComando,
                                         const std::string& pDiretorioTrabalho);
 
@@ -34,16 +36,17 @@ class TFuncoesWindows {
 
   // Runs `pComando` in the executable's folder (the service's own, unlike
   // the temporary folder that every account may write) for at most
-  // kLimiteComando. Never
-  // raises: a blank command, a command that cannot start (with the system's
-  // reason), one that exits with a status other than 0, is ended by a
-  // signal or runs past the limit (then it is ended with its process group,
-  // which a program it moved into a session or group of its own has left:
-  // the entry says so) is logged as "Erro ao comando: ...", with the status
-  // and the end of its output (at most the last 64 KiB) as outside text. Its
-  // output is otherwise discarded. Programs it left running are never ended
-  // here, and may go on writing to that output; when it cannot be read on
-  // for them, that is logged too.
+  // kLimiteComando. Raises only the service's own lack of a resource
+  // (platform::EResourceExhausted, std::bad_alloc): a blank command, a
+  // command that cannot start (with the system's reason), one that exits
+  // with a status other than 0, is ended by a signal or runs past the limit
+  // (then it is ended with its process group, which a program it moved into
+  // a session or group of its own has left: the entry says so) is logged as
+  // "Erro ao comando: ...", with the status and the end of its output (at
+  // most the last 64 KiB) as outside text. Its output is otherwise
+  // discarded. Programs it left running are never ended here, and may go on
+  // writing to that output; when it cannot be read on for them, that is
+  // logged too.
   static void ExecutaComando(const std::string& pComando);
   // The same with the time limit `pLimite`.
   static void ExecutaComando(const std::string& pComando, std::chrono::milliseconds pLimite);

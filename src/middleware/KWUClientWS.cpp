@@ -14,6 +14,7 @@
 #include "platform/DateTime.h"
 #include "platform/Exception.h"
 #include "platform/HttpTransfer.h"
+#include "platform/ResourceExhausted.h"
 
 namespace marvex {
 namespace {
@@ -216,6 +217,8 @@ THttpResposta TClientWS::PostaConexao(const std::string& pEnderecoWS, const std:
     return http->Post(MontaURL(pEnderecoWS, pPath, ""), pCorpo);
   } catch (const std::bad_alloc&) {
     throw;  // this process's own failure, not the server's: told apart by the caller
+  } catch (const platform::EResourceExhausted&) {
+    throw;  // as above: a descriptor, thread or process this process lacked
   } catch (const std::exception& e) {
     throw Exception(
         MensagemErroConexao(ExceptionMessage(e) + " - JSON: " + pCorpo, pEnderecoWS, pOrigem));
@@ -274,6 +277,8 @@ std::unique_ptr<TSobreMercalo> TClientWS::LeSobre(const std::string& pEnderecoWS
     return pIlegiveis != nullptr ? TSobreMercaloHelper::fromJSON(*json, *pIlegiveis)
                                  : TSobreMercaloHelper::fromJSON(*json);
   } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const platform::EResourceExhausted&) {
     throw;
   } catch (const std::exception& e) {
     throw Exception(ExceptionMessage(e));

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/Abandon.h"
+#include "platform/ResourceExhausted.h"
 
 extern char** environ;
 
@@ -220,8 +221,9 @@ Pipe ReadAvailable(int fd, Output& output) {
 class LeftOutputDrain {
  public:
   // Takes over `readEnd` (read without waiting), or answers why it cannot:
-  // the drain could not start, or stopped (the caller then keeps and closes
-  // the descriptor).
+  // the drain stopped, or holds kMostLeftOutputs outputs already (the caller
+  // then keeps and closes the descriptor). Raises EResourceExhausted when
+  // the drain cannot start for want of a descriptor or a thread.
   static std::string Take(Fd& readEnd);
 
   // Owns `wake`, the descriptor that tells the thread of an output to take.
@@ -236,16 +238,25 @@ class LeftOutputDrain {
     incoming_.clear();
   }
   // A drain with its thread running, or nothing, with the reason in
-  // `error`, when it has no descriptor; raises when it has no thread.
+  // `error`, when its wake-up cannot be made for a reason other than a lack
+  // of descriptors; raises EResourceExhausted for that lack, or when it has
+  // no thread.
   static std::shared_ptr<LeftOutputDrain> Start(std::string& error);
   static void Drain(const std::shared_ptr<LeftOutputDrain>& self);
 
   const pid_t process_ = ::getpid();  // a forked child starts a drain of its own
   Fd wake_;
-  std::mutex mutex_;  // guards incoming_ and stopped_
+  std::mutex mutex_;  // guards incoming_, held_ and stopped_
   std::vector<int> incoming_;
+  size_t held_ = 0;      // outputs taken and not yet closed
   std::string stopped_;  // why the drain stopped; "" while it runs
 };
+
+// Why a command's left-over output is not read on once the drain holds
+// kMostLeftOutputs outputs.
+const std::string kLeftOutputsFull =
+    "o monitor já lê a saída de programas deixados em execução por " +
+    std::to_string(kMostLeftOutputs) + " comandos, o máximo";
 
 // Reads and drops what is in the pipe now, up to about kMostPerRead bytes so
 // that one endless writer does not hold up the others. Answers kEnded once
@@ -280,11 +291,17 @@ std::string LeftOutputDrain::Take(Fd& readEnd) {
     }
     const std::lock_guard<std::mutex> lock(drain->mutex_);
     if (!drain->stopped_.empty()) return drain->stopped_;
+    if (drain->held_ >= kMostLeftOutputs) return kLeftOutputsFull;
     drain->incoming_.push_back(readEnd.get());
     readEnd.Release();
+    ++drain->held_;
+  } catch (const EResourceExhausted&) {
+    throw;  // the monitor's own lack, which its caller must see as such
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const std::exception& e) {
-    // No thread or memory for it now: the caller closes the output and says
-    // why; the next command tries again.
+    // The caller closes the output and says why; the next command tries
+    // again.
     return e.what();
   }
   const uint64_t one = 1;
@@ -300,6 +317,8 @@ std::shared_ptr<LeftOutputDrain> LeftOutputDrain::Start(std::string& error) {
   // checker of types in an exception's way may).
   const int wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   if (wake < 0) {
+    if (IsDescriptorExhaustion(errno))
+      RaiseResourceExhausted(errno, "ler a saída dos programas deixados em execução");
     error = ::strerrordesc_np(errno);
     return nullptr;
   }
@@ -314,6 +333,12 @@ std::shared_ptr<LeftOutputDrain> LeftOutputDrain::Start(std::string& error) {
     // Named for whoever lists the service's threads (ps -L, top -H).
     ::pthread_setname_np(thread.native_handle(), kDrainThreadName);
     thread.detach();
+  } catch (const std::system_error& e) {
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (e.code().value() == EAGAIN)
+      RaiseResourceExhausted(EAGAIN,
+                             "criar a thread que lê a saída dos programas deixados em execução");
+    throw;
   } catch (...) {
     ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     throw;
@@ -334,6 +359,7 @@ void LeftOutputDrain::Drain(const std::shared_ptr<LeftOutputDrain>& self) {
       self->stopped_ = std::generic_category().message(errno);
       for (size_t i = 1; i < watched.size(); ++i) ::close(watched[i].fd);
       self->CloseIncoming();
+      self->held_ = 0;
       return;
     }
     if (watched[0].revents != 0) {
@@ -343,12 +369,17 @@ void LeftOutputDrain::Drain(const std::shared_ptr<LeftOutputDrain>& self) {
       for (const int fd : self->incoming_) watched.push_back({fd, POLLIN, 0});
       self->incoming_.clear();
     }
+    size_t closed = 0;
     for (size_t i = 1; i < watched.size(); ++i) {
       if (watched[i].revents == 0 || DropAvailable(watched[i].fd) == Pipe::kOpen) continue;
       ::close(watched[i].fd);
       watched[i].fd = -1;
+      ++closed;
     }
+    if (closed == 0) continue;
     std::erase_if(watched, [](const pollfd& p) { return p.fd < 0; });
+    const std::lock_guard<std::mutex> lock(self->mutex_);
+    self->held_ -= closed;
   }
 }
 
@@ -407,7 +438,10 @@ struct Bounds {
 CommandResult Run(const std::string& program, const std::vector<std::string>& arguments,
                   const std::string& workingFolder, const Bounds& bounds) {
   int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) return NotStarted(errno);
+  if (::pipe2(ends, O_CLOEXEC) != 0) {
+    if (IsDescriptorExhaustion(errno)) RaiseResourceExhausted(errno, "executar um comando");
+    return NotStarted(errno);
+  }
   Fd readEnd(ends[0]), writeEnd(ends[1]);
   // Only our end reads without waiting: the child's end stays as programs
   // expect their output to be.
@@ -425,6 +459,11 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
   // Our copy of the write end must go at once, or the read below never sees
   // the end of the output.
   writeEnd.Close();
+  // The interpreter too opens descriptors, and the process it becomes counts
+  // against this account's processes: none of these failures is the
+  // command's.
+  if (IsDescriptorExhaustion(error) || error == EAGAIN)
+    RaiseResourceExhausted(error, "criar o processo de um comando");
   if (error != 0) return NotStarted(error);
   Child child(pid);
   // The unreaped child cannot be another process, so its descriptor is sure.
@@ -434,7 +473,9 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
   result.started = true;
   Output output(bounds.keep);
   if (childFd.get() < 0) {
-    if (errno != ESRCH) return NotStarted(errno);  // the child goes with `child`
+    // The child goes with `child`, killed with its group.
+    if (IsDescriptorExhaustion(errno)) RaiseResourceExhausted(errno, "acompanhar um comando");
+    if (errno != ESRCH) return NotStarted(errno);
     // Not even a zombie is left: the child already ended and the system
     // reaped it (SIGCHLD ignored). What it wrote is in the pipe; its status
     // is unknown.
@@ -446,18 +487,24 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
   }
   bool outputOpen = true;
   const End end = ReadUntilEnd(readEnd.get(), childFd.get(), output, bounds.deadline, outputOpen);
+  // The wait itself needs a descriptor: without one the command is ended
+  // with its group (by `child`) and the lack is the monitor's.
+  if (end == End::kFailed && IsDescriptorExhaustion(errno))
+    RaiseResourceExhausted(errno, "acompanhar um comando");
   if (end == End::kFailed) result.runError = std::generic_category().message(errno);
   // Ended here: the group goes before the pipe is emptied, so that nothing
   // of it still writes meanwhile. What was written before is kept, as at a
   // normal end.
   if (end != End::kEnded) child.KillGroup();
   result.timedOut = end == End::kTimedOut;
+  // Reaped first, so that a drain that cannot start (and raises) never ends
+  // the group of a command that ended by itself: what it left running stays.
+  const std::optional<int> status = child.Reap();
   // What the pipe already holds belongs to the output, but no more: a
   // program the command left running may write there for ever. Whatever
   // still holds the pipe then keeps running and writing: the drain reads on.
   if (outputOpen && ReadAvailable(readEnd.get(), output) == Pipe::kOpen)
     result.leftOutputError = LeftOutputDrain::Take(readEnd);
-  const std::optional<int> status = child.Reap();
   if (end == End::kEnded && status) {
     result.exitCode = WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
     result.signal = WIFSIGNALED(*status) ? WTERMSIG(*status) : 0;

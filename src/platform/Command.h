@@ -16,6 +16,11 @@
 // group and not reached. No child is ever left unreaped, whatever the path out
 // of the call, errors included.
 //
+// A run that fails because this process lacks a descriptor (EMFILE, ENFILE),
+// a process or a thread (EAGAIN) raises EResourceExhausted, never a result:
+// the lack is this process's, not the command's. A program it started by then
+// is killed with its group and reaped, unless it had already ended by itself.
+//
 // A bounded run (RunCommandLineBounded) also ends at a time limit, measured
 // on the steady clock (a change of the wall clock neither shortens nor
 // lengthens it): the program and its process group are then killed (not
@@ -34,6 +39,14 @@ namespace marvex::platform {
 
 // The name of the one thread that reads what programs left running write.
 inline constexpr char kDrainThreadName[] = "command-drain";
+
+// The most commands whose left-running programs' output is read on at once:
+// each holds one descriptor of this process for as long as they keep that
+// output. Past it, the next command's left-over output is not read on (its
+// programs die of SIGPIPE at their next write to it) and the call says so
+// in leftOutputError; the outputs already taken are read on as before, and
+// each one whose programs let it go makes room for another.
+inline constexpr size_t kMostLeftOutputs = 16;
 
 // The most output a bounded run keeps: its last 64 KiB.
 inline constexpr size_t kKeptOutputTail = 64 * 1024;

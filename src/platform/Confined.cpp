@@ -16,6 +16,7 @@
 #include <exception>
 
 #include "platform/Abandon.h"
+#include "platform/ResourceExhausted.h"
 
 namespace marvex::platform {
 namespace {
@@ -112,15 +113,19 @@ ConfinedResult RunConfined(const ConfinedAccount& account, Milliseconds limit,
   const auto deadline = std::chrono::steady_clock::now() + limit;
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) {
+    if (IsDescriptorExhaustion(errno)) RaiseResourceExhausted(errno, "criar o processo auxiliar");
     result.answer = std::string("pipe: ") + std::strerror(errno);
     return result;
   }
   const pid_t parent = ::getpid();
   const pid_t pid = ::fork();
   if (pid < 0) {
-    result.answer = std::string("fork: ") + std::strerror(errno);
+    const int error = errno;
     ::close(ends[0]);
     ::close(ends[1]);
+    // No process left to this account: the monitor's own lack.
+    if (error == EAGAIN) RaiseResourceExhausted(error, "criar o processo auxiliar");
+    result.answer = std::string("fork: ") + std::strerror(error);
     return result;
   }
   if (pid == 0) {
@@ -132,6 +137,10 @@ ConfinedResult RunConfined(const ConfinedAccount& account, Milliseconds limit,
   ::setpgid(pid, pid);
   std::string text;
   result.end = ReadAnswer(ends[0], deadline, text);
+  // The wait needs a descriptor of its own: without one, the lack is the
+  // monitor's, raised once the child is ended.
+  const int waitFailure =
+      result.end == ConfinedResult::End::kFailed && IsDescriptorExhaustion(errno) ? errno : 0;
   ::close(ends[0]);
   // The child and whatever it started end here in every case; until the
   // child is reaped its id, and so its group's, cannot be reused.
@@ -140,6 +149,7 @@ ConfinedResult RunConfined(const ConfinedAccount& account, Milliseconds limit,
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
+  if (waitFailure != 0) RaiseResourceExhausted(waitFailure, "acompanhar o processo auxiliar");
   if (result.end != ConfinedResult::End::kAnswered) return result;
   if (text.empty()) {
     result.end = ConfinedResult::End::kFailed;

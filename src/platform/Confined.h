@@ -39,7 +39,9 @@ struct ConfinedResult {
 // descriptors but the standard three. The child runs only `body`, then ends; it
 // and any process it started are ended with SIGKILL when `limit` passes on
 // the steady clock. Blocks the caller until then, or until the calling
-// thread is abandoned.
+// thread is abandoned. Raises EResourceExhausted when this process lacks the
+// descriptor or the process the child needs (the child, if made, is ended
+// and reaped first).
 ConfinedResult RunConfined(const ConfinedAccount& account, Milliseconds limit,
                            const std::function<std::string()>& body);
 

@@ -1,14 +1,17 @@
 #include "platform/HttpTransfer.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
 
 #include "platform/Abandon.h"
+#include "platform/ResourceExhausted.h"
 
 static_assert(LIBCURL_VERSION_NUM >= 0x075700, "CURLOPT_QUICK_EXIT needs libcurl 7.87 or later");
 
@@ -94,6 +97,18 @@ size_t RecebeCabeca(char*, size_t pTamanho, size_t pQuantidade, void* pCabeca) {
     return 0;  // libcurl ends the transfer
   }
   return tamanho;
+}
+
+// The transfer's sockets are made here rather than by libcurl, which shows
+// a socket it could not make only as "Couldn't connect to server": the
+// system's reason is kept, so that the monitor's own lack of descriptors is
+// never taken for the peer's silence. They are closed on exec, so that no
+// program a command starts holds a connection of this process.
+curl_socket_t AbreSocket(void* pFalta, curlsocktype, curl_sockaddr* pEndereco) {
+  const int fd =
+      ::socket(pEndereco->family, pEndereco->socktype | SOCK_CLOEXEC, pEndereco->protocol);
+  if (fd < 0 && IsDescriptorExhaustion(errno)) *static_cast<int*>(pFalta) = errno;
+  return fd < 0 ? CURL_SOCKET_BAD : fd;
 }
 
 void AcrescentaLinha(Lista& pLista, const std::string& pLinha) {
@@ -269,8 +284,17 @@ std::string EnderecoSemCredenciais(const std::string& pEndereco) {
 
 THttpResultado TransfereHttp(const THttpPedido& pPedido, std::string& pResposta) {
   IniciaCurl();
+  // A handle that libcurl could not make for want of a descriptor (the
+  // multi handle's wake-up pair) leaves the system's reason in errno. A
+  // multi handle made without its wake-up pair fails the wake-up that an
+  // abandon needs: it is no handle either.
+  errno = 0;
   Easy h(curl_easy_init());
   Multi multi(curl_multi_init());
+  const int falhaInicio = errno;
+  const bool acordavel = multi && curl_multi_wakeup(multi.get()) == CURLM_OK;
+  if ((!h || !acordavel) && IsDescriptorExhaustion(falhaInicio))
+    RaiseResourceExhausted(falhaInicio, "criar o cliente HTTP");
   if (!h || !multi) throw EHttpTransfer(TFalha::Cliente, "");
   CURL* e = h.get();
 
@@ -308,6 +332,10 @@ THttpResultado TransfereHttp(const THttpPedido& pPedido, std::string& pResposta)
   Opcao(e, CURLOPT_HEADERFUNCTION, &RecebeCabeca);
   Opcao(e, CURLOPT_HEADERDATA, &cabeca);
 
+  int faltaSocket = 0;
+  Opcao(e, CURLOPT_OPENSOCKETFUNCTION, &AbreSocket);
+  Opcao(e, CURLOPT_OPENSOCKETDATA, &faltaSocket);
+
   Opcao(e, CURLOPT_CONNECTTIMEOUT_MS,
         static_cast<long>(std::max<Int64>(pPedido.ConnectTimeoutMs, 1)));
 
@@ -334,6 +362,8 @@ THttpResultado TransfereHttp(const THttpPedido& pPedido, std::string& pResposta)
     rc = Conduz(multi.get(), e, std::max<Int64>(pPedido.ReadTimeoutMs, 1), pPedido.PrazoTotalMs);
   }
   if (destino.excedido) throw EHttpTransfer(TFalha::Limite, std::to_string(limite));
+  if (rc != CURLE_OK && faltaSocket != 0)
+    RaiseResourceExhausted(faltaSocket, "abrir a conexão HTTP");
   if (rc != CURLE_OK)
     throw Falhou(e, rc, erro[0] != '\0' ? erro : curl_easy_strerror(rc), cabeca, pPedido);
   THttpResultado resultado;

@@ -97,7 +97,9 @@ std::string EnderecoSemCredenciais(const std::string& pEndereco);
 // Performs `pPedido` and answers the status, whatever it is, and the content
 // type; the body of the answer is appended to `pResposta` as it arrives, its
 // bytes as sent (what arrived before a failure stays). A request that does
-// not complete raises EHttpTransfer.
+// not complete raises EHttpTransfer, or EResourceExhausted when it failed
+// because this process lacked a descriptor (its handles or its socket could
+// not be made): that is never the peer's failure.
 THttpResultado TransfereHttp(const THttpPedido& pPedido, std::string& pResposta);
 
 }  // namespace marvex::platform

@@ -20,6 +20,7 @@
 #include "platform/Network.h"
 #include "platform/Process.h"
 #include "platform/Registry.h"
+#include "platform/ResourceExhausted.h"
 #include "platform/TrustedPath.h"
 #include "platform/Window.h"
 
@@ -310,11 +311,15 @@ std::string Aspas(const std::string& pTexto) { return "\"" + pTexto + "\""; }
       "O monitoramento do serviço terminou sem que o serviço fosse parado: o processo termina "
       "com o código 70 para ser reiniciado.";
   try {
+    // A reason that is a sentence of its own ends without its full stop
+    // inside the parentheses.
+    std::string motivo = TextoExterno(pMotivo);
+    if (!motivo.empty() && motivo.back() == '.') motivo.pop_back();
     const std::string linha =
         "O monitoramento do serviço terminou sem que o serviço fosse "
         "parado (" +
-        TextoExterno(pMotivo) + "): o processo termina com o código " +
-        std::to_string(kFimSemParada) + " para ser reiniciado.";
+        motivo + "): o processo termina com o código " + std::to_string(kFimSemParada) +
+        " para ser reiniciado.";
     RegistraLog(linha, true);
     platform::EndThisProcess(kFimSemParada, linha);
   } catch (...) {
@@ -483,6 +488,8 @@ void TThreadServico::Vigia() {
       // check it would restart a healthy middleware. It ends the watching,
       // and so the process, which the service manager starts afresh.
       throw;
+    } catch (const platform::EResourceExhausted&) {
+      throw;  // likewise: a descriptor, thread or process the monitor lacked
     } catch (const std::exception& e) {
       if (platform::ThreadAbandoned()) return;  // ended at once: nothing more
       ++FNumeroDeFalhasDeComunicacao;
@@ -498,6 +505,10 @@ void TThreadServico::Vigia() {
         FNumeroDeComunicacaoComSucesso = 0;
         try {
           Reinicia();
+        } catch (const std::bad_alloc&) {
+          throw;  // the monitor's own lack, as above: never the restart's failure
+        } catch (const platform::EResourceExhausted&) {
+          throw;
         } catch (const std::exception& falha) {
           RegistraLog(
               std::string("Erro ao executar processo de reinicialização do Serviço.\r\nErro: ") +
@@ -567,6 +578,8 @@ void TThreadServico::Reinicia() {
     // be started.
     try {
       TFuncoesWindows::KillProcess(FAplicacaoKill);
+    } catch (const platform::EResourceExhausted&) {
+      throw;  // the monitor's own lack: it ends the watching
     } catch (const Exception& falha) {
       RegistraLog("Erro ao executar o kill a aplicação: " + TextoExterno(FAplicacaoKill) +
                       "\r\nErro: " + falha.Message(),
@@ -574,7 +587,9 @@ void TThreadServico::Reinicia() {
     }
   } else {
     RegistraLog("Executa o comando kill: " + TextoExterno(FComandoKill), true);
+    FReinicio->IniciaKill(FComandoKill);
     TFuncoesWindows::ExecutaComando(FComandoKill);
+    FReinicio->FimComando();
   }
   if (platform::ThreadAbandoned()) return;
   platform::Sleep(kPausaReinicio);
@@ -583,6 +598,7 @@ void TThreadServico::Reinicia() {
   if (platform::ThreadAbandoned() || !FReinicio->LiberaStart()) return;
   RegistraLog("Executa o comando de start: " + TextoExterno(FComandoStart), true);
   TFuncoesWindows::ExecutaComando(FComandoStart);
+  FReinicio->FimComando();
 }
 
 void TThreadServico::TerminatedSet() { FWaitEvent.Set(); }
@@ -592,23 +608,36 @@ void TReinicioEmCurso::Inicia(const std::string& pComandoStart) {
   FComandoStart = pComandoStart;
 }
 
+void TReinicioEmCurso::IniciaKill(const std::string& pComando) {
+  const std::lock_guard lock(FLock);
+  FEmCurso = TComando{"kill", pComando};
+}
+
 bool TReinicioEmCurso::LiberaStart() {
   const std::lock_guard lock(FLock);
+  if (!FParado && FComandoStart) FEmCurso = TComando{"de start", *FComandoStart};
   FComandoStart.reset();
   return !FParado;
+}
+
+void TReinicioEmCurso::FimComando() {
+  const std::lock_guard lock(FLock);
+  FEmCurso.reset();
 }
 
 void TReinicioEmCurso::Encerra() {
   const std::lock_guard lock(FLock);
   FComandoStart.reset();
+  FEmCurso.reset();
 }
 
-std::optional<std::string> TReinicioEmCurso::Para() {
+TReinicioEmCurso::TParada TReinicioEmCurso::Para() {
   const std::lock_guard lock(FLock);
   FParado = true;
-  std::optional<std::string> pendente = std::move(FComandoStart);
+  TParada parada{std::move(FComandoStart), std::move(FEmCurso)};
   FComandoStart.reset();
-  return pendente;
+  FEmCurso.reset();
+  return parada;
 }
 
 TsrKelvorServiceMonitor::TsrKelvorServiceMonitor() : platform::Service("srKelvorServiceMonitor") {
@@ -665,10 +694,22 @@ void TsrKelvorServiceMonitor::ServiceStart(platform::Service&, bool& Started) {
 void TsrKelvorServiceMonitor::ServiceStop(platform::Service&, bool& Stopped) {
   // Said before the stop itself: the middleware was left stopped, and the
   // watchdog, ended at once, writes nothing more.
-  if (const std::optional<std::string> start = FReinicio ? FReinicio->Para() : std::nullopt)
-    RegistraLog(
-        "O comando de start não foi executado porque o serviço foi parado: " + TextoExterno(*start),
-        true);
+  const TReinicioEmCurso::TParada parada =
+      FReinicio ? FReinicio->Para() : TReinicioEmCurso::TParada{};
+  // The abandon below ends the command with its process group, and the
+  // watchdog says nothing more: what was cut, and what the cut cannot
+  // reach, is said here.
+  if (parada.Cortado)
+    RegistraLog("O comando " + parada.Cortado->Qual +
+                    " foi finalizado com o seu grupo de processos porque o serviço foi parado: " +
+                    TextoExterno(parada.Cortado->Texto) +
+                    "\r\nUm programa que ele tenha posto em outra sessão ou grupo (setsid) não é "
+                    "alcançado.",
+                true);
+  if (parada.StartPendente)
+    RegistraLog("O comando de start não foi executado porque o serviço foi parado: " +
+                    TextoExterno(*parada.StartPendente),
+                true);
   RegistraLog("Parando Serviço.", true);
   // Ends the watchdog at once, without waiting and without its end-of-life
   // steps: whatever it is doing returns early and it writes nothing more.

@@ -34,25 +34,44 @@
 namespace marvex {
 
 // A restart in progress, shared by the watchdog and the service module: the
-// watchdog frees itself, and a stop that comes between the stop step and the
-// start command must still say which start command it left unrun. Safe to
-// use from any thread.
+// watchdog frees itself, and a stop that comes during a restart must still
+// say what it left undone: the start command not yet begun, or the command
+// it cut (ended with its process group). Safe to use from any thread.
 class TReinicioEmCurso {
  public:
+  // A command of the restart under way: which one, as the log names it
+  // ("kill", "de start"), and its text.
+  struct TComando {
+    std::string Qual;
+    std::string Texto;
+  };
+  // What a stop left undone.
+  struct TParada {
+    std::optional<std::string> StartPendente;  // the start command, not begun
+    std::optional<TComando> Cortado;           // the command it cut
+  };
+
   // The stop step of a restart begins; `pComandoStart` is still to run.
   void Inicia(const std::string& pComandoStart);
+  // The stop command `pComando` begins.
+  void IniciaKill(const std::string& pComando);
   // Whether the start command may begin now: false once the service stops.
-  // Either way the restart holds nothing pending afterwards.
+  // When it may, it counts as under way from here on; either way it is no
+  // longer pending.
   bool LiberaStart();
-  // The restart ended without its start command (a failed step).
+  // The command under way ended by itself.
+  void FimComando();
+  // The restart ended (by its end or a failed step).
   void Encerra();
   // The service stops: no start command begins from now on; answers the
-  // one that a restart in progress has not yet begun, if any.
-  std::optional<std::string> Para();
+  // one that a restart in progress has not yet begun, and the command under
+  // way, which the stop ends.
+  TParada Para();
 
  private:
   std::mutex FLock;
   std::optional<std::string> FComandoStart;  // pending: from the stop step to the start
+  std::optional<TComando> FEmCurso;          // the command running now
   bool FParado = false;
 };
 

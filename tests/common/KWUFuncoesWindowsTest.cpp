@@ -26,9 +26,11 @@
 #include <vector>
 
 #include "platform/CodePage.h"
+#include "platform/Command.h"
 #include "platform/Exception.h"
 #include "platform/Network.h"
 #include "platform/Process.h"
+#include "platform/ResourceExhausted.h"
 #include "support/ChildRun.h"
 #include "support/FakeClock.h"
 #include "support/Fifo.h"
@@ -223,20 +225,25 @@ TEST_F(ComandoTest, AProgramMovedOutOfTheGroupOutlivesTheLimitAsTheEntrySays) {
 // Set in the copy of the test program that runs a test's body alone.
 constexpr const char* kSozinho = "MARVEX_TEST_ALONE";
 
-// When what the programs a command left running write cannot be read on (no
-// descriptor left to start reading it), the entry says so and what follows,
-// even for a command that succeeded. The body runs in a copy of the test
-// program of its own, where nothing has started reading yet.
-TEST_F(ComandoTest, AnOutputLeftWithoutAReaderIsLogged) {
+// A command whose left-over output cannot be read on for want of a
+// descriptor raises that lack, the service's own, and logs nothing: its
+// caller ends the watching on it. Past the bound of outputs read on at once,
+// the next command's output is not read on, and its entry says so and what
+// follows, even for a command that succeeded. The body runs in a copy of the
+// test program of its own, where nothing has started reading yet.
+TEST_F(ComandoTest, AnOutputLeftWithoutAReaderIsRaisedOrLogged) {
   if (std::getenv(kSozinho) == nullptr) {
     const ScopedEnv sozinho(kSozinho, "1");
     EXPECT_THAT(
         testing::RunThisTestIn("env"),
         ::testing::HasSubstr(
+            "raised: [Faltam descritores de arquivo ao monitor ao ler a saída dos programas "
+            "deixados em execução: Too many open files (EMFILE).]\n"
+            "log: []\n"
             "log: [\r\n11/12/2026 14:05:09\r\nErro ao comando: sleep 5 & exit 0\r\nErro: Não "
             "foi possível continuar lendo a saída dos programas que o comando deixou em execução "
-            "(Too many open files): eles terminam pelo sinal SIGPIPE quando escreverem "
-            "nela.\r\n]"));
+            "(o monitor já lê a saída de programas deixados em execução por 16 comandos, o "
+            "máximo): eles terminam pelo sinal SIGPIPE quando escreverem nela.\r\n]"));
     return;
   }
   int livre = -1;
@@ -253,8 +260,20 @@ TEST_F(ComandoTest, AnOutputLeftWithoutAReaderIsLogged) {
   // The pipe and the child's descriptor fit; the reader's wake-up does not.
   const rlimit pouco{static_cast<rlim_t>(livre + 2), antes.rlim_max};
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &pouco), 0);
-  TFuncoesWindows::ExecutaComando("sleep 5 & exit 0");
+  std::string raised;
+  try {
+    TFuncoesWindows::ExecutaComando("sleep 5 & exit 0");
+  } catch (const platform::EResourceExhausted& e) {
+    ::setrlimit(RLIMIT_NOFILE, &antes);  // a sanitizer's type check needs descriptors
+    raised = e.Message();
+  }
   ::setrlimit(RLIMIT_NOFILE, &antes);
+  std::printf("raised: [%s]\nlog: [%s]\n", raised.c_str(), TakeLog().c_str());
+  // The programs end by themselves, and their outputs with them.
+  for (size_t i = 0; i < platform::kMostLeftOutputs; ++i)
+    TFuncoesWindows::ExecutaComando("sleep 5 & exit 0");
+  ASSERT_EQ(TakeLog(), "");
+  TFuncoesWindows::ExecutaComando("sleep 5 & exit 0");
   std::printf("log: [%s]\n", TakeLog().c_str());
 }
 

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/Abandon.h"
+#include "platform/ResourceExhausted.h"
 #include "support/ChildRun.h"
 #include "support/FakeClock.h"
 #include "support/Fifo.h"
@@ -196,30 +197,53 @@ int LowestFreeOfThree() {
   return fd;
 }
 
-// Out of descriptors while the program is followed (the pipe and the
-// child's own descriptor fit, the abandon's wake does not): the program is
-// killed with its group and reaped, and the reason is told.
-TEST(CommandTest, RunningOutOfDescriptorsMidwayKillsTheProgramAndSaysWhy) {
+// What RunCommandLine raised for `command` under a limit of `limit`
+// descriptors (restored before the answer), "" when it raised nothing.
+std::string RaisedUnderLimit(rlim_t limit, const std::string& command) {
+  rlimit before{};
+  if (::getrlimit(RLIMIT_NOFILE, &before) != 0) return "getrlimit failed";
+  const rlimit low{limit, before.rlim_max};
+  if (::setrlimit(RLIMIT_NOFILE, &low) != 0) return "setrlimit failed";
+  // The limit goes back before the error is looked at: a sanitizer's check
+  // of its type needs descriptors of its own.
+  try {
+    RunCommandLine(command, "");
+  } catch (const EResourceExhausted& e) {
+    ::setrlimit(RLIMIT_NOFILE, &before);
+    return e.Message();
+  }
+  ::setrlimit(RLIMIT_NOFILE, &before);
+  return "";
+}
+
+// Out of descriptors before the program starts (no room for the pipe) or
+// while it is followed (the pipe and the child's own descriptor fit, the
+// abandon's wake does not): the lack is the monitor's, raised as such, and a
+// program that started is killed with its group and reaped, not waited for.
+TEST(CommandTest, RunningOutOfDescriptorsIsTheCallersOwnLackAndKillsTheProgram) {
   const int free = LowestFreeOfThree();
   if (free < 0) GTEST_SKIP() << "no three free descriptors in a row";
-  rlimit before{};
-  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
   SetThreadAbandonFlag(NewAbandonFlag());
-  // The pipe takes two; its write end is closed before the child's own
-  // descriptor is opened.
-  const rlimit low{static_cast<rlim_t>(free + 2), before.rlim_max};
-  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
-  const auto start = steady_clock::now();
-  const CommandResult result = RunCommandLine("echo comecou; sleep 5", "");
-  const auto took = steady_clock::now() - start;
-  ::setrlimit(RLIMIT_NOFILE, &before);
+  const struct {
+    rlim_t limit;
+    std::string raised;
+  } cases[] = {
+      {static_cast<rlim_t>(free + 1),
+       "Faltam descritores de arquivo ao monitor ao executar um comando: Too many open files "
+       "(EMFILE)."},
+      // The pipe takes two; its write end is closed before the child's own
+      // descriptor is opened.
+      {static_cast<rlim_t>(free + 2),
+       "Faltam descritores de arquivo ao monitor ao acompanhar um comando: Too many open files "
+       "(EMFILE)."},
+  };
+  for (const auto& c : cases) {
+    const auto start = steady_clock::now();
+    EXPECT_EQ(RaisedUnderLimit(c.limit, "echo comecou; sleep 5"), c.raised) << c.limit - free;
+    EXPECT_LT(steady_clock::now() - start, seconds(3)) << "the program was waited for, not killed";
+    ExpectNoChildren();
+  }
   SetThreadAbandonFlag(nullptr);
-  EXPECT_TRUE(result.started);
-  EXPECT_EQ(result.runError, "Too many open files");
-  EXPECT_EQ(result.exitCode, -1);
-  EXPECT_FALSE(result.timedOut);
-  EXPECT_LT(took, seconds(3)) << "the program was waited for, not killed";
-  ExpectNoChildren();
 }
 
 // A service that lets the system reap its children (SIGCHLD ignored) still
@@ -577,15 +601,18 @@ constexpr const char* kAlone = "MARVEX_TEST_ALONE";
 // descriptors are filled up to three free in a row, and the limit
 // leaves room for the pipe's two ends, then the child's descriptor in place
 // of the write end, and nothing more: no wake-up for the drain.
-TEST(LeftRunningCommandTest, AnOutputThatCannotBeReadOnIsSaidAndTheNextCommandTriesAgain) {
+TEST(LeftRunningCommandTest,
+     ADrainWithoutADescriptorIsTheCallersOwnLackAndTheNextCommandTriesAgain) {
   if (std::getenv(kAlone) == nullptr) {
     const testing::ScopedEnv alone(kAlone, "1");
-    // When the output cannot be read on, the call says why, and the program
-    // left running gets what it got before: its write to an output without
-    // a reader kills it by SIGPIPE (status 141 as the shell tells it). The
-    // next command starts the drain.
+    // The call raises the lack as the caller's own; the program left running
+    // gets what it got before: its write to an output without a reader kills
+    // it by SIGPIPE (status 141 as the shell tells it). The next command
+    // starts the drain.
     EXPECT_THAT(testing::RunThisTestIn("env"),
-                ::testing::HasSubstr("said: [Too many open files|141||0]"));
+                ::testing::HasSubstr(
+                    "said: [Faltam descritores de arquivo ao monitor ao ler a saída dos programas "
+                    "deixados em execução: Too many open files (EMFILE).|141||0]"));
     return;
   }
   TempDir dir;
@@ -605,14 +632,82 @@ TEST(LeftRunningCommandTest, AnOutputThatCannotBeReadOnIsSaidAndTheNextCommandTr
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
   const rlimit low{static_cast<rlim_t>(free + 2), before.rlim_max};
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
-  const CommandResult lost = RunCommandLine(command, dir.str());
+  std::string raised;
+  try {
+    RunCommandLine(command, dir.str());
+  } catch (const EResourceExhausted& e) {
+    ::setrlimit(RLIMIT_NOFILE, &before);  // a sanitizer's type check needs descriptors
+    raised = e.Message();
+  }
   ::setrlimit(RLIMIT_NOFILE, &before);
   go.Go();
   const std::string status = ended.AwaitLine();
   const CommandResult next = RunCommandLine(command, dir.str());
   go.Go();
-  std::printf("said: [%s|%s|%s|%s]\n", lost.leftOutputError.c_str(), status.c_str(),
-              next.leftOutputError.c_str(), ended.AwaitLine().c_str());
+  std::printf("said: [%s|%s|%s|%s]\n", raised.c_str(), status.c_str(), next.leftOutputError.c_str(),
+              ended.AwaitLine().c_str());
+}
+
+// In a copy of the test program of its own, whose drain holds nothing yet:
+// the drain takes the outputs of kMostLeftOutputs commands whose programs
+// keep them, and no more. The next command's output is not read on, and its
+// call says so; its program dies of SIGPIPE at its first write (141), while
+// the program of the first command still writes to an output that is read
+// (0). Once one output is let go, the next command's is taken again. The
+// process holds one descriptor per output taken, and none for the one
+// refused.
+TEST(LeftRunningCommandTest, PastTheBoundTheNewestOutputIsNotReadOnAndTheOlderOnesStillAre) {
+  if (std::getenv(kAlone) == nullptr) {
+    const testing::ScopedEnv alone(kAlone, "1");
+    EXPECT_THAT(testing::RunThisTestIn("env"),
+                ::testing::HasSubstr("said: [o monitor já lê a saída de programas deixados em "
+                                     "execução por 16 comandos, o máximo|141|0|16|]"));
+    return;
+  }
+  static_assert(kMostLeftOutputs == 16);
+  TempDir dir;
+  Fifo first(dir, "primeiro"), last(dir, "ultimo");
+  testing::GoSignal goFirst(dir, "go1"), goLast(dir, "go2");
+  const auto descriptors = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                         std::filesystem::directory_iterator{});
+  };
+  // Every command prints its process group, which its programs share, and
+  // the pipe its program holds.
+  std::vector<pid_t> groups;
+  std::vector<std::string> pipes;
+  const auto run = [&](const std::string& left) {
+    const CommandResult result =
+        RunCommandLine(left + " & echo $$; readlink /proc/$!/fd/1", dir.str());
+    std::istringstream lines(result.output);
+    std::string group, pipe;
+    std::getline(lines, group);
+    std::getline(lines, pipe);
+    groups.push_back(std::stoi(group));
+    pipes.push_back(pipe);
+    return result;
+  };
+  std::string refusedAmongFirst;
+  refusedAmongFirst += run("(sh -c 'read x <go1; echo x'; echo $? >primeiro)").leftOutputError;
+  const auto before = descriptors();  // the drain's own wake-up is there now
+  for (size_t i = 1; i < kMostLeftOutputs; ++i)
+    refusedAmongFirst += run("sleep 1000").leftOutputError;
+  const auto held = descriptors() - before + 1;
+  const CommandResult refused = run("(sh -c 'read x <go2; echo x'; echo $? >ultimo)");
+  const auto heldAfter = descriptors() - before + 1;
+  goLast.Go();
+  const std::string lastStatus = last.AwaitLine();
+  goFirst.Go();
+  const std::string firstStatus = first.AwaitLine();
+  // One output let go makes room.
+  ::kill(-groups[1], SIGKILL);
+  const bool letGo = LetsGoOf(pipes[1]);
+  const CommandResult again = run("sleep 1000");
+  for (const pid_t group : groups) ::kill(-group, SIGKILL);
+  std::printf("said: [%s|%s|%s|%ld%s|%s]\n", refused.leftOutputError.c_str(), lastStatus.c_str(),
+              firstStatus.c_str(), static_cast<long>(held),
+              heldAfter == held ? "" : " (grew past the bound)",
+              (refusedAmongFirst + again.leftOutputError + (letGo ? "" : "kept")).c_str());
 }
 
 // The drain closes the outputs it was given, once their programs are done,

@@ -1,10 +1,12 @@
 #include "platform/HttpTransfer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "platform/Abandon.h"
+#include "platform/ResourceExhausted.h"
 #include "support/ChildRun.h"
 #include "support/LoopbackListener.h"
 #include "support/Raises.h"
@@ -763,6 +766,61 @@ TEST(HttpTransferTest, AStatusLinePastTheLimitFailsAsTooLarge) {
 
 // An address loses the user and password written before its host, and
 // keeps every '@' past the host (in the path, the query or the fragment).
+// A transfer under a limit of `limit` descriptors (restored before the
+// answer): the message of the EResourceExhausted it raised, or what else
+// it did.
+std::string UnderLimit(rlim_t limit, const THttpPedido& pPedido) {
+  rlimit before{};
+  if (::getrlimit(RLIMIT_NOFILE, &before) != 0) return "getrlimit failed";
+  const rlimit low{limit, before.rlim_max};
+  if (::setrlimit(RLIMIT_NOFILE, &low) != 0) return "setrlimit failed";
+  std::string said = "nothing raised";
+  std::string resposta;
+  try {
+    TransfereHttp(pPedido, resposta);
+  } catch (const EResourceExhausted& e) {
+    ::setrlimit(RLIMIT_NOFILE, &before);  // a sanitizer's type check needs descriptors
+    said = e.Message();
+  } catch (const EHttpTransfer& e) {
+    ::setrlimit(RLIMIT_NOFILE, &before);
+    said = "EHttpTransfer: " + e.Detalhe;
+  }
+  ::setrlimit(RLIMIT_NOFILE, &before);
+  return said;
+}
+
+// The monitor's own lack of descriptors is never a peer's failure: without
+// room for the client's wake-up pair, or then for the connection's socket,
+// the transfer raises the lack itself, not "Couldn't connect to server".
+// With room for both, the same transfer meets the closed port.
+TEST(HttpTransferTest, ALackOfDescriptorsIsRaisedAsTheCallersOwnNotAsThePeers) {
+  testing::LoopbackListener fechado;
+  const int porta = fechado.port();
+  fechado.Close();  // nothing listens on the port any more
+  THttpPedido pedido;
+  pedido.URL = "http://127.0.0.1:" + std::to_string(porta) + "/";
+  const int free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(free, 0);
+  ::close(free);
+  for (int next = free; next < free + 4; ++next)
+    if (::fcntl(next, F_GETFD) != -1) GTEST_SKIP() << "no four free descriptors in a row";
+  const struct {
+    int room;
+    std::string said;
+  } cases[] = {
+      {0,
+       "Faltam descritores de arquivo ao monitor ao criar o cliente HTTP: Too many open files "
+       "(EMFILE)."},
+      {2,
+       "Faltam descritores de arquivo ao monitor ao abrir a conexão HTTP: Too many open files "
+       "(EMFILE)."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(UnderLimit(static_cast<rlim_t>(free + c.room), pedido), c.said) << c.room;
+  EXPECT_THAT(UnderLimit(static_cast<rlim_t>(free + 3), pedido),
+              HasSubstr("Couldn't connect to server"));
+}
+
 TEST(HttpTransferTest, AnAddressIsShownWithoutItsCredentials) {
   const struct {
     std::string endereco, mostrado;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -158,6 +159,89 @@ TEST(ServiceCommandsProgramTest, AProgramTheStartCommandLeftRunningWritesOnUntil
 
   EXPECT_EQ(ended.AwaitLine(), "141") << "what the program met once the service had stopped";
   EXPECT_EQ(ignoring.AwaitLine(), "EPIPE");
+}
+
+// The value of field `name` ("SigBlk") in the /proc status of process `pid`.
+std::string StatusField(pid_t pid, const std::string& name) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(name + ":", 0) == 0)
+      return line.substr(line.find_first_not_of(" \t", name.size() + 1));
+  return "";
+}
+
+// The descriptors process `pid` holds, by number.
+std::vector<std::string> Descriptors(pid_t pid) {
+  std::vector<std::string> held;
+  for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
+    held.push_back(entry.path().filename().string());
+  std::sort(held.begin(), held.end());
+  return held;
+}
+
+// A signal set of /proc status (hexadecimal) without glibc's two internal
+// signals, 32 and 33, which its threads keep to themselves.
+unsigned long long WithoutGlibcSignals(const std::string& mask) {
+  return std::stoull(mask, nullptr, 16) & ~(3ULL << 31);
+}
+
+// A program that a command starts begins as from a shell: no signal blocked
+// or ignored, no descriptor but the standard three. The stop that comes
+// while a command runs ends it with its process group, and the log says
+// which command it cut, and that a program it moved to a session of its own
+// is not reached (that one runs on), before "Parando Serviço.".
+TEST(ServiceCommandsProgramTest, AStartedProgramStartsCleanAndACommandCutByAStopIsSaid) {
+  const testing::AboutScript middleware([](int) { return false; });
+  const struct {
+    const char* what;
+    std::string app;   // [App] lines
+    std::string said;  // the entry of the cut command, up to "Parando Serviço."
+  } cases[] = {
+      {"start", "kill=true\nstart=echo $$ >iniciado; exec sleep 30\n",
+       "O comando de start foi finalizado com o seu grupo de processos porque o serviço foi "
+       "parado: echo $$ >iniciado; exec sleep 30\r\n"},
+      {"kill", "kill=setsid -w sh -c 'echo $$ >iniciado; exec sleep 30'\nstart=true\n",
+       "O comando kill foi finalizado com o seu grupo de processos porque o serviço foi parado: "
+       "setsid -w sh -c 'echo $$ >iniciado; exec sleep 30'\r\n"},
+  };
+  for (const auto& c : cases) {
+    testing::TempDir dir;
+    const fs::path exe = dir.path() / "srKelvorServiceMonitor";
+    fs::copy_file(MARVEX_SERVICE_EXE, exe);
+    testing::Fifo started(dir, "iniciado");
+    testing::WriteFile(
+        dir.path() / "srKelvorServiceMonitor.ini",
+        "[Geral]\ntimeout=1\n[Server]\nhost=127.0.0.1\nporta=" + std::to_string(middleware.Port()) +
+            "\n[App]\nfalhasaceitas=0\naplicacaokill=\n" + c.app);
+    const pid_t pid = testing::LaunchProgram(exe, {}, dir.path() / "stderr");
+    ASSERT_GT(pid, 0);
+    const std::string line = started.AwaitLine(seconds(40));
+    ASSERT_FALSE(line.empty()) << c.what << "\n" << testing::TodaysLog(dir.path());
+    const pid_t program = std::stoi(line);
+    // Its shell wrote the line, and then becomes the program (exec).
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (testing::ReadFile("/proc/" + line + "/comm") != "sleep\n" &&
+           std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(testing::ReadFile("/proc/" + line + "/comm"), "sleep\n") << c.what;
+    EXPECT_EQ(WithoutGlibcSignals(StatusField(program, "SigBlk")), 0u) << c.what;
+    EXPECT_EQ(WithoutGlibcSignals(StatusField(program, "SigIgn")), 0u) << c.what;
+    EXPECT_EQ(Descriptors(program), (std::vector<std::string>{"0", "1", "2"})) << c.what;
+
+    kill(pid, SIGTERM);
+    EXPECT_EQ(testing::AwaitExit(pid, 10s), 0) << c.what;
+    const bool runsOn = ::kill(program, 0) == 0;
+    ::kill(program, SIGKILL);
+    EXPECT_EQ(runsOn, std::string(c.what) == "kill") << "what the group's end reached";
+    const std::string log = testing::TodaysLog(dir.path());
+    const std::string entry =
+        c.said +
+        "Um programa que ele tenha posto em outra sessão ou grupo (setsid) não é alcançado.\r\n";
+    const size_t at = log.find(entry);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_NE(log.find("\r\nParando Serviço.\r\n", at), std::string::npos) << log;
+    EXPECT_EQ(log.find("Erro ao comando"), std::string::npos) << log;
+  }
 }
 
 }  // namespace

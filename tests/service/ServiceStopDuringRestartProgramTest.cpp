@@ -1,7 +1,9 @@
 // The real program stopped while it restarts the middleware: between the stop
 // step and the start command, a stop ends the service at once and the log
-// says which start command was left unrun, before "Parando Serviço.".
+// says which start command was left unrun (and which stop command it cut),
+// before "Parando Serviço.".
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -47,11 +49,15 @@ TEST(ServiceStopDuringRestartProgramTest, AStopBeforeTheStartCommandSaysItWasNot
     std::string app;           // [App] lines besides start
     std::string stopStep;      // its log entry
     const char* stopWhenFile;  // stop once this file exists; nullptr: once stopStep is logged
+    const char* cut;           // the stop command the stop surely cut, as logged
+    std::string mayBeCut;      // else the one it may have cut ("" none)
   } cases[] = {
-      {"kill=true \x1b[1m\n", "Executa o comando kill: true \\x1B[1m", nullptr},
+      {"kill=true \x1b[1m\n", "Executa o comando kill: true \\x1B[1m", nullptr, nullptr,
+       "true \\x1B[1m"},
       {"kill=touch parando; sleep 60\n", "Executa o comando kill: touch parando; sleep 60",
-       "parando"},
-      {"aplicacaokill=Classe\x1b[1mX\n", "Executa o kill a aplicação: Classe\\x1B[1mX", nullptr},
+       "parando", "touch parando; sleep 60", ""},
+      {"aplicacaokill=Classe\x1b[1mX\n", "Executa o kill a aplicação: Classe\\x1B[1mX", nullptr,
+       nullptr, ""},
   };
   for (const Case& c : cases) {
     testing::TempDir dir;
@@ -79,14 +85,25 @@ TEST(ServiceStopDuringRestartProgramTest, AStopBeforeTheStartCommandSaysItWasNot
     // and the stop itself, the last entry.
     const size_t step = log.find(stopStep);
     ASSERT_NE(step, std::string::npos) << log;
+    // A stop command still running is cut, and said so first.
     static const std::regex kEnd(
+        "(?:\r\n\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\r\n"
+        "O comando kill foi finalizado com o seu grupo de processos porque o serviço foi parado: "
+        "(.*)\r\nUm programa que ele tenha posto em outra sessão ou grupo \\(setsid\\) não é "
+        "alcançado\\.\r\n)?"
         "\r\n\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\r\n"
         "O comando de start não foi executado porque o serviço foi parado: (.*)\r\n"
         "\r\n\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\r\nParando Serviço\\.\r\n$");
     std::smatch end;
     const std::string rest = log.substr(step + stopStep.size());
     ASSERT_TRUE(std::regex_search(rest, end, kEnd)) << log;
-    EXPECT_EQ(end[1].str(), startLogged);
+    // A stop command is cut when it still runs; one that returns at once may
+    // have ended by then or not.
+    if (c.cut != nullptr)
+      EXPECT_EQ(end[1].str(), c.cut) << c.stopStep;
+    else
+      EXPECT_THAT(end[1].str(), ::testing::AnyOf("", c.mayBeCut)) << c.stopStep;
+    EXPECT_EQ(end[2].str(), startLogged);
     EXPECT_EQ(log.find("Executa o comando de start"), std::string::npos) << log;
     EXPECT_EQ(log.find('\x1b'), std::string::npos) << log;
     EXPECT_FALSE(fs::exists(dir.path() / "iniciado")) << c.stopStep;
