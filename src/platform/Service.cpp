@@ -183,14 +183,18 @@ std::string DisplayEnvironment(const Service& service) {
 // The whole unit. The service runs in its executable's folder (never "/",
 // where relative paths would land), after the network is up (its checks need
 // it), and comes back when it dies; a stop by systemctl ends it with status 0,
-// which is no failure.
+// which is no failure. systemd's own pace (100 ms between starts, at most 5
+// starts in 10 s, then "failed" for good) would give up on a watchdog that
+// fails fast for a reason that passes (memory, threads, descriptors): it is
+// started again every 10 s, for as long as it takes.
 std::string UnitText(const Service& service, const std::string& executable) {
   return "[Unit]\nDescription=" + UnitLiteral(service.DisplayName) +
-         "\nAfter=network-online.target\nWants=network-online.target\n\n"
+         "\nAfter=network-online.target\nWants=network-online.target\n"
+         "StartLimitIntervalSec=0\n\n"
          "[Service]\nType=simple\nExecStart=" +
          UnitQuoted(executable) +
          "\nWorkingDirectory=" + UnitLiteral(fs::path(executable).parent_path().string()) +
-         "\nRestart=on-failure\n" + DisplayEnvironment(service) +
+         "\nRestart=on-failure\nRestartSec=10s\n" + DisplayEnvironment(service) +
          "\n[Install]\nWantedBy=multi-user.target\n";
 }
 

@@ -89,7 +89,8 @@ std::string ServiceUnitFile(const std::string& name);
 // no lock.
 //
 // The unit written names the executable, runs it in the executable's folder
-// after network-online.target, restarts it on failure and, for an
+// after network-online.target, restarts it on failure 10 s later with no
+// limit on starts and, for an
 // interactive service, carries the installing session's DISPLAY (and
 // XAUTHORITY) so that it can reach that display's windows. A unit already
 // there is replaced whole, in one step, with permissions 0644; a link standing
