@@ -113,8 +113,8 @@ TEST_F(ServiceTest, SwitchesAreWholeNamesAndAnUnknownArgumentIsRefusedBeforeAnyt
   const auto usage = [&](bool interactive) {
     return "Uso: svc [/INSTALL | /UNINSTALL] [/SILENT]\n\n"
            "Sem opção, roda o serviço em primeiro plano até receber SIGTERM ou SIGINT (Ctrl+C).\n"
-           "Só uma cópia roda por vez em cada pasta: as travas são a pasta do executável e o "
-           "arquivo svc.lock ao lado dele.\n\n"
+           "Só uma cópia roda por vez em cada pasta para cada usuário: as travas são a pasta do "
+           "executável e um arquivo em /run/svcTest.\n\n"
            "Opções (\"-\" e \"--\" valem por \"/\", em maiúsculas ou minúsculas):\n"
            "  /INSTALL    grava a unidade systemd " +
            folder.string() +
