@@ -365,7 +365,9 @@ class LockHolder {
       ::setpgid(0, 0);  // its keeper goes with it
       if (become && (::setgid(kOtherGroup) != 0 || ::setuid(uid) != 0)) ::_exit(1);
       const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-      if (fd < 0 || ::flock(fd, how | LOCK_NB) != 0) ::_exit(1);
+      // Waits for the lock: the keeper of an earlier holder, killed but
+      // reaped by init, may still be letting it go.
+      if (fd < 0 || ::flock(fd, how) != 0) ::_exit(1);
       if (!other.empty() && ::open(other.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600) < 0)
         ::_exit(1);
       if (handOver) {
