@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -89,19 +90,26 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
   return line;
 }
 
-// The single-copy lock: beside the executable, named as its settings file is,
-// so that two copies reading the same settings meet at the same lock.
-fs::path LockFile() { return fs::path(ModuleFileName()).replace_extension(".lock"); }
+// The folder of the single-copy lock files of service `name` for this
+// process's user: one only that user can write, and the same for every start
+// of it (from systemd, cron or a login; XDG_RUNTIME_DIR is none of these, and
+// goes with the user's last session). KELVOR_LOCK_DIR names another.
+fs::path LockFolder(const std::string& name) {
+  if (const std::string chosen = EnvironmentVariable("KELVOR_LOCK_DIR"); !chosen.empty())
+    return chosen;
+  if (::geteuid() == 0) return fs::path("/run") / name;
+  return fs::path("/tmp") / (name + "-" + std::to_string(::geteuid()));
+}
 
 std::string Usage(const Service& service) {
   std::string text =
       "Uso: " + fs::path(ModuleFileName()).filename().string() +
       " [/INSTALL | /UNINSTALL] [/SILENT]\n\n"
       "Sem opção, roda o serviço em primeiro plano até receber SIGTERM ou SIGINT (Ctrl+C).\n"
-      "Só uma cópia roda por vez em cada pasta: as travas são a pasta do executável e o "
-      "arquivo " +
-      LockFile().filename().string() +
-      " ao lado dele.\n\n"
+      "Só uma cópia roda por vez em cada pasta para cada usuário: as travas são a pasta do "
+      "executável e um arquivo em " +
+      LockFolder(service.Name).string() +
+      ".\n\n"
       "Opções (\"-\" e \"--\" valem por \"/\", em maiúsculas ou minúsculas):\n"
       "  /INSTALL    grava a unidade systemd " +
       ServiceUnitFile(service.Name) +
@@ -183,14 +191,18 @@ std::string DisplayEnvironment(const Service& service) {
 // The whole unit. The service runs in its executable's folder (never "/",
 // where relative paths would land), after the network is up (its checks need
 // it), and comes back when it dies; a stop by systemctl ends it with status 0,
-// which is no failure.
+// which is no failure. systemd's own pace (100 ms between starts, at most 5
+// starts in 10 s, then "failed" for good) would give up on a watchdog that
+// fails fast for a reason that passes (memory, threads, descriptors): it is
+// started again every 10 s, for as long as it takes.
 std::string UnitText(const Service& service, const std::string& executable) {
   return "[Unit]\nDescription=" + UnitLiteral(service.DisplayName) +
-         "\nAfter=network-online.target\nWants=network-online.target\n\n"
+         "\nAfter=network-online.target\nWants=network-online.target\n"
+         "StartLimitIntervalSec=0\n\n"
          "[Service]\nType=simple\nExecStart=" +
          UnitQuoted(executable) +
          "\nWorkingDirectory=" + UnitLiteral(fs::path(executable).parent_path().string()) +
-         "\nRestart=on-failure\n" + DisplayEnvironment(service) +
+         "\nRestart=on-failure\nRestartSec=10s\n" + DisplayEnvironment(service) +
          "\n[Install]\nWantedBy=multi-user.target\n";
 }
 
@@ -266,21 +278,40 @@ void Announce(Service& service, const std::string& message) {
 
 std::string SystemReason(int error) { return std::generic_category().message(error); }
 
-// Lets one copy of the executable serve at a time. Two locks hold the rule:
-// a flock on the executable's folder, which cannot be removed or replaced
-// while the executable is in it, and a flock on the lock file, which holds
-// the holder's process id for whoever is refused. The file alone would not
-// do: once removed or replaced, a new copy would lock a new file. A flock
-// belongs to the open file, so the system drops both when the process ends,
-// however it ends; the descriptors are closed on exec (and every command
-// starts with none but its own), so no program the service starts keeps them.
+// Lets one copy of the executable serve at a time in its folder, for each
+// user. Two locks hold the rule, and no other user can take either in the
+// service's place:
+// - the lock file, in the lock folder of the service's user (LockFolder),
+//   named after the executable folder's identity (device and inode), so that
+//   copies in one folder meet there and a folder renamed meanwhile is still
+//   the same folder. Only that user can open it, or remove it; it holds the
+//   holder's process id for whoever looks.
+// - a flock on the executable's folder itself, which cannot be removed or
+//   replaced while the executable is in it, so that a copy is still refused
+//   once the lock file has been removed or replaced. Any user who may read
+//   the folder may take this one too.
+// A lock is a copy's only when one of its holders is identified as one: a
+// running process of this user that has this lock file open or runs an
+// executable from this folder. A holder that has ended or cannot be examined
+// (its id may already be another process's), or runs as another user, is
+// no copy: the lock is said and the service serves without it.
+// A flock belongs to the open file, so the system drops both when the process
+// ends, however it ends; the descriptors are closed on exec (and every
+// command starts with none but its own), so no program the service starts
+// keeps them.
 class InstanceLock {
  public:
   explicit InstanceLock(Service& service)
-      : service_(service), file_(LockFile()), folder_(file_.parent_path()) {
-    if (LockFolder()) LockTheFile();
+      : service_(service),
+        exeFolder_(fs::path(ModuleFileName()).parent_path()),
+        folder_(LockFolder(service.Name)),
+        file_(folder_ / "?") {
+    if (LockTheFile()) LockExeFolder();
+    // Only once both are settled: a copy refused at the folder leaves no id
+    // of its own behind.
+    if (locked_ && !heldByAnother_) WritePid();
   }
-  ~InstanceLock() { Close(); }
+  ~InstanceLock() { Release(); }
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
@@ -291,97 +322,184 @@ class InstanceLock {
   // opened again; past this many times something keeps replacing it.
   static constexpr int kFileAttempts = 3;
 
-  // Answers false when another copy holds the folder (the refusal is said).
-  bool LockFolder() {
-    folderFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd_ >= 0 && ::flock(folderFd_, LOCK_EX | LOCK_NB) == 0) return true;
-    if (folderFd_ >= 0 && errno == EWOULDBLOCK) {
-      if (const std::string other = HeldByAnotherUser(folderFd_); !other.empty()) {
-        Unavailable(folder_, other);
-        CloseFolder();
+  // Answers false when another copy holds the file (the refusal is said).
+  bool LockTheFile() {
+    std::string why = NameTheFile();
+    if (why.empty()) why = OpenLockFolder();
+    for (int attempt = 0; why.empty() && attempt < kFileAttempts; ++attempt) {
+      struct stat opened {};
+      why = OpenAndLockTheFile(opened);
+      if (heldByAnother_) return false;
+      if (!why.empty()) break;
+      if (NameHolds(opened)) {
+        locked_ = true;
         return true;
       }
-      Refuse(PidInTheFile());
-      return false;
+      CloseFile();
     }
-    Unavailable(folder_, SystemReason(errno));
-    CloseFolder();
+    if (why.empty()) why = "o arquivo foi removido ou substituído enquanto era travado";
+    Unavailable(name_.empty() ? folder_ : file_, why);
+    Close();
     return true;
   }
 
-  void LockTheFile() {
-    for (int attempt = 0; attempt < kFileAttempts; ++attempt) {
-      struct stat opened {};
-      if (const std::string why = OpenAndLockTheFile(opened); !why.empty()) {
-        CloseFile();
-        return Unavailable(file_, why);
-      }
-      if (heldByAnother_) return Close();
-      if (NameHolds(opened)) return WritePid();
-      CloseFile();
+  // The lock file's name: the executable folder's device and inode, as
+  // `stat -c '%d-%i'` shows them.
+  std::string NameTheFile() {
+    struct stat folder {};
+    if (::stat(exeFolder_.c_str(), &folder) != 0)
+      return "a pasta " + exeFolder_.string() + " não pôde ser examinada: " + SystemReason(errno);
+    name_ = std::to_string(static_cast<unsigned long long>(folder.st_dev)) + "-" +
+            std::to_string(static_cast<unsigned long long>(folder.st_ino)) + ".lock";
+    file_ = folder_ / name_;
+    return "";
+  }
+
+  // Opens the lock folder into dirFd_, making it when missing; answers why it
+  // cannot hold the lock ("" when it can). Only a folder of this user that no
+  // other user can write will do: anyone else could remove the lock file, or
+  // put a file of theirs at its name.
+  std::string OpenLockFolder() {
+    if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST)
+      return "a pasta " + folder_.string() + " não pôde ser criada: " + SystemReason(errno);
+    dirFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st {};
+    if (dirFd_ < 0 || ::fstat(dirFd_, &st) != 0) {
+      const int error = errno;
+      if (::lstat(folder_.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        return "a pasta " + folder_.string() + " é um link simbólico";
+      return "a pasta " + folder_.string() + " não pôde ser aberta: " + SystemReason(error);
     }
-    Unavailable(file_, "o arquivo foi removido ou substituído enquanto era travado");
+    if (st.st_uid != ::geteuid())
+      return "a pasta " + folder_.string() + " pertence ao usuário de uid " +
+             std::to_string(st.st_uid);
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+      char mode[8];
+      std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+      return "outro usuário pode gravar na pasta " + folder_.string() + " (modo " + mode + ")";
+    }
+    // As the system names it, which is how /proc shows the file open in a
+    // copy (a folder reached through a link included).
+    std::error_code ec;
+    const fs::path real = fs::read_symlink("/proc/self/fd/" + std::to_string(dirFd_), ec);
+    if (!ec) file_ = real / name_;
+    return "";
   }
 
   // Opens the lock file into fd_ and locks it, or says the refusal when
   // another copy holds it; answers why it could do neither ("" otherwise).
   std::string OpenAndLockTheFile(struct stat& opened) {
-    // No link is followed and nothing but a plain file is locked: a name
-    // planted in the folder must not send root's write elsewhere.
-    fd_ = ::open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    // No link is followed and nothing but a plain file of this user is
+    // locked.
+    fd_ = ::openat(dirFd_, name_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                   0600);
     if (fd_ < 0 || ::fstat(fd_, &opened) != 0) return SystemReason(errno);
     if (!S_ISREG(opened.st_mode)) return "não é um arquivo comum";
+    if (opened.st_uid != ::geteuid())
+      return "o arquivo pertence ao usuário de uid " + std::to_string(opened.st_uid);
     if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return "";
     if (errno != EWOULDBLOCK) return SystemReason(errno);
-    if (const std::string other = HeldByAnotherUser(fd_); !other.empty()) return other;
-    // A copy holds the file without the folder: one that could not lock the
-    // folder, or one of a build that locked the file alone.
-    Refuse(PidIn(fd_));
-    return "";
+    return RefuseOrSayWhy(fd_);
   }
 
-  // Whether the lock file's name still holds the file opened as `opened`: one
-  // removed or replaced meanwhile would be locked in vain.
-  bool NameHolds(const struct stat& opened) const {
-    struct stat named {};
-    return ::lstat(file_.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
-           named.st_ino == opened.st_ino;
+  void LockExeFolder() {
+    folderFd_ = ::open(exeFolder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::string why;
+    if (folderFd_ < 0) {
+      why = SystemReason(errno);
+    } else if (::flock(folderFd_, LOCK_EX | LOCK_NB) == 0) {
+      return;
+    } else {
+      why = errno == EWOULDBLOCK ? RefuseOrSayWhy(folderFd_) : SystemReason(errno);
+      if (heldByAnother_) return Release();
+    }
+    Unavailable(exeFolder_, why);
+    CloseFolder();
   }
 
-  // Any user who may read the folder (or the file) may take a flock on it,
-  // and would keep the service from starting: a lock whose every holder runs
-  // as another user is no copy of this service. Answers why, naming a
-  // holder, or "" when a holder is of this user or none is known.
-  static std::string HeldByAnotherUser(int fd) {
+  // The lock on `fd` is held: refuses this copy when a holder is a copy
+  // (answers ""), else answers why the lock is nobody's here.
+  std::string RefuseOrSayWhy(int fd) {
     struct stat locked {};
-    if (::fstat(fd, &locked) != 0) return "";
+    if (::fstat(fd, &locked) != 0) return SystemReason(errno);
+    std::string why;
+    for (const ProcessId holder : Holders(locked)) {
+      if (IsCopy(holder)) {
+        Refuse(std::to_string(holder));
+        return "";
+      }
+      why = NotACopy(holder);
+    }
+    return why.empty() ? "presa por um processo que não pôde ser identificado, e que por isso não "
+                         "é tido como uma cópia deste serviço"
+                       : why;
+  }
+
+  // The processes that hold a flock on the file `locked`, as /proc/locks
+  // names them: the process that took each lock.
+  static std::vector<ProcessId> Holders(const struct stat& locked) {
     char wanted[64];
     std::snprintf(wanted, sizeof wanted, "%02x:%02x:%llu", major(locked.st_dev),
                   minor(locked.st_dev), static_cast<unsigned long long>(locked.st_ino));
     // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"; "1: -> FLOCK ..." waits.
     std::ifstream locks("/proc/locks");
-    std::string line, other;
-    while (std::getline(locks, line)) {
+    std::vector<ProcessId> holders;
+    for (std::string line; std::getline(locks, line);) {
       std::istringstream fields(line);
       std::string number, kind, mode, access, pid, where;
       if (!(fields >> number >> kind >> mode >> access >> pid >> where)) continue;
       if (kind != "FLOCK" || where != wanted) continue;
       ProcessId holder = 0;
       std::from_chars(pid.data(), pid.data() + pid.size(), holder);
-      const std::vector<uid_t> uids = ProcessUids(holder);
-      const uid_t effective = uids.size() > 1 ? uids[1] : ::geteuid();  // unknown: ours
-      if (effective == ::geteuid()) return "";
-      other = "presa pelo processo " + pid + " do usuário de uid " + std::to_string(effective) +
-              ", que não é uma cópia deste serviço";
+      if (holder != 0) holders.push_back(holder);
     }
-    return other;
+    return holders;
+  }
+
+  // A copy of this service: a running process of this user that has this
+  // lock file open (removed meanwhile or not) or runs an executable from this
+  // folder. Neither can another user bring about in a process of root's.
+  bool IsCopy(ProcessId pid) const {
+    const std::vector<uid_t> uids = ProcessUids(pid);
+    if (uids.size() < 2 || uids[1] != ::geteuid()) return false;
+    return fs::path(ProcessExecutablePath(pid)).parent_path() == exeFolder_ || HasTheFileOpen(pid);
+  }
+
+  bool HasTheFileOpen(ProcessId pid) const {
+    std::error_code ec;
+    const std::string open = file_.string(), removed = open + " (deleted)";
+    for (fs::directory_iterator fd("/proc/" + std::to_string(pid) + "/fd", ec), end;
+         !ec && fd != end; fd.increment(ec)) {
+      std::error_code unread;
+      const std::string target = fs::read_symlink(fd->path(), unread).string();
+      if (!unread && (target == open || target == removed)) return true;
+    }
+    return false;
+  }
+
+  static std::string NotACopy(ProcessId pid) {
+    const std::vector<uid_t> uids = ProcessUids(pid);
+    if (uids.size() < 2)
+      return "presa pelo processo " + std::to_string(pid) +
+             ", que já terminou ou não pôde ser examinado, e que por isso não é tido como uma "
+             "cópia deste serviço";
+    return "presa pelo processo " + std::to_string(pid) + " do usuário de uid " +
+           std::to_string(uids[1]) + ", que não é uma cópia deste serviço";
+  }
+
+  // Whether the lock file's name still holds the file opened as `opened`: one
+  // removed or replaced meanwhile would be locked in vain.
+  bool NameHolds(const struct stat& opened) const {
+    struct stat named {};
+    return ::fstatat(dirFd_, name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
   }
 
   void Refuse(const std::string& holder) {
     heldByAnother_ = true;
     Announce(service_, "O serviço " + service_.Name + " já está em execução nesta pasta (PID " +
-                           (holder.empty() ? "desconhecido" : holder) + ", trava " +
-                           file_.string() + "): esta cópia não será iniciada.");
+                           holder + ", trava " + file_.string() +
+                           "): esta cópia não será iniciada.");
   }
 
   // Serving goes on without that lock: a watchdog that refused to watch for
@@ -391,27 +509,8 @@ class InstanceLock {
                            why + "; o serviço segue sem ela.");
   }
 
-  // The holder's process id as it wrote it in the lock file; empty when the
-  // file is gone, is no plain file, or holds none yet.
-  std::string PidInTheFile() const {
-    const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) return "";
-    struct stat st {};
-    const std::string pid = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? PidIn(fd) : "";
-    ::close(fd);
-    return pid;
-  }
-
-  static std::string PidIn(int fd) {
-    char text[32] = {};
-    const ssize_t size = ::pread(fd, text, sizeof text - 1, 0);
-    std::string digits;
-    for (ssize_t i = 0; i < size && text[i] >= '0' && text[i] <= '9'; ++i) digits += text[i];
-    return digits;
-  }
-
-  // Written over the old id and then cut to length, so that a copy reading
-  // meanwhile finds one id or none, never a mix of two.
+  // Written over the old id and then cut to length, so that a reader finds
+  // one id or none, never a mix of two.
   void WritePid() {
     const std::string pid = std::to_string(::getpid()) + "\n";
     const ssize_t written = ::pwrite(fd_, pid.data(), pid.size(), 0);
@@ -420,6 +519,19 @@ class InstanceLock {
     Announce(service_, "Não foi possível gravar o PID do serviço em " + file_.string() + ": " +
                            (whole || written < 0 ? SystemReason(errno) : "gravação incompleta") +
                            ".");
+  }
+
+  // A copy that served removes its lock file, still locked, so that the lock
+  // folder keeps no file per folder ever served from. A copy opening it
+  // meanwhile finds it locked, or finds its name gone once it has the lock,
+  // and opens the next one.
+  void Release() {
+    if (locked_ && !heldByAnother_) {
+      struct stat opened {};
+      if (::fstat(fd_, &opened) == 0 && NameHolds(opened)) ::unlinkat(dirFd_, name_.c_str(), 0);
+    }
+    locked_ = false;
+    Close();
   }
 
   void CloseFile() {
@@ -433,13 +545,19 @@ class InstanceLock {
   void Close() {
     CloseFile();
     CloseFolder();
+    if (dirFd_ >= 0) ::close(dirFd_);
+    dirFd_ = -1;
   }
 
   Service& service_;
-  fs::path file_;
-  fs::path folder_;
+  fs::path exeFolder_;
+  fs::path folder_;  // the lock folder
+  fs::path file_;    // the lock file, as the system names it once its folder is open
+  std::string name_;
+  int dirFd_ = -1;
   int fd_ = -1;
   int folderFd_ = -1;
+  bool locked_ = false;
   bool heldByAnother_ = false;
 };
 
@@ -488,13 +606,48 @@ sigset_t BlockServedSignals() {
   return served;
 }
 
-// Waits for a signal that stops the service, saying each other one in the log.
+// The name process `pid` gave itself (/proc/<pid>/comm), shown as the
+// service shows outside text; "" when it cannot be read or shown.
+std::string ProcessNameShown(Service& service, pid_t pid) {
+  if (!service.OutsideText) return "";
+  // Read whole: a name may hold a line break of its own before the one the
+  // system ends it with.
+  std::ifstream comm("/proc/" + std::to_string(pid) + "/comm", std::ios::binary);
+  std::string name((std::istreambuf_iterator<char>(comm)), std::istreambuf_iterator<char>());
+  if (!name.empty() && name.back() == '\n') name.pop_back();
+  return name.empty() ? "" : service.OutsideText(name);
+}
+
+// The entry that says who stops the service: whoever sends SIGTERM (systemd
+// at "systemctl stop", an operator's kill, a script) is named, so that a stop
+// nobody asked for can be traced.
+std::string StopEntry(Service& service, const ServedSignal& signal, const siginfo_t& info) {
+  const std::string head = std::string("Sinal ") + signal.name + " recebido ";
+  const std::string tail = ": o serviço será parado.";
+  // The kernel's own signals (Ctrl+C at the terminal) and those of a process
+  // outside the service's process namespace come with no sender.
+  if (info.si_pid <= 0)
+    return head +
+           "sem processo remetente (enviado pelo kernel, como o Ctrl+C no terminal, ou "
+           "por um processo de fora do espaço de processos do serviço)" +
+           tail;
+  // The sender may have ended already: its id is then all that is known.
+  const std::string name = ProcessNameShown(service, info.si_pid);
+  return head + "do processo " + std::to_string(info.si_pid) + " (" +
+         (name.empty() ? "nome não disponível" : name) + "), do usuário de uid " +
+         std::to_string(info.si_uid) + tail;
+}
+
+// Waits for a signal that stops the service, saying it and each other one in
+// the log.
 void ServeUntilStopped(Service& service, const sigset_t& served) {
   for (;;) {
-    int number = 0;
-    if (sigwait(&served, &number) != 0) continue;
+    siginfo_t info{};
+    const int number = sigwaitinfo(&served, &info);
+    if (number < 0) continue;  // EINTR: a signal that is not served, or a debugger
     const ServedSignal* signal = FindServedSignal(number);
-    if (!signal || signal->stops) return;
+    if (!signal) continue;
+    if (signal->stops) return WriteToLog(service, StopEntry(service, *signal, info));
     WriteToLog(service, std::string("Sinal ") + signal->name +
                             " recebido: o serviço continua em execução. As configurações são "
                             "lidas somente quando o serviço inicia; para aplicá-las, execute "
@@ -518,7 +671,9 @@ int Serve(Service& service) {
   try {
     if (service.OnStart) service.OnStart(service, started);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: %s\n", service.Name.c_str(), e.what());
+    // Whoever started it (a shell, systemd's journal) and whoever reads the
+    // log later both learn why nothing is watched.
+    Announce(service, "O serviço " + service.Name + " não foi iniciado: " + ExceptionMessage(e));
     return 1;
   }
   if (!started) return 1;

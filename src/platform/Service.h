@@ -36,6 +36,9 @@ class Service {
   // Called on the serving thread, never inside a signal handler. Unset, the
   // message goes to standard error.
   LogEvent LogMessage;
+  // Makes text from outside the service (the name a process gave itself)
+  // fit to stand inside one log entry. Unset, such text is never shown.
+  std::function<std::string(const std::string& text)> OutsideText;
 };
 
 // Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is
@@ -62,34 +65,40 @@ std::string ServiceUnitFile(const std::string& name);
 // code.
 //
 // Without a switch the service is served (after OpenClosedStandardDescriptors;
-// answers 1 when that fails) until SIGTERM or SIGINT runs the
-// stop event, and the answer is 0; when a platform thread is still running
+// answers 1 when that fails) until SIGTERM or SIGINT runs the stop event, and
+// the answer is 0. The stop is first written to the log: the signal, and the
+// process that sent it (its id, its name through OutsideText, its user's uid),
+// or that none did (the kernel's). When a platform thread is still running
 // 5 s after the stop event, the process ends there with code 0, without
-// running static destructors. SIGHUP, SIGUSR1, SIGUSR2 and SIGALRM
-// stop nothing: each is written to the service's log (LogMessage), saying
-// that the settings are read when the service starts and that
-// "systemctl restart <name>" applies them, and serving goes on.
-// SIGPIPE is ignored (a write to a closed pipe fails with EPIPE instead).
+// running static destructors. A start event that raises is said, with its
+// reason, on standard error and in the log, and the answer is 1. SIGHUP,
+// SIGUSR1, SIGUSR2 and SIGALRM stop nothing: each is written to the
+// service's log (LogMessage), saying that the settings are read when the
+// service starts and that "systemctl restart <name>" applies them, and
+// serving goes on. SIGPIPE is ignored (a write to a closed pipe fails with
+// EPIPE instead).
 //
-// Only one copy serves at a time in an executable's folder: before the start
-// event, serving locks that folder itself (which cannot be removed or
-// replaced while the executable is in it) and then
-// <executable path without extension>.lock (beside the executable, named as
-// its settings file is), and writes its process id in the file. A second
-// copy finds the folder or the file locked, says which process holds them
-// (the id in the lock file, "desconhecido" when there is none) on standard
-// error and in the log, and answers 1 without starting; removing or replacing
-// the lock file meanwhile changes nothing. The lock file is locked only when
-// its name still holds the file opened (one replaced meanwhile is opened
-// again). The system releases both locks when their holder ends, however it
-// ends (a killed service never blocks its successor); the file itself stays.
-// When a lock cannot be taken at all (a folder the service cannot read or
-// write, something else at the file's name), that is said the same way and
-// the service serves without it. Installing, uninstalling and the usage take
-// no lock.
+// Only one copy serves at a time in an executable's folder for each user:
+// before the start event, serving locks a lock file of its own and then the
+// executable's folder itself. The lock file lives in a folder only the
+// service's user can write (/run/<name> for root, /tmp/<name>-<uid> for
+// another user, or the folder KELVOR_LOCK_DIR names; made 0700 when missing,
+// refused when it belongs to another user or others may write it), named
+// after the executable folder's device and inode ("<dev>-<inode>.lock"), and
+// holds the holder's process id. The folder lock outlives the lock file's
+// removal or replacement. A lock is a copy's only when a holder is a running
+// process of this user that has the lock file open or runs an executable from
+// this folder: a second copy so found says which process holds it on standard
+// error and in the log, and answers 1 without starting. A lock held by
+// another user's process, by one that has ended or cannot be examined, or
+// that cannot be taken at all, is said the same way and the service serves
+// without it. The system releases both locks when their holder ends, however
+// it ends (a killed service never blocks its successor); serving that returns
+// removes its lock file. Installing, uninstalling and the usage take no lock.
 //
 // The unit written names the executable, runs it in the executable's folder
-// after network-online.target, restarts it on failure and, for an
+// after network-online.target, restarts it on failure 10 s later with no
+// limit on starts and, for an
 // interactive service, carries the installing session's DISPLAY (and
 // XAUTHORITY) so that it can reach that display's windows. A unit already
 // there is replaced whole, in one step, with permissions 0644; a link standing

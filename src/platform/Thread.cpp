@@ -1,11 +1,15 @@
 #include "platform/Thread.h"
 
+#include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "platform/ResourceExhausted.h"
 
 namespace marvex::platform {
 namespace {
@@ -64,8 +68,18 @@ void Thread::Start() {
   // Registered under the mutex, which the body's end also takes, so that the
   // handle is there before the body can hand it over.
   std::lock_guard lock(Live().mutex);
+  std::thread thread;
+  try {
+    thread = std::thread([this] { Run(); });
+  } catch (const std::system_error& e) {
+    // Nothing runs, so nothing is counted and the object may be started again
+    // or freed by its owner.
+    started_ = false;
+    if (e.code() == std::errc::resource_unavailable_try_again)
+      RaiseResourceExhausted(EAGAIN, "criar uma thread");
+    throw;
+  }
   ++Live().count;
-  std::thread thread([this] { Run(); });
   const std::thread::id id = thread.get_id();
   Live().running.emplace(id, std::move(thread));
 }

@@ -19,6 +19,9 @@ class Thread {
   Thread& operator=(const Thread&) = delete;
 
   // Begins Execute on a new thread. Call once, after construction completes.
+  // When the system has no thread to give (EAGAIN: a limit on threads,
+  // processes or memory for its stack) raises EResourceExhausted and runs
+  // nothing; the object is then neither started nor freed by itself.
   void Start();
 
   // Asks the body to end: sets the terminated flag, then calls TerminatedSet.

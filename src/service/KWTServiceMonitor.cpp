@@ -686,8 +686,17 @@ void TsrKelvorServiceMonitor::ServiceStart(platform::Service&, bool& Started) {
   thread->SetFreeOnTerminate(true);
   FFimThreadServico = thread->AbandonHandle();
   FReinicio = thread->ReinicioEmCurso();
+  try {
+    thread->Start();
+  } catch (const std::exception& e) {
+    // The reason alone ("Faltam recursos do sistema ... ao criar uma thread")
+    // names no thread: said whole, it reaches standard error and the log
+    // through the service application, which ends with a failure status that
+    // the unit restarts. The object was never started, so it is freed here.
+    throw Exception("a Thread de Monitoramento do Serviço não pôde ser iniciada. " +
+                    ExceptionMessage(e));
+  }
   FThreadServico = thread.release();  // frees itself when its body ends
-  FThreadServico->Start();
   Started = true;
 }
 

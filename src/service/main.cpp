@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/KWUFuncoes.h"
 #include "common/KWUMensagem.h"
 #include "middleware/KWUSobreMercalo.h"
 #include "platform/CodePage.h"
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   TsrKelvorServiceMonitor srKelvorServiceMonitor;
+  // The name of the process that stops the service is that process's own
+  // choice: it stands in the log as every outside text does.
+  srKelvorServiceMonitor.OutsideText = TextoExterno;
   return platform::RunServiceApplication(srKelvorServiceMonitor,
                                          std::vector<std::string>(argv + 1, argv + argc));
 }

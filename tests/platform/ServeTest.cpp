@@ -28,6 +28,7 @@
 #include "platform/Exception.h"
 #include "platform/Service.h"
 #include "platform/Thread.h"
+#include "support/ScopedEnv.h"
 #include "support/ScopedUmask.h"
 #include "support/TempDir.h"
 
@@ -80,6 +81,7 @@ class ServedChild {
       service.LogMessage = [](Service&, const std::string& message) {
         Say(STDERR_FILENO, "log: " + message);
       };
+      service.OutsideText = [](const std::string& text) { return "<" + text + ">"; };
       setup(service);
       const int code = RunServiceApplication(service, args);
       std::fflush(nullptr);
@@ -137,34 +139,84 @@ std::string ReloadHint(const char* signal) {
          "o serviço inicia; para aplicá-las, execute \"systemctl restart svcTest\".";
 }
 
+// The name the system gives this process (its executable's, cut to 15 bytes).
+std::string OwnName() {
+  std::string name = testing::ReadFile("/proc/self/comm");
+  if (!name.empty() && name.back() == '\n') name.pop_back();
+  return name;
+}
+
+// The stop entry for signal `name` sent by this test process.
+std::string StopSaid(const char* name) {
+  return std::string("log: Sinal ") + name + " recebido do processo " + std::to_string(::getpid()) +
+         " (<" + OwnName() + ">), do usuário de uid " + std::to_string(::getuid()) +
+         ": o serviço será parado.";
+}
+
+// "Não foi possível obter a trava ..." for `lock` and `why`.
+std::string Unavailable(const fs::path& lock, const std::string& why) {
+  return "Não foi possível obter a trava de cópia única " + lock.string() + ": " + why +
+         "; o serviço segue sem ela.";
+}
+
+std::string Refusal(pid_t holder, const fs::path& lock) {
+  return "O serviço svcTest já está em execução nesta pasta (PID " + std::to_string(holder) +
+         ", trava " + lock.string() + "): esta cópia não será iniciada.";
+}
+
+std::string ModeOf(const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return "none";
+  char mode[8];
+  std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+  return mode;
+}
+
 class ServeTest : public ::testing::Test {
  protected:
-  fs::path Lock() const { return dir.path() / "svc.lock"; }
+  // The lock file of the service served from dir: named after that folder's
+  // device and inode, as `stat -c '%d-%i'` shows them.
+  fs::path Lock() const {
+    struct stat st {};
+    EXPECT_EQ(::stat(dir.path().c_str(), &st), 0);
+    return locks / (std::to_string(st.st_dev) + "-" + std::to_string(st.st_ino) + ".lock");
+  }
+  void MakeLocks() const {
+    fs::create_directory(locks);
+    fs::permissions(locks, fs::perms(0700));
+  }
 
   testing::TempDir dir;
   testing::FakeModule module{dir.path(), "svc"};
+  fs::path locks = dir.path() / "locks";
+  testing::ScopedEnv lockFolder{"KELVOR_LOCK_DIR", locks.string()};
 };
 
-// Signals other than SIGTERM and SIGINT are logged and serving goes on. The
-// lock holds the server's id alone, whatever was there before; when absent it
-// is made 0644 under any umask. A service started with standard input closed
-// has /dev/null there, never the lock. Writing to a closed pipe fails instead
-// of ending the service. The start event runs with the served signals
-// blocked and no other.
+// Signals other than SIGTERM and SIGINT are logged and serving goes on; the
+// stopping one is logged with its sender before the stop event. The lock file
+// holds the server's id alone, whatever was there before; when absent it is
+// made 0600, in a lock folder made 0700, under any umask, and it goes when
+// serving ends. A service started with standard input closed has /dev/null
+// there, never the lock. Writing to a closed pipe fails instead of ending the
+// service. The start event runs with the served signals blocked and no other.
 TEST_F(ServeTest, ServesUntilSigtermOrSigintAndLogsEveryOtherSignal) {
   const testing::ScopedUmask umask(0);
   struct Case {
     int stop;
+    const char* name;
     std::optional<std::string> lockBefore;
     bool closeInput;
   } cases[] = {
-      {SIGTERM, "98765432109\n", false},
-      {SIGINT, std::nullopt, false},
-      {SIGTERM, std::nullopt, true},
+      {SIGTERM, "SIGTERM", "98765432109\n", false},
+      {SIGINT, "SIGINT", std::nullopt, false},
+      {SIGTERM, "SIGTERM", std::nullopt, true},
   };
   for (const Case& c : cases) {
-    fs::remove(Lock());
-    if (c.lockBefore) testing::WriteFile(Lock(), *c.lockBefore);
+    fs::remove_all(locks);
+    if (c.lockBefore) {
+      MakeLocks();
+      testing::WriteFile(Lock(), *c.lockBefore);
+    }
     ServedChild child([&c](Service& service) {
       if (c.closeInput) ::close(STDIN_FILENO);
       service.OnStart = [&c](Service&, bool& done) {
@@ -188,10 +240,9 @@ TEST_F(ServeTest, ServesUntilSigtermOrSigintAndLogsEveryOtherSignal) {
     ASSERT_EQ(child.Line(), c.closeInput ? "start 1 EPIPE input /dev/null" : "start 1 EPIPE")
         << c.stop;
     EXPECT_EQ(testing::ReadFile(Lock()), std::to_string(child.Pid()) + "\n");
-    struct stat st {};
-    EXPECT_EQ(::stat(Lock().c_str(), &st), 0);
     if (!c.lockBefore) {
-      EXPECT_EQ(st.st_mode & 07777, 0644u) << c.stop;
+      EXPECT_EQ(ModeOf(Lock()), "0600") << c.stop;
+      EXPECT_EQ(ModeOf(locks), "0700") << c.stop;
     }
     for (const auto& [number, name] :
          {std::pair{SIGHUP, "SIGHUP"}, std::pair{SIGUSR1, "SIGUSR1"}, std::pair{SIGUSR2, "SIGUSR2"},
@@ -200,10 +251,25 @@ TEST_F(ServeTest, ServesUntilSigtermOrSigintAndLogsEveryOtherSignal) {
       EXPECT_EQ(child.Line(), ReloadHint(name)) << c.stop;
     }
     child.Signal(c.stop);
+    EXPECT_EQ(child.Line(), StopSaid(c.name)) << c.stop;
     EXPECT_EQ(child.Line(), "stop 1") << c.stop;
     EXPECT_EQ(child.Line(), "returned 0") << c.stop;
     EXPECT_EQ(child.Wait(), 0) << c.stop;
+    EXPECT_FALSE(fs::exists(Lock())) << c.stop;
   }
+}
+
+// The sender's name is the sender's own choice: without a way to show outside
+// text it is not shown at all.
+TEST_F(ServeTest, StopEntryShowsNoSenderNameWithoutAWayToShowOutsideText) {
+  ServedChild child([](Service& s) { s.OutsideText = nullptr; });
+  ASSERT_EQ(child.Line(), "start 1");
+  child.Signal(SIGTERM);
+  EXPECT_EQ(child.Line(), "log: Sinal SIGTERM recebido do processo " + std::to_string(::getpid()) +
+                              " (nome não disponível), do usuário de uid " +
+                              std::to_string(::getuid()) + ": o serviço será parado.");
+  EXPECT_EQ(child.Line(), "stop 1");
+  EXPECT_EQ(child.Line(), "returned 0");
 }
 
 TEST_F(ServeTest, StartEventThatFailsEndsServingWithCode1AndAFailingStopEventIsSaid) {
@@ -225,7 +291,8 @@ TEST_F(ServeTest, StartEventThatFailsEndsServingWithCode1AndAFailingStopEventIsS
        [](Service& s) {
          s.OnStart = [](Service&, bool&) { throw Exception("sem configurações"); };
        },
-       {"svcTest: sem configurações", "returned 1"},
+       {"O serviço svcTest não foi iniciado: sem configurações",
+        "log: O serviço svcTest não foi iniciado: sem configurações", "returned 1"},
        false,
        {},
        1},
@@ -233,7 +300,7 @@ TEST_F(ServeTest, StartEventThatFailsEndsServingWithCode1AndAFailingStopEventIsS
        [](Service& s) { s.OnStop = [](Service&, bool&) { throw Exception("já parado"); }; },
        {"start 1"},
        true,
-       {"svcTest: já parado", "returned 0"},
+       {StopSaid("SIGTERM"), "svcTest: já parado", "returned 0"},
        0},
   };
   for (const Case& c : cases) {
@@ -256,6 +323,7 @@ TEST_F(ServeTest, SignalMessageGoesToStandardErrorWhenTheLogIsMissingOrFails) {
     child.Signal(SIGHUP);
     EXPECT_EQ(child.Line(), hint);
     child.Signal(SIGTERM);
+    EXPECT_EQ(child.Line(), StopSaid("SIGTERM").substr(5));
     EXPECT_EQ(child.Line(), "stop 1");
   }
   ServedChild child([](Service& s) {
@@ -266,91 +334,155 @@ TEST_F(ServeTest, SignalMessageGoesToStandardErrorWhenTheLogIsMissingOrFails) {
   EXPECT_EQ(child.Line(), hint);
   EXPECT_EQ(child.Line(), "(não registrado no log: disco cheio)");
   child.Signal(SIGTERM);
+  EXPECT_EQ(child.Line(), StopSaid("SIGTERM").substr(5));
+  EXPECT_EQ(child.Line(), "(não registrado no log: disco cheio)");
   EXPECT_EQ(child.Line(), "stop 1");
   EXPECT_EQ(child.Line(), "returned 0");
 }
 
-// A second copy reads the holder's id from the lock, says it on standard
-// error and in the log, and neither starts nor touches the file.
+constexpr uid_t kNobody = 65534;
+// A group other than the user's own number: a uid read from the wrong line
+// of a process's status shows.
+constexpr gid_t kOtherGroup = 12345;
+
+// A process holding a flock on `path` until the object ends, as user `uid`
+// (this test's own when it is this test's), with `alsoOpen` open beside it
+// when given. Handed over, the process that took the lock ends at once and
+// a child of its own keeps it: the system then names a process that is gone.
+// Pid() is the process that took the lock, -1 when it could not.
+class LockHolder {
+ public:
+  LockHolder(const fs::path& path, int how, uid_t uid, const fs::path& alsoOpen = {},
+             bool handOver = false) {
+    int ready[2];
+    EXPECT_EQ(::pipe(ready), 0);
+    const std::string name = path.string(), other = alsoOpen.string();
+    const bool become = uid != ::geteuid();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      // Only async-signal-safe calls: it holds the lock until it is killed.
+      ::close(ready[0]);
+      ::setpgid(0, 0);  // its keeper goes with it
+      if (become && (::setgid(kOtherGroup) != 0 || ::setuid(uid) != 0)) ::_exit(1);
+      const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+      // Waits for the lock: the keeper of an earlier holder, killed but
+      // reaped by init, may still be letting it go.
+      if (fd < 0 || ::flock(fd, how) != 0) ::_exit(1);
+      if (!other.empty() && ::open(other.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600) < 0)
+        ::_exit(1);
+      if (handOver) {
+        const pid_t keeper = ::fork();
+        if (keeper < 0) ::_exit(1);
+        if (keeper > 0) {
+          // Gone before it says so; the keeper is reaped by init.
+          static_cast<void>(::write(ready[1], "x", 1));
+          ::_exit(0);
+        }
+        for (;;) ::pause();
+      }
+      if (::write(ready[1], "x", 1) != 1) ::_exit(1);
+      for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool held = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    if (handOver && held) ::waitpid(pid_, nullptr, 0);  // gone for good: its id names nobody
+    if (!held) Stop();
+    handedOver_ = handOver;
+  }
+  ~LockHolder() { Stop(); }
+  LockHolder(const LockHolder&) = delete;
+  LockHolder& operator=(const LockHolder&) = delete;
+
+  pid_t Pid() const { return pid_; }
+
+ private:
+  void Stop() {
+    if (pid_ > 0) {
+      ::kill(-pid_, SIGKILL);
+      if (!handedOver_) ::waitpid(pid_, nullptr, 0);
+    }
+    pid_ = -1;
+  }
+  pid_t pid_ = -1;
+  bool handedOver_ = false;
+};
+
+// A lock file held by a process of this user that has it open is a copy's: a
+// second copy names that process on standard error and in the log (once,
+// on standard error alone, without a log), neither starts nor touches the
+// file.
 TEST_F(ServeTest, SecondCopyNamesTheHolderAndDoesNotStart) {
-  struct Case {
-    std::string content;
-    std::string pid;
-  } cases[] = {
-      {"4242\n", "4242"},
-      {"", "desconhecido"},
-      {"9070x1\n", "9070"},
-      {"x12\n", "desconhecido"},
-      {"1234567890123456789012345678901234567890", "1234567890123456789012345678901"},
-  };
-  for (const Case& c : cases) {
-    testing::WriteFile(Lock(), c.content);
+  MakeLocks();
+  for (const std::string content : {"4242\n", ""}) {
+    testing::WriteFile(Lock(), content);
     const int held = ::open(Lock().c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
-    const std::string refusal = "O serviço svcTest já está em execução nesta pasta (PID " + c.pid +
-                                ", trava " + Lock().string() + "): esta cópia não será iniciada.";
+    const std::string refusal = Refusal(::getpid(), Lock());
     ServedChild child([](Service&) {});
-    EXPECT_EQ(child.Line(), refusal) << c.content;
-    EXPECT_EQ(child.Line(), "log: " + refusal) << c.content;
-    EXPECT_EQ(child.Line(), "returned 1") << c.content;
-    EXPECT_EQ(child.Wait(), 1) << c.content;
-    EXPECT_EQ(testing::ReadFile(Lock()), c.content);
+    EXPECT_EQ(child.Line(), refusal) << content;
+    EXPECT_EQ(child.Line(), "log: " + refusal) << content;
+    EXPECT_EQ(child.Line(), "returned 1") << content;
+    EXPECT_EQ(child.Wait(), 1) << content;
+    EXPECT_EQ(testing::ReadFile(Lock()), content);
     ::close(held);
   }
-  // Without a log it is said once, on standard error alone.
   const int held = ::open(Lock().c_str(), O_RDWR | O_CLOEXEC);
   ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
   ServedChild child([](Service& s) { s.LogMessage = nullptr; });
-  EXPECT_NE(child.Line().find("já está em execução"), std::string::npos);
+  EXPECT_EQ(child.Line(), Refusal(::getpid(), Lock()));
   EXPECT_EQ(child.Line(), "returned 1");
   ::close(held);
 }
 
-// The executable's folder held by another copy refuses this one whatever is
-// at the lock file's name, which it neither creates nor writes; the holder
-// is the id a plain file there holds, if any (a pipe there is never waited on).
-TEST_F(ServeTest, AFolderHeldByAnotherCopyRefusesWhateverTheLockFileIs) {
+// A copy holds the executable's folder with its lock file open: removed,
+// replaced by another file, by a link or by a pipe, the lock file keeps no
+// second copy from being refused, naming that copy (a name that cannot be
+// locked is said first). What the link names is never written.
+TEST_F(ServeTest, AFolderHeldByACopyRefusesWhateverBecameOfTheLockFile) {
+  MakeLocks();
   const fs::path elsewhere = dir.path() / "elsewhere";
   testing::WriteFile(elsewhere, "4242\n");
+  const LockHolder copy(dir.path(), LOCK_EX, ::geteuid(), Lock());
+  ASSERT_GT(copy.Pid(), 0);
   struct Case {
     const char* what;
     std::function<void()> plant;
-    std::string pid;
+    std::string why;  // why the lock file cannot be locked, if it cannot
   } cases[] = {
-      {"no file", [] {}, "desconhecido"},
-      {"a file with an id", [&] { testing::WriteFile(Lock(), "4242\n"); }, "4242"},
+      {"removed", [] {}, ""},
+      {"a file with an id", [&] { testing::WriteFile(Lock(), "4242\n"); }, ""},
       {"a link to a file with an id", [&] { fs::create_symlink(elsewhere, Lock()); },
-       "desconhecido"},
-      {"a pipe", [&] { ASSERT_EQ(::mkfifo(Lock().c_str(), 0600), 0); }, "desconhecido"},
+       std::generic_category().message(ELOOP)},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(Lock().c_str(), 0600), 0); }, "não é um arquivo comum"},
   };
-  const int folder = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  ASSERT_GE(folder, 0);
-  ASSERT_EQ(::flock(folder, LOCK_EX | LOCK_NB), 0);
   for (const Case& c : cases) {
     fs::remove(Lock());
     c.plant();
-    const fs::file_status before = fs::symlink_status(Lock());
-    const std::string refusal = "O serviço svcTest já está em execução nesta pasta (PID " + c.pid +
-                                ", trava " + Lock().string() + "): esta cópia não será iniciada.";
     ServedChild child([](Service&) {});
-    EXPECT_EQ(child.Line(), refusal) << c.what;
-    EXPECT_EQ(child.Line(), "log: " + refusal) << c.what;
+    if (!c.why.empty()) {
+      EXPECT_EQ(child.Line(), Unavailable(Lock(), c.why)) << c.what;
+      EXPECT_EQ(child.Line(), "log: " + Unavailable(Lock(), c.why)) << c.what;
+    }
+    EXPECT_EQ(child.Line(), Refusal(copy.Pid(), Lock())) << c.what;
+    EXPECT_EQ(child.Line(), "log: " + Refusal(copy.Pid(), Lock())) << c.what;
     EXPECT_EQ(child.Line(), "returned 1") << c.what;
     EXPECT_EQ(child.Wait(), 1) << c.what;
-    EXPECT_EQ(fs::symlink_status(Lock()).type(), before.type()) << c.what;
   }
   EXPECT_EQ(testing::ReadFile(elsewhere), "4242\n");
-  ::close(folder);
 }
 
-// Something else at the lock's name is neither written through nor fatal:
-// the service says it serves without the lock, and serves. What it opened
-// there is closed at once, and only that (with standard input closed at
-// start, /dev/null takes descriptor 0 and stays).
-TEST_F(ServeTest, ServesWithoutTheLockWhenItsNameHoldsSomethingElse) {
+// Something else at the lock's name, or a lock folder that another user owns
+// or may write, is neither written through nor fatal: the service says it
+// serves without the lock, and serves. What it opened there is closed at
+// once, and only that (with standard input closed at start, /dev/null takes
+// descriptor 0 and stays).
+TEST_F(ServeTest, ServesWithoutTheLockWhenItsNameOrItsFolderIsNotItsOwn) {
   const fs::path target = dir.path() / "elsewhere";
   const auto fifo = [&] { ASSERT_EQ(::mkfifo(Lock().c_str(), 0600), 0); };
+  const std::string folder = "a pasta " + locks.string();
   struct Case {
     const char* what;
     std::function<void()> plant;
@@ -362,12 +494,30 @@ TEST_F(ServeTest, ServesWithoutTheLockWhenItsNameHoldsSomethingElse) {
       {"a folder", [&] { fs::create_directory(Lock()); }, std::generic_category().message(EISDIR)},
       {"a link", [&] { fs::create_symlink(target, Lock()); },
        std::generic_category().message(ELOOP)},
+      {"a file of another user",
+       [&] {
+         testing::WriteFile(Lock(), "");
+         ASSERT_EQ(::chown(Lock().c_str(), kNobody, kNobody), 0);
+       },
+       "o arquivo pertence ao usuário de uid 65534"},
+      {"a folder of another user", [&] { ASSERT_EQ(::chown(locks.c_str(), kNobody, kNobody), 0); },
+       folder + " pertence ao usuário de uid 65534"},
+      {"a folder its group may write", [&] { fs::permissions(locks, fs::perms(0770)); },
+       "outro usuário pode gravar na pasta " + locks.string() + " (modo 0770)"},
+      {"a link at the folder's name",
+       [&] {
+         fs::remove(locks);
+         fs::create_directory_symlink(dir.path() / "real-locks", locks);
+         fs::create_directory(dir.path() / "real-locks");
+       },
+       folder + " é um link simbólico"},
   };
   for (const Case& c : cases) {
-    fs::remove(Lock());
+    fs::remove_all(locks);
+    fs::remove_all(dir.path() / "real-locks");
+    MakeLocks();
     c.plant();
-    const std::string said = "Não foi possível obter a trava de cópia única " + Lock().string() +
-                             ": " + c.why + "; o serviço segue sem ela.";
+    const std::string said = Unavailable(Lock(), c.why);
     ServedChild child([&c](Service&) {
       if (c.closeInput) ::close(STDIN_FILENO);
     });
@@ -375,9 +525,11 @@ TEST_F(ServeTest, ServesWithoutTheLockWhenItsNameHoldsSomethingElse) {
     EXPECT_EQ(child.Line(), "log: " + said) << c.what;
     EXPECT_EQ(child.Line(), "start 1") << c.what;
     child.Signal(SIGTERM);
+    EXPECT_EQ(child.Line(), StopSaid("SIGTERM")) << c.what;
     EXPECT_EQ(child.Line(), "stop 1") << c.what;
     EXPECT_EQ(child.Line(), "returned 0") << c.what;
     EXPECT_FALSE(fs::exists(target)) << c.what;
+    EXPECT_EQ(ModeOf(dir.path() / "real-locks" / Lock().filename()), "none") << c.what;
   }
 }
 
@@ -392,7 +544,7 @@ TEST_F(ServeTest, ServesWhenItsIdCannotBeWrittenToTheLock) {
       {1, "gravação incompleta"},
   };
   for (const Case& c : cases) {
-    fs::remove(Lock());
+    fs::remove_all(locks);
     const std::string said =
         "Não foi possível gravar o PID do serviço em " + Lock().string() + ": " + c.why + ".";
     ServedChild child([&c](Service&) {
@@ -404,56 +556,11 @@ TEST_F(ServeTest, ServesWhenItsIdCannotBeWrittenToTheLock) {
     EXPECT_EQ(child.Line(), "log: " + said) << c.limit;
     EXPECT_EQ(child.Line(), "start 1") << c.limit;
     child.Signal(SIGTERM);
+    EXPECT_EQ(child.Line(), StopSaid("SIGTERM")) << c.limit;
     EXPECT_EQ(child.Line(), "stop 1") << c.limit;
     EXPECT_EQ(child.Line(), "returned 0") << c.limit;
   }
 }
-
-constexpr uid_t kNobody = 65534;
-// A group other than the user's own number: a uid read from the wrong line
-// of a process's status shows.
-constexpr gid_t kOtherGroup = 12345;
-
-// A process of another user (nobody) holding a flock on `path` until the
-// object ends; Pid() is -1 when it could not take it.
-class OtherUsersLock {
- public:
-  OtherUsersLock(const fs::path& path, int how) {
-    int ready[2];
-    EXPECT_EQ(::pipe(ready), 0);
-    const std::string name = path.string();
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      // Only async-signal-safe calls: it holds the lock until it is killed.
-      ::close(ready[0]);
-      const int fd = ::setgid(kOtherGroup) == 0 && ::setuid(kNobody) == 0
-                         ? ::open(name.c_str(), O_RDONLY | O_CLOEXEC)
-                         : -1;
-      if (fd < 0 || ::flock(fd, how | LOCK_NB) != 0 || ::write(ready[1], "x", 1) != 1) ::_exit(1);
-      for (;;) ::pause();
-    }
-    ::close(ready[1]);
-    char byte = 0;
-    const bool held = ::read(ready[0], &byte, 1) == 1;
-    ::close(ready[0]);
-    if (!held) Stop();
-  }
-  ~OtherUsersLock() { Stop(); }
-  OtherUsersLock(const OtherUsersLock&) = delete;
-  OtherUsersLock& operator=(const OtherUsersLock&) = delete;
-
-  pid_t Pid() const { return pid_; }
-
- private:
-  void Stop() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    pid_ = -1;
-  }
-  pid_t pid_ = -1;
-};
 
 // How many of process `pid`'s descriptors are open on `path`.
 int DescriptorsOn(pid_t pid, const fs::path& path) {
@@ -465,88 +572,110 @@ int DescriptorsOn(pid_t pid, const fs::path& path) {
   return count;
 }
 
-// A lock another user's process holds (anyone who may read the folder or
-// the file may flock it) is no copy of this service, and a folder the
-// service's user may not read cannot be locked: either is said, what was
-// opened for that lock is closed, the other lock is still taken, and the
-// service serves. A lock this user's process shares with another user's
-// still refuses the copy.
-TEST_F(ServeTest, ALockAnotherUserHoldsOrThatCannotBeTakenIsSaidAndTheOtherStillHolds) {
+// A lock is a copy's only when a holder is identified as one. Another user's
+// process (anyone who may read the folder, or a lock file made readable, may
+// flock it), a process of this user that neither has the lock file open nor
+// runs from the folder, and a process that has ended while a child of its
+// own keeps the lock (its id names nobody, or anybody) are no copy: each is
+// said, what was opened for that lock is closed, the other lock is still
+// taken, and the service serves. A lock this user's copy shares with another
+// user's process still refuses.
+TEST_F(ServeTest, ALockNoCopyHoldsOrThatCannotBeTakenIsSaidAndTheOtherStillHolds) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to hold a lock as another user";
   fs::permissions(dir.path(), fs::perms(0755));
-  const auto said = [](const fs::path& lock, const std::string& why) {
-    return "Não foi possível obter a trava de cópia única " + lock.string() + ": " + why +
-           "; o serviço segue sem ela.";
-  };
   const auto another = [](pid_t holder) {
     return "presa pelo processo " + std::to_string(holder) +
            " do usuário de uid 65534, que não é uma cópia deste serviço";
   };
-  {
-    SCOPED_TRACE("the folder held by another user");
-    fs::remove(Lock());
-    const OtherUsersLock holder(dir.path(), LOCK_EX);
+  const auto gone = [](pid_t holder) {
+    return "presa pelo processo " + std::to_string(holder) +
+           ", que já terminou ou não pôde ser examinado, e que por isso não é tido como uma "
+           "cópia deste serviço";
+  };
+  const auto ours = [](pid_t holder) {
+    return "presa pelo processo " + std::to_string(holder) +
+           " do usuário de uid 0, que não é uma cópia deste serviço";
+  };
+  struct Case {
+    const char* what;
+    uid_t uid;
+    bool handOver;
+    std::function<std::string(pid_t)> why;
+  } folderCases[] = {
+      {"another user", kNobody, false, another},
+      {"another user's process that has ended", kNobody, true, gone},
+      {"this user's process that has ended", 0, true, gone},
+      {"this user's process that is no copy", 0, false, ours},
+  };
+  for (const Case& c : folderCases) {
+    SCOPED_TRACE(std::string("the folder held by ") + c.what);
+    fs::remove_all(locks);
+    const LockHolder holder(dir.path(), LOCK_EX, c.uid, {}, c.handOver);
     ASSERT_GT(holder.Pid(), 0);
     ServedChild child([](Service&) {});
-    EXPECT_EQ(child.Line(), said(dir.path(), another(holder.Pid())));
-    EXPECT_EQ(child.Line(), "log: " + said(dir.path(), another(holder.Pid())));
+    EXPECT_EQ(child.Line(), Unavailable(dir.path(), c.why(holder.Pid())));
+    EXPECT_EQ(child.Line(), "log: " + Unavailable(dir.path(), c.why(holder.Pid())));
     EXPECT_EQ(child.Line(), "start 1");
     EXPECT_EQ(testing::ReadFile(Lock()), std::to_string(child.Pid()) + "\n");
     EXPECT_EQ(DescriptorsOn(child.Pid(), dir.path()), 0);
     EXPECT_EQ(DescriptorsOn(child.Pid(), Lock()), 1);
     child.Signal(SIGTERM);
+    EXPECT_EQ(child.Line(), StopSaid("SIGTERM"));
     EXPECT_EQ(child.Line(), "stop 1");
     EXPECT_EQ(child.Line(), "returned 0");
   }
   {
-    SCOPED_TRACE("the file held by another user");
+    SCOPED_TRACE("the file, made readable, held by another user");
+    fs::remove_all(locks);
+    MakeLocks();
+    fs::permissions(locks, fs::perms(0755));
     testing::WriteFile(Lock(), "4242\n");
     fs::permissions(Lock(), fs::perms(0644));
-    const OtherUsersLock holder(Lock(), LOCK_EX);
-    ASSERT_GT(holder.Pid(), 0);
-    ServedChild child([](Service&) {});
-    EXPECT_EQ(child.Line(), said(Lock(), another(holder.Pid())));
-    EXPECT_EQ(child.Line(), "log: " + said(Lock(), another(holder.Pid())));
-    EXPECT_EQ(child.Line(), "start 1");
-    EXPECT_EQ(DescriptorsOn(child.Pid(), dir.path()), 1);
-    EXPECT_EQ(DescriptorsOn(child.Pid(), Lock()), 0);
-    child.Signal(SIGTERM);
-    EXPECT_EQ(child.Line(), "stop 1");
-    EXPECT_EQ(child.Line(), "returned 0");
-    EXPECT_EQ(testing::ReadFile(Lock()), "4242\n");
-  }
-  for (const fs::path& shared : {dir.path(), Lock()}) {
-    SCOPED_TRACE("shared with this user: " + shared.string());
-    testing::WriteFile(Lock(), "4242\n");
-    const OtherUsersLock holder(shared, LOCK_SH);
-    ASSERT_GT(holder.Pid(), 0);
-    const int mine = ::open(shared.c_str(), O_RDONLY | O_CLOEXEC);
+    {
+      const LockHolder holder(Lock(), LOCK_EX, kNobody);
+      ASSERT_GT(holder.Pid(), 0);
+      ServedChild child([](Service&) {});
+      EXPECT_EQ(child.Line(), Unavailable(Lock(), another(holder.Pid())));
+      EXPECT_EQ(child.Line(), "log: " + Unavailable(Lock(), another(holder.Pid())));
+      EXPECT_EQ(child.Line(), "start 1");
+      EXPECT_EQ(DescriptorsOn(child.Pid(), dir.path()), 1);
+      EXPECT_EQ(DescriptorsOn(child.Pid(), Lock()), 0);
+      child.Signal(SIGTERM);
+      EXPECT_EQ(child.Line(), StopSaid("SIGTERM"));
+      EXPECT_EQ(child.Line(), "stop 1");
+      EXPECT_EQ(child.Line(), "returned 0");
+      EXPECT_EQ(testing::ReadFile(Lock()), "4242\n");
+    }
+    // Shared with a process of this user that has it open: a copy's.
+    const LockHolder shared(Lock(), LOCK_SH, kNobody);
+    ASSERT_GT(shared.Pid(), 0);
+    const int mine = ::open(Lock().c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(mine, LOCK_SH | LOCK_NB), 0);
-    const std::string refusal =
-        "O serviço svcTest já está em execução nesta pasta (PID 4242, trava " + Lock().string() +
-        "): esta cópia não será iniciada.";
-    ServedChild child([](Service&) {});
-    EXPECT_EQ(child.Line(), refusal);
-    EXPECT_EQ(child.Line(), "log: " + refusal);
-    EXPECT_EQ(child.Line(), "returned 1");
-    EXPECT_EQ(child.Wait(), 1);
+    ServedChild refused([](Service&) {});
+    EXPECT_EQ(refused.Line(), Refusal(::getpid(), Lock()));
+    EXPECT_EQ(refused.Line(), "log: " + Refusal(::getpid(), Lock()));
+    EXPECT_EQ(refused.Line(), "returned 1");
+    EXPECT_EQ(refused.Wait(), 1);
     ::close(mine);
   }
   {
     SCOPED_TRACE("the folder unreadable by the service's user");
-    fs::remove(Lock());
+    fs::remove_all(locks);
+    MakeLocks();
+    ASSERT_EQ(::chown(locks.c_str(), kNobody, kNobody), 0);
     ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
     fs::permissions(dir.path(), fs::perms(0300));  // written and entered, never read
     ServedChild child([](Service&) {
       if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) Say(STDERR_FILENO, "not nobody");
     });
-    const std::string why = said(dir.path(), std::generic_category().message(EACCES));
+    const std::string why = Unavailable(dir.path(), std::generic_category().message(EACCES));
     EXPECT_EQ(child.Line(), why);
     EXPECT_EQ(child.Line(), "log: " + why);
     EXPECT_EQ(child.Line(), "start 1");
     EXPECT_EQ(testing::ReadFile(Lock()), std::to_string(child.Pid()) + "\n");
     EXPECT_EQ(DescriptorsOn(child.Pid(), Lock()), 1);
     child.Signal(SIGTERM);
+    EXPECT_NE(child.Line().find("Sinal SIGTERM recebido do processo"), std::string::npos);
     EXPECT_EQ(child.Line(), "stop 1");
     EXPECT_EQ(child.Line(), "returned 0");
     ASSERT_EQ(::chown(dir.path().c_str(), 0, 0), 0);
@@ -569,6 +698,7 @@ TEST_F(ServeTest, ServingThatEndsLetsItsLocksGo) {
   EXPECT_EQ(child.Line(), "start 1");
   EXPECT_EQ(testing::ReadFile(Lock()), std::to_string(child.Pid()) + "\n");
   child.Signal(SIGTERM);
+  EXPECT_EQ(child.Line(), StopSaid("SIGTERM"));
   EXPECT_EQ(child.Line(), "stop 1");
   EXPECT_EQ(child.Line(), "returned 0");
 }
@@ -599,6 +729,7 @@ TEST_F(ServeTest, ThreadStillRunningAfterStopEndsTheProcessWithCode0) {
   ASSERT_EQ(child.Line(), "start");
   const auto stopped = std::chrono::steady_clock::now();
   child.Signal(SIGTERM);
+  EXPECT_EQ(child.Line(), StopSaid("SIGTERM"));
   EXPECT_EQ(child.Line(), "stop");
   EXPECT_EQ(child.Line(), "");
   EXPECT_EQ(child.Wait(), 0);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/Command.h"
 #include "platform/Exception.h"
 #include "platform/Machine.h"
 #include "platform/Registry.h"
@@ -85,10 +86,11 @@ TEST_F(ServiceTest, InstallWritesTheUnitWithEventsInOrderAndUninstallRemovesIt) 
   EXPECT_EQ(events, (std::vector<std::string>{"before", "after:1"}));
   EXPECT_EQ(Unit(),
             "[Unit]\nDescription=Monitor de Serviços\n"
-            "After=network-online.target\nWants=network-online.target\n\n"
+            "After=network-online.target\nWants=network-online.target\n"
+            "StartLimitIntervalSec=0\n\n"
             "[Service]\nType=simple\nExecStart=\"" +
                 folder.string() + "/svc\"\nWorkingDirectory=" + folder.string() +
-                "\nRestart=on-failure\n\n"
+                "\nRestart=on-failure\nRestartSec=10s\n\n"
                 "[Install]\nWantedBy=multi-user.target\n");
 
   ::testing::internal::CaptureStderr();
@@ -111,8 +113,8 @@ TEST_F(ServiceTest, SwitchesAreWholeNamesAndAnUnknownArgumentIsRefusedBeforeAnyt
   const auto usage = [&](bool interactive) {
     return "Uso: svc [/INSTALL | /UNINSTALL] [/SILENT]\n\n"
            "Sem opção, roda o serviço em primeiro plano até receber SIGTERM ou SIGINT (Ctrl+C).\n"
-           "Só uma cópia roda por vez em cada pasta: as travas são a pasta do executável e o "
-           "arquivo svc.lock ao lado dele.\n\n"
+           "Só uma cópia roda por vez em cada pasta para cada usuário: as travas são a pasta do "
+           "executável e um arquivo em /run/svcTest.\n\n"
            "Opções (\"-\" e \"--\" valem por \"/\", em maiúsculas ou minúsculas):\n"
            "  /INSTALL    grava a unidade systemd " +
            folder.string() +
@@ -232,12 +234,35 @@ TEST_F(ServiceTest, InteractiveUnitCarriesTheInstallingDisplayAndIsRewrittenWhol
     EXPECT_EQ(RunServiceApplication(service, {"/INSTALL", "/SILENT"}), 0);
     EXPECT_EQ(Unit(),
               "[Unit]\nDescription=Monitor 100%%\n"
-              "After=network-online.target\nWants=network-online.target\n\n"
+              "After=network-online.target\nWants=network-online.target\n"
+              "StartLimitIntervalSec=0\n\n"
               "[Service]\nType=simple\nExecStart=\"" +
-                  doubled + "/svc\"\nWorkingDirectory=" + doubled + "\nRestart=on-failure\n" +
-                  c.environment + "\n[Install]\nWantedBy=multi-user.target\n")
+                  doubled + "/svc\"\nWorkingDirectory=" + doubled +
+                  "\nRestart=on-failure\nRestartSec=10s\n" + c.environment +
+                  "\n[Install]\nWantedBy=multi-user.target\n")
         << c.display.value_or("(no DISPLAY)") << " " << c.xauthority.value_or("(no XAUTHORITY)");
   }
+}
+
+// systemd itself reads the unit written, display lines, "%" and all, and
+// finds nothing to say: a key it did not know (a misspelt restart line) would
+// be named on its output.
+TEST_F(ServiceTest, SystemdReadsTheWrittenUnitWithoutAWord) {
+  const CommandResult probe = RunProgram({"systemd-analyze", "--version"}, units.str());
+  if (!probe.started || probe.exitCode != 0) GTEST_SKIP() << "no systemd-analyze here";
+  const fs::path percentFolder = Program("100% up");
+  testing::FakeModule percent{percentFolder, "svc"};
+  testing::ScopedEnv display("DISPLAY", ":1");
+  testing::ScopedEnv xauthority("XAUTHORITY", "/home/a b/100% \"q\"$HOME");
+  Service service("svcTest");
+  service.DisplayName = "Monitor 100%";
+  service.Interactive = true;
+  ASSERT_EQ(RunServiceApplication(service, {"/INSTALL", "/SILENT"}), 0);
+  ASSERT_NE(Unit().find("\nRestartSec=10s\n"), std::string::npos);
+  const CommandResult verified = RunProgram(
+      {"systemd-analyze", "verify", (units.path() / "svcTest.service").string()}, units.str());
+  EXPECT_EQ(verified.exitCode, 0) << verified.output;
+  EXPECT_EQ(verified.output, "") << Unit();
 }
 
 TEST_F(ServiceTest, InstallRefusesAnExecutablePathSystemdCannotRun) {

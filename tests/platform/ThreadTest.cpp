@@ -1,10 +1,15 @@
 #include "platform/Thread.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <thread>
 
 #include "platform/Clock.h"
+#include "platform/ResourceExhausted.h"
+#include "support/ChildRun.h"
+#include "support/Raises.h"
 
 namespace marvex::platform {
 namespace {
@@ -71,6 +76,39 @@ TEST(Thread, AbandonedSelfFreeingThreadUnwindsAndFreesItself) {
   flag->Raise();  // the object may be gone from here on
   EXPECT_TRUE(WaitForAllThreads(std::chrono::seconds(5)));
   EXPECT_EQ(destroyed.load(), 1);
+}
+
+// A user with no process of its own, so that a limit of one process leaves it
+// none to spare: only the one that takes the limit.
+constexpr uid_t kUnusedUid = 64213;
+
+// With no thread to be had (here: a limit of one process for a user that
+// already runs one), Start says so as the monitor's own lack of a resource,
+// runs nothing and counts nothing: the process has no thread left to wait for.
+TEST(Thread, StartWithoutAThreadToBeHadRaisesResourceExhaustedAndRunsNothing) {
+#if defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizer's own thread needs room under the limit";
+#endif
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to become a user with no process";
+  const std::string said = testing::RunInChild([] {
+    const rlimit one{1, 1};
+    if (::setgid(kUnusedUid) != 0 || ::setuid(kUnusedUid) != 0 ||
+        ::setrlimit(RLIMIT_NPROC, &one) != 0)
+      ::_exit(3);
+    Worker worker(nullptr);
+    std::string result;
+    try {
+      worker.Start();
+      result = "started";
+    } catch (const EResourceExhausted& e) {
+      result = e.what();
+    }
+    worker.WaitFor();  // returns at once: nothing was started
+    return result + (WaitForAllThreads(std::chrono::milliseconds(0)) ? "; none left" : "; left");
+  });
+  EXPECT_EQ(said,
+            "Faltam recursos do sistema (threads ou processos) ao monitor ao criar uma thread: "
+            "Resource temporarily unavailable (EAGAIN).; none left");
 }
 
 }  // namespace

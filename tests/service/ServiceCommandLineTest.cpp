@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Command.h"
+#include "service/ServiceLock.h"
 #include "support/TempDir.h"
 
 namespace marvex {
@@ -43,15 +44,15 @@ class ServiceCommandLineTest : public ::testing::Test {
   }
   void ExpectNotServed(const std::string& label) const {
     EXPECT_FALSE(fs::exists(dir.path() / "Logs")) << label;
-    EXPECT_FALSE(fs::exists(dir.path() / "srKelvorServiceMonitor.lock")) << label;
+    EXPECT_FALSE(fs::exists(testing::RootLockFile(dir.path()))) << label;
   }
 
   std::string Usage() const {
     return "Uso: srKelvorServiceMonitor [/INSTALL | /UNINSTALL] [/SILENT]\n\n"
            "Sem opção, roda o serviço em primeiro plano até receber SIGTERM ou SIGINT "
            "(Ctrl+C).\n"
-           "Só uma cópia roda por vez em cada pasta: as travas são a pasta do executável e o "
-           "arquivo srKelvorServiceMonitor.lock ao lado dele.\n\n"
+           "Só uma cópia roda por vez em cada pasta para cada usuário: as travas são a pasta do "
+           "executável e um arquivo em /run/srKelvorServiceMonitor.\n\n"
            "Opções (\"-\" e \"--\" valem por \"/\", em maiúsculas ou minúsculas):\n"
            "  /INSTALL    grava a unidade systemd units/srKelvorServiceMonitor.service\n"
            "              e a habilita quando o systemd está ativo\n"

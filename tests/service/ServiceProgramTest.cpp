@@ -21,6 +21,7 @@
 
 #include "platform/DateTime.h"
 #include "service/AboutScript.h"
+#include "service/ServiceLock.h"
 #include "service/ServiceProcess.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -186,14 +187,14 @@ TEST_F(ServiceProgramTest, SignalsThatStopNothingAreLoggedAndTheChecksGoOn) {
   EXPECT_EQ(AwaitExit(pid, 10s), 0);
   const std::string log = Log();
   for (const auto& [number, name] : logged) EXPECT_EQ(Count(log, SignalEntry(name)), 1u) << name;
-  EXPECT_EQ(Count(log, "Sinal "), 4u) << log;
+  EXPECT_EQ(Count(log, "Sinal "), 5u) << log;  // the four, and the SIGTERM that stops
   EXPECT_EQ(Count(log, "\r\nIniciando Serviço.\r\n"), 1u);
   EXPECT_TRUE(log.ends_with("\r\nParando Serviço.\r\n")) << log;
 }
 
 // The lock file beside the program and the refusal a second copy says while
 // `holder` runs.
-fs::path LockOf(const fs::path& dir) { return dir / "srKelvorServiceMonitor.lock"; }
+fs::path LockOf(const fs::path& dir) { return testing::RootLockFile(dir); }
 std::string Refusal(const fs::path& dir, pid_t holder) {
   return "O serviço srKelvorServiceMonitor já está em execução nesta pasta (PID " +
          std::to_string(holder) + ", trava " + LockOf(dir).string() +
@@ -246,6 +247,8 @@ TEST_F(ServiceProgramTest, ALockThatCannotBeTakenIsSaidAndTheServiceStillRuns) {
   for (const Case& c : cases) {
     fs::remove_all(LockOf(dir.path()));
     fs::remove_all(dir.path() / "Logs");
+    fs::create_directories(LockOf(dir.path()).parent_path());
+    fs::permissions(LockOf(dir.path()).parent_path(), fs::perms(0700));
     c.plant();
     const pid_t pid = Launch({});
     ASSERT_TRUE(AwaitLog("\r\nIniciando Serviço.\r\n")) << c.what;
@@ -258,6 +261,7 @@ TEST_F(ServiceProgramTest, ALockThatCannotBeTakenIsSaidAndTheServiceStillRuns) {
     EXPECT_NE(Log().find("\r\n" + said + "\r\n"), std::string::npos) << c.what;
     EXPECT_FALSE(fs::exists(elsewhere)) << c.what;
   }
+  fs::remove_all(LockOf(dir.path()));
 }
 
 // A loopback port held for the test and never listened on: every connection

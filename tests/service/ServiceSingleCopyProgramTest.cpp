@@ -1,7 +1,8 @@
 // The real program's single-copy rule and its first descriptors: one copy
-// serves in an executable's folder even when the lock file is removed or
-// replaced while it runs, and a program started with standard descriptors
-// closed gives them to /dev/null, never to a file it opens.
+// serves in an executable's folder for each user even when the lock file is
+// removed or replaced while it runs, no other user's lock keeps it from
+// starting, and a program started with standard descriptors closed gives them
+// to /dev/null, never to a file it opens.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "service/ServiceLock.h"
 #include "service/ServiceProcess.h"
 #include "support/TempDir.h"
 
@@ -47,46 +49,63 @@ class ServiceSingleCopyProgramTest : public ::testing::Test {
     return testing::Occurrences(text, piece);
   }
 
-  std::string Refusal(const std::string& holder) const {
-    return "O serviço srKelvorServiceMonitor já está em execução nesta pasta (PID " + holder +
-           ", trava " + lock.string() + "): esta cópia não será iniciada.";
+  std::string Refusal(pid_t holder) const { return Refusal(holder, lock); }
+  static std::string Refusal(pid_t holder, const fs::path& file) {
+    return "O serviço srKelvorServiceMonitor já está em execução nesta pasta (PID " +
+           std::to_string(holder) + ", trava " + file.string() + "): esta cópia não será iniciada.";
+  }
+  static std::string Unavailable(const fs::path& what, const std::string& why) {
+    return "Não foi possível obter a trava de cópia única " + what.string() + ": " + why +
+           "; o serviço segue sem ela.";
   }
 
   testing::TempDir dir;
   fs::path exe = dir.path() / "srKelvorServiceMonitor";
-  fs::path lock = dir.path() / "srKelvorServiceMonitor.lock";
+  fs::path lock = testing::RootLockFile(dir.path());
 };
 
-// The running copy holds its folder, which outlives whatever becomes of the
-// lock file: a second copy is refused, and names the holder the file names
-// (none when there is no plain file with an id at its name).
+std::string ModeAndOwner(const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return "none";
+  char text[32];
+  std::snprintf(text, sizeof text, "%04o %u", static_cast<unsigned>(st.st_mode & 07777),
+                static_cast<unsigned>(st.st_uid));
+  return text;
+}
+
+// Root's copy keeps its lock file where only root can write, 0600 with its
+// id, and removes it when it stops. A second copy is refused naming the first
+// while the lock file stands, and still once it has been removed or replaced:
+// the first holds its folder too, and has its lock file open.
 TEST_F(ServiceSingleCopyProgramTest, ASecondCopyIsRefusedWhenTheLockFileIsRemovedOrReplaced) {
+  if (::geteuid() != 0) GTEST_SKIP() << "root's lock folder is /run's";
   const fs::path elsewhere = dir.path() / "elsewhere";
   struct Case {
     const char* what;
     std::function<void()> change;
-    std::string holder;  // as the refusal names it
+    std::string why;  // why the second copy cannot lock the file, if it cannot
   } cases[] = {
-      {"removed", [&] { fs::remove(lock); }, "desconhecido"},
+      {"kept", [] {}, ""},
+      {"removed", [&] { fs::remove(lock); }, ""},
       {"replaced by a new empty file",
        [&] {
          fs::remove(lock);
          testing::WriteFile(lock, "");
        },
-       "desconhecido"},
+       ""},
       {"replaced by a file naming another process",
        [&] {
          fs::remove(lock);
          testing::WriteFile(lock, "4242\n");
        },
-       "4242"},
+       ""},
       {"replaced by a link",
        [&] {
          testing::WriteFile(elsewhere, "4242\n");
          fs::remove(lock);
          fs::create_symlink(elsewhere, lock);
        },
-       "desconhecido"},
+       "Too many levels of symbolic links"},
   };
   for (const Case& c : cases) {
     fs::remove_all(dir.path() / "Logs");
@@ -95,78 +114,99 @@ TEST_F(ServiceSingleCopyProgramTest, ASecondCopyIsRefusedWhenTheLockFileIsRemove
     ASSERT_GT(first, 0);
     ASSERT_TRUE(AwaitLog("\r\nIniciando Serviço.\r\n")) << c.what;
     EXPECT_EQ(testing::ReadFile(lock), std::to_string(first) + "\n") << c.what;
+    EXPECT_EQ(ModeAndOwner(lock), "0600 0") << c.what;
+    EXPECT_EQ(ModeAndOwner(lock.parent_path()), "0700 0") << c.what;
     c.change();
 
     const fs::path secondErr = dir.path() / "stderr.second";
     EXPECT_EQ(testing::AwaitExit(testing::LaunchProgram(exe, {}, secondErr), 10s), 1) << c.what;
-    EXPECT_EQ(testing::ReadFile(secondErr), Refusal(c.holder) + "\n") << c.what;
-    EXPECT_TRUE(AwaitLog("\r\n" + Refusal(c.holder) + "\r\n")) << c.what;
+    const std::string said = c.why.empty() ? "" : Unavailable(lock, c.why) + "\n";
+    EXPECT_EQ(testing::ReadFile(secondErr), said + Refusal(first) + "\n") << c.what;
+    EXPECT_TRUE(AwaitLog("\r\n" + Refusal(first) + "\r\n")) << c.what;
     EXPECT_EQ(Count(Log(), "\r\nIniciando Serviço.\r\n"), 1u) << c.what;
 
     EXPECT_EQ(kill(first, SIGTERM), 0) << c.what << ": the first copy had ended";
     EXPECT_EQ(testing::AwaitExit(first, 10s), 0) << c.what;
     EXPECT_EQ(testing::ReadFile(dir.path() / "stderr"), "") << c.what;
+    if (std::string(c.what) == "kept") {
+      EXPECT_EQ(ModeAndOwner(lock), "none");  // gone with the copy that held it
+    }
+    fs::remove(lock);
     fs::remove(elsewhere);
   }
 }
 
-// Any user who may read the folder and the lock file may take a flock on
-// them: a process of another user holding both is no copy of this service,
-// and keeps nothing from starting. Each lock it holds is said, as one that
-// cannot be taken is.
+// A process of another user may flock the executable's folder (anyone who
+// may read it may), and its lock may outlive it: the process that took it
+// ends while a child of its own keeps it, and the system names a process
+// that is gone, whose id may come to name another, root's included. Neither
+// is a copy of this service, and neither keeps root's from starting: the
+// service says so and runs, holding its own lock file, which no other user
+// can open.
 TEST_F(ServiceSingleCopyProgramTest,
        LocksHeldByAnotherUsersProcessDoNotKeepTheServiceFromStarting) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to hold the locks as another user";
   fs::permissions(dir.path(), fs::perms(0755));
-  testing::WriteFile(lock, "");
-  fs::permissions(lock, fs::perms(0644));
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const std::string folder = dir.str(), file = lock.string();
-  const pid_t holder = ::fork();
-  if (holder == 0) {
-    // Only async-signal-safe calls: it holds the locks until it is killed.
-    const int d = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0
-                      ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY)
-                      : -1;
-    const int f = ::open(file.c_str(), O_RDONLY);
-    if (d < 0 || f < 0 || ::flock(d, LOCK_EX) != 0 || ::flock(f, LOCK_EX) != 0) ::_exit(1);
-    if (::write(ready[1], "x", 1) != 1) ::_exit(1);
-    for (;;) ::pause();
+  const std::string folder = dir.str();
+  for (const bool handOver : {false, true}) {
+    SCOPED_TRACE(handOver ? "its taker gone, a child keeping it" : "held by its taker");
+    fs::remove_all(dir.path() / "Logs");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+      // Only async-signal-safe calls: it holds the lock until it is killed.
+      ::setpgid(0, 0);
+      const int d = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0
+                        ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY)
+                        : -1;
+      if (d < 0 || ::flock(d, LOCK_EX) != 0) ::_exit(1);
+      if (handOver && ::fork() != 0) {
+        static_cast<void>(::write(ready[1], "x", 1));
+        ::_exit(0);
+      }
+      if (!handOver && ::write(ready[1], "x", 1) != 1) ::_exit(1);
+      for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool held = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    if (handOver) ::waitpid(holder, nullptr, 0);
+    const pid_t service = held ? testing::LaunchProgram(exe, {}, dir.path() / "stderr") : -1;
+    const bool started = service > 0 && AwaitLog("\r\nIniciando Serviço.\r\n");
+    if (service > 0) kill(service, SIGTERM);
+    const int status = service > 0 ? testing::AwaitExit(service, 10s) : -1;
+    kill(-holder, SIGKILL);
+    if (!handOver) ::waitpid(holder, nullptr, 0);
+    ASSERT_TRUE(held) << "the other user's process could not hold the lock";
+    ASSERT_TRUE(started) << Log() << testing::ReadFile(dir.path() / "stderr");
+    EXPECT_EQ(status, 0);
+    const std::string why =
+        handOver ? "presa pelo processo " + std::to_string(holder) +
+                       ", que já terminou ou não pôde ser examinado, e que por isso não é tido "
+                       "como uma cópia deste serviço"
+                 : "presa pelo processo " + std::to_string(holder) +
+                       " do usuário de uid 65534, que não é uma cópia deste serviço";
+    EXPECT_EQ(testing::ReadFile(dir.path() / "stderr"), Unavailable(folder, why) + "\n");
   }
-  ::close(ready[1]);
-  char byte = 0;
-  const bool held = ::read(ready[0], &byte, 1) == 1;
-  ::close(ready[0]);
-  const pid_t service = held ? testing::LaunchProgram(exe, {}, dir.path() / "stderr") : -1;
-  const bool started = service > 0 && AwaitLog("\r\nIniciando Serviço.\r\n");
-  if (service > 0) kill(service, SIGTERM);
-  const int status = service > 0 ? testing::AwaitExit(service, 10s) : -1;
-  kill(holder, SIGKILL);
-  ::waitpid(holder, nullptr, 0);
-  ASSERT_TRUE(held) << "the other user's process could not hold the locks";
-  ASSERT_TRUE(started) << Log() << testing::ReadFile(dir.path() / "stderr");
-  EXPECT_EQ(status, 0);
-  auto said = [&](const std::string& path) {
-    return "Não foi possível obter a trava de cópia única " + path + ": presa pelo processo " +
-           std::to_string(holder) +
-           " do usuário de uid 65534, que não é uma cópia deste serviço; o serviço segue sem ela.";
-  };
-  EXPECT_EQ(testing::ReadFile(dir.path() / "stderr"), said(folder) + "\n" + said(file) + "\n");
 }
 
-// A folder the service account may not read cannot be locked: that is said as
-// a lock file that cannot be taken is, the service runs, and the lock file
-// still keeps a second copy out.
+// Another user's copy keeps its lock file in a folder of that user's own
+// (/tmp/srKelvorServiceMonitor-<uid>, 0700). A folder the service account may
+// not read cannot be locked: that is said as a lock file that cannot be taken
+// is, the service runs, and the lock file still keeps a second copy out.
 TEST_F(ServiceSingleCopyProgramTest, AFolderThatCannotBeLockedIsSaidAndTheLockFileStillHolds) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the service as another user";
   ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
   fs::permissions(dir.path(), fs::perms(0300));  // written and entered, never read
+  const fs::path nobodysLock = fs::path("/tmp/srKelvorServiceMonitor-65534") / lock.filename();
   const pid_t first = testing::LaunchProgramAs(kNobody, kNobody, exe, {}, dir.path() / "stderr");
   ASSERT_GT(first, 0);
-  const std::string said = "Não foi possível obter a trava de cópia única " + dir.str() +
-                           ": Permission denied; o serviço segue sem ela.";
+  const std::string said = Unavailable(dir.path(), "Permission denied");
   const bool started = AwaitLog("\r\nIniciando Serviço.\r\n");
+  const std::string lockSeen = ModeAndOwner(nobodysLock);
+  const std::string folderSeen = ModeAndOwner(nobodysLock.parent_path());
 
   const fs::path secondErr = dir.path() / "stderr.second";
   const int second =
@@ -174,12 +214,15 @@ TEST_F(ServiceSingleCopyProgramTest, AFolderThatCannotBeLockedIsSaidAndTheLockFi
   kill(first, SIGTERM);
   EXPECT_EQ(testing::AwaitExit(first, 10s), 0);
   ASSERT_TRUE(started) << Log();
+  EXPECT_EQ(lockSeen, "0600 65534");
+  EXPECT_EQ(folderSeen, "0700 65534");
   EXPECT_EQ(testing::ReadFile(dir.path() / "stderr"), said + "\n");
   EXPECT_EQ(second, 1);
-  EXPECT_EQ(testing::ReadFile(secondErr), said + "\n" + Refusal(std::to_string(first)) + "\n");
+  EXPECT_EQ(testing::ReadFile(secondErr), Refusal(first, nobodysLock) + "\n");
   const std::string log = Log();
-  EXPECT_EQ(Count(log, "\r\n" + said + "\r\n"), 2u) << log;
+  EXPECT_EQ(Count(log, "\r\n" + said + "\r\n"), 1u) << log;
   EXPECT_EQ(Count(log, "\r\nIniciando Serviço.\r\n"), 1u) << log;
+  EXPECT_FALSE(fs::exists(nobodysLock));
 }
 
 // What /proc/<pid>/fd/<fd> names ("" when the descriptor is closed).
