@@ -141,6 +141,12 @@ bool SoBrancos(std::string_view pTexto) {
   return std::all_of(pTexto.begin(), pTexto.end(), Branco);
 }
 
+std::string_view Aparado(std::string_view pTexto) {
+  while (!pTexto.empty() && Branco(pTexto.front())) pTexto.remove_prefix(1);
+  while (!pTexto.empty() && Branco(pTexto.back())) pTexto.remove_suffix(1);
+  return pTexto;
+}
+
 // Text as an element's content: what a reader would take for markup escaped.
 std::string EscapadoTexto(std::string_view pTexto) {
   std::string result;
@@ -605,7 +611,7 @@ class TLeitorXML {
     const TAtributo* nomeador = nullptr;
     for (const TAtributo& atributo : mAtributos) {
       if (AtributoDeNome(NomeLocal(atributo.Nome)) &&
-          mRegras.NomeSecreto(Lido(atributo.Inicio, atributo.Fim, true, lido))) {
+          mRegras.NomeSecreto(Aparado(Lido(atributo.Inicio, atributo.Fim, true, lido)))) {
         nomeador = &atributo;
         break;
       }
