@@ -84,7 +84,7 @@ constexpr TPalavraSecreta kPalavrasSecretas[] = {
     {"auth", "", kParte},
     {"authorization", "", kInteiro},
     {"proxy", "authorization", kInteiro},
-    {"credencial", "", kParte | kInicio},
+    {"credencia", "", kParte | kInicio},
     {"credential", "", kParte | kInicio},
     {"csc", "", kParte},
     {"csrt", "", kParte},
@@ -122,9 +122,9 @@ class TDetector {
     if (FAchou || FTexto) return FAchou;
     for (const TPalavraSecreta& palavra : kPalavrasSecretas) {
       if (!(palavra.Modo & kInteiro)) continue;
-      if (palavra.Segunda.empty() ? FPartes == 1 && FInicio[0] == palavra.Primeira
-                                  : FPartes == 2 && FInicio[0] == palavra.Primeira &&
-                                        FInicio[1] == palavra.Segunda)
+      if (palavra.Segunda.empty()
+              ? FPartes == 1 && FInicio[0] == palavra.Primeira
+              : FPartes == 2 && FInicio[0] == palavra.Primeira && FInicio[1] == palavra.Segunda)
         return true;
     }
     return false;
@@ -174,11 +174,10 @@ bool TemPalavraSecreta(std::string_view pTexto, bool pComoTexto) {
       continue;
     }
     const TClasse anterior = Classe(letras[i - 1]);
-    const bool corta =
-        (anterior == TClasse::Minuscula && atual == TClasse::Maiuscula) ||
-        ((anterior == TClasse::Digito) != (atual == TClasse::Digito)) ||
-        (anterior == TClasse::Maiuscula && atual == TClasse::Maiuscula && i + 1 < letras.size() &&
-         Classe(letras[i + 1]) == TClasse::Minuscula);
+    const bool corta = (anterior == TClasse::Minuscula && atual == TClasse::Maiuscula) ||
+                       ((anterior == TClasse::Digito) != (atual == TClasse::Digito)) ||
+                       (anterior == TClasse::Maiuscula && atual == TClasse::Maiuscula &&
+                        i + 1 < letras.size() && Classe(letras[i + 1]) == TClasse::Minuscula);
     if (corta) {
       fecha(i);
       inicio = i;
@@ -192,9 +191,9 @@ bool TemPalavraSecreta(std::string_view pTexto, bool pComoTexto) {
 // {"nome":"senha","valor":"..."}.
 bool NomeDeCampo(std::string_view pChave) {
   static constexpr std::string_view kNomes[] = {
-      "nome",      "name",     "key",       "chave",       "campo",    "field",
-      "param",     "parametro", "parameter", "atributo",   "attribute", "propriedade",
-      "property",  "variavel", "variable",  "label",       "rotulo",
+      "nome",     "name",      "key",       "chave",    "campo",     "field",
+      "param",    "parametro", "parameter", "atributo", "attribute", "propriedade",
+      "property", "variavel",  "variable",  "label",    "rotulo",
   };
   const std::string chave = platform::AsciiLowerCase(pChave);
   return std::find(std::begin(kNomes), std::end(kNomes), chave) != std::end(kNomes);
@@ -278,10 +277,10 @@ TCodificacao CodificacaoPeloNome(std::string_view pNome) {
 
 // A name fit to quote in a reason: letters, digits and a few signs, short.
 std::string NomeCitavel(std::string_view pNome) {
-  const bool citavel = !pNome.empty() && pNome.size() <= 40 &&
-                       std::all_of(pNome.begin(), pNome.end(), [](char c) {
-                         return Classe(c) != TClasse::Outro || std::string_view("-_.:").find(c) != npos;
-                       });
+  const bool citavel =
+      !pNome.empty() && pNome.size() <= 40 && std::all_of(pNome.begin(), pNome.end(), [](char c) {
+        return Classe(c) != TClasse::Outro || std::string_view("-_.:").find(c) != npos;
+      });
   return citavel ? "\"" + std::string(pNome) + "\"" : "ilegível";
 }
 
@@ -427,7 +426,8 @@ std::string Decodificado(std::string_view pTexto) {
   std::string texto;
   texto.reserve(pTexto.size());
   for (size_t i = 0; i < pTexto.size(); ++i) {
-    if (pTexto[i] == '%' && i + 2 < pTexto.size() && ValorHex(pTexto[i + 1]) >= 0 && ValorHex(pTexto[i + 2]) >= 0) {
+    if (pTexto[i] == '%' && i + 2 < pTexto.size() && ValorHex(pTexto[i + 1]) >= 0 &&
+        ValorHex(pTexto[i + 2]) >= 0) {
       texto += static_cast<char>(ValorHex(pTexto[i + 1]) * 16 + ValorHex(pTexto[i + 2]));
       i += 2;
     } else {
@@ -462,7 +462,8 @@ bool ChaveSensata(std::string_view pChave) {
   for (size_t i = 0; i < pChave.size(); ++i) {
     const char c = pChave[i];
     if (c == '%') {
-      if (i + 2 >= pChave.size() || ValorHex(pChave[i + 1]) < 0 || ValorHex(pChave[i + 2]) < 0) return false;
+      if (i + 2 >= pChave.size() || ValorHex(pChave[i + 1]) < 0 || ValorHex(pChave[i + 2]) < 0)
+        return false;
       i += 2;
     } else if (Classe(c) == TClasse::Outro && static_cast<unsigned char>(c) < 0x80 &&
                std::string_view("_-.[]:$@~*!+").find(c) == npos) {
@@ -470,10 +471,10 @@ bool ChaveSensata(std::string_view pChave) {
     }
   }
   const std::string chave = Decodificado(pChave);
-  return std::any_of(chave.begin(), chave.end(), [](char c) { return Classe(c) != TClasse::Outro; }) &&
-         std::none_of(chave.begin(), chave.end(), [](char c) {
-           return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-         });
+  return std::any_of(chave.begin(), chave.end(),
+                     [](char c) { return Classe(c) != TClasse::Outro; }) &&
+         std::none_of(chave.begin(), chave.end(),
+                      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
 // --- Multipart ----------------------------------------------------------------
@@ -483,8 +484,7 @@ bool CaractereDeFronteira(char c) {
 }
 
 bool FronteiraValida(std::string_view pFronteira) {
-  return !pFronteira.empty() && pFronteira.size() <= kFronteiraMaxima &&
-         pFronteira.back() != ' ' &&
+  return !pFronteira.empty() && pFronteira.size() <= kFronteiraMaxima && pFronteira.back() != ' ' &&
          std::all_of(pFronteira.begin(), pFronteira.end(), CaractereDeFronteira);
 }
 
@@ -527,7 +527,8 @@ bool LeParametro(std::string_view v, size_t& i, std::string& pNome, std::string&
     const std::string charset = platform::AsciiLowerCase(pValor.substr(0, primeira));
     std::string texto;
     for (size_t j = segunda + 1; j < pValor.size(); ++j) {
-      if (pValor[j] == '%' && j + 2 < pValor.size() && ValorHex(pValor[j + 1]) >= 0 && ValorHex(pValor[j + 2]) >= 0) {
+      if (pValor[j] == '%' && j + 2 < pValor.size() && ValorHex(pValor[j + 1]) >= 0 &&
+          ValorHex(pValor[j + 2]) >= 0) {
         texto += static_cast<char>(ValorHex(pValor[j + 1]) * 16 + ValorHex(pValor[j + 2]));
         j += 2;
       } else {
@@ -635,8 +636,8 @@ bool LeStringJSON(std::string_view t, size_t& i, std::string& pTexto) {
         if (!hex4(i + 1, u)) return false;
         i += 4;
         char32_t baixo = 0;
-        if (u >= 0xD800 && u < 0xDC00 && i + 2 < t.size() && t[i + 1] == '\\' &&
-            t[i + 2] == 'u' && hex4(i + 3, baixo) && baixo >= 0xDC00 && baixo < 0xE000) {
+        if (u >= 0xD800 && u < 0xDC00 && i + 2 < t.size() && t[i + 1] == '\\' && t[i + 2] == 'u' &&
+            hex4(i + 3, baixo) && baixo >= 0xDC00 && baixo < 0xE000) {
           u = 0x10000 + ((u - 0xD800) << 10) + (baixo - 0xDC00);
           i += 6;
         } else if (u >= 0xD800 && u < 0xE000) {
@@ -715,10 +716,9 @@ class TMascarador {
   size_t FOrcamento;
 };
 
-TMascara TMascarador::Documento(std::string_view pBytes, int pNivel,
-                                std::string_view pContentType, bool pCorpo) {
-  if (pBytes.size() > FOrcamento)
-    return TMascara::Retido("a leitura passou do limite de trabalho");
+TMascara TMascarador::Documento(std::string_view pBytes, int pNivel, std::string_view pContentType,
+                                bool pCorpo) {
+  if (pBytes.size() > FOrcamento) return TMascara::Retido("a leitura passou do limite de trabalho");
   FOrcamento -= pBytes.size();
   TMascara decodificado = Decodifica(pBytes, ParametroDoCabecalho(pContentType, "charset"));
   if (!decodificado.Entendido) return decodificado;
@@ -749,9 +749,9 @@ std::optional<TMascara> TMascarador::Reconhece(std::string_view pTexto, std::str
   };
   const char primeiro = pNucleo[0];
   if (primeiro == '{' || primeiro == '[') return comBrancos(JSON(pNucleo, pNivel));
-  if (primeiro == '<' && (pCorpo || (pNucleo.size() > 1 && (Classe(pNucleo[1]) != TClasse::Outro ||
-                                                            std::string_view("_:?!").find(
-                                                                pNucleo[1]) != npos))))
+  if (primeiro == '<' &&
+      (pCorpo || (pNucleo.size() > 1 && (Classe(pNucleo[1]) != TClasse::Outro ||
+                                         std::string_view("_:?!").find(pNucleo[1]) != npos))))
     return comBrancos(XML(pNucleo, pNivel));
   const std::string tipo = platform::AsciiLowerCase(pContentType.substr(0, pContentType.find(';')));
   if (SemEspacos(tipo).starts_with("multipart/")) {
@@ -762,9 +762,11 @@ std::optional<TMascara> TMascarador::Reconhece(std::string_view pTexto, std::str
   }
   if (pNucleo.starts_with("--"))
     if (auto multipart = Multipart(pNucleo, "", pNivel, false)) return comBrancos(*multipart);
+  // Pairs split at ";" only where no "&" splits them.
   for (const char separador : {'&', ';'})
-    if (auto formulario = Formulario(pNucleo, pNivel, separador, false))
-      return comBrancos(*formulario);
+    if (pNucleo.find('&') != npos || separador == ';')
+      if (auto formulario = Formulario(pNucleo, pNivel, separador, false))
+        return comBrancos(*formulario);
   return std::nullopt;
 }
 
@@ -791,8 +793,8 @@ TMascara TMascarador::XML(std::string_view pTexto, int pNivel) {
   return OcultaXML(pTexto, pNivel, FRegras);
 }
 
-std::optional<std::string> TMascarador::Valor(std::string_view pTexto, int pNivel,
-                                              TMascara& pFalha, std::string_view pContentType) {
+std::optional<std::string> TMascarador::Valor(std::string_view pTexto, int pNivel, TMascara& pFalha,
+                                              std::string_view pContentType) {
   if (pTexto.empty()) return std::nullopt;
   TMascara lido = Documento(pTexto, pNivel + 1, pContentType, false);
   if (!lido.Entendido) {
@@ -807,10 +809,10 @@ TMascara TMascarador::JSON(std::string_view t, int pNivel) {
   struct TQuadro {
     bool Objeto;
     size_t Inicio;
-    size_t Membros;       // the first of its members in `membros`
-    bool Oculto;          // inside a value hidden whole
-    bool ChaveSecreta;    // the member being read has a secret key
-    bool ChaveDeNome;     // ... a key that names a pair's field
+    size_t Membros;        // the first of its members in `membros`
+    bool Oculto;           // inside a value hidden whole
+    bool ChaveSecreta;     // the member being read has a secret key
+    bool ChaveDeNome;      // ... a key that names a pair's field
     bool PorNome = false;  // a member names a secret field: the others are hidden
   };
   struct TMembro {
@@ -830,7 +832,9 @@ TMascara TMascarador::JSON(std::string_view t, int pNivel) {
   const auto pulaBrancos = [&] {
     while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r')) ++i;
   };
-  const auto oculto = [&] { return !pilha.empty() && (pilha.back().Oculto || pilha.back().ChaveSecreta); };
+  const auto oculto = [&] {
+    return !pilha.empty() && (pilha.back().Oculto || pilha.back().ChaveSecreta);
+  };
   // A value read whole, from `pInicio` to `i`; `pString` its text when a string.
   const auto concluido = [&](size_t pInicio, const std::string* pString) {
     if (pilha.empty()) return true;
@@ -847,7 +851,8 @@ TMascara TMascarador::JSON(std::string_view t, int pNivel) {
       return true;
     }
     if (pString == nullptr) return true;
-    if (auto mascarado = Valor(*pString, pNivel, falha)) trocas.Troca(pInicio, i, EmJSON(*mascarado));
+    if (auto mascarado = Valor(*pString, pNivel, falha))
+      trocas.Troca(pInicio, i, EmJSON(*mascarado));
     return falha.Entendido;
   };
   enum class TEspera { Valor, ChaveOuFim, Chave, ValorOuFim, Depois } espera = TEspera::Valor;
@@ -948,7 +953,8 @@ std::optional<TMascara> TMascarador::Formulario(std::string_view t, int pNivel, 
       const size_t valor = inicio + igual + 1;
       if (NomeSecreto(Decodificado(chave))) {
         trocas.Troca(valor, fim, std::string(kOculto));
-      } else if (auto mascarado = Valor(Decodificado(t.substr(valor, fim - valor)), pNivel, falha)) {
+      } else if (auto mascarado =
+                     Valor(Decodificado(t.substr(valor, fim - valor)), pNivel, falha)) {
         trocas.Troca(valor, fim, Codificado(*mascarado));
       } else if (!falha.Entendido) {
         return falha;
@@ -1061,7 +1067,8 @@ std::optional<TMascara> TMascarador::Parte(std::string_view t, size_t pInicio, s
         return TMascara::Retido("parte de multipart com cabeçalho ilegível");
       size_t valor = linha + doisPontos + 1;
       while (valor < fimLinha && (parte[valor] == ' ' || parte[valor] == '\t')) ++valor;
-      cabecalhos.push_back({platform::AsciiLowerCase(texto.substr(0, doisPontos)), valor, fimLinha});
+      cabecalhos.push_back(
+          {platform::AsciiLowerCase(texto.substr(0, doisPontos)), valor, fimLinha});
     }
     linha = proxima;
   }
@@ -1128,9 +1135,8 @@ std::string CaminhoSemSegredos(std::string_view pCaminho) {
     const size_t fim = std::min(pCaminho.find_first_of(";/", inicio), pCaminho.size());
     const std::string_view parametro = pCaminho.substr(inicio, fim - inicio);
     const size_t igual = parametro.find('=');
-    const bool segredo =
-        inicio > 0 && pCaminho[inicio - 1] == ';' && igual != npos &&
-        NomeSecreto(Decodificado(parametro.substr(0, igual)));
+    const bool segredo = inicio > 0 && pCaminho[inicio - 1] == ';' && igual != npos &&
+                         NomeSecreto(Decodificado(parametro.substr(0, igual)));
     caminho += segredo ? std::string(parametro.substr(0, igual + 1)) + std::string(kOculto)
                        : std::string(parametro);
     if (fim < pCaminho.size()) caminho += pCaminho[fim];
@@ -1149,8 +1155,9 @@ std::string OcultaSegredosURL(std::string_view pURL) {
   const bool esquema =
       doisPontos != npos && doisPontos > 0 && doisPontos + 1 < pURL.size() &&
       pURL[doisPontos + 1] == '/' && Classe(pURL[0]) != TClasse::Outro &&
-      std::all_of(pURL.begin(), pURL.begin() + static_cast<long>(doisPontos),
-                  [](char c) { return Classe(c) != TClasse::Outro || c == '+' || c == '-' || c == '.'; });
+      std::all_of(pURL.begin(), pURL.begin() + static_cast<long>(doisPontos), [](char c) {
+        return Classe(c) != TClasse::Outro || c == '+' || c == '-' || c == '.';
+      });
   if (esquema) {
     autoridade = doisPontos + 1;
     while (autoridade < pURL.size() && pURL[autoridade] == '/') ++autoridade;
@@ -1182,8 +1189,8 @@ std::string CorpoParaLog(std::string_view pCorpo, std::string_view pContentType)
   if (mascara.Texto.size() <= kCorpoNoLog) return mascara.Texto;
   size_t corte = kCorpoNoLog;
   while (corte > 0 && (static_cast<unsigned char>(mascara.Texto[corte]) & 0xC0) == 0x80) --corte;
-  return mascara.Texto.substr(0, corte) + " (mais " +
-         std::to_string(mascara.Texto.size() - corte) + " bytes omitidos)";
+  return mascara.Texto.substr(0, corte) + " (mais " + std::to_string(mascara.Texto.size() - corte) +
+         " bytes omitidos)";
 }
 
 }  // namespace marvex
