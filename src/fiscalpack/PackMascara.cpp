@@ -91,12 +91,13 @@ constexpr TPalavraSecreta kPalavrasSecretas[] = {
 };
 // clang-format on
 
-bool CasaPalavra(const TPalavraSecreta& pPalavra, std::string_view pParte) {
-  const std::string_view p = pPalavra.Primeira;
-  if (pParte == p) return true;
-  if (pParte.size() <= p.size()) return false;
-  return ((pPalavra.Modo & kInicio) && pParte.starts_with(p)) ||
-         ((pPalavra.Modo & kFim) && pParte.ends_with(p));
+enum class TClasse { Minuscula, Maiuscula, Digito, Outro };
+
+TClasse Classe(char c) {
+  if (c >= 'a' && c <= 'z') return TClasse::Minuscula;
+  if (c >= 'A' && c <= 'Z') return TClasse::Maiuscula;
+  if (c >= '0' && c <= '9') return TClasse::Digito;
+  return TClasse::Outro;
 }
 
 // Reads word parts one by one and tells whether a secret word was among them.
@@ -109,12 +110,9 @@ class TDetector {
   void Parte(std::string_view pParte) {
     ++FPartes;
     if (FPartes <= 2) FInicio[FPartes - 1] = pParte;
-    for (const TPalavraSecreta& palavra : kPalavrasSecretas) {
-      if ((palavra.Modo & kInteiro) && !FTexto) continue;
-      if (palavra.Segunda.empty() ? CasaPalavra(palavra, pParte)
-                                  : FAnterior == palavra.Primeira && pParte == palavra.Segunda)
-        FAchou = true;
-    }
+    // No word of the table is one letter long or starts with a digit.
+    if (!FAchou && pParte.size() >= 2 && Classe(pParte[0]) != TClasse::Digito)
+      FAchou = Casa(pParte);
     FAnterior = pParte;
   }
 
@@ -131,6 +129,41 @@ class TDetector {
   }
 
  private:
+  // The words that may match a part, by its first letter (the part equal to
+  // the word, starting with it, or the second word of a pair equal to it) and
+  // by its last (a part ending with the word): this runs for every part of
+  // every text of a body.
+  struct TIndice {
+    std::vector<const TPalavraSecreta*> PorInicial[26];
+    std::vector<const TPalavraSecreta*> PorFinal[26];
+    TIndice() {
+      for (const TPalavraSecreta& palavra : kPalavrasSecretas) {
+        const std::string_view primeira =
+            palavra.Segunda.empty() ? palavra.Primeira : palavra.Segunda;
+        PorInicial[primeira.front() - 'a'].push_back(&palavra);
+        if (palavra.Modo & kFim) PorFinal[palavra.Primeira.back() - 'a'].push_back(&palavra);
+      }
+    }
+  };
+
+  bool Casa(std::string_view p) const {
+    static const TIndice kIndice;
+    if (p[0] >= 'a' && p[0] <= 'z')
+      for (const TPalavraSecreta* palavra : kIndice.PorInicial[p[0] - 'a']) {
+        if ((palavra->Modo & kInteiro) && !FTexto) continue;
+        const std::string_view q = palavra->Primeira;
+        if (!palavra->Segunda.empty()) {
+          if (p == palavra->Segunda && FAnterior == q) return true;
+        } else if (p == q || ((palavra->Modo & kInicio) && p.starts_with(q))) {
+          return true;
+        }
+      }
+    if (p.back() >= 'a' && p.back() <= 'z')
+      for (const TPalavraSecreta* palavra : kIndice.PorFinal[p.back() - 'a'])
+        if (p.ends_with(palavra->Primeira)) return true;
+    return false;
+  }
+
   bool FTexto;
   bool FAchou = false;
   size_t FPartes = 0;
@@ -138,16 +171,7 @@ class TDetector {
   std::string_view FInicio[2];
 };
 
-enum class TClasse { Minuscula, Maiuscula, Digito, Outro };
-
-TClasse Classe(char c) {
-  if (c >= 'a' && c <= 'z') return TClasse::Minuscula;
-  if (c >= 'A' && c <= 'Z') return TClasse::Maiuscula;
-  if (c >= '0' && c <= '9') return TClasse::Digito;
-  return TClasse::Outro;
-}
-
-// Feeds the word parts of `pTexto` to `pDetector`, in lower case: split at
+// Whether the word parts of `pTexto`, in lower case, hold a secret word: split at
 // anything but letters and digits, between a lower-case and an upper-case
 // letter, before the last capital of an acronym ("XMLSenha") and between
 // letters and digits. Accented letters count as their base letter.
@@ -163,7 +187,7 @@ bool TemPalavraSecreta(std::string_view pTexto, bool pComoTexto) {
     if (inicio != npos) detector.Parte(partes.substr(inicio, pFim - inicio));
     inicio = npos;
   };
-  for (size_t i = 0; i < letras.size(); ++i) {
+  for (size_t i = 0; i < letras.size() && !(pComoTexto && detector.Achou()); ++i) {
     const TClasse atual = Classe(letras[i]);
     if (atual == TClasse::Outro) {
       fecha(i);
