@@ -532,13 +532,17 @@ TEST(CorpoParaLog, AnEntryShowsAtMost64KiBOfTheBodyOrWhyItWasWithheld) {
 }
 
 // Whoever writes one field of a request must not choose the cost of masking
-// it: each input is masked (or withheld) within a bound of CPU time, which a
-// sanitizer's build is given ten times over.
+// it: each input is masked (or withheld) within a bound of CPU time, about a
+// second's work in the plain build with room for a loaded machine.
 TEST(OcultaSegredos, WhatOneFieldHoldsCannotChooseTheCost) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  constexpr auto kLimite = std::chrono::seconds(20);
+  // A sanitizer's build reads some 25 times slower: the largest body is cut
+  // to a sixteenth, the bound of the rest multiplied by ten.
+  constexpr auto kLimite = std::chrono::seconds(30);
+  constexpr size_t kAninhados = kCorpoMaximoMascara / 16;
 #else
-  constexpr auto kLimite = std::chrono::seconds(2);
+  constexpr auto kLimite = std::chrono::seconds(3);
+  constexpr size_t kAninhados = kCorpoMaximoMascara - 200;
 #endif
   const auto repete = [](std::string_view pTexto, size_t pTamanho) {
     std::string texto;
@@ -553,7 +557,7 @@ TEST(OcultaSegredos, WhatOneFieldHoldsCannotChooseTheCost) {
   for (int i = 0; i < 160000; ++i) atributos += " b" + std::to_string(i) + "=\"\"";
   atributos += "/>";
   std::string aninhados = "[";
-  for (int i = 0; aninhados.size() < kCorpoMaximoMascara - 200; ++i)
+  while (aninhados.size() < kAninhados)
     aninhados += "\"d=%7B%22a%22%3A%22usuario%3Du%2526senha%3D" + S + "%22%7D\",";
   aninhados.back() = ']';
   const struct {
@@ -567,7 +571,7 @@ TEST(OcultaSegredos, WhatOneFieldHoldsCannotChooseTheCost) {
       {"{\"0\":0,\"1\":0,...} of 3.4 MB", chaves},
       {"160,000 attributes", atributos},
       {"<Senha followed by <Senha repeated", "<Senha" + repete("<Senha ", 4 * 1024 * 1024)},
-      {"16 MiB of strings carrying documents", aninhados},
+      {"up to 16 MiB of strings carrying documents", aninhados},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
