@@ -787,10 +787,9 @@ std::optional<TMascara> TMascarador::Reconhece(std::string_view pTexto, std::str
   if (pNucleo.starts_with("--"))
     if (auto multipart = Multipart(pNucleo, "", pNivel, false)) return comBrancos(*multipart);
   // Pairs split at ";" only where no "&" splits them.
-  for (const char separador : {'&', ';'})
-    if (pNucleo.find('&') != npos || separador == ';')
-      if (auto formulario = Formulario(pNucleo, pNivel, separador, false))
-        return comBrancos(*formulario);
+  const char separador = pNucleo.find('&') != npos ? '&' : ';';
+  if (auto formulario = Formulario(pNucleo, pNivel, separador, false))
+    return comBrancos(*formulario);
   return std::nullopt;
 }
 

@@ -167,6 +167,8 @@ TEST(OcultaSegredos, FormsShowTheirPairsWithSecretValuesAsStars) {
       {"a key that is no name is no form", "usuario u senha=" + S, std::nullopt,
        "formato não reconhecido"},
       {"a pair without =", "usuario&senha=" + S, std::nullopt, "formato não reconhecido"},
+      {"a pair without = after the others", "senha=" + S + "&usuario", std::nullopt,
+       "formato não reconhecido"},
       {"plain text", "texto qualquer " + S, std::nullopt, "formato não reconhecido"},
       {"empty body", "", ""},
       {"blank body", " \r\n", " \r\n"},
