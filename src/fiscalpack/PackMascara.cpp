@@ -762,6 +762,9 @@ TMascara TMascarador::Documento(std::string_view pBytes, int pNivel, std::string
   return *std::move(lido);
 }
 
+// The document `pNucleo` (the text `pTexto` without its blanks, which are
+// written back around it) read by its first character, the content type or
+// its first line; nothing when it is none of the documents read.
 std::optional<TMascara> TMascarador::Reconhece(std::string_view pTexto, std::string_view pNucleo,
                                                int pNivel, std::string_view pContentType,
                                                bool pCorpo) {

@@ -13,8 +13,10 @@
 // holds such a name. Text that carries a document of its own (escaped XML in
 // a SOAP element, JSON in a string, a form value) is read as that document,
 // down to kAninhamentoMascara documents deep; a document carried deeper is
-// hidden whole. Plain text that mentions a secret name ("senha: x") is hidden
-// whole, unless it is one bare name ("password" as a grant type).
+// hidden whole. Plain text carried in a document is shown, unless it mentions
+// a secret name ("senha: x"): then it is hidden whole, but for one bare name
+// ("password" as a grant type). A carried text that starts as a document
+// ("{", "[", "<" and a name) and does not read withholds the whole body.
 
 #include <cstddef>
 #include <string>
