@@ -280,8 +280,19 @@ TEST(OcultaSegredos, XMLHidesSecretsWhereverTheDocumentHoldsThem) {
       {"with the mark of Windows tools", "\xEF\xBB\xBF<Login><Senha>" + S + "</Senha></Login>",
        "<Login><Senha>***</Senha></Login>"},
       {"a fragment", "<a>1</a><Senha>" + S, std::nullopt, "XML com conteúdo após o elemento raiz"},
+      // Nothing is loaded, from a file or the network, nor expanded.
+      {"an external entity",
+       "<!DOCTYPE r [<!ENTITY xxe SYSTEM \"file:///etc/passwd\">]><r><a>&xxe;</a><senha>" + S +
+           "</senha></r>",
+       std::nullopt, "XML com entidade não definida"},
+      {"an external DTD",
+       "<!DOCTYPE r SYSTEM \"http://127.0.0.1:1/r.dtd\"><r><senha>" + S + "</senha></r>",
+       "<!DOCTYPE r SYSTEM \"http://127.0.0.1:1/r.dtd\"><r><senha>***</senha></r>"},
   };
+  // Whatever it reads or refuses, the masking writes nothing to standard error.
+  ::testing::internal::CaptureStderr();
   for (const TCaso& caso : casos) Confere(caso);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(OcultaSegredos, MultipartIsReadAsRFC2046And7578HaveIt) {
