@@ -9,6 +9,7 @@
 #include "common/KWUFuncoes.h"
 #include "common/KWUGerarTrace.h"
 #include "fiscal/KWUConversoesACBr.h"
+#include "fiscalpack/PackMascara.h"
 #include "fiscalpack/PackValidador.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
@@ -27,14 +28,11 @@ std::string PorCodePage(const std::string& pTexto) {
   return platform::AnsiToUtf8(platform::Utf8ToAnsi(pTexto));
 }
 
-// The request document as text for the log: its bytes are UTF-8 when they
-// read as such, else 8-bit text of the code page; secrets it carries show as
-// "***".
+// The request document as the log shows it: masked and bounded, or withheld
+// with its size, type and the reason (CorpoParaLog).
 std::string TextoRequisicao(const THTTPSend* pHTTPSend) {
   if (pHTTPSend == nullptr) return {};
-  const std::string& bytes = pHTTPSend->Document;
-  const bool utf8 = platform::EncodeUtf8(platform::DecodeUtf8(bytes)) == bytes;
-  return OcultaSegredosDocumento(utf8 ? bytes : platform::AnsiToUtf8(bytes));
+  return CorpoParaLog(pHTTPSend->Document, pHTTPSend->MimeType);
 }
 
 // A decimal text as the family's users write it, nothing when it is no such

@@ -36,36 +36,6 @@ class THTTPSend {
   Integer ResultCode = 0;
 };
 
-// A request's texts fit for a log, where nobody may read a secret: the
-// URL's user information and the values of names like passwords, tokens,
-// secrets or keys ("senha", "password", "token", "client_secret", "api_key",
-// "auth"... in any case) become "***". In the URL this is its query's pairs.
-// A document is read by its structure, chosen by its first character that is
-// not blank:
-// - XML ("<", read by libxml2 without the network, a DTD or expanding any
-//   entity): everything inside an element of a secret name (children, CDATA,
-//   comments) and the value of every attribute of a secret name, the prefix
-//   no part of the name; text or CDATA that carries a document (escaped, as
-//   a SOAP element carries a fiscal payload) is masked as one;
-// - JSON ("{", "["): the value of every member whose key, its escapes read,
-//   is secret; a string that carries an XML, a JSON or a form is masked as
-//   one;
-// - a multipart form ("--<boundary>"): the body of every part whose field
-//   name is secret, other bodies masked as documents;
-// - else a form, pairs separated by "&" or ";": the values of secret keys,
-//   other values (percent escapes read) masked as documents.
-// A document that held no secret is kept exactly as written; one that did is
-// written again (JSON compact in its members' order, XML as libxml2 writes
-// it, with the blanks around it kept). A document that does not read so (a
-// fragment, text cut short, JSON deeper than 256 levels, XML deeper than
-// libxml2's 256, or any document over 4 MiB) is masked as written: the values
-// of secret names, and all that follows a secret element's opening tag up to
-// its own closing tag, are hidden all the same. A document carried eight
-// documents deep is still read; one carried deeper is hidden whole. Nothing
-// is ever written to standard error.
-std::string OcultaSegredosURL(const std::string& pURL);
-std::string OcultaSegredosDocumento(const std::string& pDocumento);
-
 class TACBrHTTP : public TComponent {
  public:
   using TComponent::TComponent;

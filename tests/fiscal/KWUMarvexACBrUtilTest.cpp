@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "fiscal/FabricaFixture.h"
+#include "fiscalpack/AmostrasFiscais.h"
 #include "platform/Abandon.h"
 #include "platform/Exception.h"
 #include "support/FakeClock.h"
@@ -547,7 +548,7 @@ TEST_F(HTTPTest, AFailedRequestsEntryHidesTheSecretsWhereverTheDocumentHoldsThem
 
 TEST_F(HTTPTest, FailedGetIsLoggedWithTheMessageAndRequest) {
   auto http = NovoHTTP();
-  http->HTTPSend()->Document = "a\xE7\xE3o";  // 8-bit bytes are logged as text
+  http->HTTPSend()->Document = "obs=a\xE7\xE3o";  // 8-bit bytes are logged as text
   std::string mensagem;  // the reason varies; the log must hold what was raised
   const auto guarda = [&mensagem](const std::string& pTexto) {
     mensagem = pTexto;
@@ -556,7 +557,53 @@ TEST_F(HTTPTest, FailedGetIsLoggedWithTheMessageAndRequest) {
   EXPECT_THAT([&] { http->HTTPGet(EnderecoFechado()); },
               Raises<Exception>(AllOf(StartsWith("Erro HTTP: "), Truly(guarda))));
   EXPECT_EQ(ReadFile(Log()), "\r\n11/12/2026 14:05:09\r\nTMarvexACBrHTTP.HTTPGet:" + mensagem +
-                                 "\r\nRequisição: ação\r\n");
+                                 "\r\nRequisição: obs=ação\r\n");
+}
+
+// A SOAP request as Windows tools write it, a byte-order mark first: the entry
+// shows it read as XML, the password in the escaped payload hidden.
+TEST_F(HTTPTest, AFailedSOAPRequestThatStartsWithAByteOrderMarkIsMaskedAsXML) {
+  auto http = NovoHTTP();
+  http->HTTPSend()->MimeType = "application/soap+xml; charset=utf-8";
+  const std::string url = servidor.URL("/falha");
+  EXPECT_THAT([&] { http->HTTPPost(url, "\xEF\xBB\xBF" + testing::AmostraSOAPNFSe("S3nh4-bom")); },
+              Raises<Exception>("Erro HTTP: 500"));
+  EXPECT_EQ(servidor.Corpo(), "");  // "/falha" keeps nothing; the request did reach it
+  EXPECT_EQ(ReadFile(Log()), "\r\n11/12/2026 14:05:09\r\nTMarvexACBrHTTP.HTTPPost:\r\nURL: " + url +
+                                 "\r\nRequisição: " + testing::AmostraSOAPNFSe("***") +
+                                 "\r\nErro: Erro HTTP: 500\r\n");
+}
+
+// What the masking cannot read whole is withheld: the entry says its size, its
+// type and why, never its text; what it reads is shown up to 64 KiB.
+TEST_F(HTTPTest, AFailedRequestsEntryWithholdsWhatCannotBeReadAndBoundsTheRest) {
+  const struct {
+    const char* caso;
+    std::string tipo;
+    std::string documento;
+    std::string registrado;
+  } casos[] = {
+      {"JSON with an unquoted key", "application/json", "{senha:\"S3nh4-json\"}",
+       "(corpo retido: 20 bytes, tipo application/json; JSON inválido na posição 2)"},
+      {"plain text", "text/plain", "usuario fiscal senha S3nh4-texto",
+       "(corpo retido: 32 bytes, tipo text/plain; formato não reconhecido)"},
+      {"a charset that is not read", "text/xml; charset=UTF-7", "<a>+ADw-senha+AD4-S3nh4</a>",
+       "(corpo retido: 27 bytes, tipo text/xml; charset=UTF-7; codificação \"UTF-7\" não lida)"},
+      {"a body over 64 KiB", "", "a=" + std::string(70000, 'x') + "&senha=S3nh4-longa",
+       "a=" + std::string(65534, 'x') + " (mais 4476 bytes omitidos)"},
+  };
+  auto http = NovoHTTP();
+  const std::string url = servidor.URL("/falha");
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    fs::remove(Log());
+    http->HTTPSend()->MimeType = caso.tipo;
+    EXPECT_THAT([&] { http->HTTPPost(url, caso.documento); }, Raises<Exception>("Erro HTTP: 500"));
+    EXPECT_EQ(ReadFile(Log()),
+              "\r\n11/12/2026 14:05:09\r\nTMarvexACBrHTTP.HTTPPost:\r\nURL: " + url +
+                  "\r\nRequisição: " + caso.registrado + "\r\nErro: Erro HTTP: 500\r\n");
+    EXPECT_THAT(ReadFile(Log()), Not(HasSubstr("S3nh4")));
+  }
 }
 
 // The request document is text from outside: whatever it holds, a failure
@@ -571,28 +618,28 @@ TEST_F(HTTPTest, FailedRequestsLogTheDocumentOnOneLineWithItsControlsEscaped) {
     std::string documento;
     std::string registrado;
   } casos[] = {
-      {"line feed", "<a>1</a>\n<b>2</b>", "<a>1</a>\\n<b>2</b>"},
-      {"carriage return alone", "um\rdois", "um\\rdois"},
+      {"line feed", "<a>1\n<b>2</b></a>", "<a>1\\n<b>2</b></a>"},
+      {"carriage return alone", "a=um\rdois", "a=um\\rdois"},
       {"a forged entry",
-       "x\r\n11/12/2026 14:05:09\r\nTMarvexACBrHTTP.HTTPPost:\r\nURL: http://falso\r\n",
-       "x\\r\\n11/12/2026 14:05:09\\r\\nTMarvexACBrHTTP.HTTPPost:\\r\\nURL: http://falso\\r\\n"},
+       "a=x\r\n11/12/2026 14:05:09\r\nTMarvexACBrHTTP.HTTPPost:\r\nURL: http://falso\r\n",
+       "a=x\\r\\n11/12/2026 14:05:09\\r\\nTMarvexACBrHTTP.HTTPPost:\\r\\nURL: "
+       "http://falso\\r\\n"},
       {"control characters",
-       std::string("a\0b\x1B[2Jc\x7F"
-                   "d\te\x01",
-                   13),
-       "a\\x00b\\x1B[2Jc\\x7Fd\te\\x01"},
-      {"8-bit text with a break", "a\xE7\xE3o\r\nfim", "ação\\r\\nfim"},
+       "a=b\x1B[2Jc\x7F"
+       "d\te\x01",
+       "a=b\\x1B[2Jc\\x7Fd\te\\x01"},
+      {"8-bit text with a break", "obs=a\xE7\xE3o\r\nfim", "obs=ação\\r\\nfim"},
       {"form with a secret across lines", "usuario=fiscal\r\n&senha=S3nh4\r\n&uf=SP",
        "usuario=fiscal\\r\\n&senha=***&uf=SP"},
       {"form with a secret key after a break", "usuario=fiscal&\r\nsenha=S3nh4&uf=SP",
        "usuario=fiscal&\\r\\nsenha=***&uf=SP"},
-      // A document that held a secret is written again: JSON compact, XML
-      // with its line breaks as XML reads them.
-      {"JSON with a secret across lines", "{\n  \"token\": \"abc123\"\n}", "{\"token\":\"***\"}"},
+      // A document that held a secret is kept as written but for it.
+      {"JSON with a secret across lines", "{\n  \"token\": \"abc123\"\n}",
+       "{\\n  \"token\": \"***\"\\n}"},
       {"JSON without a secret across lines", "{\n  \"uf\": \"SP\"\r\n}",
        "{\\n  \"uf\": \"SP\"\\r\\n}"},
       {"XML with a secret across lines", "<pedido>\r\n<senha>S3gr3d0</senha>\r\n</pedido>",
-       "<pedido>\\n<senha>***</senha>\\n</pedido>"},
+       "<pedido>\\r\\n<senha>***</senha>\\r\\n</pedido>"},
   };
   auto http = NovoHTTP();
   const std::string url = servidor.URL("/falha");

@@ -1,0 +1,73 @@
+#pragma once
+// The masking of the failure log: what the log may show of a request's URL
+// and body, where nobody may read a secret. It fails closed: a body is shown
+// only when it was read whole and every secret in it found; anything it cannot
+// read with certainty is withheld, and the log then says the body's size, its
+// content type and why, never its text. Time and memory are linear in the size
+// of the body, with a hard bound (kCorpoMaximoMascara and a work budget).
+// Nothing is ever written to standard error.
+//
+// A secret is the value of a name that names one (NomeSecreto): a JSON
+// member, a form pair, a multipart part, an XML element or attribute, or any
+// value of an object or element whose name-like member (nome, name, key...)
+// holds such a name. Text that carries a document of its own (escaped XML in
+// a SOAP element, JSON in a string, a form value) is read as that document,
+// down to kAninhamentoMascara documents deep; a document carried deeper is
+// hidden whole. Plain text carried in a document is shown, unless it mentions
+// a secret name ("senha: x"): then it is hidden whole, but for one bare name
+// ("password" as a grant type). A carried text that starts as a document
+// ("{", "[", "<" and a name) and does not read withholds the whole body.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "fiscalpack/PackMascaraXML.h"
+
+namespace marvex {
+
+// The largest body read; a larger one is withheld.
+constexpr size_t kCorpoMaximoMascara = 16 * 1024 * 1024;
+// How many documents deep a document carried in others is still read.
+constexpr int kAninhamentoMascara = 8;
+// The most of a masked body a log entry shows; the rest is counted.
+constexpr size_t kCorpoNoLog = 64 * 1024;
+
+// Whether a name names a secret. Names are compared by their word parts
+// (camelCase, snake_case, kebab-case, digits; accents and letter case
+// ignored), never by substrings: "senhaAtual", "client_secret", "X-Api-Key",
+// "chavePrivada" and "cvv2" name secrets; "chaveAcesso", "chNFe",
+// "dhAutorizacao", "NFeAutorizacao4", "cAut" and "passo" do not.
+bool NomeSecreto(std::string_view pNome);
+
+// The request body `pCorpo` (bytes as sent) with its secrets masked, read by
+// its structure. The bytes are decoded first: a UTF-8 byte-order mark; UTF-16
+// by its mark, by the charset of `pContentType` or by its zero bytes; the
+// charset of `pContentType` (UTF-8, US-ASCII, ISO-8859-1, Windows-1252,
+// UTF-16); else UTF-8 when they read as such, Windows-1252 otherwise. Blanks
+// around the document (no-break spaces, form feeds and the like included) are
+// kept as they are. Then, by the first character that is not blank:
+// - "{" or "[": JSON as RFC 8259 has it (no comments, no unquoted or
+//   single-quoted keys, nothing after the value), up to 512 levels deep;
+// - "<": XML (OcultaXML), its declared encoding one of those above;
+// - a multipart body as RFC 2046 and 7578 have it (the boundary of
+//   `pContentType`, else its first line "--<boundary>"): preamble and
+//   epilogue, transport padding, `name*=`, blanks around "=";
+// - a form: pairs "k=v" split at "&" (or ";"), every key a sensible name.
+// Anything else, or any of these that does not read whole, is withheld. The
+// text is kept as written but for what is masked ("***"); an empty body is
+// shown empty.
+TMascara OcultaSegredosDocumento(std::string_view pCorpo, std::string_view pContentType);
+
+// The URL fit for the log: its user information (however many slashes follow
+// the scheme) becomes "***", as do the values of secret names in its query,
+// its fragment and its path parameters (";senha=..."). A query or fragment
+// that is no form of sensible names becomes "***" whole.
+std::string OcultaSegredosURL(std::string_view pURL);
+
+// The body as a failure entry shows it: the masked text, cut after
+// kCorpoNoLog bytes with " (mais N bytes omitidos)"; or, when it is withheld,
+// "(corpo retido: <size> bytes, tipo <content type>; <why>)".
+std::string CorpoParaLog(std::string_view pCorpo, std::string_view pContentType);
+
+}  // namespace marvex
