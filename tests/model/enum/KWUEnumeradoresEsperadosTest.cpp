@@ -19,6 +19,7 @@
 
 #include "model/enum/KWUEnumeradores.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
+#include "model/enum/KWUEnumeradoresNomesBancarioTabelas.h"
 #include "support/TempDir.h"
 
 namespace marvex::testing {
