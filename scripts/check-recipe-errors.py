@@ -21,7 +21,7 @@ import tempfile
 BANCARIO = "src/model/enum/KWUEnumeradoresBancario.cpp"
 VENDAS = "src/model/enum/KWUEnumeradoresVendas.cpp"
 TABELAS = "src/model/enum/KWUEnumeradoresBancarioTabelas.h"
-NOMES = "src/model/enum/KWUEnumeradoresNomesTabelas.h"
+NOMES = "src/model/enum/KWUEnumeradoresNomesBancarioTabelas.h"
 DECLARACAO = "src/model/enum/KWUEnumeradoresBancario.h"
 LINHA_N = '        {TEnumTipoConta::ttfNumeraria, "N - Numerária", "N", 0},\n'
 LINHA_G = '        {TEnumTipoConta::ttfGerencial, "G - Gerencial", "G", 0},\n'
@@ -69,8 +69,8 @@ CASOS = [
      "TEnumTipoConta: the names list is out of the declaration's order or lacks a declared value"),
     ("a type without a names list", BANCARIO,
      [(NOMES, NOMES_CONTA, "")], TABELAS, CHECA_CONTA,
-     "kTipoConta: the names list of its type in model/enum/KWUEnumeradoresNomesTabelas.h is "
-     "missing"),
+     "kTipoConta: the names list of its type in model/enum/KWUEnumeradoresNomes<Theme>Tabelas.h "
+     "is missing"),
     ("a column's row deleted, its count left as it was", VENDAS,
      [("src/model/enum/KWUEnumeradoresVendasTabelas.h",
        '        {TEnumTipoPedido::tpDAVOS, "ORDEM DE SERVIÇO"},\n', "")],

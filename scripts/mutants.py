@@ -20,10 +20,15 @@ behind by a killed sweep shows up at once in `git status` and stops the next run
 A mutant that does not build is listed apart and counted nowhere; a test program
 that hangs past the time-out counts as a kill.
 
-`--diff REV` without files sweeps the .cpp files of src/ that differ from REV;
-the sweep first says which files and lines it selected, and "nothing to sweep"
-when there are none. Each mutant is named by file, line and column, since two
-mutants of one kind on one line differ only there.
+`--diff REV` compares with the commit where HEAD's history left REV (their
+merge base), so that work committed on a branch is compared with the commit it
+started from however far REV has moved since. Without files it sweeps the .cpp
+files of src/ changed since then; the sweep first says which files and lines it
+selected and which changed files it leaves alone (tables, headers not named),
+and when there is nothing to sweep it says why: HEAD is already in REV, no file
+changed, only files it leaves alone changed, or the changed lines give no
+mutant. Each mutant is named by file, line and column, since two mutants of one
+kind on one line differ only there.
 
 The test program runs in a PID namespace of its own, under a small first
 process (INIT below) that starts it, reaps every orphan of the namespace and
@@ -210,6 +215,35 @@ def selection(rel, wanted, mutants, rev):
     return f"{rel}: {lines}: {len(mutants)} mutant(s)"
 
 
+def nothing_to_sweep(rev, at_head, left_out, changed):
+    """Why a sweep has no mutant. `rev` is --diff's REV (None without it),
+    `at_head` says that HEAD is already in REV, `left_out` holds the changed files
+    of src/ that the sweep leaves alone, `changed` counts the selected lines."""
+    if rev is None:
+        return "nothing to sweep: the lines asked for give no mutant"
+    if at_head:
+        return (f"nothing to sweep: HEAD is already in {rev}, so no committed line differs from "
+                f"it; give the commit your work started from (on a branch: --diff main; on main "
+                f"itself, for its last commit: --diff HEAD~1)")
+    if changed:
+        return (f"nothing to sweep: {changed} line(s) changed since {rev}, none of which gives a "
+                f"mutant (comments, texts, declarations and preprocessor lines give none)")
+    if left_out and all(f.endswith("Tabelas.h") for f in left_out):
+        return (f"nothing to sweep: only table files (*Tabelas.h) changed since {rev}, and the "
+                f"sweep leaves tables alone (their checks run when they are compiled)")
+    if left_out:
+        return (f"nothing to sweep: no .cpp file of src/ changed since {rev}, only files the sweep "
+                f"leaves alone (see above)")
+    return f"nothing to sweep: no line changed since {rev}"
+
+
+def left_alone(rel):
+    """Why `--diff` without files does not sweep a changed file of src/."""
+    if rel.endswith("Tabelas.h"):
+        return "a table file, left alone"
+    return "not a .cpp file: name it after --diff REV to sweep it"
+
+
 def self_test():
     sample = "\n".join([
         '#include <vector>',                                  # 1 preprocessor
@@ -262,12 +296,68 @@ def self_test():
         print("self-test FAILED\n got:", shown, said, "\nwant:", want_shown, want_said)
         return 1
 
+    swept = diff_self_test()
+    if swept:
+        print(f"self-test FAILED: {swept}")
+        return 1
+
     fenced = fence_self_test()
     if fenced:
         print(f"self-test FAILED: {fenced}")
         return 1
     print("self-test passed")
     return 0
+
+
+def diff_self_test():
+    """Runs `--diff` in a small repository, on a branch whose work is committed
+    while main moves on. Empty when every run says what it should."""
+    import tempfile
+    env = dict(os.environ, GIT_AUTHOR_NAME="t", GIT_AUTHOR_EMAIL="t@t", GIT_COMMITTER_NAME="t",
+               GIT_COMMITTER_EMAIL="t@t", GIT_CONFIG_GLOBAL=os.devnull, GIT_CONFIG_NOSYSTEM="1")
+    code = "int f(int a) {\n  return a + 1;\n}\n"
+    with tempfile.TemporaryDirectory() as root:
+        def run(*args):
+            return subprocess.run(list(args), cwd=root, env=env, capture_output=True, text=True)
+
+        def commit(path, text):
+            os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+            with open(os.path.join(root, path), "w") as fh:
+                fh.write(text)
+            run("git", "add", path)
+            run("git", "commit", "-q", "-m", path)
+
+        def says(rev, want):
+            done = run(sys.executable, os.path.abspath(__file__), "--diff", rev)
+            last = (done.stdout.strip().split("\n") or [""])[-1]
+            return "" if want in last else (f"--diff {rev} should say {want!r}; it says:\n"
+                                            f"{done.stdout}{done.stderr}")
+
+        run("git", "init", "-q", "-b", "main")
+        commit("src/x/A.cpp", code)
+        commit("src/x/ATabelas.h", "// rows\n")
+        commit("src/x/B.cpp", code)
+        run("git", "checkout", "-q", "-b", "work")
+        commit("src/x/ATabelas.h", "// rows, one more\n")
+        fault = says("main", "only table files (*Tabelas.h) changed since main")
+        commit("src/x/A.cpp", "// says why\n" + code)
+        fault = fault or says("main", "1 line(s) changed since main, none of which gives a mutant")
+        fault = fault or says("HEAD", "HEAD is already in HEAD")
+        run("git", "checkout", "-q", "main")
+        commit("src/x/B.cpp", code.replace("+ 1", "+ 2"))
+        fault = fault or says("main", "HEAD is already in main")
+        run("git", "checkout", "-q", "work")
+        # main's own change to B.cpp since the branch left it is not the branch's work.
+        fault = fault or says("main", "1 line(s) changed since main, none of which gives a mutant")
+        if fault:
+            return fault
+        commit("src/x/A.cpp", "// says why\n" + code.replace("+ 1", "+ 3"))
+        base = diff_base(root, "main")
+        files, lines = changed_files(root, base), changed_lines(root, "src/x/A.cpp", base)
+        if files != (["src/x/A.cpp"], ["src/x/ATabelas.h"]) or lines != {1, 3}:
+            return (f"--diff main after main moved on selects {files}, lines {sorted(lines)}; "
+                    f"want (['src/x/A.cpp'], ['src/x/ATabelas.h']), lines [1, 3]")
+    return ""
 
 
 # A program that shows whether orphans reach it: a child starts a grandchild and
@@ -322,6 +412,18 @@ def on_signal(signum, _frame):
 
 def git(*args, cwd):
     return subprocess.run(["git", *args], cwd=cwd, capture_output=True, text=True)
+
+
+def diff_base(root, rev):
+    """The commit `--diff rev` compares with: where HEAD's history left rev."""
+    return git("merge-base", rev, "HEAD", cwd=root).stdout.strip()
+
+
+def changed_files(root, base):
+    """The files of src/ added or changed since `base`: (the .cpp files, the others)."""
+    names = git("diff", "--name-only", "--diff-filter=AM", base, "--", "src/",
+                cwd=root).stdout.split()
+    return ([n for n in names if n.endswith(".cpp")], [n for n in names if not n.endswith(".cpp")])
 
 
 def changed_lines(root, path, rev):
@@ -397,7 +499,8 @@ def main():
     ap.add_argument("files", nargs="*")
     ap.add_argument("--build", default="build", help="build folder (default: build)")
     ap.add_argument("--lines", help="only these lines, e.g. 40-80 or 12,40-45")
-    ap.add_argument("--diff", metavar="REV", help="only the lines `git diff REV` touches")
+    ap.add_argument("--diff", metavar="REV", help="only the lines changed since HEAD left REV "
+                    "(their merge base)")
     ap.add_argument("--max", type=int, help="stop after this many mutants in all")
     ap.add_argument("--filter", help="gtest filter for the test program")
     ap.add_argument("-j", type=int, default=3, help="ninja jobs (default 3)")
@@ -411,17 +514,24 @@ def main():
     root = git("rev-parse", "--show-toplevel", cwd=os.getcwd()).stdout.strip()
     if not root:
         sys.exit("mutants: not inside a git work tree")
-    if args.diff and git("rev-parse", "--verify", "--quiet", args.diff + "^{commit}",
-                         cwd=root).returncode != 0:
-        sys.exit(f"mutants: --diff {args.diff}: no such commit")
+    base, at_head, left_out = None, False, []
+    if args.diff:
+        if git("rev-parse", "--verify", "--quiet", args.diff + "^{commit}",
+               cwd=root).returncode != 0:
+            sys.exit(f"mutants: --diff {args.diff}: no such commit")
+        base = diff_base(root, args.diff)
+        if not base:
+            sys.exit(f"mutants: --diff {args.diff}: HEAD shares no history with it")
+        at_head = base == git("rev-parse", "HEAD", cwd=root).stdout.strip()
     names = [os.path.relpath(os.path.abspath(f), root) for f in args.files]
     if not names:
         if not args.diff:
             ap.error("no files given (or --diff REV, to sweep the files changed since REV)")
-        names = git("diff", "--name-only", "--diff-filter=AM", args.diff, "--", "src/*.cpp",
-                    cwd=root).stdout.split()
+        names, left_out = changed_files(root, base)
         print(f"--diff {args.diff}: {len(names)} .cpp file(s) of src/ changed since {args.diff}"
-              + "".join(f"\n  {n}" for n in names), flush=True)
+              + (f" (since {base[:12]}, where HEAD left it)" if not at_head else "")
+              + "".join(f"\n  {n}" for n in names)
+              + "".join(f"\n  not swept: {n}: {left_alone(n)}" for n in left_out), flush=True)
     build = os.path.abspath(args.build)
     files = []
     for rel in names:
@@ -445,13 +555,15 @@ def main():
             wanted_lines.update(range(int(a), int(b or a) + 1))
     plan = []
     left = args.max
+    changed = 0
     for rel, layer in files:
         with open(os.path.join(root, rel), "rb") as fh:
             original = fh.read()
         wanted = wanted_lines
         if args.diff:
-            touched = changed_lines(root, rel, args.diff)
+            touched = changed_lines(root, rel, base)
             wanted = touched if wanted is None else wanted & touched
+            changed += len(wanted)
         mutants = generate(original.decode(), wanted)
         if left is not None:
             mutants = mutants[:max(left, 0)]
@@ -460,9 +572,7 @@ def main():
         if mutants:
             plan.append((rel, layer, original, mutants))
     if not plan:
-        print("nothing to sweep" + (f": no line changed since {args.diff} (on {args.diff} "
-                                    "itself, compare with the commit before yours: "
-                                    "--diff HEAD~1)" if args.diff else ""))
+        print(nothing_to_sweep(args.diff, at_head, left_out, changed))
         return 0
 
     for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):

@@ -1,6 +1,7 @@
 #include "model/cfg/KWUCfgDadosNFSe.h"
 
 #include "model/cfg/KWUCfgComum.h"
+#include "model/enum/KWUEnumeradoresNomesTributosTabelas.h"
 #include "model/records/KWUMarvexObject.h"
 
 namespace marvex {

@@ -1,6 +1,7 @@
 #include "model/cfg/KWUCfgEmail.h"
 
 #include "model/cfg/KWUCfgComum.h"
+#include "model/enum/KWUEnumeradoresNomesDispositivosTabelas.h"
 #include "model/records/KWUMarvexObject.h"
 
 namespace marvex {

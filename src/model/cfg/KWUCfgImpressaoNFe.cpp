@@ -1,6 +1,7 @@
 #include "model/cfg/KWUCfgImpressaoNFe.h"
 
 #include "model/cfg/KWUCfgComum.h"
+#include "model/enum/KWUEnumeradoresNomesFiscalTabelas.h"
 #include "model/records/KWUMarvexObject.h"
 
 namespace marvex {

@@ -1,6 +1,8 @@
 #include "model/cfg/KWUCfgSAT.h"
 
 #include "model/cfg/KWUCfgComum.h"
+#include "model/enum/KWUEnumeradoresNomesFiscalTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesSistemaTabelas.h"
 #include "model/records/KWUMarvexObject.h"
 
 namespace marvex {

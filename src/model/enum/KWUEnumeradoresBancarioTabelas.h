@@ -7,7 +7,7 @@
 
 #include "model/enum/KWUEnumeradoresBancario.h"
 #include "model/enum/KWUEnumeradoresEngine.h"
-#include "model/enum/KWUEnumeradoresNomesTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesBancarioTabelas.h"
 
 namespace marvex::enumeracao {
 

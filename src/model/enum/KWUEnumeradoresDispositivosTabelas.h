@@ -11,7 +11,7 @@
 
 #include "model/enum/KWUEnumeradoresDispositivos.h"
 #include "model/enum/KWUEnumeradoresEngine.h"
-#include "model/enum/KWUEnumeradoresNomesTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesDispositivosTabelas.h"
 
 namespace marvex::enumeracao {
 

@@ -4,6 +4,8 @@
 // rules as data. The public TEnum functions are one-line forwards to the
 // function templates at the end of this file, so adding a type is writing its
 // table, its forwards and its value names; no conversion is coded by hand.
+// A new theme (a subject of its own) is written once, as told after the steps
+// below; its types then follow the steps.
 //
 // How to add a type (the example type, TEnumTurno, is not one of ours)
 // -----------------------------------------------------------------------
@@ -32,8 +34,8 @@
 // 3. In the theme's .cpp forward each public function:
 //        TEnumTurno TEnumConversoesSistema::TurnoFromInt(Integer pValor) {
 //          return enumeracao::DoInteiro<kTurno>(pValor); }
-// 4. In KWUEnumeradoresNomesTabelas.h, under the theme's heading, list the
-//    identifier of each value in the declaration's order:
+// 4. In the theme's names header (KWUEnumeradoresNomes<Theme>Tabelas.h), list
+//    the identifier of each value in the declaration's order:
 //        template <>
 //        struct Nomes<TEnumTurno> {
 //          using E = TEnumTurno;
@@ -44,6 +46,9 @@
 //          };
 //        };
 //        MARVEX_CONFERE_NOMES(TEnumTurno);
+//    The theme's tables header includes its names header; any other unit
+//    that reads a value's name (a record that publishes it, NomeEnumerador)
+//    includes the names header of the value's theme.
 //    The build then fails at the line of the check, naming the table (or the
 //    type) and the fault, when the list is missing, out of the declaration's
 //    order or lacks a declared value, when the count N of Tipo<E, N> is larger
@@ -65,8 +70,31 @@
 //                                                .toInt = TEnum::TurnoToInt,
 //                                                .fromInt = TEnum::TurnoFromInt});
 //    and add the cases of its rules (outside values, failed reads) to that
-//    test. A type with rows but no registration, a declared type without
-//    rows, and a value without a row each fail a test that names them.
+//    test. A type with rows but no registration, a type declared in any
+//    folder of src/model/ without rows, and a value without a row each fail a
+//    test that names them.
+//
+// How to add a theme (the example theme, Turnos, is not one of ours)
+// -------------------------------------------------------------------
+// Every place that lists the themes gets the new one:
+// - KWUEnumeradoresTurnos.h (the types and TEnumConversoesTurnos),
+//   KWUEnumeradoresTurnos.cpp and KWUEnumeradoresTurnosTabelas.h, as the steps
+//   above say;
+// - the names header KWUEnumeradoresNomesTurnosTabelas.h, which includes
+//   KWUEnumeradoresTurnos.h and KWUEnumeradoresNomes.h and holds the lists of
+//   step 4; KWUEnumeradoresTurnosTabelas.h includes it;
+// - the base list: KWUEnumeradores.h includes KWUEnumeradoresTurnos.h and names
+//   TEnumConversoesTurnos among the bases of TEnum;
+// - tests/model/enum/KWUEnumeradoresIdaEVolta.h declares
+//   `ValoresEnum ValoresTurnos();` beside the other themes', and the theme's
+//   test, tests/model/enum/KWUEnumeradoresTurnosTest.cpp, defines it (step 6);
+// - tests/model/enum/KWUEnumeradoresEsperadosTest.cpp, in two places: the
+//   line that runs the theme's values,
+//       INSTANTIATE_TEST_SUITE_P(Turnos, TodoValorEnum,
+//                                ::testing::ValuesIn(ValoresTurnos().Valores()), NomeDoValor);
+//   and the theme's entry in kTemas,
+//       {"KWUEnumeradoresTurnosTest.cpp", ValoresTurnos},
+//   without which its types fail as registered by no theme's test.
 //
 // The rules (`Regras`), each with a default that is the common behaviour:
 // - descricao, codigo, inteiro (`Escrita`): what the description, ToStr and
@@ -254,7 +282,7 @@ struct Coluna {
 
 // The identifier of each value of a type, as declared ("tcXML"), in the
 // order of the type's table rows: one specialisation of `Nomes` per type,
-// holding `kLinhas`, in KWUEnumeradoresNomesTabelas.h.
+// holding `kLinhas`, in the theme's KWUEnumeradoresNomes<Theme>Tabelas.h.
 template <class E>
 struct NomeValor {
   E valor;
@@ -475,24 +503,25 @@ constexpr unsigned PrimeiroSemNome() {
 template <class E>
 constexpr bool ConfereNomes() {
   static_assert(TemNomes<E>,
-                "this enumeration type has no value names: add its Nomes<E> list (one "
-                "MARVEX_NOME row per value, in the declaration's order) to "
-                "model/enum/KWUEnumeradoresNomesTabelas.h");
+                "this enumeration type has no value names in sight: add its Nomes<E> list (one "
+                "MARVEX_NOME row per value, in the declaration's order) to its theme's "
+                "model/enum/KWUEnumeradoresNomes<Theme>Tabelas.h, and include that header");
   if constexpr (TemNomes<E>) {
     constexpr const auto& l = Nomes<E>::kLinhas;
     constexpr std::size_t fora = detalhe::PrimeiraForaDeOrdem<E>(l);
     if constexpr (fora < std::size(l)) {
       static_assert(
           fora == std::size(l),
-          "the names list in model/enum/KWUEnumeradoresNomesTabelas.h is out of the "
+          "the names list in model/enum/KWUEnumeradoresNomes<Theme>Tabelas.h is out of the "
           "declaration's order: see NomesForaDeOrdem<type, entry, value, previous entry> below");
       NomesForaDeOrdem<E, fora, l[fora].valor, l[fora - 1].valor> erro;
     } else {
       constexpr unsigned falta = detalhe::PrimeiroSemNome<E>();
       if constexpr (falta < 256) {
         static_assert(falta == 256,
-                      "the names list in model/enum/KWUEnumeradoresNomesTabelas.h lacks a value "
-                      "that the type declares: see NomesSemOValorDeclarado<type, value> below");
+                      "the names list in model/enum/KWUEnumeradoresNomes<Theme>Tabelas.h lacks a "
+                      "value that the type declares: see NomesSemOValorDeclarado<type, value> "
+                      "below");
         NomesSemOValorDeclarado<E, static_cast<E>(falta)> erro;
       }
     }
@@ -709,8 +738,8 @@ struct VereditoColuna {
 #define MARVEX_CONFERE_TABELA(T)                                                                   \
   using MarvexVeredito_##T = ::marvex::enumeracao::detalhe::Veredito<T>;                           \
   MARVEX_CONFERE_(T, nomes, MarvexVeredito_##T::nomes,                                             \
-                  "the names list of its type in model/enum/KWUEnumeradoresNomesTabelas.h is "     \
-                  "missing, out of the declaration's order or lacks a declared value")             \
+                  "the names list of its type in model/enum/KWUEnumeradoresNomes<Theme>Tabelas.h " \
+                  "is missing, out of the declaration's order or lacks a declared value")          \
   MARVEX_CONFERE_(                                                                                 \
       T, contagem, MarvexVeredito_##T::contagem,                                                   \
       "the row count N of Tipo<type, N> is larger than the rows written: N must be "               \

@@ -11,7 +11,7 @@
 
 #include "model/enum/KWUEnumeradoresEngine.h"
 #include "model/enum/KWUEnumeradoresFiscal.h"
-#include "model/enum/KWUEnumeradoresNomesTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesFiscalTabelas.h"
 
 namespace marvex::enumeracao {
 

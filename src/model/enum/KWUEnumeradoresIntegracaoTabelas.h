@@ -9,7 +9,7 @@
 
 #include "model/enum/KWUEnumeradoresEngine.h"
 #include "model/enum/KWUEnumeradoresIntegracao.h"
-#include "model/enum/KWUEnumeradoresNomesTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesIntegracaoTabelas.h"
 
 namespace marvex::enumeracao {
 

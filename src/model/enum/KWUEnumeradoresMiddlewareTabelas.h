@@ -7,7 +7,7 @@
 
 #include "model/enum/KWUEnumeradoresEngine.h"
 #include "model/enum/KWUEnumeradoresMiddleware.h"
-#include "model/enum/KWUEnumeradoresNomesTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesMiddlewareTabelas.h"
 
 namespace marvex::enumeracao {
 

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "model/enum/KWUEnumeradoresEngine.h"
-#include "model/enum/KWUEnumeradoresNomesTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesPagamentoTabelas.h"
 #include "model/enum/KWUEnumeradoresPagamento.h"
 
 namespace marvex::enumeracao {

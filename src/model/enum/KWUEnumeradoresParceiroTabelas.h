@@ -6,7 +6,7 @@
 // read from these tables.
 
 #include "model/enum/KWUEnumeradoresEngine.h"
-#include "model/enum/KWUEnumeradoresNomesTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesParceiroTabelas.h"
 #include "model/enum/KWUEnumeradoresParceiro.h"
 
 namespace marvex::enumeracao {

@@ -6,7 +6,7 @@
 // these tables.
 
 #include "model/enum/KWUEnumeradoresEngine.h"
-#include "model/enum/KWUEnumeradoresNomesTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesSistemaTabelas.h"
 #include "model/enum/KWUEnumeradoresSistema.h"
 
 namespace marvex::enumeracao {

@@ -6,7 +6,7 @@
 // (tests/model/), which are written from the vocabulary, never read from these tables.
 
 #include "model/enum/KWUEnumeradoresEngine.h"
-#include "model/enum/KWUEnumeradoresNomesTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesTributosTabelas.h"
 #include "model/enum/KWUEnumeradoresTributos.h"
 
 namespace marvex::enumeracao {

@@ -10,7 +10,7 @@
 
 #include "model/enum/KWUEnumeradoresEngine.h"
 #include "model/enum/KWUEnumeradoresFiscal.h"
-#include "model/enum/KWUEnumeradoresNomesTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesUFTabelas.h"
 #include "model/enum/KWUEnumeradoresUF.h"
 
 namespace marvex::enumeracao {

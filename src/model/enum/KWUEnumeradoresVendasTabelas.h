@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "model/enum/KWUEnumeradoresEngine.h"
-#include "model/enum/KWUEnumeradoresNomesTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesVendasTabelas.h"
 #include "model/enum/KWUEnumeradoresVendas.h"
 
 namespace marvex::enumeracao {

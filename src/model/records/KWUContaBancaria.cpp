@@ -1,6 +1,7 @@
 #include "model/records/KWUContaBancaria.h"
 
 #include "common/KWUFuncoes.h"
+#include "model/enum/KWUEnumeradoresNomesBancarioTabelas.h"
 #include "model/enum/KWUPropriedadeEnumerador.h"
 #include "platform/CodePage.h"
 

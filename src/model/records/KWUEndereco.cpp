@@ -4,6 +4,7 @@
 
 #include "common/KWUFuncoes.h"
 #include "model/enum/KWUEnumeradores.h"
+#include "model/enum/KWUEnumeradoresNomesParceiroTabelas.h"
 #include "model/enum/KWUPropriedadeEnumerador.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"

@@ -1,5 +1,6 @@
 #include "model/records/KWUImpressora.h"
 
+#include "model/enum/KWUEnumeradoresNomesDispositivosTabelas.h"
 #include "model/enum/KWUPropriedadeEnumerador.h"
 
 namespace marvex {

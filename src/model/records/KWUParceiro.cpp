@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "common/KWUFuncoes.h"
+#include "model/enum/KWUEnumeradoresNomesParceiroTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesTributosTabelas.h"
 #include "model/enum/KWUPropriedadeEnumerador.h"
 #include "model/records/KWUIdentificacoes.h"
 #include "platform/CodePage.h"

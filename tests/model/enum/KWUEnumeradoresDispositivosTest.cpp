@@ -7,6 +7,7 @@
 #include "model/enum/KWUEnumeradores.h"
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
+#include "model/enum/KWUEnumeradoresNomesDispositivosTabelas.h"
 
 namespace marvex {
 namespace {

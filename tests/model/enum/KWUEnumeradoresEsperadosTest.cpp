@@ -1,7 +1,7 @@
 // Every row of enumeradores-esperados.tsv is checked: each theme's values run
-// against their rows here, and a type that has rows, or is declared in
-// src/model/enum/, but that no theme registers fails by its name, as does a
-// type registered twice or in another theme's test than its header's. A file
+// against their rows here, and a type that has rows, or is declared in any
+// folder of src/model/, but that no theme registers fails by its name, as does
+// a type registered twice or in another theme's test than its header's. A file
 // that does not read fails one test, alone, naming its malformed row.
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 
 #include "model/enum/KWUEnumeradores.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
+#include "model/enum/KWUEnumeradoresNomesBancarioTabelas.h"
 #include "support/TempDir.h"
 
 namespace marvex::testing {
@@ -62,39 +63,49 @@ const std::map<std::string, std::function<ValoresEnum()>> kTemas = {
     {"KWUEnumeradoresVendasTest.cpp", ValoresVendas},
 };
 
-// The enumeration types declared in the theme headers of src/model/enum/, each
-// with the header that declares it.
-std::map<std::string, std::string> TiposDeclarados() {
+// The kinds of a record, declared with it in src/model/records/ and checked by
+// its own test: no conversion of TEnum reads them, so they have no rows.
+const std::set<std::string, std::less<>> kTiposDeRegistros = {"TEnumRetorno", "TEnumTipMsg"};
+
+// The enumeration types declared in the headers of `pModelo` (src/model/) and
+// of every folder under it, each with its header's path from there
+// ("enum/KWUEnumeradoresUF.h"): a type declared in a folder of its own is found
+// like one of a theme. The engine's header is left out: its enumerations are
+// its rules' own (Forma, Caixa...), no family's type.
+std::map<std::string, std::string> TiposDeclarados(const std::filesystem::path& pModelo) {
   namespace fs = std::filesystem;
-  const fs::path pasta = fs::path(MARVEX_TEST_SOURCE_DIR) / ".." / "src" / "model" / "enum";
   const std::regex declaracao(R"(^enum class (\w+))");
   std::map<std::string, std::string> tipos;
-  for (const auto& e : fs::directory_iterator(pasta)) {
-    const std::string nome = e.path().filename().string();
-    if (!nome.starts_with("KWUEnumeradores") || !nome.ends_with(".h") ||
-        nome == "KWUEnumeradoresEngine.h")
+  for (const auto& e : fs::recursive_directory_iterator(pModelo)) {
+    if (!e.is_regular_file() || e.path().extension() != ".h" ||
+        e.path().filename() == "KWUEnumeradoresEngine.h")
       continue;
     std::ifstream in(e.path());
     std::smatch m;
     for (std::string linha; std::getline(in, linha);)
-      if (std::regex_search(linha, m, declaracao)) tipos[m[1]] = nome;
+      if (std::regex_search(linha, m, declaracao))
+        tipos[m[1]] = fs::relative(e.path(), pModelo).generic_string();
   }
   return tipos;
+}
+
+std::filesystem::path PastaDoModelo() {
+  return std::filesystem::path(MARVEX_TEST_SOURCE_DIR) / ".." / "src" / "model";
 }
 
 // The types each theme's test registers, by the file of the test.
 using Registros = std::map<std::string, std::set<std::string, std::less<>>>;
 
-// The test of the theme whose header is `pCabecalho` ("KWUEnumeradoresUF.h" gives
-// "KWUEnumeradoresUFTest.cpp").
+// The test of the theme whose header is `pCabecalho` ("enum/KWUEnumeradoresUF.h"
+// gives "KWUEnumeradoresUFTest.cpp").
 std::string TesteDoTema(const std::string& pCabecalho) {
-  return pCabecalho.substr(0, pCabecalho.size() - 2) + "Test.cpp";
+  return std::filesystem::path(pCabecalho).stem().string() + "Test.cpp";
 }
 
 // What is wrong with the registrations, one message per fault: a type
 // registered by two themes or by another theme's test than that of the header
 // declaring it, a type with rows that no theme registers, a type declared with
-// no rows.
+// no rows (but a record's kind).
 std::vector<std::string> FalhasDoRegistro(const Registros& pRegistros,
                                           const std::map<std::string, std::string>& pDeclarados,
                                           const std::set<std::string, std::less<>>& pEsperados) {
@@ -107,7 +118,7 @@ std::vector<std::string> FalhasDoRegistro(const Registros& pRegistros,
       const auto declarado = pDeclarados.find(tipo);
       if (declarado != pDeclarados.end() && TesteDoTema(declarado->second) != arquivo)
         falhas.push_back(tipo + " is registered in " + arquivo + ", but its theme's test is " +
-                         TesteDoTema(declarado->second) + " (it is declared in src/model/enum/" +
+                         TesteDoTema(declarado->second) + " (it is declared in src/model/" +
                          declarado->second + ")");
     }
   }
@@ -120,8 +131,8 @@ std::vector<std::string> FalhasDoRegistro(const Registros& pRegistros,
                        "\", {...}) to its theme's TodosOsValores (tests/model/enum/"
                        "KWUEnumeradores<Theme>Test.cpp)");
   for (const auto& [tipo, cabecalho] : pDeclarados)
-    if (!pEsperados.contains(tipo))
-      falhas.push_back(tipo + " is declared in src/model/enum/" + cabecalho +
+    if (!pEsperados.contains(tipo) && !kTiposDeRegistros.contains(tipo))
+      falhas.push_back(tipo + " is declared in src/model/" + cabecalho +
                        " but has no rows in tests/model/enum/enumeradores-esperados.tsv");
   return falhas;
 }
@@ -129,25 +140,72 @@ std::vector<std::string> FalhasDoRegistro(const Registros& pRegistros,
 // First, and alone when it fails: every other test of the file needs its rows.
 TEST(EnumeradoresEsperados, OArquivoDasLinhasEsperadasSeLe) { EXPECT_EQ(ErroDoArquivo(), ""); }
 
-TEST(EnumeradoresEsperados, TodoTipoDoArquivoEDasDeclaracoesEstaRegistradoNoTesteDoSeuTema) {
-  if (!ErroDoArquivo().empty()) GTEST_SKIP() << "the file of expected rows does not read";
+// What each theme's test registers.
+Registros RegistrosDosTemas() {
   Registros registros;
   for (const auto& [arquivo, valores] : kTemas) {
     const ValoresEnum tema = valores();
     const auto& tipos = tema.Tipos();
     registros[arquivo].insert(tipos.begin(), tipos.end());
   }
+  return registros;
+}
+
+TEST(EnumeradoresEsperados, TodoTipoDoArquivoEDasDeclaracoesEstaRegistradoNoTesteDoSeuTema) {
+  if (!ErroDoArquivo().empty()) GTEST_SKIP() << "the file of expected rows does not read";
   const auto esperados = TiposEsperados();
   ASSERT_FALSE(esperados.empty());
-  const auto declarados = TiposDeclarados();
+  const auto declarados = TiposDeclarados(PastaDoModelo());
   ASSERT_FALSE(declarados.empty());
-  for (const auto& falha : FalhasDoRegistro(registros, declarados, esperados))
+  for (const auto& falha : FalhasDoRegistro(RegistrosDosTemas(), declarados, esperados))
     ADD_FAILURE() << falha;
 }
 
+// A theme of kTemas that no INSTANTIATE_TEST_SUITE_P line above runs would have
+// its values registered and never checked.
+TEST(EnumeradoresEsperados, OsValoresDeCadaTemaCorrem) {
+  if (!ErroDoArquivo().empty()) GTEST_SKIP() << "the file of expected rows does not read";
+  const ::testing::UnitTest& programa = *::testing::UnitTest::GetInstance();
+  std::set<std::string, std::less<>> suites;
+  for (int i = 0; i < programa.total_test_suite_count(); ++i)
+    suites.insert(programa.GetTestSuite(i)->name());
+  const std::string prefixo = "KWUEnumeradores", sufixo = "Test.cpp";
+  for (const auto& [arquivo, valores] : kTemas) {
+    const std::string tema =
+        arquivo.substr(prefixo.size(), arquivo.size() - prefixo.size() - sufixo.size());
+    EXPECT_TRUE(suites.contains(tema + "/TodoValorEnum"))
+        << "the values of " << arquivo << " never run: add INSTANTIATE_TEST_SUITE_P(" << tema
+        << ", TodoValorEnum, ::testing::ValuesIn(Valores" << tema
+        << "().Valores()), NomeDoValor); to this file";
+  }
+}
+
+// A type declared without rows in a copy of src/model/, in a folder that is no
+// theme's (a new one, or one of records), fails by its name and its header.
+TEST(EnumeradoresEsperados, UmTipoSemLinhasEmQualquerPastaDoModeloFalha) {
+  if (!ErroDoArquivo().empty()) GTEST_SKIP() << "the file of expected rows does not read";
+  namespace fs = std::filesystem;
+  const auto esperados = TiposEsperados();
+  const Registros registros = RegistrosDosTemas();
+  for (const char* cabecalho : {"enums/KWUEnumeradoresNovo.h", "records/novos/KWUNovo.h"}) {
+    TempDir dir;
+    const fs::path modelo = dir.path() / "model";
+    fs::copy(PastaDoModelo(), modelo, fs::copy_options::recursive);
+    fs::create_directories((modelo / cabecalho).parent_path());
+    WriteFile(
+        modelo / cabecalho,
+        "#pragma once\nnamespace marvex {\n\nenum class TEnumNovo : uint8_t { nvA, nvB };\n\n}\n");
+    EXPECT_EQ(
+        FalhasDoRegistro(registros, TiposDeclarados(modelo), esperados),
+        std::vector<std::string>{"TEnumNovo is declared in src/model/" + std::string(cabecalho) +
+                                 " but has no rows in "
+                                 "tests/model/enum/enumeradores-esperados.tsv"});
+  }
+}
+
 TEST(EnumeradoresEsperados, CadaFalhaDoRegistroTemSuaMensagem) {
-  const std::map<std::string, std::string> declarados = {{"TEnumA", "KWUEnumeradoresBancario.h"},
-                                                         {"TEnumB", "KWUEnumeradoresUF.h"}};
+  const std::map<std::string, std::string> declarados = {
+      {"TEnumA", "enum/KWUEnumeradoresBancario.h"}, {"TEnumB", "enum/KWUEnumeradoresUF.h"}};
   const std::set<std::string, std::less<>> esperados = {"TEnumA", "TEnumB"};
   struct Caso {
     const char* nome;
@@ -179,11 +237,12 @@ TEST(EnumeradoresEsperados, CadaFalhaDoRegistroTemSuaMensagem) {
        {"TEnumB has rows in tests/model/enum/enumeradores-esperados.tsv, but no theme's test "
         "registers it: add v.Acrescenta<TEnumB>(\"TEnumB\", {...}) to its theme's TodosOsValores "
         "(tests/model/enum/KWUEnumeradores<Theme>Test.cpp)"}},
-      {"declared without rows",
+      {"declared without rows, beside a record's kind, which has none",
        {{"KWUEnumeradoresBancarioTest.cpp", {"TEnumA"}}, {"KWUEnumeradoresUFTest.cpp", {"TEnumB"}}},
-       {{"TEnumA", "KWUEnumeradoresBancario.h"},
-        {"TEnumB", "KWUEnumeradoresUF.h"},
-        {"TEnumC", "KWUEnumeradoresUF.h"}},
+       {{"TEnumA", "enum/KWUEnumeradoresBancario.h"},
+        {"TEnumB", "enum/KWUEnumeradoresUF.h"},
+        {"TEnumC", "enum/KWUEnumeradoresUF.h"},
+        {"TEnumRetorno", "records/KWURetorno.h"}},
        {"TEnumC is declared in src/model/enum/KWUEnumeradoresUF.h but has no rows in "
         "tests/model/enum/enumeradores-esperados.tsv"}},
   };

@@ -7,6 +7,17 @@
 #include <string_view>
 
 #include "model/enum/KWUEnumeradoresCasos.h"
+#include "model/enum/KWUEnumeradoresNomesBancarioTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesDispositivosTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesFiscalTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesIntegracaoTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesMiddlewareTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesPagamentoTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesParceiroTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesSistemaTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesTributosTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesUFTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesVendasTabelas.h"
 
 namespace marvex {
 namespace {

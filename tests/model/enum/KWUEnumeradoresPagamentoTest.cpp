@@ -11,6 +11,7 @@
 #include "model/enum/KWUEnumeradores.h"
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
+#include "model/enum/KWUEnumeradoresNomesPagamentoTabelas.h"
 
 namespace marvex {
 namespace {

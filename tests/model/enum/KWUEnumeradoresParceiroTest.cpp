@@ -10,6 +10,7 @@
 #include "model/enum/KWUEnumeradores.h"
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
+#include "model/enum/KWUEnumeradoresNomesParceiroTabelas.h"
 
 namespace marvex {
 namespace {

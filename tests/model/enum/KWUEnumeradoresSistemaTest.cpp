@@ -6,6 +6,7 @@
 #include "model/enum/KWUEnumeradores.h"
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
+#include "model/enum/KWUEnumeradoresNomesSistemaTabelas.h"
 
 namespace marvex {
 namespace {

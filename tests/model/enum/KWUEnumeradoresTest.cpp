@@ -11,6 +11,7 @@
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresEngine.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
+#include "model/enum/KWUEnumeradoresNomesSistemaTabelas.h"
 #include "support/Raises.h"
 
 namespace marvex {

@@ -13,6 +13,8 @@
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
 #include "model/enum/KWUEnumeradoresNomes.h"
+#include "model/enum/KWUEnumeradoresNomesFiscalTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesUFTabelas.h"
 #include "support/Raises.h"
 
 namespace marvex {

@@ -8,6 +8,7 @@
 #include "model/enum/KWUEnumeradores.h"
 #include "model/enum/KWUEnumeradoresCasos.h"
 #include "model/enum/KWUEnumeradoresIdaEVolta.h"
+#include "model/enum/KWUEnumeradoresNomesVendasTabelas.h"
 
 namespace marvex {
 namespace {
