@@ -794,6 +794,9 @@ std::string UnderLimit(rlim_t limit, const THttpPedido& pPedido) {
 // the transfer raises the lack itself, not "Couldn't connect to server".
 // With room for both, the same transfer meets the closed port.
 TEST(HttpTransferTest, ALackOfDescriptorsIsRaisedAsTheCallersOwnNotAsThePeers) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's own checks need descriptors the test takes away";
+#endif
   testing::LoopbackListener fechado;
   const int porta = fechado.port();
   fechado.Close();  // nothing listens on the port any more
