@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The layer check (scripts/check-layers.sh) against each mistake it must catch:
-# every case copies the tree's layer list, README and src/ to a temporary
+# every case copies the tree's layer list, docs/contributing.md and src/ to a temporary
 # folder, plants one mistake there and expects the check to fail with the
 # line it names (or to pass, for what is allowed). Prints each case that goes
 # otherwise, and fails; passes with one line. CTest runs it as "layers_check_test".
@@ -16,9 +16,9 @@ cases=0
 
 fresh() {
   rm -rf "$work/tree"
-  mkdir -p "$work/tree/cmake"
+  mkdir -p "$work/tree/cmake" "$work/tree/docs"
   cp "$root/cmake/layers.txt" "$work/tree/cmake/"
-  cp "$root/README.md" "$work/tree/"
+  cp "$root/docs/contributing.md" "$work/tree/docs/"
   cp -r "$root/src" "$work/tree/"
 }
 
@@ -91,24 +91,24 @@ plant src/extra/Thing.h '#pragma once' >/dev/null
 expect "an angle include of a folder of src/ that is no layer" fail \
   "src/platform/Clock.cpp:$line: #include <extra/Thing.h>: an include of ours names the folder of a layer, as \"platform/<file>.h\""
 
-# README's table and the list must agree.
+# The layer table of docs/contributing.md and the list must agree.
 fresh
-row=$(grep -n '^| fiscalpack |' "$work/tree/README.md" | cut -d: -f1)
-sed -i 's/^| fiscalpack | platform, fiscalpack/| fiscalpack | platform, model, fiscalpack/' "$work/tree/README.md"
-expect "README's row names a layer the list does not" fail \
-  "README.md:$row: the layer table says fiscalpack includes \"platform, model, fiscalpack (no model header)\"; cmake/layers.txt says platform, fiscalpack"
+row=$(grep -n '^| fiscalpack |' "$work/tree/docs/contributing.md" | cut -d: -f1)
+sed -i 's/^| fiscalpack | platform, fiscalpack/| fiscalpack | platform, model, fiscalpack/' "$work/tree/docs/contributing.md"
+expect "the table's row names a layer the list does not" fail \
+  "docs/contributing.md:$row: the layer table says fiscalpack includes \"platform, model, fiscalpack (no model header)\"; cmake/layers.txt says platform, fiscalpack"
 
 fresh
 sed -i 's/^fiscal  *platform common model fiscalpack fiscal$/fiscal      platform model fiscalpack fiscal/' "$work/tree/cmake/layers.txt"
-row=$(grep -n '^| fiscal |' "$work/tree/README.md" | cut -d: -f1)
-expect "the list drops a layer README's row names" fail \
-  "README.md:$row: the layer table says fiscal includes \"platform, common, model, fiscalpack, fiscal\"; cmake/layers.txt says platform, model, fiscalpack, fiscal"
+row=$(grep -n '^| fiscal |' "$work/tree/docs/contributing.md" | cut -d: -f1)
+expect "the list drops a layer the table's row names" fail \
+  "docs/contributing.md:$row: the layer table says fiscal includes \"platform, common, model, fiscalpack, fiscal\"; cmake/layers.txt says platform, model, fiscalpack, fiscal"
 
 fresh
-sed -i '/^| service |/d' "$work/tree/README.md"
-header=$(grep -n '^| layer | includes of ours |' "$work/tree/README.md" | cut -d: -f1)
-expect "README's table lacks a layer" fail \
-  "README.md:$header: the layer table has no row for service (cmake/layers.txt lists it)"
+sed -i '/^| service |/d' "$work/tree/docs/contributing.md"
+header=$(grep -n '^| layer | includes of ours |' "$work/tree/docs/contributing.md" | cut -d: -f1)
+expect "the layer table lacks a layer" fail \
+  "docs/contributing.md:$header: the layer table has no row for service (cmake/layers.txt lists it)"
 
 # The list itself: a layer names only layers above it.
 fresh

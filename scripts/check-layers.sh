@@ -5,24 +5,24 @@
 # when a file of src/ includes a header of ours (`#include "..."` or
 # `#include <...>` naming a folder of src/) that its layer may not include,
 # when a file lies outside the folder of a listed layer (it would not be built),
-# when the list itself names a layer that is not above it, and when README's
-# layer table ("includes of ours") says otherwise than the list. It passes
+# when the list itself names a layer that is not above it, and when the layer
+# table of docs/contributing.md ("includes of ours") says otherwise than the list. It passes
 # silently. scripts/test.sh runs it before building, CTest as the test "layers".
 #
 #   bash scripts/check-layers.sh [source folder]
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
-for needed in cmake/layers.txt README.md src; do
+for needed in cmake/layers.txt docs/contributing.md src; do
   if [ ! -e "$needed" ]; then
-    echo "$PWD/$needed: missing; the layer check needs the layer list, README.md and src/"
+    echo "$PWD/$needed: missing; the layer check needs the layer list, docs/contributing.md and src/"
     exit 1
   fi
 done
 mapfile -d '' files < <(find src -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 folders=$(find src -mindepth 1 -maxdepth 1 -type d -printf '%f ')
 
-awk -v table=cmake/layers.txt -v readme=README.md -v folders="$folders" '
+awk -v table=cmake/layers.txt -v readme=docs/contributing.md -v folders="$folders" '
   function trim(s) {
     sub(/^[[:space:]]+/, "", s)
     sub(/[[:space:]]+$/, "", s)
@@ -66,7 +66,7 @@ awk -v table=cmake/layers.txt -v readme=README.md -v folders="$folders" '
     next
   }
 
-  # README: the rows of the table whose header starts "| layer | includes of ours |".
+  # docs/contributing.md: the rows of the table whose header starts "| layer | includes of ours |".
   FILENAME == readme {
     if ($0 ~ /^\|[[:space:]]*layer[[:space:]]*\|[[:space:]]*includes of ours[[:space:]]*\|/) {
       intable = 1
@@ -146,7 +146,7 @@ awk -v table=cmake/layers.txt -v readme=README.md -v folders="$folders" '
           fault(readme ":" header, "the layer table has no row for " layer[i] " (cmake/layers.txt lists it)")
     }
     if (faults) {
-      printf "%d fault(s) in the layers (cmake/layers.txt; README, \"Writing code here\").\n", faults
+      printf "%d fault(s) in the layers (cmake/layers.txt; docs/contributing.md, \"Layers\").\n", faults
       exit 1
     }
-  }' cmake/layers.txt README.md - "${files[@]}" < <(printf '%s\n' "${files[@]}")
+  }' cmake/layers.txt docs/contributing.md - "${files[@]}" < <(printf '%s\n' "${files[@]}")

@@ -1,10 +1,10 @@
 # other_writer PATH: the first of "/", the folders down to $1 and $1 itself (when it exists) that
 # another user could change, printed as `"<path>" (owner uid N, mode 0NNNN):
 # why`; nothing when none can. It is the rule the service applies to its
-# settings file before it runs the file's commands (README, "Service settings"):
-# each entry belongs to root or to this user, none is writable by its group or
-# by all (a sticky folder such as /tmp included), none is a link. Sourced by
-# scripts/run.sh; scripts/other-writer-test.sh tests it.
+# settings file before it runs the file's commands (docs/security.md, "The
+# settings file"): each entry belongs to root or to this user, none is
+# writable by its group or by all (a sticky folder such as /tmp included), none
+# is a link. Sourced by scripts/run.sh; scripts/other-writer-test.sh tests it.
 other_writer() {
   local entry="" part owner mode why
   local -a parts
