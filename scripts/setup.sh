@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libsimpleini-dev libxml2-dev
+  libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libsimpleini-dev
   libcpp-httplib-dev libpcre2-dev libfmt-dev libx11-dev libxres-dev
   libgtest-dev libgmock-dev xvfb x11-utils
   clang-format python3
