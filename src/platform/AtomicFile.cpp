@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/Exception.h"
+#include "platform/Fd.h"
 
 namespace marvex::platform {
 namespace {
@@ -56,8 +57,9 @@ class Temporario {
   Temporario(const fs::path& pPasta, const std::string& pDestino, mode_t pModo) {
     for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
       const fs::path caminho = pPasta / ProximoNome();
-      fd_ = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, pModo);
-      if (fd_ >= 0) {
+      fd_.Reset(
+          ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, pModo));
+      if (fd_) {
         caminho_ = caminho;
         return;
       }
@@ -66,24 +68,24 @@ class Temporario {
     Falha(pDestino, EEXIST);
   }
   ~Temporario() {
-    if (fd_ >= 0) ::close(fd_);
+    fd_.Reset();
     if (!caminho_.empty()) ::unlink(caminho_.c_str());
   }
   Temporario(const Temporario&) = delete;
   Temporario& operator=(const Temporario&) = delete;
 
-  int fd() const { return fd_; }
+  int fd() const { return fd_.get(); }
   const fs::path& caminho() const { return caminho_; }
   // Closes the descriptor; false (errno set) when the system reports a failure.
   bool Fecha() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
+    const int erro = fd_.Close();
+    if (erro != 0) errno = erro;
+    return erro == 0;
   }
   void Renomeado() { caminho_.clear(); }
 
  private:
-  int fd_ = -1;
+  Fd fd_;
   fs::path caminho_;
 };
 
@@ -103,10 +105,8 @@ bool GravaTudo(int pFd, std::string_view pConteudo, size_t* pGravados = nullptr)
 // Makes the rename itself durable. The file is already in place when this
 // runs, so a failure here is not reported as a failure to write it.
 void SincronizaPasta(const fs::path& pPasta) {
-  const int fd = ::open(pPasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  static_cast<void>(::fsync(fd));
-  ::close(fd);
+  const Fd fd(::open(pPasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd) static_cast<void>(::fsync(fd.get()));
 }
 
 // Answers false after putting in `pMotivo` (when given) the path of the part
@@ -169,37 +169,27 @@ bool PermitidoFd(int pFd, Owners pDonos, const std::string& pCaminho, std::strin
 bool AnexaEm(int pPasta, const char* pNome, std::string_view pDados, unsigned pModoNovo,
              const std::string& pCaminho, std::string* pMotivo, Owners pDonos = Owners::kAny,
              std::optional<OtherWriter>* pAlheio = nullptr) {
-  const int fd =
-      ::openat(pPasta, pNome, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-               static_cast<mode_t>(pModoNovo & 07777));
-  if (fd < 0) return Recusa(pMotivo, pCaminho, Porque(pPasta, pNome, errno));
+  Fd fd(::openat(pPasta, pNome, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                 static_cast<mode_t>(pModoNovo & 07777)));
+  if (!fd) return Recusa(pMotivo, pCaminho, Porque(pPasta, pNome, errno));
   struct stat estado {};
-  if (::fstat(fd, &estado) != 0) {
-    const int erro = errno;
-    ::close(fd);
-    return Recusa(pMotivo, pCaminho, std::generic_category().message(erro));
-  }
-  if (!S_ISREG(estado.st_mode)) {
-    ::close(fd);
-    return Recusa(pMotivo, pCaminho, "não é um arquivo comum");
-  }
-  if (!Permitido(estado, pDonos, pCaminho, pMotivo, pAlheio)) {
-    ::close(fd);
-    return false;
-  }
+  if (::fstat(fd.get(), &estado) != 0)
+    return Recusa(pMotivo, pCaminho, std::generic_category().message(errno));
+  if (!S_ISREG(estado.st_mode)) return Recusa(pMotivo, pCaminho, "não é um arquivo comum");
+  if (!Permitido(estado, pDonos, pCaminho, pMotivo, pAlheio)) return false;
   size_t gravados = 0;
   errno = 0;
-  if (!GravaTudo(fd, pDados, &gravados)) {
+  if (!GravaTudo(fd.get(), pDados, &gravados)) {
     const int erro = errno;
     struct stat depois {};
-    if (gravados > 0 && ::fstat(fd, &depois) == 0 &&
+    if (gravados > 0 && ::fstat(fd.get(), &depois) == 0 &&
         depois.st_size == estado.st_size + static_cast<off_t>(gravados))
-      static_cast<void>(::ftruncate(fd, estado.st_size));
-    ::close(fd);
+      static_cast<void>(::ftruncate(fd.get(), estado.st_size));
     return Recusa(pMotivo, pCaminho,
                   erro != 0 ? std::generic_category().message(erro) : "gravação incompleta");
   }
-  if (::close(fd) != 0) return Recusa(pMotivo, pCaminho, std::generic_category().message(errno));
+  if (const int erro = fd.Close(); erro != 0)
+    return Recusa(pMotivo, pCaminho, std::generic_category().message(erro));
   return true;
 }
 
@@ -242,57 +232,42 @@ bool AppendToFileBelow(const std::string& folder, const std::string& relativePat
       folderLink == FolderLink::kRefuse && !caminho.empty() ? caminho : folder;
   const int flags =
       O_RDONLY | O_DIRECTORY | O_CLOEXEC | (folderLink == FolderLink::kRefuse ? O_NOFOLLOW : 0);
-  int dir = ::open(pasta.c_str(), flags);
+  Fd dir(::open(pasta.c_str(), flags));
   // A missing folder is made here, so that the reason it cannot be (no right
   // to write its parent, a read-only disk) is the one reported.
-  if (dir < 0 && errno == ENOENT &&
+  if (!dir && errno == ENOENT &&
       ::mkdir(pasta.c_str(), static_cast<mode_t>(folderMode & 07777)) == 0)
-    dir = ::open(pasta.c_str(), flags);
-  if (dir < 0)
+    dir.Reset(::open(pasta.c_str(), flags));
+  if (!dir)
     return Recusa(why, folder,
                   folderLink == FolderLink::kRefuse ? Porque(AT_FDCWD, pasta.c_str(), errno)
                                                     : std::generic_category().message(errno));
-  if (!PermitidoFd(dir, owners, caminho, why, notOwn)) {
-    ::close(dir);
-    return false;
-  }
+  if (!PermitidoFd(dir.get(), owners, caminho, why, notOwn)) return false;
   std::string_view rest = relativePath;
   for (;;) {
     const size_t barra = rest.find('/');
     const std::string parte(rest.substr(0, barra));
     if (barra == std::string_view::npos) {
-      const bool gravado = AnexaEm(dir, parte.c_str(), data, newFileMode, caminho + "/" + parte,
-                                   why, owners, notOwn);
-      ::close(dir);
-      return gravado;
+      return AnexaEm(dir.get(), parte.c_str(), data, newFileMode, caminho + "/" + parte, why,
+                     owners, notOwn);
     }
     rest.remove_prefix(barra + 1);
     if (parte.empty() || parte == ".") continue;  // "//" and "./" name the same folder
     caminho += "/" + parte;
-    if (parte == "..") {
-      ::close(dir);
-      return Recusa(why, caminho, "sobe acima da pasta");
-    }
+    if (parte == "..") return Recusa(why, caminho, "sobe acima da pasta");
     // Made if missing; then opened only if it is a folder, not a link to one.
     // When it could not be made, the reason is the making's.
     const bool feita =
-        ::mkdirat(dir, parte.c_str(), static_cast<mode_t>(folderMode & 07777)) == 0 ||
+        ::mkdirat(dir.get(), parte.c_str(), static_cast<mode_t>(folderMode & 07777)) == 0 ||
         errno == EEXIST;
     const int erroFeita = errno;
-    const int proxima =
-        ::openat(dir, parte.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (proxima < 0) {
-      const std::string porque =
-          feita ? Porque(dir, parte.c_str(), errno) : std::generic_category().message(erroFeita);
-      ::close(dir);
-      return Recusa(why, caminho, porque);
-    }
-    ::close(dir);
-    dir = proxima;
-    if (!PermitidoFd(dir, owners, caminho, why, notOwn)) {
-      ::close(dir);
-      return false;
-    }
+    Fd proxima(::openat(dir.get(), parte.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!proxima)
+      return Recusa(why, caminho,
+                    feita ? Porque(dir.get(), parte.c_str(), errno)
+                          : std::generic_category().message(erroFeita));
+    dir = std::move(proxima);
+    if (!PermitidoFd(dir.get(), owners, caminho, why, notOwn)) return false;
   }
 }
 

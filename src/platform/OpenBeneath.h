@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/Exception.h"
+#include "platform/Fd.h"
 
 namespace marvex::platform {
 
@@ -37,10 +38,10 @@ class EOpenFile : public Exception {
 // offset, so several threads may read one file at once.
 class OpenedFile {
  public:
-  OpenedFile(OpenedFile&& pOutro) noexcept;
+  OpenedFile(OpenedFile&& pOutro) noexcept = default;
   OpenedFile& operator=(OpenedFile&&) = delete;
   OpenedFile(const OpenedFile&) = delete;
-  ~OpenedFile();
+  ~OpenedFile() = default;
 
   // The file's size when it was opened.
   std::uint64_t Size() const { return tamanho_; }
@@ -49,9 +50,9 @@ class OpenedFile {
   std::int64_t ReadAt(std::uint64_t pPosicao, char* pDestino, std::size_t pTamanho) const;
 
  private:
-  friend OpenedFile AbreRegular(int, const std::string&);
-  OpenedFile(int pFd, std::uint64_t pTamanho) : fd_(pFd), tamanho_(pTamanho) {}
-  int fd_;
+  friend OpenedFile AbreRegular(Fd, const std::string&);
+  OpenedFile(Fd pFd, std::uint64_t pTamanho) : fd_(std::move(pFd)), tamanho_(pTamanho) {}
+  Fd fd_;
   std::uint64_t tamanho_;
 };
 
