@@ -109,11 +109,9 @@ void SincronizaPasta(const fs::path& pPasta) {
   if (fd) static_cast<void>(::fsync(fd.get()));
 }
 
-// Answers false after putting in `pMotivo` (when given) the path of the part
-// that failed and why.
-bool Recusa(std::string* pMotivo, const std::string& pCaminho, const std::string& pPorque) {
-  if (pMotivo != nullptr) *pMotivo = pCaminho + ": " + pPorque;
-  return false;
+// The failure of the part `pCaminho`, and why.
+Status Recusa(const std::string& pCaminho, const std::string& pPorque) {
+  return Status::Failure(pCaminho + ": " + pPorque);
 }
 
 // The system's reason for `pErro` at the name `pNome` of the folder `pPasta`;
@@ -128,11 +126,11 @@ std::string Porque(int pPasta, const char* pNome, int pErro) {
 
 // Whether `pDonos` lets the part `pCaminho`, whose state is `pEstado`, be
 // written into: with kOwnOnly, only when it is this process's effective
-// user's and neither its group nor all may write it. Otherwise answers false
-// after describing the part in `pMotivo` and `pAlheio` (when given).
-bool Permitido(const struct stat& pEstado, Owners pDonos, const std::string& pCaminho,
-               std::string* pMotivo, std::optional<OtherWriter>* pAlheio) {
-  if (pDonos == Owners::kAny) return true;
+// user's and neither its group nor all may write it. Otherwise fails, with
+// the part also described in `pAlheio` (when given).
+Status Permitido(const struct stat& pEstado, Owners pDonos, const std::string& pCaminho,
+                 std::optional<OtherWriter>* pAlheio) {
+  if (pDonos == Owners::kAny) return Status::Success();
   OtherWriter alheio{pCaminho, pEstado.st_uid, pEstado.st_mode, OtherWriter::kOwner, ""};
   if (pEstado.st_uid != ::geteuid()) {
     alheio.why = "pertence ao usuário de uid " + std::to_string(pEstado.st_uid);
@@ -140,21 +138,20 @@ bool Permitido(const struct stat& pEstado, Owners pDonos, const std::string& pCa
     alheio.kind = OtherWriter::kWritable;
     alheio.why = "gravável pelo grupo ou por todos";
   } else {
-    return true;
+    return Status::Success();
   }
   if (pAlheio != nullptr) *pAlheio = alheio;
-  return Recusa(pMotivo, pCaminho, alheio.why);
+  return Recusa(pCaminho, alheio.why);
 }
 
 // The same for the part open at `pFd`; a part that cannot be examined is
 // refused with the system's reason.
-bool PermitidoFd(int pFd, Owners pDonos, const std::string& pCaminho, std::string* pMotivo,
-                 std::optional<OtherWriter>* pAlheio) {
-  if (pDonos == Owners::kAny) return true;
+Status PermitidoFd(int pFd, Owners pDonos, const std::string& pCaminho,
+                   std::optional<OtherWriter>* pAlheio) {
+  if (pDonos == Owners::kAny) return Status::Success();
   struct stat estado {};
-  if (::fstat(pFd, &estado) != 0)
-    return Recusa(pMotivo, pCaminho, std::generic_category().message(errno));
-  return Permitido(estado, pDonos, pCaminho, pMotivo, pAlheio);
+  if (::fstat(pFd, &estado) != 0) return Recusa(pCaminho, std::generic_category().message(errno));
+  return Permitido(estado, pDonos, pCaminho, pAlheio);
 }
 
 // Appends `pDados` to the file `pNome` of the folder `pPasta` (a descriptor,
@@ -163,20 +160,21 @@ bool PermitidoFd(int pFd, Owners pDonos, const std::string& pCaminho, std::strin
 // (no reader); it is then refused, as is a device, so that nothing meant for
 // the file reaches whoever reads the pipe. A piece that went out in part (a
 // full disk) is taken back when nobody appended after it, so that the file
-// never holds half a piece. `pCaminho` names the file in `pMotivo`. A file
+// never holds half a piece. `pCaminho` names the file in the failure. A file
 // that `pDonos` refuses gets nothing: opening it for appending changed
 // nothing in it.
-bool AnexaEm(int pPasta, const char* pNome, std::string_view pDados, unsigned pModoNovo,
-             const std::string& pCaminho, std::string* pMotivo, Owners pDonos = Owners::kAny,
-             std::optional<OtherWriter>* pAlheio = nullptr) {
+Status AnexaEm(int pPasta, const char* pNome, std::string_view pDados, unsigned pModoNovo,
+               const std::string& pCaminho, Owners pDonos = Owners::kAny,
+               std::optional<OtherWriter>* pAlheio = nullptr) {
   Fd fd(::openat(pPasta, pNome, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                  static_cast<mode_t>(pModoNovo & 07777)));
-  if (!fd) return Recusa(pMotivo, pCaminho, Porque(pPasta, pNome, errno));
+  if (!fd) return Recusa(pCaminho, Porque(pPasta, pNome, errno));
   struct stat estado {};
   if (::fstat(fd.get(), &estado) != 0)
-    return Recusa(pMotivo, pCaminho, std::generic_category().message(errno));
-  if (!S_ISREG(estado.st_mode)) return Recusa(pMotivo, pCaminho, "não é um arquivo comum");
-  if (!Permitido(estado, pDonos, pCaminho, pMotivo, pAlheio)) return false;
+    return Recusa(pCaminho, std::generic_category().message(errno));
+  if (!S_ISREG(estado.st_mode)) return Recusa(pCaminho, "não é um arquivo comum");
+  if (Status permitido = Permitido(estado, pDonos, pCaminho, pAlheio); !permitido.Ok())
+    return permitido;
   size_t gravados = 0;
   errno = 0;
   if (!GravaTudo(fd.get(), pDados, &gravados)) {
@@ -185,12 +183,12 @@ bool AnexaEm(int pPasta, const char* pNome, std::string_view pDados, unsigned pM
     if (gravados > 0 && ::fstat(fd.get(), &depois) == 0 &&
         depois.st_size == estado.st_size + static_cast<off_t>(gravados))
       static_cast<void>(::ftruncate(fd.get(), estado.st_size));
-    return Recusa(pMotivo, pCaminho,
+    return Recusa(pCaminho,
                   erro != 0 ? std::generic_category().message(erro) : "gravação incompleta");
   }
   if (const int erro = fd.Close(); erro != 0)
-    return Recusa(pMotivo, pCaminho, std::generic_category().message(erro));
-  return true;
+    return Recusa(pCaminho, std::generic_category().message(erro));
+  return Status::Success();
 }
 
 }  // namespace
@@ -215,15 +213,13 @@ void ReplaceFileContents(const std::string& path, std::string_view content,
   SincronizaPasta(pasta);
 }
 
-bool AppendToFile(const std::string& path, std::string_view data, unsigned newFileMode,
-                  std::string* why) {
-  return AnexaEm(AT_FDCWD, path.c_str(), data, newFileMode, path, why);
+Status AppendToFile(const std::string& path, std::string_view data, unsigned newFileMode) {
+  return AnexaEm(AT_FDCWD, path.c_str(), data, newFileMode, path);
 }
 
-bool AppendToFileBelow(const std::string& folder, const std::string& relativePath,
-                       std::string_view data, unsigned folderMode, unsigned newFileMode,
-                       std::string* why, FolderLink folderLink, Owners owners,
-                       std::optional<OtherWriter>* notOwn) {
+Status AppendToFileBelow(const std::string& folder, const std::string& relativePath,
+                         std::string_view data, unsigned folderMode, unsigned newFileMode,
+                         FolderLink folderLink, Owners owners, std::optional<OtherWriter>* notOwn) {
   std::string caminho = folder;
   if (!caminho.empty() && caminho.back() == '/') caminho.pop_back();
   // Named without its trailing separator, which would make the system follow
@@ -239,22 +235,23 @@ bool AppendToFileBelow(const std::string& folder, const std::string& relativePat
       ::mkdir(pasta.c_str(), static_cast<mode_t>(folderMode & 07777)) == 0)
     dir.Reset(::open(pasta.c_str(), flags));
   if (!dir)
-    return Recusa(why, folder,
-                  folderLink == FolderLink::kRefuse ? Porque(AT_FDCWD, pasta.c_str(), errno)
-                                                    : std::generic_category().message(errno));
-  if (!PermitidoFd(dir.get(), owners, caminho, why, notOwn)) return false;
+    return Recusa(folder, folderLink == FolderLink::kRefuse
+                              ? Porque(AT_FDCWD, pasta.c_str(), errno)
+                              : std::generic_category().message(errno));
+  if (Status permitido = PermitidoFd(dir.get(), owners, caminho, notOwn); !permitido.Ok())
+    return permitido;
   std::string_view rest = relativePath;
   for (;;) {
     const size_t barra = rest.find('/');
     const std::string parte(rest.substr(0, barra));
     if (barra == std::string_view::npos) {
-      return AnexaEm(dir.get(), parte.c_str(), data, newFileMode, caminho + "/" + parte, why,
-                     owners, notOwn);
+      return AnexaEm(dir.get(), parte.c_str(), data, newFileMode, caminho + "/" + parte, owners,
+                     notOwn);
     }
     rest.remove_prefix(barra + 1);
     if (parte.empty() || parte == ".") continue;  // "//" and "./" name the same folder
     caminho += "/" + parte;
-    if (parte == "..") return Recusa(why, caminho, "sobe acima da pasta");
+    if (parte == "..") return Recusa(caminho, "sobe acima da pasta");
     // Made if missing; then opened only if it is a folder, not a link to one.
     // When it could not be made, the reason is the making's.
     const bool feita =
@@ -263,11 +260,11 @@ bool AppendToFileBelow(const std::string& folder, const std::string& relativePat
     const int erroFeita = errno;
     Fd proxima(::openat(dir.get(), parte.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!proxima)
-      return Recusa(why, caminho,
-                    feita ? Porque(dir.get(), parte.c_str(), errno)
-                          : std::generic_category().message(erroFeita));
+      return Recusa(caminho, feita ? Porque(dir.get(), parte.c_str(), errno)
+                                   : std::generic_category().message(erroFeita));
     dir = std::move(proxima);
-    if (!PermitidoFd(dir.get(), owners, caminho, why, notOwn)) return false;
+    if (Status permitido = PermitidoFd(dir.get(), owners, caminho, notOwn); !permitido.Ok())
+      return permitido;
   }
 }
 

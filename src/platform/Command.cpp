@@ -29,6 +29,7 @@
 #include "platform/Abandon.h"
 #include "platform/Fd.h"
 #include "platform/ResourceExhausted.h"
+#include "platform/Status.h"
 
 extern char** environ;
 
@@ -247,23 +248,22 @@ Pipe ReadAvailable(int fd, Output& output) {
 // it: the programs' next writes then fail).
 class LeftOutputDrain {
  public:
-  // Takes over `readEnd` (read without waiting), or answers why it cannot:
-  // the drain stopped, or holds kMostLeftOutputs outputs already (the caller
-  // then keeps and closes the descriptor). Raises EResourceExhausted when
-  // the drain cannot start for want of a descriptor or a thread.
-  static std::string Take(Fd& readEnd);
+  // Takes over `readEnd` (read without waiting), or fails saying why it
+  // cannot: the drain stopped, or holds kMostLeftOutputs outputs already (the
+  // caller then keeps and closes the descriptor). Raises EResourceExhausted
+  // when the drain cannot start for want of a descriptor or a thread.
+  static Status Take(Fd& readEnd);
 
   // Owns `wake`, the descriptor that tells the thread of an output to take.
-  explicit LeftOutputDrain(int wake) : wake_(wake) {}
+  explicit LeftOutputDrain(Fd wake) : wake_(std::move(wake)) {}
   LeftOutputDrain(const LeftOutputDrain&) = delete;
   LeftOutputDrain& operator=(const LeftOutputDrain&) = delete;
 
  private:
-  // A drain with its thread running, or nothing, with the reason in
-  // `error`, when its wake-up cannot be made for a reason other than a lack
-  // of descriptors; raises EResourceExhausted for that lack, or when it has
-  // no thread.
-  static std::shared_ptr<LeftOutputDrain> Start(std::string& error);
+  // A drain with its thread running; fails when its wake-up cannot be made
+  // for a reason other than a lack of descriptors; raises EResourceExhausted
+  // for that lack, or when it has no thread.
+  static Result<std::shared_ptr<LeftOutputDrain>> Start();
   static void Drain(const std::shared_ptr<LeftOutputDrain>& self);
 
   const pid_t process_ = ::getpid();  // a forked child starts a drain of its own
@@ -297,7 +297,7 @@ Pipe DropAvailable(int fd) {
   return Pipe::kOpen;
 }
 
-std::string LeftOutputDrain::Take(Fd& readEnd) {
+Status LeftOutputDrain::Take(Fd& readEnd) {
   static std::mutex startMutex;
   static std::shared_ptr<LeftOutputDrain> current;
   std::shared_ptr<LeftOutputDrain> drain;
@@ -305,15 +305,15 @@ std::string LeftOutputDrain::Take(Fd& readEnd) {
     {
       const std::lock_guard<std::mutex> lock(startMutex);
       if (!current || current->process_ != ::getpid()) {
-        std::string error;
-        current = Start(error);
-        if (!current) return error;
+        Result<std::shared_ptr<LeftOutputDrain>> started = Start();
+        if (!started.Ok()) return started.ToStatus();
+        current = std::move(started).Value();
       }
       drain = current;
     }
     const std::lock_guard<std::mutex> lock(drain->mutex_);
-    if (!drain->stopped_.empty()) return drain->stopped_;
-    if (drain->held_ >= kMostLeftOutputs) return kLeftOutputsFull;
+    if (!drain->stopped_.empty()) return Status::Failure(drain->stopped_);
+    if (drain->held_ >= kMostLeftOutputs) return Status::Failure(kLeftOutputsFull);
     drain->incoming_.push_back(std::move(readEnd));
     ++drain->held_;
   } catch (const EResourceExhausted&) {
@@ -323,27 +323,26 @@ std::string LeftOutputDrain::Take(Fd& readEnd) {
   } catch (const std::exception& e) {
     // The caller closes the output and says why; the next command tries
     // again.
-    return e.what();
+    return Status::Failure(e.what());
   }
   const uint64_t one = 1;
   // Cannot fail but by an overflow of the count, which a wake-up in
   // progress makes harmless.
   [[maybe_unused]] const ssize_t written = ::write(drain->wake_.get(), &one, sizeof one);
-  return "";
+  return Status::Success();
 }
 
-std::shared_ptr<LeftOutputDrain> LeftOutputDrain::Start(std::string& error) {
+Result<std::shared_ptr<LeftOutputDrain>> LeftOutputDrain::Start() {
   // Out of descriptors is the likely failure, and it is answered without an
   // exception: nothing here may need a descriptor of its own then (as a
   // checker of types in an exception's way may).
-  const int wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-  if (wake < 0) {
+  Fd wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+  if (!wake) {
     if (IsDescriptorExhaustion(errno))
       RaiseResourceExhausted(errno, "ler a saída dos programas deixados em execução");
-    error = ::strerrordesc_np(errno);
-    return nullptr;
+    return Status::Failure(std::generic_category().message(errno));
   }
-  auto started = std::make_shared<LeftOutputDrain>(wake);
+  auto started = std::make_shared<LeftOutputDrain>(std::move(wake));
   // The thread blocks every signal from its first instruction, so that none
   // meant for the service is ever taken here.
   sigset_t all, before;
@@ -520,7 +519,7 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
     // is unknown.
     child.Forget();
     if (ReadAvailable(readEnd.get(), output) == Pipe::kOpen)
-      result.leftOutputError = LeftOutputDrain::Take(readEnd);
+      result.leftOutputError = LeftOutputDrain::Take(readEnd).Why();
     output.MoveTo(result);
     return result;
   }
@@ -543,7 +542,7 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
   // program the command left running may write there for ever. Whatever
   // still holds the pipe then keeps running and writing: the drain reads on.
   if (outputOpen && ReadAvailable(readEnd.get(), output) == Pipe::kOpen)
-    result.leftOutputError = LeftOutputDrain::Take(readEnd);
+    result.leftOutputError = LeftOutputDrain::Take(readEnd).Why();
   if (end == End::kEnded && status) {
     result.exitCode = WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
     result.signal = WIFSIGNALED(*status) ? WTERMSIG(*status) : 0;

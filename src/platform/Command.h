@@ -54,7 +54,7 @@ inline constexpr size_t kMostLeftOutputs = 16;
 // The most output a bounded run keeps: its last 64 KiB.
 inline constexpr size_t kKeptOutputTail = 64 * 1024;
 
-struct CommandResult {
+struct [[nodiscard]] CommandResult {
   bool started = false;         // false when the program could not be started at all
   std::string startError;       // why not: the system's reason ("" when it started)
   std::string output;           // the raw bytes written to standard output and error

@@ -36,7 +36,7 @@ class EOpenFile : public Exception {
 
 // A regular file open for reading, closed with the object. Reads go by
 // offset, so several threads may read one file at once.
-class OpenedFile {
+class [[nodiscard]] OpenedFile {
  public:
   OpenedFile(OpenedFile&& pOutro) noexcept = default;
   OpenedFile& operator=(OpenedFile&&) = delete;
@@ -47,7 +47,8 @@ class OpenedFile {
   std::uint64_t Size() const { return tamanho_; }
   // Reads up to `pTamanho` bytes from `pPosicao` into `pDestino`; answers how
   // many (0 at the end of the file), or -1 when the system fails the read.
-  std::int64_t ReadAt(std::uint64_t pPosicao, char* pDestino, std::size_t pTamanho) const;
+  [[nodiscard]] std::int64_t ReadAt(std::uint64_t pPosicao, char* pDestino,
+                                    std::size_t pTamanho) const;
 
  private:
   friend OpenedFile AbreRegular(Fd, const std::string&);

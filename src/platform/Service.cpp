@@ -654,8 +654,8 @@ void ServeUntilStopped(Service& service, const sigset_t& served) {
 int Serve(Service& service) {
   // The program's main has done this already; serving makes sure of it,
   // since its locks must never take descriptor 0, 1 or 2.
-  if (const std::string failure = OpenClosedStandardDescriptors(); !failure.empty()) {
-    std::fprintf(stderr, "%s\n", failure.c_str());
+  if (const Status opened = OpenClosedStandardDescriptors(); !opened.Ok()) {
+    std::fprintf(stderr, "%s\n", opened.Why().c_str());
     return 1;
   }
   const sigset_t served = BlockServedSignals();
@@ -693,21 +693,22 @@ int Serve(Service& service) {
 
 }  // namespace
 
-std::string OpenClosedStandardDescriptors() {
+Status OpenClosedStandardDescriptors() {
   const std::string prefix = "Não foi possível abrir /dev/null nos descritores padrão fechados: ";
   for (int standard = 0; standard <= 2; ++standard) {
     if (::fcntl(standard, F_GETFD) != -1 || errno != EBADF) continue;
     // The lower ones are open by now, so the lowest free descriptor is this
     // one; dup2 makes sure of it.
     Fd fd(::open("/dev/null", standard == 0 ? O_RDONLY : O_WRONLY));
-    if (!fd) return prefix + SystemReason(errno) + ".";
+    if (!fd) return Status::Failure(prefix + SystemReason(errno) + ".");
     if (fd.get() == standard) {
       static_cast<void>(fd.Release());  // it is the standard descriptor now, kept open
       continue;
     }
-    if (::dup2(fd.get(), standard) != standard) return prefix + SystemReason(errno) + ".";
+    if (::dup2(fd.get(), standard) != standard)
+      return Status::Failure(prefix + SystemReason(errno) + ".");
   }
-  return "";
+  return Status::Success();
 }
 
 std::string ServiceUnitFolder() {

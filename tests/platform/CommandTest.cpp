@@ -244,7 +244,7 @@ std::string RaisedUnderLimit(rlim_t limit, const std::string& command) {
   // The limit goes back before the error is looked at: a sanitizer's check
   // of its type needs descriptors of its own.
   try {
-    RunCommandLine(command, "");
+    static_cast<void>(RunCommandLine(command, ""));  // only what it raises counts
   } catch (const EResourceExhausted& e) {
     ::setrlimit(RLIMIT_NOFILE, &before);
     return e.Message();
@@ -671,7 +671,7 @@ TEST(LeftRunningCommandTest,
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
   std::string raised;
   try {
-    RunCommandLine(command, dir.str());
+    static_cast<void>(RunCommandLine(command, dir.str()));  // only what it raises counts
   } catch (const EResourceExhausted& e) {
     ::setrlimit(RLIMIT_NOFILE, &before);  // a sanitizer's type check needs descriptors
     raised = e.Message();
