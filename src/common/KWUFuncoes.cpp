@@ -308,7 +308,8 @@ void Registra(const std::string* pArquivo, const std::string& pMensagem) noexcep
         platform::FindOtherWriter(GetDiretorioExecutavel());
     const platform::FolderLink link =
         outro ? platform::FolderLink::kRefuse : platform::FolderLink::kFollow;
-    platform::CreateFolders(logs, kModoPastaLog);  // what cannot be made is said by the append
+    // What cannot be made is said by the append.
+    platform::CreateFolders(logs, kModoPastaLog).IgnoreFailure();
     const std::string relativo = MontaDiretorioData("") + WithSlashes(arquivo);
     const std::lock_guard lock(gLogMutex);
     TPerdas& perdas = gPerdas[chave];
@@ -319,10 +320,11 @@ void Registra(const std::string* pArquivo, const std::string& pMensagem) noexcep
                         : std::string()) +
         (perdas.Quantas > 0 ? Entrada(dataHora, AvisoDePerdas(perdas)) : std::string()) +
         Entrada(dataHora, pMensagem);
-    std::string motivo;
     std::optional<platform::OtherWriter> alheio;
-    if (platform::AppendToFileBelow(logs, relativo, entrada, kModoPastaLog, kModoArquivoLog,
-                                    &motivo, link, platform::Owners::kOwnOnly, &alheio)) {
+    const platform::Status gravada =
+        platform::AppendToFileBelow(logs, relativo, entrada, kModoPastaLog, kModoArquivoLog, link,
+                                    platform::Owners::kOwnOnly, &alheio);
+    if (gravada.Ok()) {
       perdas = TPerdas{};
       gSemMemoria -= semMemoria;
       gSemMemoriaNaSaidaDeErros -= semMemoriaNaSaida;
@@ -330,7 +332,7 @@ void Registra(const std::string* pArquivo, const std::string& pMensagem) noexcep
     }
     if (outro && EhLink(logs)) AvisaLinkRecusado(logs, *outro);
     if (alheio) AvisaAlheioRecusado(*alheio);
-    Perdida(perdas, dataHora, motivo, pMensagem);
+    Perdida(perdas, dataHora, gravada.Why(), pMensagem);
   } catch (const std::exception& e) {
     // The log never fails its caller; the entry is still not lost silently.
     try {
@@ -380,7 +382,7 @@ std::string GetDirLog(const std::string& pSubDiretorio, bool pPorData) {
   std::string dir = GetDirAplicacao("\\Logs");
   if (!platform::Trim(pSubDiretorio).empty()) dir += WithSlashes(pSubDiretorio) + "/";
   if (pPorData) dir = MontaDiretorioData(dir);
-  platform::CreateFolders(dir, kModoPastaLog);  // a folder not made shows at the first write
+  platform::CreateFolders(dir, kModoPastaLog).IgnoreFailure();  // shows at the first write
   return dir;
 }
 

@@ -20,7 +20,7 @@ namespace marvex {
 namespace {
 
 // A folder that cannot be made shows when the component first writes there.
-void CriaPasta(const std::string& pPasta) { platform::CreateFolders(pPasta, 0777); }
+void CriaPasta(const std::string& pPasta) { platform::CreateFolders(pPasta, 0777).IgnoreFailure(); }
 
 // A path that went through the 8-bit code page loses the characters the code
 // page lacks, as the pack's certificate loader would see it.

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Fd.h"
+
 namespace marvex::platform {
 namespace {
 
@@ -94,22 +96,22 @@ int PollUntil(pollfd* fds, nfds_t count, int timeoutMs) {
 
 int PollAbandonable(pollfd* fds, nfds_t count, int timeoutMs) {
   if (!tFlag) return PollUntil(fds, count, timeoutMs);
-  const int wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-  if (wakeFd < 0) return -1;
+  Fd wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+  if (!wakeFd) return -1;
   std::vector<pollfd> all(fds, fds + count);
-  all.push_back({wakeFd, POLLIN, 0});
+  all.push_back({wakeFd.get(), POLLIN, 0});
   int ready = 0;
   {
-    const AbandonWake wake([wakeFd] {
+    const AbandonWake wake([fd = wakeFd.get()] {
       const std::uint64_t one = 1;
       // The counter cannot overflow with one write per raise; nothing to do
       // when it fails.
-      [[maybe_unused]] const ssize_t n = ::write(wakeFd, &one, sizeof one);
+      [[maybe_unused]] const ssize_t n = ::write(fd, &one, sizeof one);
     });
     ready = PollUntil(all.data(), all.size(), timeoutMs);
   }
   const int error = errno;
-  ::close(wakeFd);
+  wakeFd.Reset();
   if (ready > 0 && all.back().revents != 0) ready = 0;  // abandoned
   for (nfds_t i = 0; i < count; ++i) fds[i].revents = all[i].revents;
   errno = error;

@@ -27,7 +27,7 @@ class AbandonState {
   // For tests, which must know that a thread's wait is under way before they
   // raise its flag: waits up to `limit` (real time) until `count` blocking
   // steps in all have registered on this flag; answers whether they have.
-  bool AwaitRegistered(int count, std::chrono::milliseconds limit);
+  [[nodiscard]] bool AwaitRegistered(int count, std::chrono::milliseconds limit);
 
  private:
   friend class AbandonWake;
@@ -88,6 +88,6 @@ class AbandonWakesCondition {
 // count of ready descriptors (their revents filled in), 0 when `timeoutMs`
 // passed (negative: no limit) or the thread is abandoned, -1 with errno when
 // the wait could not be made.
-int PollAbandonable(pollfd* fds, nfds_t count, int timeoutMs);
+[[nodiscard]] int PollAbandonable(pollfd* fds, nfds_t count, int timeoutMs);
 
 }  // namespace marvex::platform

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/Exception.h"
+#include "platform/Fd.h"
 
 namespace marvex::platform {
 namespace {
@@ -56,8 +57,9 @@ class Temporario {
   Temporario(const fs::path& pPasta, const std::string& pDestino, mode_t pModo) {
     for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
       const fs::path caminho = pPasta / ProximoNome();
-      fd_ = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, pModo);
-      if (fd_ >= 0) {
+      fd_.Reset(
+          ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, pModo));
+      if (fd_) {
         caminho_ = caminho;
         return;
       }
@@ -66,24 +68,24 @@ class Temporario {
     Falha(pDestino, EEXIST);
   }
   ~Temporario() {
-    if (fd_ >= 0) ::close(fd_);
+    fd_.Reset();
     if (!caminho_.empty()) ::unlink(caminho_.c_str());
   }
   Temporario(const Temporario&) = delete;
   Temporario& operator=(const Temporario&) = delete;
 
-  int fd() const { return fd_; }
+  int fd() const { return fd_.get(); }
   const fs::path& caminho() const { return caminho_; }
   // Closes the descriptor; false (errno set) when the system reports a failure.
   bool Fecha() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
+    const int erro = fd_.Close();
+    if (erro != 0) errno = erro;
+    return erro == 0;
   }
   void Renomeado() { caminho_.clear(); }
 
  private:
-  int fd_ = -1;
+  Fd fd_;
   fs::path caminho_;
 };
 
@@ -103,17 +105,13 @@ bool GravaTudo(int pFd, std::string_view pConteudo, size_t* pGravados = nullptr)
 // Makes the rename itself durable. The file is already in place when this
 // runs, so a failure here is not reported as a failure to write it.
 void SincronizaPasta(const fs::path& pPasta) {
-  const int fd = ::open(pPasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  static_cast<void>(::fsync(fd));
-  ::close(fd);
+  const Fd fd(::open(pPasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd) static_cast<void>(::fsync(fd.get()));
 }
 
-// Answers false after putting in `pMotivo` (when given) the path of the part
-// that failed and why.
-bool Recusa(std::string* pMotivo, const std::string& pCaminho, const std::string& pPorque) {
-  if (pMotivo != nullptr) *pMotivo = pCaminho + ": " + pPorque;
-  return false;
+// The failure of the part `pCaminho`, and why.
+Status Recusa(const std::string& pCaminho, const std::string& pPorque) {
+  return Status::Failure(pCaminho + ": " + pPorque);
 }
 
 // The system's reason for `pErro` at the name `pNome` of the folder `pPasta`;
@@ -128,11 +126,11 @@ std::string Porque(int pPasta, const char* pNome, int pErro) {
 
 // Whether `pDonos` lets the part `pCaminho`, whose state is `pEstado`, be
 // written into: with kOwnOnly, only when it is this process's effective
-// user's and neither its group nor all may write it. Otherwise answers false
-// after describing the part in `pMotivo` and `pAlheio` (when given).
-bool Permitido(const struct stat& pEstado, Owners pDonos, const std::string& pCaminho,
-               std::string* pMotivo, std::optional<OtherWriter>* pAlheio) {
-  if (pDonos == Owners::kAny) return true;
+// user's and neither its group nor all may write it. Otherwise fails, with
+// the part also described in `pAlheio` (when given).
+Status Permitido(const struct stat& pEstado, Owners pDonos, const std::string& pCaminho,
+                 std::optional<OtherWriter>* pAlheio) {
+  if (pDonos == Owners::kAny) return Status::Success();
   OtherWriter alheio{pCaminho, pEstado.st_uid, pEstado.st_mode, OtherWriter::kOwner, ""};
   if (pEstado.st_uid != ::geteuid()) {
     alheio.why = "pertence ao usuário de uid " + std::to_string(pEstado.st_uid);
@@ -140,21 +138,20 @@ bool Permitido(const struct stat& pEstado, Owners pDonos, const std::string& pCa
     alheio.kind = OtherWriter::kWritable;
     alheio.why = "gravável pelo grupo ou por todos";
   } else {
-    return true;
+    return Status::Success();
   }
   if (pAlheio != nullptr) *pAlheio = alheio;
-  return Recusa(pMotivo, pCaminho, alheio.why);
+  return Recusa(pCaminho, alheio.why);
 }
 
 // The same for the part open at `pFd`; a part that cannot be examined is
 // refused with the system's reason.
-bool PermitidoFd(int pFd, Owners pDonos, const std::string& pCaminho, std::string* pMotivo,
-                 std::optional<OtherWriter>* pAlheio) {
-  if (pDonos == Owners::kAny) return true;
+Status PermitidoFd(int pFd, Owners pDonos, const std::string& pCaminho,
+                   std::optional<OtherWriter>* pAlheio) {
+  if (pDonos == Owners::kAny) return Status::Success();
   struct stat estado {};
-  if (::fstat(pFd, &estado) != 0)
-    return Recusa(pMotivo, pCaminho, std::generic_category().message(errno));
-  return Permitido(estado, pDonos, pCaminho, pMotivo, pAlheio);
+  if (::fstat(pFd, &estado) != 0) return Recusa(pCaminho, std::generic_category().message(errno));
+  return Permitido(estado, pDonos, pCaminho, pAlheio);
 }
 
 // Appends `pDados` to the file `pNome` of the folder `pPasta` (a descriptor,
@@ -163,44 +160,35 @@ bool PermitidoFd(int pFd, Owners pDonos, const std::string& pCaminho, std::strin
 // (no reader); it is then refused, as is a device, so that nothing meant for
 // the file reaches whoever reads the pipe. A piece that went out in part (a
 // full disk) is taken back when nobody appended after it, so that the file
-// never holds half a piece. `pCaminho` names the file in `pMotivo`. A file
+// never holds half a piece. `pCaminho` names the file in the failure. A file
 // that `pDonos` refuses gets nothing: opening it for appending changed
 // nothing in it.
-bool AnexaEm(int pPasta, const char* pNome, std::string_view pDados, unsigned pModoNovo,
-             const std::string& pCaminho, std::string* pMotivo, Owners pDonos = Owners::kAny,
-             std::optional<OtherWriter>* pAlheio = nullptr) {
-  const int fd =
-      ::openat(pPasta, pNome, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-               static_cast<mode_t>(pModoNovo & 07777));
-  if (fd < 0) return Recusa(pMotivo, pCaminho, Porque(pPasta, pNome, errno));
+Status AnexaEm(int pPasta, const char* pNome, std::string_view pDados, unsigned pModoNovo,
+               const std::string& pCaminho, Owners pDonos = Owners::kAny,
+               std::optional<OtherWriter>* pAlheio = nullptr) {
+  Fd fd(::openat(pPasta, pNome, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                 static_cast<mode_t>(pModoNovo & 07777)));
+  if (!fd) return Recusa(pCaminho, Porque(pPasta, pNome, errno));
   struct stat estado {};
-  if (::fstat(fd, &estado) != 0) {
-    const int erro = errno;
-    ::close(fd);
-    return Recusa(pMotivo, pCaminho, std::generic_category().message(erro));
-  }
-  if (!S_ISREG(estado.st_mode)) {
-    ::close(fd);
-    return Recusa(pMotivo, pCaminho, "não é um arquivo comum");
-  }
-  if (!Permitido(estado, pDonos, pCaminho, pMotivo, pAlheio)) {
-    ::close(fd);
-    return false;
-  }
+  if (::fstat(fd.get(), &estado) != 0)
+    return Recusa(pCaminho, std::generic_category().message(errno));
+  if (!S_ISREG(estado.st_mode)) return Recusa(pCaminho, "não é um arquivo comum");
+  if (Status permitido = Permitido(estado, pDonos, pCaminho, pAlheio); !permitido.Ok())
+    return permitido;
   size_t gravados = 0;
   errno = 0;
-  if (!GravaTudo(fd, pDados, &gravados)) {
+  if (!GravaTudo(fd.get(), pDados, &gravados)) {
     const int erro = errno;
     struct stat depois {};
-    if (gravados > 0 && ::fstat(fd, &depois) == 0 &&
+    if (gravados > 0 && ::fstat(fd.get(), &depois) == 0 &&
         depois.st_size == estado.st_size + static_cast<off_t>(gravados))
-      static_cast<void>(::ftruncate(fd, estado.st_size));
-    ::close(fd);
-    return Recusa(pMotivo, pCaminho,
+      static_cast<void>(::ftruncate(fd.get(), estado.st_size));
+    return Recusa(pCaminho,
                   erro != 0 ? std::generic_category().message(erro) : "gravação incompleta");
   }
-  if (::close(fd) != 0) return Recusa(pMotivo, pCaminho, std::generic_category().message(errno));
-  return true;
+  if (const int erro = fd.Close(); erro != 0)
+    return Recusa(pCaminho, std::generic_category().message(erro));
+  return Status::Success();
 }
 
 }  // namespace
@@ -225,15 +213,13 @@ void ReplaceFileContents(const std::string& path, std::string_view content,
   SincronizaPasta(pasta);
 }
 
-bool AppendToFile(const std::string& path, std::string_view data, unsigned newFileMode,
-                  std::string* why) {
-  return AnexaEm(AT_FDCWD, path.c_str(), data, newFileMode, path, why);
+Status AppendToFile(const std::string& path, std::string_view data, unsigned newFileMode) {
+  return AnexaEm(AT_FDCWD, path.c_str(), data, newFileMode, path);
 }
 
-bool AppendToFileBelow(const std::string& folder, const std::string& relativePath,
-                       std::string_view data, unsigned folderMode, unsigned newFileMode,
-                       std::string* why, FolderLink folderLink, Owners owners,
-                       std::optional<OtherWriter>* notOwn) {
+Status AppendToFileBelow(const std::string& folder, const std::string& relativePath,
+                         std::string_view data, unsigned folderMode, unsigned newFileMode,
+                         FolderLink folderLink, Owners owners, std::optional<OtherWriter>* notOwn) {
   std::string caminho = folder;
   if (!caminho.empty() && caminho.back() == '/') caminho.pop_back();
   // Named without its trailing separator, which would make the system follow
@@ -242,57 +228,43 @@ bool AppendToFileBelow(const std::string& folder, const std::string& relativePat
       folderLink == FolderLink::kRefuse && !caminho.empty() ? caminho : folder;
   const int flags =
       O_RDONLY | O_DIRECTORY | O_CLOEXEC | (folderLink == FolderLink::kRefuse ? O_NOFOLLOW : 0);
-  int dir = ::open(pasta.c_str(), flags);
+  Fd dir(::open(pasta.c_str(), flags));
   // A missing folder is made here, so that the reason it cannot be (no right
   // to write its parent, a read-only disk) is the one reported.
-  if (dir < 0 && errno == ENOENT &&
+  if (!dir && errno == ENOENT &&
       ::mkdir(pasta.c_str(), static_cast<mode_t>(folderMode & 07777)) == 0)
-    dir = ::open(pasta.c_str(), flags);
-  if (dir < 0)
-    return Recusa(why, folder,
-                  folderLink == FolderLink::kRefuse ? Porque(AT_FDCWD, pasta.c_str(), errno)
-                                                    : std::generic_category().message(errno));
-  if (!PermitidoFd(dir, owners, caminho, why, notOwn)) {
-    ::close(dir);
-    return false;
-  }
+    dir.Reset(::open(pasta.c_str(), flags));
+  if (!dir)
+    return Recusa(folder, folderLink == FolderLink::kRefuse
+                              ? Porque(AT_FDCWD, pasta.c_str(), errno)
+                              : std::generic_category().message(errno));
+  if (Status permitido = PermitidoFd(dir.get(), owners, caminho, notOwn); !permitido.Ok())
+    return permitido;
   std::string_view rest = relativePath;
   for (;;) {
     const size_t barra = rest.find('/');
     const std::string parte(rest.substr(0, barra));
     if (barra == std::string_view::npos) {
-      const bool gravado = AnexaEm(dir, parte.c_str(), data, newFileMode, caminho + "/" + parte,
-                                   why, owners, notOwn);
-      ::close(dir);
-      return gravado;
+      return AnexaEm(dir.get(), parte.c_str(), data, newFileMode, caminho + "/" + parte, owners,
+                     notOwn);
     }
     rest.remove_prefix(barra + 1);
     if (parte.empty() || parte == ".") continue;  // "//" and "./" name the same folder
     caminho += "/" + parte;
-    if (parte == "..") {
-      ::close(dir);
-      return Recusa(why, caminho, "sobe acima da pasta");
-    }
+    if (parte == "..") return Recusa(caminho, "sobe acima da pasta");
     // Made if missing; then opened only if it is a folder, not a link to one.
     // When it could not be made, the reason is the making's.
     const bool feita =
-        ::mkdirat(dir, parte.c_str(), static_cast<mode_t>(folderMode & 07777)) == 0 ||
+        ::mkdirat(dir.get(), parte.c_str(), static_cast<mode_t>(folderMode & 07777)) == 0 ||
         errno == EEXIST;
     const int erroFeita = errno;
-    const int proxima =
-        ::openat(dir, parte.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (proxima < 0) {
-      const std::string porque =
-          feita ? Porque(dir, parte.c_str(), errno) : std::generic_category().message(erroFeita);
-      ::close(dir);
-      return Recusa(why, caminho, porque);
-    }
-    ::close(dir);
-    dir = proxima;
-    if (!PermitidoFd(dir, owners, caminho, why, notOwn)) {
-      ::close(dir);
-      return false;
-    }
+    Fd proxima(::openat(dir.get(), parte.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!proxima)
+      return Recusa(caminho, feita ? Porque(dir.get(), parte.c_str(), errno)
+                                   : std::generic_category().message(erroFeita));
+    dir = std::move(proxima);
+    if (Status permitido = PermitidoFd(dir.get(), owners, caminho, notOwn); !permitido.Ok())
+      return permitido;
   }
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Status.h"
 #include "platform/TrustedPath.h"
 
 namespace marvex::platform {
@@ -34,13 +35,11 @@ void ReplaceFileContents(const std::string& path, std::string_view content,
 // permissions `newFileMode` (less the process's umask). Only a regular file
 // is written: a link standing at `path` is never followed, and a pipe or a
 // device there is refused without waiting. A piece written only in part (a
-// full disk) is taken back when nothing was appended after it. Answers false
-// when the file cannot be opened or written, and then, when `why` is given,
-// puts there the path of the part that failed and the system's reason;
-// never raises. Callers that append from several threads serialise their
-// calls when a short write must not let another's piece in.
-bool AppendToFile(const std::string& path, std::string_view data, unsigned newFileMode = 0644,
-                  std::string* why = nullptr);
+// full disk) is taken back when nothing was appended after it. Fails, with
+// the path of the part that failed and the system's reason, when the file
+// cannot be opened or written; never raises. Callers that append from several threads serialise
+// their calls when a short write must not let another's piece in.
+Status AppendToFile(const std::string& path, std::string_view data, unsigned newFileMode = 0644);
 
 // Whether a link standing at the folder named to AppendToFileBelow is
 // followed: one put there by whoever installed the program may be; one in a
@@ -62,14 +61,14 @@ enum class Owners { kAny, kOwnOnly };
 // nor at the file, so that whoever can write inside `folder` cannot send the
 // data elsewhere. Missing folders on the way are made with permissions
 // `folderMode`, a missing file with `newFileMode` (both less the process's
-// umask). Answers false, never raises, when a part is a link, cannot be made,
-// is refused by `owners` or the data cannot be written, with the part and the
-// reason in `why` as above; a part refused by `owners` is also described in
-// `notOwn` (when given), as FindOtherWriter describes an entry.
-bool AppendToFileBelow(const std::string& folder, const std::string& relativePath,
-                       std::string_view data, unsigned folderMode, unsigned newFileMode,
-                       std::string* why = nullptr, FolderLink folderLink = FolderLink::kFollow,
-                       Owners owners = Owners::kAny, std::optional<OtherWriter>* notOwn = nullptr);
+// umask). Fails, never raises, when a part is a link, cannot be made, is
+// refused by `owners` or the data cannot be written, with the part and the
+// reason as above; a part refused by `owners` is also described in `notOwn`
+// (when given), as FindOtherWriter describes an entry.
+Status AppendToFileBelow(const std::string& folder, const std::string& relativePath,
+                         std::string_view data, unsigned folderMode, unsigned newFileMode,
+                         FolderLink folderLink = FolderLink::kFollow, Owners owners = Owners::kAny,
+                         std::optional<OtherWriter>* notOwn = nullptr);
 
 // Tests only: names the temporary file's name part (without folder) by
 // `nextName` instead of drawing it at random; an empty function restores the

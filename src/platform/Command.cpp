@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -25,30 +27,14 @@
 #include <vector>
 
 #include "platform/Abandon.h"
+#include "platform/Fd.h"
 #include "platform/ResourceExhausted.h"
+#include "platform/Status.h"
 
 extern char** environ;
 
 namespace marvex::platform {
 namespace {
-
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  ~Fd() { Close(); }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  // Gives up the descriptor, which the caller now closes.
-  int Release() { return std::exchange(fd_, -1); }
-  void Close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
 
 // The attributes every child gets: its own process group, so that an abandon
 // or the time limit of a command in progress ends the interpreter and
@@ -56,26 +42,52 @@ class Fd {
 // so that a signal meant for the service (Ctrl+C at a terminal) never reaches
 // the programs a command left running; no blocked or caught signals inherited
 // from the service.
+// The error that the set-up call numbered gSetUpFailureCall (from 1) of
+// each run answers in tests, in place of the system's answer (0: the
+// system's own). These calls fail only when memory runs out, which no test
+// can bring about at the right call.
+std::atomic<int> gSetUpFailure{0};
+std::atomic<int> gSetUpFailureCall{0};
+thread_local int tSetUpCalls = 0;  // the set-up calls of this thread's run so far
+
+// The answer of a set-up call that answered `error`.
+int SetUp(int error) {
+  return ++tSetUpCalls == gSetUpFailureCall.load() ? gSetUpFailure.load() : error;
+}
+
 class SpawnAttributes {
  public:
   SpawnAttributes() {
-    posix_spawnattr_init(&attr_);
+    error_ = SetUp(posix_spawnattr_init(&attr_));
+    if (error_ != 0) return;
+    initialised_ = true;
     sigset_t none, all;
     sigemptyset(&none);
     sigfillset(&all);
     sigdelset(&all, SIGKILL);
     sigdelset(&all, SIGSTOP);
-    posix_spawnattr_setsigmask(&attr_, &none);
-    posix_spawnattr_setsigdefault(&attr_, &all);
-    posix_spawnattr_setpgroup(&attr_, 0);
-    posix_spawnattr_setflags(
-        &attr_, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    error_ = SetUp(posix_spawnattr_setsigmask(&attr_, &none));
+    if (error_ == 0) error_ = SetUp(posix_spawnattr_setsigdefault(&attr_, &all));
+    if (error_ == 0) error_ = SetUp(posix_spawnattr_setpgroup(&attr_, 0));
+    if (error_ == 0)
+      error_ = SetUp(posix_spawnattr_setflags(
+          &attr_, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF));
   }
-  ~SpawnAttributes() { posix_spawnattr_destroy(&attr_); }
+  ~SpawnAttributes() {
+    if (initialised_) posix_spawnattr_destroy(&attr_);
+  }
+  SpawnAttributes(const SpawnAttributes&) = delete;
+  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
   const posix_spawnattr_t* get() const { return &attr_; }
+  // The system's error for the first attribute that could not be set; 0
+  // when all were. A child started without all of them could outlive an
+  // abandon or take a signal meant for the service, so none is started.
+  int error() const { return error_; }
 
  private:
   posix_spawnattr_t attr_;
+  bool initialised_ = false;
+  int error_ = 0;
 };
 
 // Where the child's standard streams and folder come from. Every other
@@ -85,19 +97,35 @@ class SpawnAttributes {
 class SpawnActions {
  public:
   SpawnActions(int outputFd, const std::string& workingFolder) {
-    posix_spawn_file_actions_init(&actions_);
-    posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions_, outputFd, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions_, outputFd, STDERR_FILENO);
-    if (!workingFolder.empty())
-      posix_spawn_file_actions_addchdir_np(&actions_, workingFolder.c_str());
-    posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
+    error_ = SetUp(posix_spawn_file_actions_init(&actions_));
+    if (error_ != 0) return;
+    initialised_ = true;
+    error_ =
+        SetUp(posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0));
+    if (error_ == 0)
+      error_ = SetUp(posix_spawn_file_actions_adddup2(&actions_, outputFd, STDOUT_FILENO));
+    if (error_ == 0)
+      error_ = SetUp(posix_spawn_file_actions_adddup2(&actions_, outputFd, STDERR_FILENO));
+    if (error_ == 0 && !workingFolder.empty())
+      error_ = SetUp(posix_spawn_file_actions_addchdir_np(&actions_, workingFolder.c_str()));
+    if (error_ == 0)
+      error_ = SetUp(posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1));
   }
-  ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
+  ~SpawnActions() {
+    if (initialised_) posix_spawn_file_actions_destroy(&actions_);
+  }
+  SpawnActions(const SpawnActions&) = delete;
+  SpawnActions& operator=(const SpawnActions&) = delete;
   const posix_spawn_file_actions_t* get() const { return &actions_; }
+  // The system's error for the first action that could not be set; 0 when
+  // all were. A child without all of them could run in the wrong folder or
+  // keep a descriptor of the service, so none is started.
+  int error() const { return error_; }
 
  private:
   posix_spawn_file_actions_t actions_;
+  bool initialised_ = false;
+  int error_ = 0;
 };
 
 // The most read from the pipe at one go: what a pipe holds at most by
@@ -220,34 +248,28 @@ Pipe ReadAvailable(int fd, Output& output) {
 // it: the programs' next writes then fail).
 class LeftOutputDrain {
  public:
-  // Takes over `readEnd` (read without waiting), or answers why it cannot:
-  // the drain stopped, or holds kMostLeftOutputs outputs already (the caller
-  // then keeps and closes the descriptor). Raises EResourceExhausted when
-  // the drain cannot start for want of a descriptor or a thread.
-  static std::string Take(Fd& readEnd);
+  // Takes over `readEnd` (read without waiting), or fails saying why it
+  // cannot: the drain stopped, or holds kMostLeftOutputs outputs already (the
+  // caller then keeps and closes the descriptor). Raises EResourceExhausted
+  // when the drain cannot start for want of a descriptor or a thread.
+  static Status Take(Fd& readEnd);
 
   // Owns `wake`, the descriptor that tells the thread of an output to take.
-  explicit LeftOutputDrain(int wake) : wake_(wake) {}
-  ~LeftOutputDrain() { CloseIncoming(); }
+  explicit LeftOutputDrain(Fd wake) : wake_(std::move(wake)) {}
   LeftOutputDrain(const LeftOutputDrain&) = delete;
   LeftOutputDrain& operator=(const LeftOutputDrain&) = delete;
 
  private:
-  void CloseIncoming() {
-    for (const int fd : incoming_) ::close(fd);
-    incoming_.clear();
-  }
-  // A drain with its thread running, or nothing, with the reason in
-  // `error`, when its wake-up cannot be made for a reason other than a lack
-  // of descriptors; raises EResourceExhausted for that lack, or when it has
-  // no thread.
-  static std::shared_ptr<LeftOutputDrain> Start(std::string& error);
+  // A drain with its thread running; fails when its wake-up cannot be made
+  // for a reason other than a lack of descriptors; raises EResourceExhausted
+  // for that lack, or when it has no thread.
+  static Result<std::shared_ptr<LeftOutputDrain>> Start();
   static void Drain(const std::shared_ptr<LeftOutputDrain>& self);
 
   const pid_t process_ = ::getpid();  // a forked child starts a drain of its own
   Fd wake_;
   std::mutex mutex_;  // guards incoming_, held_ and stopped_
-  std::vector<int> incoming_;
+  std::vector<Fd> incoming_;
   size_t held_ = 0;      // outputs taken and not yet closed
   std::string stopped_;  // why the drain stopped; "" while it runs
 };
@@ -275,7 +297,7 @@ Pipe DropAvailable(int fd) {
   return Pipe::kOpen;
 }
 
-std::string LeftOutputDrain::Take(Fd& readEnd) {
+Status LeftOutputDrain::Take(Fd& readEnd) {
   static std::mutex startMutex;
   static std::shared_ptr<LeftOutputDrain> current;
   std::shared_ptr<LeftOutputDrain> drain;
@@ -283,17 +305,16 @@ std::string LeftOutputDrain::Take(Fd& readEnd) {
     {
       const std::lock_guard<std::mutex> lock(startMutex);
       if (!current || current->process_ != ::getpid()) {
-        std::string error;
-        current = Start(error);
-        if (!current) return error;
+        Result<std::shared_ptr<LeftOutputDrain>> started = Start();
+        if (!started.Ok()) return started.ToStatus();
+        current = std::move(started).Value();
       }
       drain = current;
     }
     const std::lock_guard<std::mutex> lock(drain->mutex_);
-    if (!drain->stopped_.empty()) return drain->stopped_;
-    if (drain->held_ >= kMostLeftOutputs) return kLeftOutputsFull;
-    drain->incoming_.push_back(readEnd.get());
-    readEnd.Release();
+    if (!drain->stopped_.empty()) return Status::Failure(drain->stopped_);
+    if (drain->held_ >= kMostLeftOutputs) return Status::Failure(kLeftOutputsFull);
+    drain->incoming_.push_back(std::move(readEnd));
     ++drain->held_;
   } catch (const EResourceExhausted&) {
     throw;  // the monitor's own lack, which its caller must see as such
@@ -302,27 +323,26 @@ std::string LeftOutputDrain::Take(Fd& readEnd) {
   } catch (const std::exception& e) {
     // The caller closes the output and says why; the next command tries
     // again.
-    return e.what();
+    return Status::Failure(e.what());
   }
   const uint64_t one = 1;
   // Cannot fail but by an overflow of the count, which a wake-up in
   // progress makes harmless.
   [[maybe_unused]] const ssize_t written = ::write(drain->wake_.get(), &one, sizeof one);
-  return "";
+  return Status::Success();
 }
 
-std::shared_ptr<LeftOutputDrain> LeftOutputDrain::Start(std::string& error) {
+Result<std::shared_ptr<LeftOutputDrain>> LeftOutputDrain::Start() {
   // Out of descriptors is the likely failure, and it is answered without an
   // exception: nothing here may need a descriptor of its own then (as a
   // checker of types in an exception's way may).
-  const int wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-  if (wake < 0) {
+  Fd wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+  if (!wake) {
     if (IsDescriptorExhaustion(errno))
       RaiseResourceExhausted(errno, "ler a saída dos programas deixados em execução");
-    error = ::strerrordesc_np(errno);
-    return nullptr;
+    return Status::Failure(std::generic_category().message(errno));
   }
-  auto started = std::make_shared<LeftOutputDrain>(wake);
+  auto started = std::make_shared<LeftOutputDrain>(std::move(wake));
   // The thread blocks every signal from its first instruction, so that none
   // meant for the service is ever taken here.
   sigset_t all, before;
@@ -349,6 +369,7 @@ std::shared_ptr<LeftOutputDrain> LeftOutputDrain::Start(std::string& error) {
 
 void LeftOutputDrain::Drain(const std::shared_ptr<LeftOutputDrain>& self) {
   std::vector<pollfd> watched{{self->wake_.get(), POLLIN, 0}};
+  std::vector<Fd> outputs;  // outputs[i] is watched at watched[i + 1]
   for (;;) {
     if (::poll(watched.data(), watched.size(), -1) < 0) {
       if (errno == EINTR) continue;
@@ -357,8 +378,8 @@ void LeftOutputDrain::Drain(const std::shared_ptr<LeftOutputDrain>& self) {
       // commands that come.
       const std::lock_guard<std::mutex> lock(self->mutex_);
       self->stopped_ = std::generic_category().message(errno);
-      for (size_t i = 1; i < watched.size(); ++i) ::close(watched[i].fd);
-      self->CloseIncoming();
+      outputs.clear();
+      self->incoming_.clear();
       self->held_ = 0;
       return;
     }
@@ -366,18 +387,22 @@ void LeftOutputDrain::Drain(const std::shared_ptr<LeftOutputDrain>& self) {
       uint64_t count;
       [[maybe_unused]] const ssize_t n = ::read(self->wake_.get(), &count, sizeof count);
       const std::lock_guard<std::mutex> lock(self->mutex_);
-      for (const int fd : self->incoming_) watched.push_back({fd, POLLIN, 0});
+      for (Fd& fd : self->incoming_) {
+        watched.push_back({fd.get(), POLLIN, 0});
+        outputs.push_back(std::move(fd));
+      }
       self->incoming_.clear();
     }
     size_t closed = 0;
     for (size_t i = 1; i < watched.size(); ++i) {
       if (watched[i].revents == 0 || DropAvailable(watched[i].fd) == Pipe::kOpen) continue;
-      ::close(watched[i].fd);
+      outputs[i - 1].Reset();
       watched[i].fd = -1;
       ++closed;
     }
     if (closed == 0) continue;
     std::erase_if(watched, [](const pollfd& p) { return p.fd < 0; });
+    std::erase_if(outputs, [](const Fd& fd) { return !fd; });
     const std::lock_guard<std::mutex> lock(self->mutex_);
     self->held_ -= closed;
   }
@@ -429,6 +454,14 @@ CommandResult NotStarted(int error) {
   return result;
 }
 
+// A child whose set-up failed is not started: the command fails with the
+// system's reason, or, when memory ran out, the lack is the monitor's and
+// passes as such (std::bad_alloc, as from any other allocation).
+CommandResult SetUpFailed(int error) {
+  if (error == ENOMEM) throw std::bad_alloc();
+  return NotStarted(error);
+}
+
 // How much of a run's output is kept, and until when it may run.
 struct Bounds {
   size_t keep = std::numeric_limits<size_t>::max();
@@ -437,6 +470,7 @@ struct Bounds {
 
 CommandResult Run(const std::string& program, const std::vector<std::string>& arguments,
                   const std::string& workingFolder, const Bounds& bounds) {
+  tSetUpCalls = 0;
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) {
     if (IsDescriptorExhaustion(errno)) RaiseResourceExhausted(errno, "executar um comando");
@@ -444,8 +478,10 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
   }
   Fd readEnd(ends[0]), writeEnd(ends[1]);
   // Only our end reads without waiting: the child's end stays as programs
-  // expect their output to be.
-  ::fcntl(readEnd.get(), F_SETFL, O_NONBLOCK);
+  // expect their output to be. A read end that would wait could hold the
+  // call for ever on what a program left running still holds.
+  const int nonBlocking = SetUp(::fcntl(readEnd.get(), F_SETFL, O_NONBLOCK) == 0 ? 0 : errno);
+  if (nonBlocking != 0) return SetUpFailed(nonBlocking);
 
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -454,11 +490,13 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
   pid_t pid = 0;
   const SpawnAttributes attributes;
   const SpawnActions actions(writeEnd.get(), workingFolder);
+  if (attributes.error() != 0) return SetUpFailed(attributes.error());
+  if (actions.error() != 0) return SetUpFailed(actions.error());
   const int error =
       ::posix_spawnp(&pid, program.c_str(), actions.get(), attributes.get(), argv.data(), environ);
   // Our copy of the write end must go at once, or the read below never sees
   // the end of the output.
-  writeEnd.Close();
+  writeEnd.Reset();
   // The interpreter too opens descriptors, and the process it becomes counts
   // against this account's processes: none of these failures is the
   // command's.
@@ -481,7 +519,7 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
     // is unknown.
     child.Forget();
     if (ReadAvailable(readEnd.get(), output) == Pipe::kOpen)
-      result.leftOutputError = LeftOutputDrain::Take(readEnd);
+      result.leftOutputError = LeftOutputDrain::Take(readEnd).Why();
     output.MoveTo(result);
     return result;
   }
@@ -504,7 +542,7 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
   // program the command left running may write there for ever. Whatever
   // still holds the pipe then keeps running and writing: the drain reads on.
   if (outputOpen && ReadAvailable(readEnd.get(), output) == Pipe::kOpen)
-    result.leftOutputError = LeftOutputDrain::Take(readEnd);
+    result.leftOutputError = LeftOutputDrain::Take(readEnd).Why();
   if (end == End::kEnded && status) {
     result.exitCode = WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
     result.signal = WIFSIGNALED(*status) ? WTERMSIG(*status) : 0;
@@ -530,6 +568,11 @@ CommandResult RunProgram(const std::vector<std::string>& arguments,
                          const std::string& workingFolder) {
   if (arguments.empty()) return NotStarted(EINVAL);
   return Run(arguments.front(), arguments, workingFolder, Bounds{});
+}
+
+void OverrideSpawnSetUpFailure(int error, int call) {
+  gSetUpFailure.store(error);
+  gSetUpFailureCall.store(error != 0 ? call : 0);
 }
 
 std::string SignalName(int signal) {

@@ -16,9 +16,12 @@
 // group and not reached. No child is ever left unreaped, whatever the path out
 // of the call, errors included.
 //
-// A run that fails because this process lacks a descriptor (EMFILE, ENFILE),
-// a process or a thread (EAGAIN) raises EResourceExhausted, never a result:
-// the lack is this process's, not the command's. A program it started by then
+// A program whose set-up fails (its attributes, streams, folder or the
+// closing of every other descriptor could not be arranged) is not started:
+// the command fails with the system's reason. A run that fails because this
+// process lacks a descriptor (EMFILE, ENFILE), a process or a thread (EAGAIN)
+// raises EResourceExhausted, and one that lacks memory std::bad_alloc, never a
+// result: the lack is this process's, not the command's. A program it started by then
 // is killed with its group and reaped, unless it had already ended by itself.
 //
 // A bounded run (RunCommandLineBounded) also ends at a time limit, measured
@@ -51,7 +54,7 @@ inline constexpr size_t kMostLeftOutputs = 16;
 // The most output a bounded run keeps: its last 64 KiB.
 inline constexpr size_t kKeptOutputTail = 64 * 1024;
 
-struct CommandResult {
+struct [[nodiscard]] CommandResult {
   bool started = false;         // false when the program could not be started at all
   std::string startError;       // why not: the system's reason ("" when it started)
   std::string output;           // the raw bytes written to standard output and error
@@ -87,6 +90,12 @@ CommandResult RunCommandLineBounded(const std::string& commandLine,
 // argument").
 CommandResult RunProgram(const std::vector<std::string>& arguments,
                          const std::string& workingFolder);
+
+// Makes the `call`-th (from 1) system call that sets up each program to
+// start (its attributes, its streams, its folder, the pipe it writes to)
+// fail with system error `error` from now on, as when memory runs out at
+// that call; 0 restores the system's own answers. For tests.
+void OverrideSpawnSetUpFailure(int error, int call = 1);
 
 // The name of signal `signal` as programs write it ("SIGTERM"), or its
 // number in decimal when the system has no name for it.

@@ -16,6 +16,7 @@
 #include <exception>
 
 #include "platform/Abandon.h"
+#include "platform/Fd.h"
 #include "platform/ResourceExhausted.h"
 
 namespace marvex::platform {
@@ -117,31 +118,30 @@ ConfinedResult RunConfined(const ConfinedAccount& account, Milliseconds limit,
     result.answer = std::string("pipe: ") + std::strerror(errno);
     return result;
   }
+  Fd readEnd(ends[0]), writeEnd(ends[1]);
   const pid_t parent = ::getpid();
   const pid_t pid = ::fork();
   if (pid < 0) {
     const int error = errno;
-    ::close(ends[0]);
-    ::close(ends[1]);
     // No process left to this account: the monitor's own lack.
     if (error == EAGAIN) RaiseResourceExhausted(error, "criar o processo auxiliar");
     result.answer = std::string("fork: ") + std::strerror(error);
     return result;
   }
   if (pid == 0) {
-    ::close(ends[0]);
-    RunChild(parent, account, ends[1], body);
+    readEnd.Reset();
+    RunChild(parent, account, writeEnd.get(), body);
   }
-  ::close(ends[1]);
+  writeEnd.Reset();
   // Also here, so that the group exists before anything may need to end it.
   ::setpgid(pid, pid);
   std::string text;
-  result.end = ReadAnswer(ends[0], deadline, text);
+  result.end = ReadAnswer(readEnd.get(), deadline, text);
   // The wait needs a descriptor of its own: without one, the lack is the
   // monitor's, raised once the child is ended.
   const int waitFailure =
       result.end == ConfinedResult::End::kFailed && IsDescriptorExhaustion(errno) ? errno : 0;
-  ::close(ends[0]);
+  readEnd.Reset();
   // The child and whatever it started end here in every case; until the
   // child is reaped its id, and so its group's, cannot be reused.
   ::kill(-pid, SIGKILL);

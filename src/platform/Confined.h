@@ -23,7 +23,7 @@ struct ConfinedAccount {
   gid_t gid = 0;
 };
 
-struct ConfinedResult {
+struct [[nodiscard]] ConfinedResult {
   enum class End {
     kAnswered,   // the body ran to its end; `answer` is what it returned
     kTimeLimit,  // the limit passed: the child and everything it started were ended

@@ -31,7 +31,7 @@ struct DateTimeParts {
 TDateTime EncodeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                          int millisecond = 0);
 // True and the value when the parts form a valid date and time.
-bool TryEncodeDateTime(const DateTimeParts& parts, TDateTime& result);
+[[nodiscard]] bool TryEncodeDateTime(const DateTimeParts& parts, TDateTime& result);
 DateTimeParts DecodeDateTime(TDateTime value);
 
 // Conversions between a moment and the local date-time of this machine.

@@ -26,6 +26,6 @@ std::string FormatDateTime(std::string_view format, TDateTime value);
 // of one or two digits is placed in the hundred years that begin fifty years
 // before today's; a date "d/m" is in today's year. False when the text is no
 // such date-time.
-bool TryStrToDateTime(std::string_view text, TDateTime& result);
+[[nodiscard]] bool TryStrToDateTime(std::string_view text, TDateTime& result);
 
 }  // namespace marvex::platform

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <system_error>
+
 namespace marvex::platform {
 namespace {
 
@@ -12,15 +15,20 @@ bool EhPasta(const std::string& pCaminho) {
 
 }  // namespace
 
-bool CreateFolders(const std::string& path, unsigned mode) {
+Status CreateFolders(const std::string& path, unsigned mode) {
   // Each prefix that ends before a separator is one folder, top down; empty
   // parts ("//") and the root need nothing.
   for (size_t fim = path.find('/', 1);; fim = path.find('/', fim + 1)) {
     const std::string pasta = path.substr(0, fim);
     if (!pasta.empty() && pasta.back() != '/' &&
-        ::mkdir(pasta.c_str(), static_cast<mode_t>(mode & 07777)) != 0 && !EhPasta(pasta))
-      return false;
-    if (fim == std::string::npos) return true;
+        ::mkdir(pasta.c_str(), static_cast<mode_t>(mode & 07777)) != 0) {
+      const int erro = errno;
+      if (!EhPasta(pasta))
+        return Status::Failure(
+            pasta + ": " +
+            (erro == EEXIST ? "não é uma pasta" : std::generic_category().message(erro)));
+    }
+    if (fim == std::string::npos) return Status::Success();
   }
 }
 

@@ -7,13 +7,15 @@
 
 #include <string>
 
+#include "platform/Status.h"
+
 namespace marvex::platform {
 
 // Creates `path` and every missing folder above it; each folder made gets
 // permissions `mode` less the process's umask, so never more than `mode`.
 // Folders that exist keep their own permissions, and a link to a folder
-// counts as that folder. Answers false, never raises, when a part cannot be
-// made or exists and is not a folder.
-bool CreateFolders(const std::string& path, unsigned mode);
+// counts as that folder. Fails, never raises, when a part cannot be made or
+// exists and is not a folder, naming that part and why.
+Status CreateFolders(const std::string& path, unsigned mode);
 
 }  // namespace marvex::platform

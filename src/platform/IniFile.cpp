@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/CodePage.h"
+#include "platform/Fd.h"
 
 namespace marvex::platform {
 
@@ -65,11 +66,11 @@ namespace {
 // Opened without blocking, so that a pipe planted at the name holds nothing
 // up; only a regular file is read.
 std::string ReadWhole(const std::string& fileName, std::string& content) {
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? "" : std::generic_category().message(errno);
+  const Fd fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd) return errno == ENOENT ? "" : std::generic_category().message(errno);
   std::string why;
   struct stat st {};
-  if (::fstat(fd, &st) != 0)
+  if (::fstat(fd.get(), &st) != 0)
     why = std::generic_category().message(errno);
   else if (S_ISDIR(st.st_mode))
     why = std::generic_category().message(EISDIR);
@@ -77,7 +78,7 @@ std::string ReadWhole(const std::string& fileName, std::string& content) {
     why = "não é um arquivo comum";
   char buffer[8192];
   while (why.empty()) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
     if (n > 0)
       content.append(buffer, static_cast<size_t>(n));
     else if (n == 0)
@@ -85,7 +86,6 @@ std::string ReadWhole(const std::string& fileName, std::string& content) {
     else if (errno != EINTR)
       why = std::generic_category().message(errno);
   }
-  ::close(fd);
   if (!why.empty()) content.clear();
   return why;
 }

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 namespace marvex::platform {
 namespace {
@@ -27,33 +28,18 @@ std::string TextoDoSistema(int pErro) { return std::generic_category().message(p
 
 }  // namespace
 
-// Takes `pFd` (closed on every path) and keeps it when it is a regular file.
-OpenedFile AbreRegular(int pFd, const std::string& pCaminho) {
+// Keeps `pFd` when it is a regular file.
+OpenedFile AbreRegular(Fd pFd, const std::string& pCaminho) {
   struct stat estado {};
-  if (::fstat(pFd, &estado) != 0) {
-    const int erro = errno;
-    ::close(pFd);
-    Falha(TMotivo::Sistema, pCaminho, TextoDoSistema(erro));
-  }
-  if (!S_ISREG(estado.st_mode)) {
-    ::close(pFd);
-    Falha(TMotivo::NaoRegular, pCaminho, "não é um arquivo comum");
-  }
-  return OpenedFile(pFd, static_cast<std::uint64_t>(estado.st_size));
-}
-
-OpenedFile::OpenedFile(OpenedFile&& pOutro) noexcept : fd_(pOutro.fd_), tamanho_(pOutro.tamanho_) {
-  pOutro.fd_ = -1;
-}
-
-OpenedFile::~OpenedFile() {
-  if (fd_ >= 0) ::close(fd_);
+  if (::fstat(pFd.get(), &estado) != 0) Falha(TMotivo::Sistema, pCaminho, TextoDoSistema(errno));
+  if (!S_ISREG(estado.st_mode)) Falha(TMotivo::NaoRegular, pCaminho, "não é um arquivo comum");
+  return OpenedFile(std::move(pFd), static_cast<std::uint64_t>(estado.st_size));
 }
 
 std::int64_t OpenedFile::ReadAt(std::uint64_t pPosicao, char* pDestino,
                                 std::size_t pTamanho) const {
   for (;;) {
-    const ssize_t lidos = ::pread(fd_, pDestino, pTamanho, static_cast<off_t>(pPosicao));
+    const ssize_t lidos = ::pread(fd_.get(), pDestino, pTamanho, static_cast<off_t>(pPosicao));
     if (lidos >= 0 || errno != EINTR) return lidos;
   }
 }
@@ -63,25 +49,25 @@ std::int64_t OpenedFile::ReadAt(std::uint64_t pPosicao, char* pDestino,
 constexpr int kModoLeitura = O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
 
 OpenedFile OpenRegularFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), kModoLeitura);
-  if (fd < 0) Falha(TMotivo::Sistema, path, TextoDoSistema(errno));
-  return AbreRegular(fd, path);
+  Fd fd(::open(path.c_str(), kModoLeitura));
+  if (!fd) Falha(TMotivo::Sistema, path, TextoDoSistema(errno));
+  return AbreRegular(std::move(fd), path);
 }
 
 OpenedFile OpenRegularFileBeneath(const std::string& folder, const std::string& relativePath) {
   const std::string caminho = folder + "/" + relativePath;
-  const int pasta = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (pasta < 0) Falha(TMotivo::Sistema, folder, TextoDoSistema(errno));
+  Fd pasta(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!pasta) Falha(TMotivo::Sistema, folder, TextoDoSistema(errno));
   open_how como{};
   como.flags = kModoLeitura;
   como.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
   long fd = -1;
   for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
-    fd = ::syscall(SYS_openat2, pasta, relativePath.c_str(), &como, sizeof como);
+    fd = ::syscall(SYS_openat2, pasta.get(), relativePath.c_str(), &como, sizeof como);
     if (fd >= 0 || (errno != EAGAIN && errno != EINTR)) break;
   }
   const int erro = errno;
-  ::close(pasta);
+  pasta.Reset();
   if (fd < 0) {
     // EXDEV: a step would have left the folder.
     if (erro == EXDEV) Falha(TMotivo::Fora, caminho, "leva para fora da pasta \"" + folder + "\"");
@@ -90,7 +76,7 @@ OpenedFile OpenRegularFileBeneath(const std::string& folder, const std::string& 
             "o sistema não sabe abrir um arquivo só dentro de uma pasta");
     Falha(TMotivo::Sistema, caminho, TextoDoSistema(erro));
   }
-  return AbreRegular(static_cast<int>(fd), caminho);
+  return AbreRegular(Fd(static_cast<int>(fd)), caminho);
 }
 
 }  // namespace marvex::platform

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/Exception.h"
+#include "platform/Fd.h"
 
 namespace marvex::platform {
 
@@ -35,23 +36,24 @@ class EOpenFile : public Exception {
 
 // A regular file open for reading, closed with the object. Reads go by
 // offset, so several threads may read one file at once.
-class OpenedFile {
+class [[nodiscard]] OpenedFile {
  public:
-  OpenedFile(OpenedFile&& pOutro) noexcept;
+  OpenedFile(OpenedFile&& pOutro) noexcept = default;
   OpenedFile& operator=(OpenedFile&&) = delete;
   OpenedFile(const OpenedFile&) = delete;
-  ~OpenedFile();
+  ~OpenedFile() = default;
 
   // The file's size when it was opened.
   std::uint64_t Size() const { return tamanho_; }
   // Reads up to `pTamanho` bytes from `pPosicao` into `pDestino`; answers how
   // many (0 at the end of the file), or -1 when the system fails the read.
-  std::int64_t ReadAt(std::uint64_t pPosicao, char* pDestino, std::size_t pTamanho) const;
+  [[nodiscard]] std::int64_t ReadAt(std::uint64_t pPosicao, char* pDestino,
+                                    std::size_t pTamanho) const;
 
  private:
-  friend OpenedFile AbreRegular(int, const std::string&);
-  OpenedFile(int pFd, std::uint64_t pTamanho) : fd_(pFd), tamanho_(pTamanho) {}
-  int fd_;
+  friend OpenedFile AbreRegular(Fd, const std::string&);
+  OpenedFile(Fd pFd, std::uint64_t pTamanho) : fd_(std::move(pFd)), tamanho_(pTamanho) {}
+  Fd fd_;
   std::uint64_t tamanho_;
 };
 

@@ -27,7 +27,7 @@ std::vector<std::string> PrinterNames();
 // print system reads "queue@host" as a queue of another server).
 bool IsPrinterQueueName(std::string_view name);
 
-struct AddPrinterResult {
+struct [[nodiscard]] AddPrinterResult {
   enum class Status {
     kInvalidName,     // the name cannot name a queue; nothing was run
     kProgramMissing,  // the add program could not be started

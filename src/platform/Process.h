@@ -35,7 +35,7 @@ std::vector<uid_t> ProcessUids(ProcessId pid);
 
 // Ends process `pid` at once, without its end-of-life steps. False when there
 // is no such process or no right to end it; id 0 ends nothing.
-bool TerminateProcess(ProcessId pid);
+[[nodiscard]] bool TerminateProcess(ProcessId pid);
 
 // Ends this process at once with exit status `status`, after writing `line`
 // and a line end to standard error. Allocates nothing and runs no exit

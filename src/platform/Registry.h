@@ -25,7 +25,7 @@ class Registry {
 
   // Opens `key` under RootKey; answers whether it opened. Keys are never
   // created here, whatever `canCreate` says.
-  bool OpenKey(const std::string& key, bool canCreate);
+  [[nodiscard]] bool OpenKey(const std::string& key, bool canCreate);
   void CloseKey();
   // Writes a text value of the open key; raises marvex::Exception when no key
   // is open, the value is unknown to this platform or the write fails. The

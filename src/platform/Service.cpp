@@ -23,6 +23,7 @@
 #include "platform/CodePage.h"
 #include "platform/Command.h"
 #include "platform/Exception.h"
+#include "platform/Fd.h"
 #include "platform/Machine.h"
 #include "platform/Module.h"
 #include "platform/Process.h"
@@ -362,9 +363,9 @@ class InstanceLock {
   std::string OpenLockFolder() {
     if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST)
       return "a pasta " + folder_.string() + " não pôde ser criada: " + SystemReason(errno);
-    dirFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    dirFd_.Reset(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
-    if (dirFd_ < 0 || ::fstat(dirFd_, &st) != 0) {
+    if (!dirFd_ || ::fstat(dirFd_.get(), &st) != 0) {
       const int error = errno;
       if (::lstat(folder_.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
         return "a pasta " + folder_.string() + " é um link simbólico";
@@ -381,7 +382,7 @@ class InstanceLock {
     // As the system names it, which is how /proc shows the file open in a
     // copy (a folder reached through a link included).
     std::error_code ec;
-    const fs::path real = fs::read_symlink("/proc/self/fd/" + std::to_string(dirFd_), ec);
+    const fs::path real = fs::read_symlink("/proc/self/fd/" + std::to_string(dirFd_.get()), ec);
     if (!ec) file_ = real / name_;
     return "";
   }
@@ -391,26 +392,26 @@ class InstanceLock {
   std::string OpenAndLockTheFile(struct stat& opened) {
     // No link is followed and nothing but a plain file of this user is
     // locked.
-    fd_ = ::openat(dirFd_, name_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
-                   0600);
-    if (fd_ < 0 || ::fstat(fd_, &opened) != 0) return SystemReason(errno);
+    fd_.Reset(::openat(dirFd_.get(), name_.c_str(),
+                       O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
+    if (!fd_ || ::fstat(fd_.get(), &opened) != 0) return SystemReason(errno);
     if (!S_ISREG(opened.st_mode)) return "não é um arquivo comum";
     if (opened.st_uid != ::geteuid())
       return "o arquivo pertence ao usuário de uid " + std::to_string(opened.st_uid);
-    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return "";
+    if (::flock(fd_.get(), LOCK_EX | LOCK_NB) == 0) return "";
     if (errno != EWOULDBLOCK) return SystemReason(errno);
-    return RefuseOrSayWhy(fd_);
+    return RefuseOrSayWhy(fd_.get());
   }
 
   void LockExeFolder() {
-    folderFd_ = ::open(exeFolder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    folderFd_.Reset(::open(exeFolder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     std::string why;
-    if (folderFd_ < 0) {
+    if (!folderFd_) {
       why = SystemReason(errno);
-    } else if (::flock(folderFd_, LOCK_EX | LOCK_NB) == 0) {
+    } else if (::flock(folderFd_.get(), LOCK_EX | LOCK_NB) == 0) {
       return;
     } else {
-      why = errno == EWOULDBLOCK ? RefuseOrSayWhy(folderFd_) : SystemReason(errno);
+      why = errno == EWOULDBLOCK ? RefuseOrSayWhy(folderFd_.get()) : SystemReason(errno);
       if (heldByAnother_) return Release();
     }
     Unavailable(exeFolder_, why);
@@ -491,7 +492,7 @@ class InstanceLock {
   // removed or replaced meanwhile would be locked in vain.
   bool NameHolds(const struct stat& opened) const {
     struct stat named {};
-    return ::fstatat(dirFd_, name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+    return ::fstatat(dirFd_.get(), name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
   }
 
@@ -513,9 +514,9 @@ class InstanceLock {
   // one id or none, never a mix of two.
   void WritePid() {
     const std::string pid = std::to_string(::getpid()) + "\n";
-    const ssize_t written = ::pwrite(fd_, pid.data(), pid.size(), 0);
+    const ssize_t written = ::pwrite(fd_.get(), pid.data(), pid.size(), 0);
     const bool whole = written == static_cast<ssize_t>(pid.size());
-    if (whole && ::ftruncate(fd_, static_cast<off_t>(pid.size())) == 0) return;
+    if (whole && ::ftruncate(fd_.get(), static_cast<off_t>(pid.size())) == 0) return;
     Announce(service_, "Não foi possível gravar o PID do serviço em " + file_.string() + ": " +
                            (whole || written < 0 ? SystemReason(errno) : "gravação incompleta") +
                            ".");
@@ -528,25 +529,19 @@ class InstanceLock {
   void Release() {
     if (locked_ && !heldByAnother_) {
       struct stat opened {};
-      if (::fstat(fd_, &opened) == 0 && NameHolds(opened)) ::unlinkat(dirFd_, name_.c_str(), 0);
+      if (::fstat(fd_.get(), &opened) == 0 && NameHolds(opened))
+        ::unlinkat(dirFd_.get(), name_.c_str(), 0);
     }
     locked_ = false;
     Close();
   }
 
-  void CloseFile() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-  void CloseFolder() {
-    if (folderFd_ >= 0) ::close(folderFd_);
-    folderFd_ = -1;
-  }
+  void CloseFile() { fd_.Reset(); }
+  void CloseFolder() { folderFd_.Reset(); }
   void Close() {
     CloseFile();
     CloseFolder();
-    if (dirFd_ >= 0) ::close(dirFd_);
-    dirFd_ = -1;
+    dirFd_.Reset();
   }
 
   Service& service_;
@@ -554,9 +549,9 @@ class InstanceLock {
   fs::path folder_;  // the lock folder
   fs::path file_;    // the lock file, as the system names it once its folder is open
   std::string name_;
-  int dirFd_ = -1;
-  int fd_ = -1;
-  int folderFd_ = -1;
+  Fd dirFd_;
+  Fd fd_;
+  Fd folderFd_;
   bool locked_ = false;
   bool heldByAnother_ = false;
 };
@@ -659,8 +654,8 @@ void ServeUntilStopped(Service& service, const sigset_t& served) {
 int Serve(Service& service) {
   // The program's main has done this already; serving makes sure of it,
   // since its locks must never take descriptor 0, 1 or 2.
-  if (const std::string failure = OpenClosedStandardDescriptors(); !failure.empty()) {
-    std::fprintf(stderr, "%s\n", failure.c_str());
+  if (const Status opened = OpenClosedStandardDescriptors(); !opened.Ok()) {
+    std::fprintf(stderr, "%s\n", opened.Why().c_str());
     return 1;
   }
   const sigset_t served = BlockServedSignals();
@@ -698,21 +693,22 @@ int Serve(Service& service) {
 
 }  // namespace
 
-std::string OpenClosedStandardDescriptors() {
+Status OpenClosedStandardDescriptors() {
   const std::string prefix = "Não foi possível abrir /dev/null nos descritores padrão fechados: ";
   for (int standard = 0; standard <= 2; ++standard) {
     if (::fcntl(standard, F_GETFD) != -1 || errno != EBADF) continue;
     // The lower ones are open by now, so the lowest free descriptor is this
     // one; dup2 makes sure of it.
-    const int fd = ::open("/dev/null", standard == 0 ? O_RDONLY : O_WRONLY);
-    if (fd < 0) return prefix + SystemReason(errno) + ".";
-    if (fd == standard) continue;
-    const bool moved = ::dup2(fd, standard) == standard;
-    const int error = errno;
-    ::close(fd);
-    if (!moved) return prefix + SystemReason(error) + ".";
+    Fd fd(::open("/dev/null", standard == 0 ? O_RDONLY : O_WRONLY));
+    if (!fd) return Status::Failure(prefix + SystemReason(errno) + ".");
+    if (fd.get() == standard) {
+      static_cast<void>(fd.Release());  // it is the standard descriptor now, kept open
+      continue;
+    }
+    if (::dup2(fd.get(), standard) != standard)
+      return Status::Failure(prefix + SystemReason(errno) + ".");
   }
-  return "";
+  return Status::Success();
 }
 
 std::string ServiceUnitFolder() {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Status.h"
+
 namespace marvex::platform {
 
 class Service {
@@ -45,9 +47,9 @@ class Service {
 // closed (as some launchers leave them), so that no file the program opens
 // later takes one of them and receives what is meant for standard output or
 // error. Call it first thing in main, before anything opens a file (serving
-// calls it too, before its locks). Answers "" when the three are open, else
-// the message that says why one could not be.
-std::string OpenClosedStandardDescriptors();
+// calls it too, before its locks). Fails, with the message that says why,
+// when one could not be opened.
+Status OpenClosedStandardDescriptors();
 
 // The folder that holds service units.
 std::string ServiceUnitFolder();

@@ -59,6 +59,6 @@ class Thread {
 
 // Waits up to `limit` for every platform thread of the process to end;
 // answers whether they all did.
-bool WaitForAllThreads(std::chrono::milliseconds limit);
+[[nodiscard]] bool WaitForAllThreads(std::chrono::milliseconds limit);
 
 }  // namespace marvex::platform

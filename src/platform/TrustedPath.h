@@ -32,7 +32,7 @@ struct OtherWriter {
 // The first entry of absolute path `path` that a user other than root and
 // this process's user could change, or nothing when none can. A relative
 // path is taken from the current folder.
-std::optional<OtherWriter> FindOtherWriter(const std::string& path);
+[[nodiscard]] std::optional<OtherWriter> FindOtherWriter(const std::string& path);
 
 // "\"<path>\" (dono: uid N, modo 0NNNN)": the entry with its owner and
 // mode, for a message that tells an operator what to fix.
@@ -43,6 +43,6 @@ std::string ModeText(mode_t mode);
 
 // The mode of the file at `path` (a link followed) when every user may read
 // it; nothing when others may not, or when it cannot be examined.
-std::optional<mode_t> ModeIfOthersCanRead(const std::string& path);
+[[nodiscard]] std::optional<mode_t> ModeIfOthersCanRead(const std::string& path);
 
 }  // namespace marvex::platform

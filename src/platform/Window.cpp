@@ -28,6 +28,7 @@
 #include "platform/CodePage.h"
 #include "platform/Confined.h"
 #include "platform/Exception.h"
+#include "platform/Fd.h"
 #include "platform/Machine.h"
 
 namespace marvex::platform {
@@ -209,24 +210,22 @@ ServerCheck CheckServer(int number) {
     check.reason = path + " pertence ao usuário " + std::to_string(file.st_uid);
     return check;
   }
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) {
+  const Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  if (!fd) {
     check.reason = std::string("socket: ") + std::strerror(errno);
     return check;
   }
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+  if (::connect(fd.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
     const int error = errno;
-    ::close(fd);
     check.verdict = error == ECONNREFUSED || error == ENOENT ? ServerCheck::Verdict::kNoServer
                                                              : ServerCheck::Verdict::kNotVerified;
     check.reason = path + ": " + std::strerror(error);
     return check;
   }
-  const std::optional<ucred> peer = PeerOf(fd);
-  ::close(fd);
+  const std::optional<ucred> peer = PeerOf(fd.get());
   if (!peer || !TrustedAccount(peer->uid)) {
     check.reason = "o servidor em " + path + " é do usuário " +
                    (peer ? std::to_string(peer->uid) : std::string("desconhecido"));
@@ -485,21 +484,18 @@ class HeldProcess {
  public:
   explicit HeldProcess(ProcessId pid)
       : fd_(static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0))) {}
-  ~HeldProcess() {
-    if (fd_ >= 0) ::close(fd_);
-  }
   HeldProcess(const HeldProcess&) = delete;
   HeldProcess& operator=(const HeldProcess&) = delete;
 
   // True while the held process has not ended (a process of another user
   // answers EPERM, which also means it runs).
   bool Running() const {
-    if (fd_ < 0) return false;
-    return ::syscall(SYS_pidfd_send_signal, fd_, 0, nullptr, 0) == 0 || errno == EPERM;
+    if (!fd_) return false;
+    return ::syscall(SYS_pidfd_send_signal, fd_.get(), 0, nullptr, 0) == 0 || errno == EPERM;
   }
   // Waits up to `limit` on the steady clock for the process to end.
   bool AwaitEnd(Milliseconds limit) const {
-    pollfd ended{fd_, POLLIN, 0};
+    pollfd ended{fd_.get(), POLLIN, 0};
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
       const auto left =
@@ -511,7 +507,7 @@ class HeldProcess {
   }
 
  private:
-  int fd_;
+  Fd fd_;
 };
 
 // The step's body, in the confined child: runs as the desktop user.

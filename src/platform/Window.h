@@ -34,7 +34,7 @@ bool WindowExists(WindowHandle window);
 // clock (a change of the wall clock neither shortens nor lengthens it), for it
 // to go. Answers at once when the window cannot take the request or the
 // thread is abandoned. True when the window is gone.
-bool CloseWindow(WindowHandle window, Milliseconds timeout);
+[[nodiscard]] bool CloseWindow(WindowHandle window, Milliseconds timeout);
 
 // The process that owns `window` as the display server knows it (on X11 the
 // process of the client connection that created it, through the X-Resource
@@ -52,7 +52,7 @@ struct WindowTarget {
 };
 
 // What EndWindowProgram did, or why it did nothing.
-struct WindowStepReport {
+struct [[nodiscard]] WindowStepReport {
   enum class Result {
     kNoDisplay,          // no $DISPLAY (or no Xlib): there are no windows
     kNoDesktopUser,      // the credentials file names no desktop user (detail)

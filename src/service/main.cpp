@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
   // otherwise hand one of them to the lock file or the log. Without
   // /dev/null, what is meant for standard error could land in such a file,
   // so the service does not start.
-  if (const std::string falha = platform::OpenClosedStandardDescriptors(); !falha.empty()) {
-    std::fprintf(stderr, "%s\n", falha.c_str());
+  if (const platform::Status aberto = platform::OpenClosedStandardDescriptors(); !aberto.Ok()) {
+    std::fprintf(stderr, "%s\n", aberto.Why().c_str());
     return 1;
   }
   GetSobreMercalo();  // the shared about record lives from start to end

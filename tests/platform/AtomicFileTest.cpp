@@ -274,9 +274,9 @@ TEST(AppendFile, AddsAtTheEndAndCreatesAMissingFileWithTheModeGiven) {
   const fs::path arquivo = dir.path() / "registro.log";
   {
     ScopedUmask mascara(0022);
-    ASSERT_TRUE(AppendToFile(arquivo.string(), "um\r\n"));
+    ASSERT_TRUE(AppendToFile(arquivo.string(), "um\r\n").Ok());
   }
-  ASSERT_TRUE(AppendToFile(arquivo.string(), std::string("do\0is", 5), 0600));
+  ASSERT_TRUE(AppendToFile(arquivo.string(), std::string("do\0is", 5), 0600).Ok());
   EXPECT_EQ(ReadFile(arquivo), std::string("um\r\ndo\0is", 9));
   EXPECT_EQ(Modo(arquivo), 0644u);  // the mode of a new file only
 
@@ -290,7 +290,7 @@ TEST(AppendFile, AddsAtTheEndAndCreatesAMissingFileWithTheModeGiven) {
     fs::remove(novo);
     {
       ScopedUmask mascara(caso.umask);
-      ASSERT_TRUE(AppendToFile(novo.string(), "x", caso.modo));
+      ASSERT_TRUE(AppendToFile(novo.string(), "x", caso.modo).Ok());
     }
     EXPECT_EQ(Modo(novo), caso.esperado);
   }
@@ -302,8 +302,8 @@ TEST(AppendFile, ALinkAtTheNameIsNeverFollowed) {
   WriteFile(alvo, "intocado");
   fs::create_symlink(alvo, dir.path() / "registro.log");
   fs::create_symlink(dir.path() / "novo", dir.path() / "pendente.log");
-  EXPECT_FALSE(AppendToFile((dir.path() / "registro.log").string(), "x"));
-  EXPECT_FALSE(AppendToFile((dir.path() / "pendente.log").string(), "x"));
+  EXPECT_FALSE(AppendToFile((dir.path() / "registro.log").string(), "x").Ok());
+  EXPECT_FALSE(AppendToFile((dir.path() / "pendente.log").string(), "x").Ok());
   EXPECT_EQ(ReadFile(alvo), "intocado");
   EXPECT_FALSE(fs::exists(dir.path() / "novo"));
 }
@@ -312,7 +312,8 @@ TEST(AppendFile, APipeAtTheNameFailsWithoutWaitingForAReader) {
   TempDir dir;
   const fs::path fila = dir.path() / "registro.log";
   ASSERT_EQ(::mkfifo(fila.c_str(), 0600), 0);
-  auto anexa = std::async(std::launch::async, [&] { return AppendToFile(fila.string(), "x"); });
+  auto anexa =
+      std::async(std::launch::async, [&] { return AppendToFile(fila.string(), "x").Ok(); });
   if (anexa.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
     // Let the append go so that the test can end, then fail it.
     const int leitor = ::open(fila.c_str(), O_RDONLY | O_NONBLOCK);
@@ -325,12 +326,12 @@ TEST(AppendFile, APipeAtTheNameFailsWithoutWaitingForAReader) {
 
 TEST(AppendFile, WhatCannotBeWrittenAnswersFalseWithoutRaising) {
   TempDir dir;
-  EXPECT_FALSE(AppendToFile((dir.path() / "falta" / "registro.log").string(), "x"));
-  EXPECT_FALSE(AppendToFile(dir.path().string(), "x"));  // a folder
+  EXPECT_FALSE(AppendToFile((dir.path() / "falta" / "registro.log").string(), "x").Ok());
+  EXPECT_FALSE(AppendToFile(dir.path().string(), "x").Ok());  // a folder
   EXPECT_EQ(Entradas(dir.path()), 0u);
   // A device is no file to append to, whatever it would take.
-  EXPECT_FALSE(AppendToFile("/dev/full", "x"));
-  EXPECT_FALSE(AppendToFile("/dev/null", "x"));
+  EXPECT_FALSE(AppendToFile("/dev/full", "x").Ok());
+  EXPECT_FALSE(AppendToFile("/dev/null", "x").Ok());
 }
 
 // A piece that went out only in part (the disk filled up) is taken back, down
@@ -342,17 +343,18 @@ TEST(AppendFile, APieceWrittenInPartIsTakenBack) {
   WriteFile(arquivo, "inicio\n");
   for (const rlim_t limite : {8u, 10u}) {  // room for one more byte, for three
     SCOPED_TRACE(limite);
-    std::string motivo;
+    Status gravado = Status::Success();
     {
       LimiteDeTamanho cheio(limite);
-      EXPECT_FALSE(AppendToFile(arquivo.string(), "uma linha\n", 0644, &motivo));
+      gravado = AppendToFile(arquivo.string(), "uma linha\n", 0644);
     }
-    EXPECT_EQ(motivo, arquivo.string() + ": File too large");
+    EXPECT_FALSE(gravado.Ok());
+    EXPECT_EQ(gravado.Why(), arquivo.string() + ": File too large");
     EXPECT_EQ(ReadFile(arquivo), "inicio\n");
   }
   {
     LimiteDeTamanho cheio(17);  // exactly room for the piece
-    EXPECT_TRUE(AppendToFile(arquivo.string(), "uma linha\n"));
+    EXPECT_TRUE(AppendToFile(arquivo.string(), "uma linha\n").Ok());
   }
   EXPECT_EQ(ReadFile(arquivo), "inicio\numa linha\n");
 }
@@ -385,23 +387,24 @@ TEST(AppendFile, AFailureSaysWhichPartFailedAndWhy) {
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.relativo);
-    std::string motivo;
-    EXPECT_FALSE(AppendToFileBelow(d + "/" + caso.pasta, caso.relativo, "x", 0700, 0600, &motivo));
-    EXPECT_EQ(motivo, caso.motivo);
+    const Status gravado = AppendToFileBelow(d + "/" + caso.pasta, caso.relativo, "x", 0700, 0600);
+    EXPECT_FALSE(gravado.Ok());
+    EXPECT_EQ(gravado.Why(), caso.motivo);
   }
-  std::string motivo = "intocado";
-  EXPECT_TRUE(AppendToFileBelow(d + "/pasta", "nova/a.log", "x", 0700, 0600, &motivo));
-  EXPECT_TRUE(AppendToFileBelow(d + "/pasta", "./nova//./a.log", "y", 0700, 0600, &motivo));
-  EXPECT_EQ(ReadFile(dir.path() / "pasta" / "nova" / "a.log"), "xy");
-  EXPECT_EQ(motivo, "intocado");  // said only on failure
+  for (const char* relativo : {"nova/a.log", "./nova//./a.log"}) {
+    const Status gravado = AppendToFileBelow(d + "/pasta", relativo, "x", 0700, 0600);
+    EXPECT_TRUE(gravado.Ok()) << relativo;
+    EXPECT_EQ(gravado.Why(), "") << relativo;  // said only on failure
+  }
+  EXPECT_EQ(ReadFile(dir.path() / "pasta" / "nova" / "a.log"), "xx");
   // The folder itself is taken as it stands: a link there is followed.
-  EXPECT_TRUE(AppendToFileBelow(d + "/atalho", "b.log", "z", 0700, 0600));
+  EXPECT_TRUE(AppendToFileBelow(d + "/atalho", "b.log", "z", 0700, 0600).Ok());
   EXPECT_EQ(ReadFile(dir.path() / "pasta" / "b.log"), "z");
   // A missing folder whose parent exists is made, as the folders below it,
   // with the mode given less the umask.
   {
     ScopedUmask mascara(0002);
-    EXPECT_TRUE(AppendToFileBelow(d + "/nova", "b/c.log", "x", 0753, 0640));
+    EXPECT_TRUE(AppendToFileBelow(d + "/nova", "b/c.log", "x", 0753, 0640).Ok());
   }
   EXPECT_EQ(ReadFile(dir.path() / "nova" / "b" / "c.log"), "x");
   EXPECT_EQ(Modo(dir.path() / "nova"), 0751u);
@@ -420,27 +423,26 @@ TEST(AppendFile, ALinkAtTheFolderItselfIsNotFollowedWhenRefused) {
   fs::create_symlink(fora.path() / "falta", dir.path() / "pendente");
   for (const std::string pasta : {"atalho", "atalho/", "pendente", "pendente/"}) {
     SCOPED_TRACE(pasta);
-    std::string motivo;
-    EXPECT_FALSE(AppendToFileBelow(d + "/" + pasta, "2026/a.log", "x", 0700, 0600, &motivo,
-                                   FolderLink::kRefuse));
-    EXPECT_EQ(motivo, d + "/" + pasta + ": é um link, que não é seguido");
+    const Status gravado =
+        AppendToFileBelow(d + "/" + pasta, "2026/a.log", "x", 0700, 0600, FolderLink::kRefuse);
+    EXPECT_FALSE(gravado.Ok());
+    EXPECT_EQ(gravado.Why(), d + "/" + pasta + ": é um link, que não é seguido");
     EXPECT_TRUE(fs::is_empty(fora.path()));
   }
-  EXPECT_TRUE(AppendToFileBelow(d + "/pasta/", "2026/a.log", "x", 0700, 0600, nullptr,
-                                FolderLink::kRefuse));
+  EXPECT_TRUE(
+      AppendToFileBelow(d + "/pasta/", "2026/a.log", "x", 0700, 0600, FolderLink::kRefuse).Ok());
   EXPECT_EQ(ReadFile(dir.path() / "pasta/2026/a.log"), "x");
   WriteFile(dir.path() / "arquivo", "");
-  std::string motivo;
-  EXPECT_FALSE(
-      AppendToFileBelow(d + "/arquivo", "a.log", "x", 0700, 0600, &motivo, FolderLink::kRefuse));
-  EXPECT_EQ(motivo, d + "/arquivo: Not a directory");
+  EXPECT_EQ(AppendToFileBelow(d + "/arquivo", "a.log", "x", 0700, 0600, FolderLink::kRefuse).Why(),
+            d + "/arquivo: Not a directory");
   // The root, whose name is its separator alone, is a folder like any other.
-  EXPECT_TRUE(AppendToFileBelow("/", d.substr(1) + "/raiz/a.log", "z", 0700, 0600, nullptr,
-                                FolderLink::kRefuse));
+  EXPECT_TRUE(
+      AppendToFileBelow("/", d.substr(1) + "/raiz/a.log", "z", 0700, 0600, FolderLink::kRefuse)
+          .Ok());
   EXPECT_EQ(ReadFile(dir.path() / "raiz/a.log"), "z");
   // Followed, the same link leads to its folder.
-  EXPECT_TRUE(AppendToFileBelow(d + "/atalho/", "2026/a.log", "y", 0700, 0600, nullptr,
-                                FolderLink::kFollow));
+  EXPECT_TRUE(
+      AppendToFileBelow(d + "/atalho/", "2026/a.log", "y", 0700, 0600, FolderLink::kFollow).Ok());
   EXPECT_EQ(ReadFile(fora.path() / "2026/a.log"), "y");
 }
 
@@ -454,7 +456,7 @@ TEST(AppendFile, WritesBelowAFolderWithTheStandardInputClosed) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::close(0);
-      ::_exit(AppendToFileBelow(dir.str(), nome, "x", 0700, 0600, nullptr, link) ? 0 : 1);
+      ::_exit(AppendToFileBelow(dir.str(), nome, "x", 0700, 0600, link).Ok() ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <new>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -187,6 +188,42 @@ TEST(CommandTest, WhatCannotStartSaysSoAndWhy) {
   ExpectNoChildren();
 }
 
+// Each call that sets a program up (the pipe it writes to, its attributes,
+// its streams, its folder) is checked: when any one fails, nothing starts
+// and the command fails with the system's reason. In a folder they are
+// twelve: the read end's flag, the attributes (made, then their signal mask,
+// signal defaults, group and flags) and the actions (made, then standard
+// input, output, error, folder and the closing of the rest). A lack of memory
+// there is the monitor's own.
+TEST(CommandTest, ASetUpCallThatFailsStartsNothingAndSaysWhy) {
+  TempDir dir;
+  const std::filesystem::path mark = dir.path() / "rodou";
+  const std::string command = "touch " + mark.string();
+  int firstStarted = 0;  // the first call whose failure let the program start: past the set-up
+  for (int call = 1; call <= 40; ++call) {
+    std::filesystem::remove(mark);
+    OverrideSpawnSetUpFailure(EINVAL, call);
+    const CommandResult result = RunCommandLine(command, dir.path().string());
+    OverrideSpawnSetUpFailure(0);
+    if (result.started) {
+      if (firstStarted == 0) firstStarted = call;
+      EXPECT_TRUE(std::filesystem::exists(mark)) << call;
+      continue;
+    }
+    EXPECT_EQ(firstStarted, 0) << "call " << call << " failed after call " << firstStarted
+                               << " was let through unchecked";
+    EXPECT_EQ(result.startError, "Invalid argument") << call;
+    EXPECT_FALSE(std::filesystem::exists(mark)) << call;
+  }
+  EXPECT_EQ(firstStarted, 13) << "a set-up call was let through unchecked";
+  for (const int failing : {1, 12}) {
+    OverrideSpawnSetUpFailure(ENOMEM, failing);
+    EXPECT_THROW(RunProgram({"true"}, dir.path().string()), std::bad_alloc) << failing;
+    OverrideSpawnSetUpFailure(0);
+  }
+  ExpectNoChildren();
+}
+
 // The lowest descriptor number free now, when the two after it are free
 // too; -1 otherwise.
 int LowestFreeOfThree() {
@@ -207,7 +244,7 @@ std::string RaisedUnderLimit(rlim_t limit, const std::string& command) {
   // The limit goes back before the error is looked at: a sanitizer's check
   // of its type needs descriptors of its own.
   try {
-    RunCommandLine(command, "");
+    static_cast<void>(RunCommandLine(command, ""));  // only what it raises counts
   } catch (const EResourceExhausted& e) {
     ::setrlimit(RLIMIT_NOFILE, &before);
     return e.Message();
@@ -634,7 +671,7 @@ TEST(LeftRunningCommandTest,
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
   std::string raised;
   try {
-    RunCommandLine(command, dir.str());
+    static_cast<void>(RunCommandLine(command, dir.str()));  // only what it raises counts
   } catch (const EResourceExhausted& e) {
     ::setrlimit(RLIMIT_NOFILE, &before);  // a sanitizer's type check needs descriptors
     raised = e.Message();

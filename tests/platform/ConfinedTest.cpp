@@ -247,11 +247,12 @@ TEST(ConfinedTest, TheChildEndsWithItsCaller) {
   ASSERT_EQ(::chmod(fifo.c_str(), 0666), 0);
   const pid_t caller = ::fork();
   if (caller == 0) {
-    RunConfined(kNobody, seconds(60), [&] {
+    // Ended from outside: nobody reads what it answers.
+    static_cast<void>(RunConfined(kNobody, seconds(60), [&] {
       std::ofstream(fifo) << ::getpid();
       for (;;) ::pause();
       return std::string();
-    });
+    }));
     _exit(0);
   }
   // The child's id, once it has written it (a FIFO nobody writes to yet

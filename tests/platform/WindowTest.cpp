@@ -392,7 +392,7 @@ TEST(WindowServerGoneTest, ABrokenConnectionFailsTheCallAndTheProgramGoesOn) {
   const auto start = steady_clock::now();
   ::testing::internal::CaptureStderr();
   EXPECT_THAT(
-      [&] { CloseWindow(window.window(), seconds(30)); },
+      [&] { static_cast<void>(CloseWindow(window.window(), seconds(30))); },
       Raises<Exception>("A conexão com o servidor X \"" + server.name() + "\" foi perdida."));
   killer.join();
   // The call reports the loss; Xlib prints no line of its own.

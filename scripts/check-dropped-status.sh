@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# A platform result that reports failure cannot be dropped unsaid: a call
+# that ignores a Status, a Result or a reported outcome must not build
+# cleanly, while one that says so with IgnoreFailure() must.
+# Usage: check-dropped-status.sh <source folder> <C++ compiler>
+set -euo pipefail
+root=$1
+compiler=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+compiles() {  # compiles the snippet on standard input, warnings as errors
+  cat > "$work/snippet.cpp"
+  "$compiler" -std=c++20 -fsyntax-only -Wall -Wextra -Werror -I "$root/src" "$work/snippet.cpp" \
+    2> "$work/errors.txt"
+}
+
+failed=0
+while IFS='|' read -r what include call; do
+  if printf '#include "%s"\nvoid f() { %s; }\n' "$include" "$call" | compiles; then
+    echo "FAIL: dropping the result of $what builds without a word"
+    failed=1
+  elif ! grep -q 'nodiscard\|unused-result' "$work/errors.txt"; then
+    echo "FAIL: dropping the result of $what fails for another reason:"
+    cat "$work/errors.txt"
+    failed=1
+  fi
+done <<'CASES'
+a Status|platform/Status.h|marvex::platform::Status::Failure("x")
+a Result|platform/Status.h|[]() -> marvex::platform::Result<int> { return 1; }()
+an append|platform/AtomicFile.h|marvex::platform::AppendToFile("/tmp/x", "y")
+a command's run|platform/Command.h|marvex::platform::RunProgram({"true"}, "")
+a release of a descriptor|platform/Fd.h|marvex::platform::Fd(3).Release()
+CASES
+
+if ! printf '#include "platform/Folders.h"\nvoid f() { marvex::platform::CreateFolders("/tmp/x", 0700).IgnoreFailure(); }\n' |
+  compiles; then
+  echo "FAIL: a failure ignored on purpose does not build:"
+  cat "$work/errors.txt"
+  failed=1
+fi
+exit $failed

@@ -1,0 +1,77 @@
+#pragma once
+// How the platform layer says that something failed: one way for all of it.
+//
+// A function that can fail in a way its caller must handle answers a Status
+// when it has nothing else to give, or a Result<T> when it gives a value:
+// the value, or why there is none. Both are [[nodiscard]], so a caller that
+// drops one gets a warning at build time, and the house builds without
+// warnings; a caller that has a reason to go on regardless says so with
+// IgnoreFailure() and a comment. The reason says what failed, where and why,
+// the system's own reason included, in Portuguese; never a secret's value.
+//
+// Nothing in the platform layer raises for a failure its caller must
+// handle. Raising is kept for what no caller may take for a failure of what
+// it asked: this process's own lack of a resource (EResourceExhausted, and
+// std::bad_alloc for memory), and the few functions whose callers follow
+// routines that raise by their own contract (a file written whole or not at
+// all, a file opened only beneath its folder).
+//
+// A report of how something ran (a command's exit status, the end of a
+// window step, a printer added or not) is a value, not a failure: its type
+// is [[nodiscard]] too, since dropping one drops what the caller must log.
+//
+//   const Status written = AppendToFile(path, text);
+//   if (!written.Ok()) Log("Não foi possível gravar: " + written.Why());
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace marvex::platform {
+
+class [[nodiscard]] Status {
+ public:
+  static Status Success() { return Status(); }
+  // A failure for the reason `why`, which is never empty.
+  static Status Failure(std::string why) {
+    return Status(why.empty() ? std::string("motivo desconhecido") : std::move(why));
+  }
+
+  bool Ok() const { return !why_.has_value(); }
+  // Why it failed; "" when it did not.
+  const std::string& Why() const {
+    static const std::string kNone;
+    return why_ ? *why_ : kNone;
+  }
+  // Goes on whatever the outcome; the caller's comment says why it may.
+  void IgnoreFailure() const {}
+
+ private:
+  Status() = default;
+  explicit Status(std::string why) : why_(std::move(why)) {}
+  std::optional<std::string> why_;
+};
+
+template <typename T>
+class [[nodiscard]] Result {
+ public:
+  Result(T value) : value_(std::move(value)) {}  // NOLINT: a value is a success
+  // A failure; `failure` must not be a success (it becomes one without a
+  // reason, "motivo desconhecido", rather than a value nobody gave).
+  Result(Status failure)  // NOLINT: a failure converts as it is
+      : status_(failure.Ok() ? Status::Failure("") : std::move(failure)) {}
+
+  bool Ok() const { return value_.has_value(); }
+  const std::string& Why() const { return status_.Why(); }
+  const Status& ToStatus() const { return status_; }
+  // The value; only when Ok().
+  const T& Value() const& { return *value_; }
+  T& Value() & { return *value_; }
+  T&& Value() && { return std::move(*value_); }
+
+ private:
+  std::optional<T> value_;
+  Status status_ = Status::Success();
+};
+
+}  // namespace marvex::platform
