@@ -218,15 +218,20 @@ TEST(ServiceCommandsProgramTest, AStartedProgramStartsCleanAndACommandCutByAStop
     const std::string line = started.AwaitLine(seconds(40));
     ASSERT_FALSE(line.empty()) << c.what << "\n" << testing::TodaysLog(dir.path());
     const pid_t program = std::stoi(line);
-    // Its shell wrote the line, and then becomes the program (exec).
+    // Its shell wrote the line, and then becomes the program (exec), whose
+    // loader holds the C library open for a moment while it maps it: the
+    // program has begun once it is "sleep" with that descriptor closed. One
+    // the spawn left open would stay, and fail the check below.
+    const std::vector<std::string> standard = {"0", "1", "2"};
     const auto until = std::chrono::steady_clock::now() + 10s;
-    while (testing::ReadFile("/proc/" + line + "/comm") != "sleep\n" &&
+    while ((testing::ReadFile("/proc/" + line + "/comm") != "sleep\n" ||
+            Descriptors(program) != standard) &&
            std::chrono::steady_clock::now() < until)
       std::this_thread::sleep_for(1ms);
     ASSERT_EQ(testing::ReadFile("/proc/" + line + "/comm"), "sleep\n") << c.what;
     EXPECT_EQ(WithoutGlibcSignals(StatusField(program, "SigBlk")), 0u) << c.what;
     EXPECT_EQ(WithoutGlibcSignals(StatusField(program, "SigIgn")), 0u) << c.what;
-    EXPECT_EQ(Descriptors(program), (std::vector<std::string>{"0", "1", "2"})) << c.what;
+    EXPECT_EQ(Descriptors(program), standard) << c.what;
 
     kill(pid, SIGTERM);
     EXPECT_EQ(testing::AwaitExit(pid, 10s), 0) << c.what;
