@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/Abandon.h"
+#include "platform/Clock.h"
 #include "platform/ResourceExhausted.h"
 
 static_assert(LIBCURL_VERSION_NUM >= 0x075700, "CURLOPT_QUICK_EXIT needs libcurl 7.87 or later");
@@ -166,6 +167,10 @@ bool Conectado(CURL* pEasy) {
   return conexao > 0;
 }
 
+// The longest one wait between steps lasts; libcurl shortens it to its next
+// timer.
+constexpr Int64 kEsperaMaximaMs = 60 * 60 * 1000;
+
 // Drives the one transfer of `pMulti` to its end and answers its result.
 // The wait between steps lasts until a socket or one of libcurl's own timers
 // (the connect limit) needs it, the stall limit or the whole transfer's limit
@@ -173,11 +178,14 @@ bool Conectado(CURL* pEasy) {
 // wakes it. The stall limit is kept here rather than by libcurl's
 // low-speed check, which averages over a window that still counts the
 // request just sent, and so gives a short limit up to six seconds late.
+// Both limits are measured on the clock in force, so that a test's clock
+// runs them out when it moves; the connect limit is libcurl's, on the
+// machine's time.
 CURLcode Conduz(CURLM* pMulti, CURL* pEasy, Int64 pLimiteParadoMs, Int64 pPrazoTotalMs) {
-  using Relogio = std::chrono::steady_clock;
+  Clock& relogio = CurrentClock();
   const AbandonWake acorda([pMulti] { curl_multi_wakeup(pMulti); });
   const std::chrono::milliseconds limite(pLimiteParadoMs);
-  const auto inicio = Relogio::now();
+  const auto inicio = relogio.SteadyNow();
   const bool comPrazo = pPrazoTotalMs > 0;
   const auto fimPrazo = inicio + std::chrono::milliseconds(comPrazo ? pPrazoTotalMs : 0);
   curl_off_t movidos = -1;
@@ -187,11 +195,10 @@ CURLcode Conduz(CURLM* pMulti, CURL* pEasy, Int64 pLimiteParadoMs, Int64 pPrazoT
     Verifica(curl_multi_perform(pMulti, &ativas));
     if (ativas == 0) break;
     if (ThreadAbandoned()) throw EHttpTransfer(TFalha::Abandonada, "");
-    // libcurl shortens this wait to its next timer.
-    constexpr Int64 kEsperaMaximaMs = 60 * 60 * 1000;
     Int64 esperaMs = kEsperaMaximaMs;
     if (comPrazo) {
-      const auto resta = std::chrono::ceil<std::chrono::milliseconds>(fimPrazo - Relogio::now());
+      const auto resta =
+          std::chrono::ceil<std::chrono::milliseconds>(fimPrazo - relogio.SteadyNow());
       if (resta.count() <= 0)
         throw EHttpTransfer(TFalha::Transferencia,
                             "Tempo total esgotado: resposta incompleta após " +
@@ -199,7 +206,7 @@ CURLcode Conduz(CURLM* pMulti, CURL* pEasy, Int64 pLimiteParadoMs, Int64 pPrazoT
       esperaMs = std::min<Int64>(resta.count(), esperaMs);
     }
     if (Conectado(pEasy)) {
-      const auto agora = Relogio::now();
+      const auto agora = relogio.SteadyNow();
       if (const curl_off_t agoraMovidos = Movidos(pEasy); agoraMovidos != movidos) {
         movidos = agoraMovidos;
         ultimoMovimento = agora;
@@ -211,7 +218,13 @@ CURLcode Conduz(CURLM* pMulti, CURL* pEasy, Int64 pLimiteParadoMs, Int64 pPrazoT
                                                        std::to_string(pLimiteParadoMs) + " ms");
       esperaMs = std::min<Int64>(resta.count(), esperaMs);
     }
-    Verifica(curl_multi_poll(pMulti, nullptr, 0, static_cast<int>(esperaMs), nullptr));
+    relogio.WaitWakeable(
+        std::chrono::milliseconds(esperaMs),
+        [pMulti](std::chrono::milliseconds pReal) {
+          const Int64 ms = std::clamp<Int64>(pReal.count(), 0, kEsperaMaximaMs);
+          Verifica(curl_multi_poll(pMulti, nullptr, 0, static_cast<int>(ms), nullptr));
+        },
+        [pMulti] { curl_multi_wakeup(pMulti); });
   }
   int restantes = 0;
   while (const CURLMsg* mensagem = curl_multi_info_read(pMulti, &restantes)) {

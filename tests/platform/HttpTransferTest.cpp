@@ -26,6 +26,7 @@
 #include "platform/Abandon.h"
 #include "platform/ResourceExhausted.h"
 #include "support/ChildRun.h"
+#include "support/FakeClock.h"
 #include "support/LoopbackListener.h"
 #include "support/Raises.h"
 #include "support/ScopedEnv.h"
@@ -916,6 +917,54 @@ TEST(HttpTransferTest, AStallEndsATransferAndSlowSteadyMovementDoesNot) {
   ASSERT_EQ(lento.Pedidos().size(), 1u);
   EXPECT_EQ(lento.Pedidos()[0].size() - lento.Pedidos()[0].find("\r\n\r\n") - 4,
             pedido.Corpo.size());
+}
+
+// The read time-out and the whole transfer's limit are kept on the clock in
+// force: a test's clock runs them out to the millisecond, with no real time
+// spent waiting. (The tests above run them out on the machine's time.)
+TEST(HttpTransferTest, TheLimitsRunOutOnTheClockInForce) {
+  struct Caso {
+    const char* oQue;
+    Int64 leitura, prazo;
+    std::string erro;
+  } casos[] = {
+      {"read time-out", 30000, 0, "Tempo de leitura esgotado: nada recebido em 30000 ms"},
+      {"whole-transfer limit", 600000, 60000,
+       "Tempo total esgotado: resposta incompleta após 60000 ms"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.oQue);
+    testing::FakeClock relogio;
+    testing::LoopbackListener silent;  // takes the connection, never answers
+    ASSERT_TRUE(silent.ok());
+    THttpPedido pedido;
+    pedido.URL = "http://127.0.0.1:" + std::to_string(silent.port()) + "/r";
+    pedido.ReadTimeoutMs = caso.leitura;
+    pedido.PrazoTotalMs = caso.prazo;
+    const milliseconds limite(caso.prazo > 0 ? caso.prazo : caso.leitura);
+    const AbandonFlag flag = NewAbandonFlag();
+    auto transfer = std::async(std::launch::async, [&] {
+      SetThreadAbandonFlag(flag);
+      std::string resposta;
+      TransfereHttp(pedido, resposta);
+    });
+    // A failed assertion leaves no transfer behind waiting on this clock.
+    const struct Abandona {
+      const AbandonFlag& flag;
+      ~Abandona() { flag->Raise(); }
+    } abandona{flag};
+    // Connected (the read time-out waits only then), nothing moved yet: each
+    // wait lasts what is left of the limit.
+    ASSERT_TRUE(relogio.AwaitWakeableWait(limite));
+    relogio.Advance(limite - 1ms);
+    ASSERT_TRUE(relogio.AwaitWakeableWait(1ms));
+    EXPECT_EQ(transfer.wait_for(0s), std::future_status::timeout);
+    relogio.Advance(1ms);
+    ASSERT_EQ(transfer.wait_for(seconds(5)), std::future_status::ready);
+    EXPECT_THAT([&] { transfer.get(); }, RaisesWhere<EHttpTransfer>(AllOf(
+                                             Field(&EHttpTransfer::Falha, TFalha::Transferencia),
+                                             Field(&EHttpTransfer::Detalhe, caso.erro))));
+  }
 }
 
 // ---- A name server that never answers ------------------------------------
