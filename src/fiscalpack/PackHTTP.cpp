@@ -16,19 +16,19 @@ long PortaProxy(const std::string& pPorta) {
 
 // The pack's wording of a request that did not complete.
 std::string Mensagem(const platform::EHttpTransfer& pErro) {
-  using TFalha = platform::EHttpTransfer::TFalha;
-  switch (pErro.Falha) {
-    case TFalha::Cliente: return "Erro HTTP: não foi possível criar o cliente.";
-    case TFalha::Memoria: return "Erro HTTP: sem memória para o cabeçalho.";
-    case TFalha::Cabecalho:
-      return "Erro HTTP: cabeçalho \"" + pErro.Detalhe + "\" com quebra de linha.";
-    case TFalha::Abandonada: return "Erro HTTP: transferência abandonada.";
-    case TFalha::Limite:
-      return "Erro HTTP: resposta maior que o limite de " + pErro.Detalhe + " bytes.";
-    case TFalha::Opcao:
-    case TFalha::Transferencia: break;
+  using Failure = platform::EHttpTransfer::Failure;
+  switch (pErro.failure) {
+    case Failure::kClient: return "Erro HTTP: não foi possível criar o cliente.";
+    case Failure::kMemory: return "Erro HTTP: sem memória para o cabeçalho.";
+    case Failure::kHeader:
+      return "Erro HTTP: cabeçalho \"" + pErro.detail + "\" com quebra de linha.";
+    case Failure::kAbandoned: return "Erro HTTP: transferência abandonada.";
+    case Failure::kLimit:
+      return "Erro HTTP: resposta maior que o limite de " + pErro.detail + " bytes.";
+    case Failure::kOption:
+    case Failure::kTransfer: break;
   }
-  return "Erro HTTP: " + pErro.Detalhe;
+  return "Erro HTTP: " + pErro.detail;
 }
 
 }  // namespace
@@ -37,25 +37,25 @@ void TACBrHTTP::HTTPMethod(const std::string& Method, const std::string& AURL) {
   FRespHTTP.clear();
   FHTTPSend.ResultCode = 0;
 
-  platform::THttpPedido pedido;
-  pedido.Metodo = Method;
-  pedido.URL = AURL;
-  pedido.ContentType = FHTTPSend.MimeType;
-  pedido.Corpo = FHTTPSend.Document;
-  pedido.Cabecalhos = FHTTPSend.Headers;
-  pedido.ProxyHost = ProxyHost;
-  pedido.ProxyPorta = PortaProxy(ProxyPort);
-  pedido.ProxyUsuario = ProxyUser;
-  pedido.ProxySenha = ProxyPass;
-  pedido.ConnectTimeoutMs = TimeOut;
-  pedido.ReadTimeoutMs = TimeOut;
+  platform::HttpRequest pedido;
+  pedido.method = Method;
+  pedido.url = AURL;
+  pedido.contentType = FHTTPSend.MimeType;
+  pedido.body = FHTTPSend.Document;
+  pedido.headers = FHTTPSend.Headers;
+  pedido.proxyHost = ProxyHost;
+  pedido.proxyPort = PortaProxy(ProxyPort);
+  pedido.proxyUser = ProxyUser;
+  pedido.proxyPassword = ProxyPass;
+  pedido.connectTimeoutMs = TimeOut;
+  pedido.readTimeoutMs = TimeOut;
   // A server that sends a byte now and then never trips the read time-out;
   // the whole request gets the connect and read time-outs together.
-  pedido.PrazoTotalMs = 2 * static_cast<Int64>(std::max<Integer>(TimeOut, 1));
+  pedido.totalLimitMs = 2 * static_cast<Int64>(std::max<Integer>(TimeOut, 1));
 
   long status = 0;
   try {
-    status = platform::TransfereHttp(pedido, FRespHTTP).Status;
+    status = platform::TransferHttp(pedido, FRespHTTP).status;
   } catch (const platform::EHttpTransfer& erro) {
     throw EACBrHTTPError(Mensagem(erro));
   }

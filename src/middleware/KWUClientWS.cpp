@@ -165,7 +165,7 @@ std::string TClientWS::MensagemErroConexao(const std::string& pMensagem,
                                            const std::string& pEnderecoWS,
                                            const std::string& pOrigem) {
   return "Erro ao realizar conexão com o Middleware: " + pMensagem + " [" + pOrigem +
-         "]. Endereço WS: " + platform::EnderecoSemCredenciais(pEnderecoWS);
+         "]. Endereço WS: " + platform::AddressWithoutCredentials(pEnderecoWS);
 }
 
 std::unique_ptr<TAPIResult> TClientWS::APIResultErro(const std::string& pMensagem) {
@@ -257,7 +257,7 @@ std::unique_ptr<TSobreMercalo> TClientWS::SobreTolerante(const std::string& pEnd
 }
 
 std::string TClientWS::EnderecoSobre(const std::string& pEnderecoWS) {
-  return platform::EnderecoSemCredenciais(MontaURL(pEnderecoWS, kPathSobre, ""));
+  return platform::AddressWithoutCredentials(MontaURL(pEnderecoWS, kPathSobre, ""));
 }
 
 std::unique_ptr<TSobreMercalo> TClientWS::LeSobre(const std::string& pEnderecoWS, Int64 pTimeOut,
@@ -289,10 +289,9 @@ std::string TClientWS::ConectaMiddleware(const std::string& pEnderecoWS,
                                          const std::string& pTipoRetorno, Int64 pTimeOut,
                                          const TCfgProxy* pCfgProxy) {
   const bool simples = pTipoRetorno == TipoRetornoSimples();
-  THttpResposta resposta =
-      PostaConexao(pEnderecoWS, kPathSessao, ToJSONString(GetJSONSessao(pTipoRetorno)), pTimeOut,
-                   pCfgProxy, "TClientWS.ConectaMiddleware",
-                   simples ? kLimiteRespostaCurta : platform::kLimiteRespostaHttp);
+  THttpResposta resposta = PostaConexao(
+      pEnderecoWS, kPathSessao, ToJSONString(GetJSONSessao(pTipoRetorno)), pTimeOut, pCfgProxy,
+      "TClientWS.ConectaMiddleware", simples ? kLimiteRespostaCurta : platform::kHttpReplyLimit);
   return resposta.Status == 200 ? std::move(resposta.Corpo) : std::string();
 }
 

@@ -20,7 +20,7 @@
 // longer one fails the call as a connection error does: the about call and
 // the simple session reply, a few hundred bytes at most, up to
 // kLimiteRespostaCurta (64 KiB); the service calls and the complete session
-// reply, which may carry lists of records, up to platform::kLimiteRespostaHttp
+// reply, which may carry lists of records, up to platform::kHttpReplyLimit
 // (64 MiB). The limit bounds the memory a reply may take once decoded: a
 // JSON text costs up to some sixty times its size as values.
 
@@ -139,7 +139,7 @@ class TClientWS {
   // `pLimiteResposta` bytes.
   static std::unique_ptr<THttpCliente> CriaIdHTTP(
       bool pBasico, const std::string& pToken, Int64 pTimeOut, const TCfgProxy* pCfgProxy,
-      Int64 pLimiteResposta = platform::kLimiteRespostaHttp);
+      Int64 pLimiteResposta = platform::kHttpReplyLimit);
   // The base address and the path joined by one "/", then the parameter.
   static std::string MontaURL(const std::string& pBase, const std::string& pPath,
                               const std::string& pParametro);

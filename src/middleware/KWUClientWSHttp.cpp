@@ -10,17 +10,17 @@ namespace {
 
 // The REST client's wording of a request that did not complete.
 std::string Mensagem(const platform::EHttpTransfer& pErro) {
-  using TFalha = platform::EHttpTransfer::TFalha;
-  switch (pErro.Falha) {
-    case TFalha::Cliente: return "Não foi possível criar o cliente HTTP.";
-    case TFalha::Memoria: return "Sem memória para o cabeçalho HTTP.";
-    case TFalha::Cabecalho: return "Cabeçalho HTTP \"" + pErro.Detalhe + "\" com quebra de linha.";
-    case TFalha::Abandonada: return "Transferência HTTP abandonada.";
-    case TFalha::Limite: return "Resposta HTTP maior que o limite de " + pErro.Detalhe + " bytes.";
-    case TFalha::Opcao:
-    case TFalha::Transferencia: break;
+  using Failure = platform::EHttpTransfer::Failure;
+  switch (pErro.failure) {
+    case Failure::kClient: return "Não foi possível criar o cliente HTTP.";
+    case Failure::kMemory: return "Sem memória para o cabeçalho HTTP.";
+    case Failure::kHeader: return "Cabeçalho HTTP \"" + pErro.detail + "\" com quebra de linha.";
+    case Failure::kAbandoned: return "Transferência HTTP abandonada.";
+    case Failure::kLimit: return "Resposta HTTP maior que o limite de " + pErro.detail + " bytes.";
+    case Failure::kOption:
+    case Failure::kTransfer: break;
   }
-  return pErro.Detalhe;
+  return pErro.detail;
 }
 
 // The charset parameter of a Content-Type value ("application/json;
@@ -45,31 +45,31 @@ std::string Charset(std::string_view pContentType) {
 }  // namespace
 
 THttpResposta THttpCliente::Post(const std::string& pURL, const std::string& pCorpo) const {
-  platform::THttpPedido pedido;
-  pedido.Metodo = "POST";
-  pedido.URL = pURL;
-  pedido.ContentType = FConfig.ContentType;
-  pedido.Corpo = pCorpo;
-  pedido.Cabecalhos = FConfig.Cabecalhos;
-  pedido.BasicAuth = FConfig.BasicAuth;
-  pedido.Usuario = FConfig.Usuario;
-  pedido.Senha = FConfig.Senha;
-  pedido.ProxyHost = FConfig.ProxyHost;
-  pedido.ProxyPorta = FConfig.ProxyPorta;
-  pedido.ProxyUsuario = FConfig.ProxyUsuario;
-  pedido.ProxySenha = FConfig.ProxySenha;
-  pedido.ConnectTimeoutMs = FConfig.ConnectTimeoutMs;
-  pedido.ReadTimeoutMs = FConfig.ReadTimeoutMs;
-  pedido.PrazoTotalMs = FConfig.PrazoTotalMs;
-  pedido.LimiteResposta = FConfig.LimiteResposta;
+  platform::HttpRequest pedido;
+  pedido.method = "POST";
+  pedido.url = pURL;
+  pedido.contentType = FConfig.ContentType;
+  pedido.body = pCorpo;
+  pedido.headers = FConfig.Cabecalhos;
+  pedido.basicAuth = FConfig.BasicAuth;
+  pedido.user = FConfig.Usuario;
+  pedido.password = FConfig.Senha;
+  pedido.proxyHost = FConfig.ProxyHost;
+  pedido.proxyPort = FConfig.ProxyPorta;
+  pedido.proxyUser = FConfig.ProxyUsuario;
+  pedido.proxyPassword = FConfig.ProxySenha;
+  pedido.connectTimeoutMs = FConfig.ConnectTimeoutMs;
+  pedido.readTimeoutMs = FConfig.ReadTimeoutMs;
+  pedido.totalLimitMs = FConfig.PrazoTotalMs;
+  pedido.replyLimit = FConfig.LimiteResposta;
 
   THttpResposta resposta;
   try {
-    const platform::THttpResultado resultado = platform::TransfereHttp(pedido, resposta.Corpo);
-    resposta.Status = resultado.Status;
-    resposta.Proxy = resultado.Proxy;
+    const platform::HttpResult resultado = platform::TransferHttp(pedido, resposta.Corpo);
+    resposta.Status = resultado.status;
+    resposta.Proxy = resultado.proxy;
     // A body without a declared charset is kept as it came, not copied.
-    if (const std::string charset = Charset(resultado.ContentType); !charset.empty())
+    if (const std::string charset = Charset(resultado.contentType); !charset.empty())
       resposta.Corpo = platform::CharsetToUtf8(resposta.Corpo, charset);
   } catch (const platform::EHttpTransfer& erro) {
     throw Exception(Mensagem(erro));

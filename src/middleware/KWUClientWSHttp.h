@@ -40,7 +40,7 @@ struct THttpConfig {
   // trickles; 0 or less for no such limit.
   Int64 PrazoTotalMs = 0;
   // The largest reply body accepted, in bytes.
-  Int64 LimiteResposta = platform::kLimiteRespostaHttp;
+  Int64 LimiteResposta = platform::kHttpReplyLimit;
 };
 
 struct THttpResposta {

@@ -21,6 +21,10 @@ class RealClock final : public Clock {
  public:
   std::chrono::system_clock::time_point Now() override { return std::chrono::system_clock::now(); }
 
+  std::chrono::steady_clock::time_point SteadyNow() override {
+    return std::chrono::steady_clock::now();
+  }
+
   bool WaitFor(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
                Milliseconds timeout, const std::function<bool()>& done) override {
     const auto deadline = std::chrono::steady_clock::now() + Clamped(timeout);
@@ -42,6 +46,12 @@ class RealClock final : public Clock {
       const int ready = PollAbandonable(&watched, 1, static_cast<int>(span.count()));
       if (ready != 0 || left <= kPollLongest || ThreadAbandoned()) return ready > 0;
     }
+  }
+
+  // The machine's time is the caller's own: its wait measures the time-out.
+  void WaitWakeable(Milliseconds timeout, const std::function<void(Milliseconds)>& wait,
+                    const std::function<void()>&) override {
+    wait(Clamped(timeout));
   }
 };
 

@@ -20,6 +20,10 @@ class Clock {
   // The current moment.
   virtual std::chrono::system_clock::time_point Now() = 0;
 
+  // A moment to measure lengths of time from: it never jumps when the
+  // machine's date is set, as Now() may.
+  virtual std::chrono::steady_clock::time_point SteadyNow() = 0;
+
   // Waits on `cv` with `lock` held until `done()` is true or `timeout` has
   // passed on this clock, or the calling thread is abandoned; answers `done()`.
   // Negative timeouts wait not at all.
@@ -32,6 +36,16 @@ class Clock {
   // this clock, or the calling thread is abandoned; answers whether `fd` is
   // ready. Negative timeouts wait not at all.
   virtual bool WaitReadable(int fd, Milliseconds timeout) = 0;
+
+  // Runs `wait`, the caller's own wait on something this clock cannot see (a
+  // library's sockets), so that it ends by `timeout` on this clock at the
+  // latest. `wait` blocks for at most the real time it is given, or until
+  // `wake` is called (from any thread; a call made before it blocks still
+  // ends it), or until whatever else the caller watches happens, its
+  // thread's abandon included. It may end early: the caller looks at the
+  // time again and waits anew.
+  virtual void WaitWakeable(Milliseconds timeout, const std::function<void(Milliseconds)>& wait,
+                            const std::function<void()>& wake) = 0;
 };
 
 // The real clock of the machine.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/Abandon.h"
+#include "platform/Clock.h"
 #include "platform/ResourceExhausted.h"
 
 static_assert(LIBCURL_VERSION_NUM >= 0x075700, "CURLOPT_QUICK_EXIT needs libcurl 7.87 or later");
@@ -18,7 +19,7 @@ static_assert(LIBCURL_VERSION_NUM >= 0x075700, "CURLOPT_QUICK_EXIT needs libcurl
 namespace marvex::platform {
 namespace {
 
-using TFalha = EHttpTransfer::TFalha;
+using Failure = EHttpTransfer::Failure;
 
 struct EasyFree {
   void operator()(CURL* h) const { curl_easy_cleanup(h); }
@@ -26,77 +27,77 @@ struct EasyFree {
 struct MultiFree {
   void operator()(CURLM* m) const { curl_multi_cleanup(m); }
 };
-struct ListaFree {
+struct ListFree {
   void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 using Easy = std::unique_ptr<CURL, EasyFree>;
 using Multi = std::unique_ptr<CURLM, MultiFree>;
-using Lista = std::unique_ptr<curl_slist, ListaFree>;
+using List = std::unique_ptr<curl_slist, ListFree>;
 
 // libcurl's global set-up is not safe to race with the first transfers of
 // other threads, so it runs once, before the first handle.
-void IniciaCurl() {
-  static std::once_flag uma;
-  std::call_once(uma, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+void InitCurl() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 // Where the answer's body goes, and how much of it may still come.
-struct Destino {
-  std::string& corpo;
-  size_t resta;
-  bool excedido = false;
+struct BodySink {
+  std::string& body;
+  size_t left;
+  bool exceeded = false;
 };
 
-// Makes room in `pCorpo` for `pMais` more bytes, within `pTeto`. The room
+// Makes room in `body` for `more` more bytes, within `ceiling`. The room
 // doubles, as a string's does, until doubling would reach half the limit;
 // then it takes the limit at once. So the last copy is of less than half
 // the limit, and a body at the limit has taken at most the limit, where
 // plain doubling can end by copying nearly the limit into the limit (twice
 // the limit at that moment). A fresh string is reserved exactly what it is
 // asked; reserve() on a string that has room already would double it anyway.
-void Cresce(std::string& pCorpo, size_t pMais, size_t pTeto) {
-  const size_t falta = pCorpo.size() + pMais;
-  if (falta <= pCorpo.capacity()) return;
-  const size_t dobro = 2 * pCorpo.capacity();
-  std::string maior;
-  maior.reserve(std::max(falta, dobro >= pTeto / 2 ? pTeto : dobro));
-  maior.append(pCorpo);
-  pCorpo.swap(maior);
+void Grow(std::string& body, size_t more, size_t ceiling) {
+  const size_t needed = body.size() + more;
+  if (needed <= body.capacity()) return;
+  const size_t doubled = 2 * body.capacity();
+  std::string larger;
+  larger.reserve(std::max(needed, doubled >= ceiling / 2 ? ceiling : doubled));
+  larger.append(body);
+  body.swap(larger);
 }
 
 // A piece that would pass the limit ends the transfer (libcurl takes a short
 // count as a write error) before it is kept.
-size_t Recebe(char* pDados, size_t pTamanho, size_t pQuantidade, void* pDestino) {
-  Destino& destino = *static_cast<Destino*>(pDestino);
-  const size_t tamanho = pTamanho * pQuantidade;
-  if (tamanho > destino.resta) {
-    destino.excedido = true;
+size_t TakeBody(char* data, size_t size, size_t count, void* userData) {
+  BodySink& sink = *static_cast<BodySink*>(userData);
+  const size_t bytes = size * count;
+  if (bytes > sink.left) {
+    sink.exceeded = true;
     return 0;
   }
-  Cresce(destino.corpo, tamanho, destino.corpo.size() + destino.resta);
-  destino.resta -= tamanho;
-  destino.corpo.append(pDados, tamanho);
-  return tamanho;
+  Grow(sink.body, bytes, sink.body.size() + sink.left);
+  sink.left -= bytes;
+  sink.body.append(data, bytes);
+  return bytes;
 }
 
 // The reply's head as it arrives, every response's (a proxy's answer to
 // CONNECT and interim ones included). The head may take at most
 // CURL_MAX_HTTP_HEADER bytes in all, the most libcurl lets one line of it
 // take, so that one limit holds whether one line or many make it long.
-struct Cabeca {
+struct Head {
   size_t bytes = 0;
-  bool excedida = false;
+  bool exceeded = false;
 };
 
-size_t RecebeCabeca(char*, size_t pTamanho, size_t pQuantidade, void* pCabeca) {
-  Cabeca& cabeca = *static_cast<Cabeca*>(pCabeca);
-  const size_t tamanho = pTamanho * pQuantidade;
-  cabeca.bytes += tamanho;
-  if (cabeca.bytes > CURL_MAX_HTTP_HEADER) {
-    cabeca.excedida = true;
+size_t TakeHead(char*, size_t size, size_t count, void* userData) {
+  Head& head = *static_cast<Head*>(userData);
+  const size_t bytes = size * count;
+  head.bytes += bytes;
+  if (head.bytes > CURL_MAX_HTTP_HEADER) {
+    head.exceeded = true;
     return 0;  // libcurl ends the transfer
   }
-  return tamanho;
+  return bytes;
 }
 
 // The transfer's sockets are made here rather than by libcurl, which shows
@@ -104,46 +105,45 @@ size_t RecebeCabeca(char*, size_t pTamanho, size_t pQuantidade, void* pCabeca) {
 // system's reason is kept, so that the monitor's own lack of descriptors is
 // never taken for the peer's silence. They are closed on exec, so that no
 // program a command starts holds a connection of this process.
-curl_socket_t AbreSocket(void* pFalta, curlsocktype, curl_sockaddr* pEndereco) {
-  const int fd =
-      ::socket(pEndereco->family, pEndereco->socktype | SOCK_CLOEXEC, pEndereco->protocol);
-  if (fd < 0 && IsDescriptorExhaustion(errno)) *static_cast<int*>(pFalta) = errno;
+curl_socket_t OpenSocket(void* lacking, curlsocktype, curl_sockaddr* address) {
+  const int fd = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+  if (fd < 0 && IsDescriptorExhaustion(errno)) *static_cast<int*>(lacking) = errno;
   return fd < 0 ? CURL_SOCKET_BAD : fd;
 }
 
-void AcrescentaLinha(Lista& pLista, const std::string& pLinha) {
-  curl_slist* nova = curl_slist_append(pLista.get(), pLinha.c_str());
-  if (nova == nullptr) throw EHttpTransfer(TFalha::Memoria, "");
-  pLista.release();
-  pLista.reset(nova);
+void AppendLine(List& list, const std::string& line) {
+  curl_slist* added = curl_slist_append(list.get(), line.c_str());
+  if (added == nullptr) throw EHttpTransfer(Failure::kMemory, "");
+  list.release();
+  list.reset(added);
 }
 
-void Acrescenta(Lista& pLista, const std::string& pNome, const std::string& pValor) {
+void AppendHeader(List& list, const std::string& name, const std::string& value) {
   // A value with a line break would start a header of its own.
-  if ((pNome + pValor).find_first_of("\r\n") != std::string::npos)
-    throw EHttpTransfer(TFalha::Cabecalho, pNome);
-  AcrescentaLinha(pLista, pNome + ": " + pValor);
+  if ((name + value).find_first_of("\r\n") != std::string::npos)
+    throw EHttpTransfer(Failure::kHeader, name);
+  AppendLine(list, name + ": " + value);
 }
 
 template <class T>
-void Opcao(CURL* h, CURLoption pOpcao, T pValor) {
-  const CURLcode rc = curl_easy_setopt(h, pOpcao, pValor);
-  if (rc != CURLE_OK) throw EHttpTransfer(TFalha::Opcao, curl_easy_strerror(rc));
+void SetOption(CURL* h, CURLoption option, T value) {
+  const CURLcode rc = curl_easy_setopt(h, option, value);
+  if (rc != CURLE_OK) throw EHttpTransfer(Failure::kOption, curl_easy_strerror(rc));
 }
 
-void Verifica(CURLMcode pCodigo) {
-  if (pCodigo != CURLM_OK) throw EHttpTransfer(TFalha::Transferencia, curl_multi_strerror(pCodigo));
+void Check(CURLMcode code) {
+  if (code != CURLM_OK) throw EHttpTransfer(Failure::kTransfer, curl_multi_strerror(code));
 }
 
 // The easy handle's stay in the multi handle, for the length of one transfer.
-class Anexo {
+class Attachment {
  public:
-  Anexo(CURLM* pMulti, CURL* pEasy) : multi_(pMulti), easy_(pEasy) {
-    Verifica(curl_multi_add_handle(multi_, easy_));
+  Attachment(CURLM* multi, CURL* easy) : multi_(multi), easy_(easy) {
+    Check(curl_multi_add_handle(multi_, easy_));
   }
-  ~Anexo() { curl_multi_remove_handle(multi_, easy_); }
-  Anexo(const Anexo&) = delete;
-  Anexo& operator=(const Anexo&) = delete;
+  ~Attachment() { curl_multi_remove_handle(multi_, easy_); }
+  Attachment(const Attachment&) = delete;
+  Attachment& operator=(const Attachment&) = delete;
 
  private:
   CURLM* multi_;
@@ -151,139 +151,147 @@ class Anexo {
 };
 
 // Bytes the transfer has moved so far, both ways, headers included.
-curl_off_t Movidos(CURL* pEasy) {
-  curl_off_t recebidos = 0, enviados = 0;
-  long cabecalhos = 0;
-  curl_easy_getinfo(pEasy, CURLINFO_SIZE_DOWNLOAD_T, &recebidos);
-  curl_easy_getinfo(pEasy, CURLINFO_SIZE_UPLOAD_T, &enviados);
-  curl_easy_getinfo(pEasy, CURLINFO_HEADER_SIZE, &cabecalhos);
-  return recebidos + enviados + cabecalhos;
+curl_off_t BytesMoved(CURL* easy) {
+  curl_off_t received = 0, sent = 0;
+  long headers = 0;
+  curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+  curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+  curl_easy_getinfo(easy, CURLINFO_HEADER_SIZE, &headers);
+  return received + sent + headers;
 }
 
-bool Conectado(CURL* pEasy) {
-  curl_off_t conexao = 0;
-  curl_easy_getinfo(pEasy, CURLINFO_CONNECT_TIME_T, &conexao);
-  return conexao > 0;
+bool Connected(CURL* easy) {
+  curl_off_t connectTime = 0;
+  curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connectTime);
+  return connectTime > 0;
 }
 
-// Drives the one transfer of `pMulti` to its end and answers its result.
+// The longest one wait between steps lasts; libcurl shortens it to its next
+// timer.
+constexpr Int64 kLongestWaitMs = 60 * 60 * 1000;
+
+// Drives the one transfer of `multi` to its end and answers its result.
 // The wait between steps lasts until a socket or one of libcurl's own timers
 // (the connect limit) needs it, the stall limit or the whole transfer's limit
-// (`pPrazoTotalMs`, none when 0 or less) runs out, or the thread's abandon
+// (`totalLimitMs`, none when 0 or less) runs out, or the thread's abandon
 // wakes it. The stall limit is kept here rather than by libcurl's
 // low-speed check, which averages over a window that still counts the
 // request just sent, and so gives a short limit up to six seconds late.
-CURLcode Conduz(CURLM* pMulti, CURL* pEasy, Int64 pLimiteParadoMs, Int64 pPrazoTotalMs) {
-  using Relogio = std::chrono::steady_clock;
-  const AbandonWake acorda([pMulti] { curl_multi_wakeup(pMulti); });
-  const std::chrono::milliseconds limite(pLimiteParadoMs);
-  const auto inicio = Relogio::now();
-  const bool comPrazo = pPrazoTotalMs > 0;
-  const auto fimPrazo = inicio + std::chrono::milliseconds(comPrazo ? pPrazoTotalMs : 0);
-  curl_off_t movidos = -1;
-  auto ultimoMovimento = inicio;
+// Both limits are measured on the clock in force, so that a test's clock
+// runs them out when it moves; the connect limit is libcurl's, on the
+// machine's time.
+CURLcode Drive(CURLM* multi, CURL* easy, Int64 stallLimitMs, Int64 totalLimitMs) {
+  Clock& clock = CurrentClock();
+  const AbandonWake wake([multi] { curl_multi_wakeup(multi); });
+  const std::chrono::milliseconds limit(stallLimitMs);
+  const auto start = clock.SteadyNow();
+  const bool hasTotalLimit = totalLimitMs > 0;
+  const auto totalEnd = start + std::chrono::milliseconds(hasTotalLimit ? totalLimitMs : 0);
+  curl_off_t moved = -1;
+  auto lastMove = start;
   for (;;) {
-    int ativas = 0;
-    Verifica(curl_multi_perform(pMulti, &ativas));
-    if (ativas == 0) break;
-    if (ThreadAbandoned()) throw EHttpTransfer(TFalha::Abandonada, "");
-    // libcurl shortens this wait to its next timer.
-    constexpr Int64 kEsperaMaximaMs = 60 * 60 * 1000;
-    Int64 esperaMs = kEsperaMaximaMs;
-    if (comPrazo) {
-      const auto resta = std::chrono::ceil<std::chrono::milliseconds>(fimPrazo - Relogio::now());
-      if (resta.count() <= 0)
-        throw EHttpTransfer(TFalha::Transferencia,
-                            "Tempo total esgotado: resposta incompleta após " +
-                                std::to_string(pPrazoTotalMs) + " ms");
-      esperaMs = std::min<Int64>(resta.count(), esperaMs);
+    int running = 0;
+    Check(curl_multi_perform(multi, &running));
+    if (running == 0) break;
+    if (ThreadAbandoned()) throw EHttpTransfer(Failure::kAbandoned, "");
+    Int64 waitMs = kLongestWaitMs;
+    if (hasTotalLimit) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(totalEnd - clock.SteadyNow());
+      if (left.count() <= 0)
+        throw EHttpTransfer(Failure::kTransfer, "Tempo total esgotado: resposta incompleta após " +
+                                                    std::to_string(totalLimitMs) + " ms");
+      waitMs = std::min<Int64>(left.count(), waitMs);
     }
-    if (Conectado(pEasy)) {
-      const auto agora = Relogio::now();
-      if (const curl_off_t agoraMovidos = Movidos(pEasy); agoraMovidos != movidos) {
-        movidos = agoraMovidos;
-        ultimoMovimento = agora;
+    if (Connected(easy)) {
+      const auto now = clock.SteadyNow();
+      if (const curl_off_t movedNow = BytesMoved(easy); movedNow != moved) {
+        moved = movedNow;
+        lastMove = now;
       }
-      const auto resta =
-          std::chrono::ceil<std::chrono::milliseconds>(ultimoMovimento + limite - agora);
-      if (resta.count() <= 0)
-        throw EHttpTransfer(TFalha::Transferencia, "Tempo de leitura esgotado: nada recebido em " +
-                                                       std::to_string(pLimiteParadoMs) + " ms");
-      esperaMs = std::min<Int64>(resta.count(), esperaMs);
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(lastMove + limit - now);
+      if (left.count() <= 0)
+        throw EHttpTransfer(Failure::kTransfer, "Tempo de leitura esgotado: nada recebido em " +
+                                                    std::to_string(stallLimitMs) + " ms");
+      waitMs = std::min<Int64>(left.count(), waitMs);
     }
-    Verifica(curl_multi_poll(pMulti, nullptr, 0, static_cast<int>(esperaMs), nullptr));
+    clock.WaitWakeable(
+        std::chrono::milliseconds(waitMs),
+        [multi](std::chrono::milliseconds real) {
+          const Int64 ms = std::clamp<Int64>(real.count(), 0, kLongestWaitMs);
+          Check(curl_multi_poll(multi, nullptr, 0, static_cast<int>(ms), nullptr));
+        },
+        [multi] { curl_multi_wakeup(multi); });
   }
-  int restantes = 0;
-  while (const CURLMsg* mensagem = curl_multi_info_read(pMulti, &restantes)) {
-    if (mensagem->msg == CURLMSG_DONE) return mensagem->data.result;
+  int remaining = 0;
+  while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
+    if (message->msg == CURLMSG_DONE) return message->data.result;
   }
   return CURLE_FAILED_INIT;  // not reached: an ended transfer leaves its message
 }
 
 // The proxy's address as the log may show it, with the port libcurl uses:
 // one written in the host wins over the one given apart.
-std::string EnderecoProxy(const THttpPedido& pPedido) {
-  std::string endereco = EnderecoSemCredenciais(pPedido.ProxyHost);
-  const size_t esquema = endereco.find("://");
-  const size_t inicio = esquema == std::string::npos ? 0 : esquema + 3;
-  const std::string autoridade = endereco.substr(inicio, endereco.find('/', inicio) - inicio);
-  const size_t colchete = autoridade.rfind(']');
-  const bool temPorta =
-      autoridade.find(':', colchete == std::string::npos ? 0 : colchete) != std::string::npos;
-  if (!temPorta && pPedido.ProxyPorta > 0) endereco += ":" + std::to_string(pPedido.ProxyPorta);
-  return endereco;
+std::string ProxyAddress(const HttpRequest& request) {
+  std::string address = AddressWithoutCredentials(request.proxyHost);
+  const size_t scheme = address.find("://");
+  const size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+  const std::string authority = address.substr(start, address.find('/', start) - start);
+  const size_t bracket = authority.rfind(']');
+  const bool hasPort =
+      authority.find(':', bracket == std::string::npos ? 0 : bracket) != std::string::npos;
+  if (!hasPort && request.proxyPort > 0) address += ":" + std::to_string(request.proxyPort);
+  return address;
 }
 
-bool CorpoComecou(CURL* pEasy) {
-  curl_off_t recebidos = 0;
-  curl_easy_getinfo(pEasy, CURLINFO_SIZE_DOWNLOAD_T, &recebidos);
-  return recebidos > 0;
+bool BodyStarted(CURL* easy) {
+  curl_off_t received = 0;
+  curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+  return received > 0;
 }
 
-// The error of a transfer that libcurl ended with `pCodigo`, named by where
+// The error of a transfer that libcurl ended with `code`, named by where
 // it failed. Through a proxy, libcurl's only connection is to the proxy: a
 // failure before that connection (and the tunnel through it) is made is the
 // proxy's, whatever libcurl's text calls it.
-EHttpTransfer Falhou(CURL* pEasy, CURLcode pCodigo, const char* pTexto, const Cabeca& pCabeca,
-                     const THttpPedido& pPedido) {
-  if (pCabeca.excedida ||
+EHttpTransfer FailureOf(CURL* easy, CURLcode code, const char* text, const Head& head,
+                        const HttpRequest& request) {
+  if (head.exceeded ||
       // libcurl reports a line of the head longer than its limit as "out of
       // memory"; while the head arrives, nothing else it does takes more
       // than a few bytes.
-      (pCodigo == CURLE_OUT_OF_MEMORY && (pCabeca.bytes > 0 || Conectado(pEasy)) &&
-       !CorpoComecou(pEasy)))
-    return EHttpTransfer(TFalha::Transferencia, "cabeçalho da resposta grande demais");
-  if (pPedido.ProxyHost.empty()) return EHttpTransfer(TFalha::Transferencia, pTexto);
-  const std::string proxy = EnderecoProxy(pPedido);
-  long resposta = 0;
-  curl_easy_getinfo(pEasy, CURLINFO_HTTP_CONNECTCODE, &resposta);
-  if (resposta >= 300)
-    return EHttpTransfer(TFalha::Transferencia,
-                         "Resposta HTTP " + std::to_string(resposta) + " do proxy " + proxy +
+      (code == CURLE_OUT_OF_MEMORY && (head.bytes > 0 || Connected(easy)) && !BodyStarted(easy)))
+    return EHttpTransfer(Failure::kTransfer, "cabeçalho da resposta grande demais");
+  if (request.proxyHost.empty()) return EHttpTransfer(Failure::kTransfer, text);
+  const std::string proxy = ProxyAddress(request);
+  long tunnelCode = 0;
+  curl_easy_getinfo(easy, CURLINFO_HTTP_CONNECTCODE, &tunnelCode);
+  if (tunnelCode >= 300)
+    return EHttpTransfer(Failure::kTransfer,
+                         "Resposta HTTP " + std::to_string(tunnelCode) + " do proxy " + proxy +
                              " ao pedido de túnel (CONNECT)",
                          proxy);
   // A tunnel made: what fails through it (the TLS handshake, the reply) is
   // the server's.
-  if (resposta >= 200) return EHttpTransfer(TFalha::Transferencia, pTexto);
-  if (pCodigo == CURLE_COULDNT_RESOLVE_PROXY || pCodigo == CURLE_PROXY || !Conectado(pEasy))
-    return EHttpTransfer(TFalha::Transferencia,
-                         "Falha na conexão com o proxy " + proxy + ": " + pTexto, proxy);
-  return EHttpTransfer(TFalha::Transferencia, pTexto);
+  if (tunnelCode >= 200) return EHttpTransfer(Failure::kTransfer, text);
+  if (code == CURLE_COULDNT_RESOLVE_PROXY || code == CURLE_PROXY || !Connected(easy))
+    return EHttpTransfer(Failure::kTransfer, "Falha na conexão com o proxy " + proxy + ": " + text,
+                         proxy);
+  return EHttpTransfer(Failure::kTransfer, text);
 }
 
 }  // namespace
 
-std::string EnderecoSemCredenciais(const std::string& pEndereco) {
-  const size_t esquema = pEndereco.find("://");
-  const size_t inicio = esquema == std::string::npos ? 0 : esquema + 3;
-  const size_t fim = std::min(pEndereco.find_first_of("/?#", inicio), pEndereco.size());
-  const size_t arroba = pEndereco.rfind('@', fim == 0 ? 0 : fim - 1);
-  if (arroba == std::string::npos || arroba < inicio) return pEndereco;
-  return pEndereco.substr(0, inicio) + pEndereco.substr(arroba + 1);
+std::string AddressWithoutCredentials(const std::string& address) {
+  const size_t scheme = address.find("://");
+  const size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+  const size_t end = std::min(address.find_first_of("/?#", start), address.size());
+  const size_t at = address.rfind('@', end == 0 ? 0 : end - 1);
+  if (at == std::string::npos || at < start) return address;
+  return address.substr(0, start) + address.substr(at + 1);
 }
 
-THttpResultado TransfereHttp(const THttpPedido& pPedido, std::string& pResposta) {
-  IniciaCurl();
+HttpResult TransferHttp(const HttpRequest& request, std::string& reply) {
+  InitCurl();
   // A handle that libcurl could not make for want of a descriptor (the
   // multi handle's wake-up pair) leaves the system's reason in errno. A
   // multi handle made without its wake-up pair fails the wake-up that an
@@ -291,94 +299,95 @@ THttpResultado TransfereHttp(const THttpPedido& pPedido, std::string& pResposta)
   errno = 0;
   Easy h(curl_easy_init());
   Multi multi(curl_multi_init());
-  const int falhaInicio = errno;
-  const bool acordavel = multi && curl_multi_wakeup(multi.get()) == CURLM_OK;
-  if ((!h || !acordavel) && IsDescriptorExhaustion(falhaInicio))
-    RaiseResourceExhausted(falhaInicio, "criar o cliente HTTP");
-  if (!h || !multi) throw EHttpTransfer(TFalha::Cliente, "");
+  const int initError = errno;
+  const bool wakeable = multi && curl_multi_wakeup(multi.get()) == CURLM_OK;
+  if ((!h || !wakeable) && IsDescriptorExhaustion(initError))
+    RaiseResourceExhausted(initError, "criar o cliente HTTP");
+  if (!h || !multi) throw EHttpTransfer(Failure::kClient, "");
   CURL* e = h.get();
 
-  Lista cabecalhos;
-  const bool post = pPedido.Metodo == "POST";
-  if (post) Acrescenta(cabecalhos, "Content-Type", pPedido.ContentType);
+  List headers;
+  const bool post = request.method == "POST";
+  if (post) AppendHeader(headers, "Content-Type", request.contentType);
   // No "100-continue" round trip before larger bodies.
-  AcrescentaLinha(cabecalhos, "Expect:");
-  for (const auto& [nome, valor] : pPedido.Cabecalhos) Acrescenta(cabecalhos, nome, valor);
+  AppendLine(headers, "Expect:");
+  for (const auto& [name, value] : request.headers) AppendHeader(headers, name, value);
 
-  char erro[CURL_ERROR_SIZE] = "";
-  Opcao(e, CURLOPT_ERRORBUFFER, erro);
-  Opcao(e, CURLOPT_URL, pPedido.URL.c_str());
-  Opcao(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  char errorText[CURL_ERROR_SIZE] = "";
+  SetOption(e, CURLOPT_ERRORBUFFER, errorText);
+  SetOption(e, CURLOPT_URL, request.url.c_str());
+  SetOption(e, CURLOPT_PROTOCOLS_STR, "http,https");
   if (post) {
-    Opcao(e, CURLOPT_POST, 1L);
-    Opcao(e, CURLOPT_POSTFIELDS, pPedido.Corpo.data());
-    Opcao(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(pPedido.Corpo.size()));
-  } else if (pPedido.Metodo != "GET") {
-    Opcao(e, CURLOPT_CUSTOMREQUEST, pPedido.Metodo.c_str());
+    SetOption(e, CURLOPT_POST, 1L);
+    SetOption(e, CURLOPT_POSTFIELDS, request.body.data());
+    SetOption(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+  } else if (request.method != "GET") {
+    SetOption(e, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   }
-  Opcao(e, CURLOPT_HTTPHEADER, cabecalhos.get());
-  Opcao(e, CURLOPT_FOLLOWLOCATION, 0L);
-  Opcao(e, CURLOPT_NOSIGNAL, 1L);
+  SetOption(e, CURLOPT_HTTPHEADER, headers.get());
+  SetOption(e, CURLOPT_FOLLOWLOCATION, 0L);
+  SetOption(e, CURLOPT_NOSIGNAL, 1L);
   // A transfer dropped while libcurl's resolver thread still waits on a name
   // server that does not answer leaves that thread to end by itself when the
   // system's look-up gives up, rather than waiting for it: an abandon or a
   // time-out then ends the transfer at once, whatever the name server does.
-  Opcao(e, CURLOPT_QUICK_EXIT, 1L);
-  const Int64 limite = std::max<Int64>(pPedido.LimiteResposta, 0);
-  Destino destino{pResposta, static_cast<size_t>(limite)};
-  Opcao(e, CURLOPT_WRITEFUNCTION, &Recebe);
-  Opcao(e, CURLOPT_WRITEDATA, &destino);
-  Cabeca cabeca;
-  Opcao(e, CURLOPT_HEADERFUNCTION, &RecebeCabeca);
-  Opcao(e, CURLOPT_HEADERDATA, &cabeca);
+  SetOption(e, CURLOPT_QUICK_EXIT, 1L);
+  const Int64 limit = std::max<Int64>(request.replyLimit, 0);
+  BodySink sink{reply, static_cast<size_t>(limit)};
+  SetOption(e, CURLOPT_WRITEFUNCTION, &TakeBody);
+  SetOption(e, CURLOPT_WRITEDATA, &sink);
+  Head head;
+  SetOption(e, CURLOPT_HEADERFUNCTION, &TakeHead);
+  SetOption(e, CURLOPT_HEADERDATA, &head);
 
-  int faltaSocket = 0;
-  Opcao(e, CURLOPT_OPENSOCKETFUNCTION, &AbreSocket);
-  Opcao(e, CURLOPT_OPENSOCKETDATA, &faltaSocket);
+  int socketLack = 0;
+  SetOption(e, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
+  SetOption(e, CURLOPT_OPENSOCKETDATA, &socketLack);
 
-  Opcao(e, CURLOPT_CONNECTTIMEOUT_MS,
-        static_cast<long>(std::max<Int64>(pPedido.ConnectTimeoutMs, 1)));
+  SetOption(e, CURLOPT_CONNECTTIMEOUT_MS,
+            static_cast<long>(std::max<Int64>(request.connectTimeoutMs, 1)));
 
-  if (pPedido.BasicAuth) {
-    Opcao(e, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
-    Opcao(e, CURLOPT_USERNAME, pPedido.Usuario.c_str());
-    Opcao(e, CURLOPT_PASSWORD, pPedido.Senha.c_str());
+  if (request.basicAuth) {
+    SetOption(e, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
+    SetOption(e, CURLOPT_USERNAME, request.user.c_str());
+    SetOption(e, CURLOPT_PASSWORD, request.password.c_str());
   }
 
   // An empty proxy (never the environment's) means a direct connection.
-  Opcao(e, CURLOPT_PROXY, pPedido.ProxyHost.c_str());
-  if (!pPedido.ProxyHost.empty()) {
-    Opcao(e, CURLOPT_NOPROXY, "");
-    if (pPedido.ProxyPorta > 0) Opcao(e, CURLOPT_PROXYPORT, static_cast<long>(pPedido.ProxyPorta));
-    if (!pPedido.ProxyUsuario.empty()) {
-      Opcao(e, CURLOPT_PROXYUSERNAME, pPedido.ProxyUsuario.c_str());
-      Opcao(e, CURLOPT_PROXYPASSWORD, pPedido.ProxySenha.c_str());
+  SetOption(e, CURLOPT_PROXY, request.proxyHost.c_str());
+  if (!request.proxyHost.empty()) {
+    SetOption(e, CURLOPT_NOPROXY, "");
+    if (request.proxyPort > 0)
+      SetOption(e, CURLOPT_PROXYPORT, static_cast<long>(request.proxyPort));
+    if (!request.proxyUser.empty()) {
+      SetOption(e, CURLOPT_PROXYUSERNAME, request.proxyUser.c_str());
+      SetOption(e, CURLOPT_PROXYPASSWORD, request.proxyPassword.c_str());
     }
   }
 
   CURLcode rc;
   {
-    const Anexo anexo(multi.get(), e);
-    rc = Conduz(multi.get(), e, std::max<Int64>(pPedido.ReadTimeoutMs, 1), pPedido.PrazoTotalMs);
+    const Attachment attachment(multi.get(), e);
+    rc = Drive(multi.get(), e, std::max<Int64>(request.readTimeoutMs, 1), request.totalLimitMs);
   }
-  if (destino.excedido) throw EHttpTransfer(TFalha::Limite, std::to_string(limite));
-  if (rc != CURLE_OK && faltaSocket != 0)
-    RaiseResourceExhausted(faltaSocket, "abrir a conexão HTTP");
+  if (sink.exceeded) throw EHttpTransfer(Failure::kLimit, std::to_string(limit));
+  if (rc != CURLE_OK && socketLack != 0) RaiseResourceExhausted(socketLack, "abrir a conexão HTTP");
   if (rc != CURLE_OK)
-    throw Falhou(e, rc, erro[0] != '\0' ? erro : curl_easy_strerror(rc), cabeca, pPedido);
-  THttpResultado resultado;
-  curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &resultado.Status);
+    throw FailureOf(e, rc, errorText[0] != '\0' ? errorText : curl_easy_strerror(rc), head,
+                    request);
+  HttpResult result;
+  curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &result.status);
   // Only a proxy asks for the proxy's credentials; a proxy that forwards
   // plain HTTP gives its answer as the transfer's own (through a tunnel,
   // the answers are the server's).
-  long tunel = 0;
-  curl_easy_getinfo(e, CURLINFO_HTTP_CONNECTCODE, &tunel);
-  if (resultado.Status == 407 && !pPedido.ProxyHost.empty() && tunel == 0)
-    resultado.Proxy = EnderecoProxy(pPedido);
-  const char* tipo = nullptr;
-  if (curl_easy_getinfo(e, CURLINFO_CONTENT_TYPE, &tipo) == CURLE_OK && tipo != nullptr)
-    resultado.ContentType = tipo;
-  return resultado;
+  long tunnel = 0;
+  curl_easy_getinfo(e, CURLINFO_HTTP_CONNECTCODE, &tunnel);
+  if (result.status == 407 && !request.proxyHost.empty() && tunnel == 0)
+    result.proxy = ProxyAddress(request);
+  const char* type = nullptr;
+  if (curl_easy_getinfo(e, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type != nullptr)
+    result.contentType = type;
+  return result;
 }
 
 }  // namespace marvex::platform

@@ -27,79 +27,79 @@ namespace marvex::platform {
 // the family's bulk replies (lists of records, fiscal documents). A call
 // whose replies are small sets a limit that fits them: the limit bounds the
 // bytes received, and whoever decodes them may need many times as much.
-inline constexpr Int64 kLimiteRespostaHttp = 64 * 1024 * 1024;
+inline constexpr Int64 kHttpReplyLimit = 64 * 1024 * 1024;
 
-struct THttpPedido {
-  // "GET", "POST" or any other verb; a POST sends `Corpo` with `ContentType`.
-  std::string Metodo = "GET";
-  std::string URL;
-  std::string ContentType;
-  std::string Corpo;
+struct HttpRequest {
+  // "GET", "POST" or any other verb; a POST sends `body` with `contentType`.
+  std::string method = "GET";
+  std::string url;
+  std::string contentType;
+  std::string body;
   // Further request headers, name and value, sent in this order.
-  std::vector<std::pair<std::string, std::string>> Cabecalhos;
-  // Basic authentication, sent with the first request, when `BasicAuth`.
-  bool BasicAuth = false;
-  std::string Usuario;
-  std::string Senha;
+  std::vector<std::pair<std::string, std::string>> headers;
+  // Basic authentication, sent with the first request, when `basicAuth`.
+  bool basicAuth = false;
+  std::string user;
+  std::string password;
   // An empty host means a direct connection; a port of 0 or less, libcurl's.
-  std::string ProxyHost;
-  Int64 ProxyPorta = 0;
-  std::string ProxyUsuario;
-  std::string ProxySenha;
+  std::string proxyHost;
+  Int64 proxyPort = 0;
+  std::string proxyUser;
+  std::string proxyPassword;
   // Both at least 1 ms; the read time-out is the longest time a connected
   // transfer may go without a byte sent or received.
-  Int64 ConnectTimeoutMs = 30000;
-  Int64 ReadTimeoutMs = 30000;
+  Int64 connectTimeoutMs = 30000;
+  Int64 readTimeoutMs = 30000;
   // The longest the whole transfer may take, however slowly the bytes
   // trickle; 0 or less for no such limit.
-  Int64 PrazoTotalMs = 0;
+  Int64 totalLimitMs = 0;
   // The largest answer body accepted, in bytes; a longer one fails the
   // transfer. The body held never takes more room than this.
-  Int64 LimiteResposta = kLimiteRespostaHttp;
+  Int64 replyLimit = kHttpReplyLimit;
 };
 
 // Why a request did not complete; callers word it for their own users.
 class EHttpTransfer : public Exception {
  public:
-  enum class TFalha {
-    Cliente,        // libcurl gave no handle
-    Memoria,        // no memory for the header list
-    Cabecalho,      // a header name or value holds a line break (Detalhe: its name)
-    Opcao,          // libcurl refused a setting (Detalhe: its text)
-    Transferencia,  // the transfer failed (Detalhe: libcurl's text)
-    Abandonada,     // the calling thread was abandoned
-    Limite,         // the answer's body passed LimiteResposta (Detalhe: the limit in bytes)
+  enum class Failure {
+    kClient,     // libcurl gave no handle
+    kMemory,     // no memory for the header list
+    kHeader,     // a header name or value holds a line break (detail: its name)
+    kOption,     // libcurl refused a setting (detail: its text)
+    kTransfer,   // the transfer failed (detail: libcurl's text)
+    kAbandoned,  // the calling thread was abandoned
+    kLimit,      // the answer's body passed replyLimit (detail: the limit in bytes)
   };
-  EHttpTransfer(TFalha pFalha, const std::string& pDetalhe, const std::string& pProxy = "")
-      : Exception(pDetalhe), Falha(pFalha), Detalhe(pDetalhe), Proxy(pProxy) {}
-  TFalha Falha;
-  std::string Detalhe;
-  // The proxy's address (EnderecoSemCredenciais) when the proxy failed or
-  // refused the tunnel, and Detalhe then says so naming it; else empty.
-  std::string Proxy;
+  EHttpTransfer(Failure why, const std::string& text, const std::string& proxyAddress = "")
+      : Exception(text), failure(why), detail(text), proxy(proxyAddress) {}
+  Failure failure;
+  std::string detail;
+  // The proxy's address (AddressWithoutCredentials) when the proxy failed or
+  // refused the tunnel, and detail then says so naming it; else empty.
+  std::string proxy;
 };
 
-struct THttpResultado {
-  long Status = 0;
+struct HttpResult {
+  long status = 0;
   // The answer's Content-Type header as sent ("text/html; charset=ISO-8859-1"),
   // empty when it had none.
-  std::string ContentType;
-  // The proxy's address (EnderecoSemCredenciais) when the status is the
+  std::string contentType;
+  // The proxy's address (AddressWithoutCredentials) when the status is the
   // proxy's own answer rather than the server's: a 407 through a proxy that
   // forwards plain HTTP. Empty otherwise.
-  std::string Proxy;
+  std::string proxy;
 };
 
-// `pEndereco` ("http://usuario:senha@host:8080/caminho", "usuario@host")
+// `address` ("http://usuario:senha@host:8080/caminho", "usuario@host")
 // without the user and password written into it: what a log may show.
-std::string EnderecoSemCredenciais(const std::string& pEndereco);
+std::string AddressWithoutCredentials(const std::string& address);
 
-// Performs `pPedido` and answers the status, whatever it is, and the content
-// type; the body of the answer is appended to `pResposta` as it arrives, its
+// Performs `request` and answers the status, whatever it is, and the content
+// type; the body of the answer is appended to `reply` as it arrives, its
 // bytes as sent (what arrived before a failure stays). A request that does
 // not complete raises EHttpTransfer, or EResourceExhausted when it failed
 // because this process lacked a descriptor (its handles or its socket could
 // not be made): that is never the peer's failure.
-THttpResultado TransfereHttp(const THttpPedido& pPedido, std::string& pResposta);
+HttpResult TransferHttp(const HttpRequest& request, std::string& reply);
 
 }  // namespace marvex::platform

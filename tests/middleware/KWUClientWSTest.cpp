@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -512,13 +513,15 @@ TEST_F(ClientWSTest, StalledReplyFailsAfterTheReadTimeOut) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.erro);
-    const auto inicio = Clock::now();
-    EXPECT_THAT(caso.chamada, Raises<Exception>(StartsWith(caso.erro)));
-    const auto decorrido = Clock::now() - inicio;
-    EXPECT_GE(decorrido, std::chrono::milliseconds(900));
-    // One second after the request went out, give or take the machine's load;
-    // well before the server would answer (20 s).
-    EXPECT_LT(decorrido, std::chrono::milliseconds(2500));
+    auto chamada = std::async(std::launch::async, [&] {
+      EXPECT_THAT(caso.chamada, Raises<Exception>(StartsWith(caso.erro)));
+    });
+    // The request out, the transfer waits out its read time-out of 1 s on the
+    // clock; time moved past it ends the call, well before the server would
+    // answer (20 s).
+    ASSERT_TRUE(clock_.AwaitWakeableWait(std::chrono::seconds(1)));
+    clock_.Advance(std::chrono::seconds(1));
+    ASSERT_EQ(chamada.wait_for(std::chrono::seconds(10)), std::future_status::ready);
   }
   EXPECT_EQ(lento.Pedidos("TConexaoAPI/Sobre").size(), 1u);
   EXPECT_EQ(lento.Pedidos(kServico).size(), 1u);

@@ -26,6 +26,7 @@
 #include "platform/Abandon.h"
 #include "platform/ResourceExhausted.h"
 #include "support/ChildRun.h"
+#include "support/FakeClock.h"
 #include "support/LoopbackListener.h"
 #include "support/Raises.h"
 #include "support/ScopedEnv.h"
@@ -46,7 +47,7 @@ using ::testing::Not;
 using testing::Raises;
 using testing::RaisesWhere;
 using testing::ScriptedHttpServer;
-using TFalha = EHttpTransfer::TFalha;
+using Failure = EHttpTransfer::Failure;
 
 std::string Cabeca(std::string_view pCorpoInfo) {
   return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n" + std::string(pCorpoInfo) + "\r\n";
@@ -181,18 +182,18 @@ constexpr char kRespostaCurta[] =
 TEST(HttpTransferTest, AbandonEndsATransferThatNothingAnswersAtOnce) {
   testing::LoopbackListener silent;  // takes the connection, never answers
   ASSERT_TRUE(silent.ok());
-  THttpPedido pedido;
-  pedido.Metodo = "POST";
-  pedido.URL = "http://127.0.0.1:" + std::to_string(silent.port()) + "/datasnap/rest/x";
-  pedido.Corpo = "{}";
-  pedido.ReadTimeoutMs = 600000;
+  HttpRequest pedido;
+  pedido.method = "POST";
+  pedido.url = "http://127.0.0.1:" + std::to_string(silent.port()) + "/datasnap/rest/x";
+  pedido.body = "{}";
+  pedido.readTimeoutMs = 600000;
   const AbandonFlag flag = NewAbandonFlag();
   auto transfer = std::async(std::launch::async, [&] {
     SetThreadAbandonFlag(flag);
     std::string resposta;
-    EXPECT_THAT([&] { TransfereHttp(pedido, resposta); },
+    EXPECT_THAT([&] { TransferHttp(pedido, resposta); },
                 RaisesWhere<EHttpTransfer>(
-                    Field(&EHttpTransfer::Falha, EHttpTransfer::TFalha::Abandonada)));
+                    Field(&EHttpTransfer::failure, EHttpTransfer::Failure::kAbandoned)));
   });
   ASSERT_TRUE(silent.AwaitConnection(seconds(10)));
   const auto raised = steady_clock::now();
@@ -225,22 +226,23 @@ TEST(HttpTransferTest, ReplyBodyUpToTheLimitPassesAndOneByteMoreFails) {
       c.Envia(Cabeca("Transfer-Encoding: chunked\r\n") + Pedaco(corpo.substr(0, 600)));
       c.Envia(Pedaco(corpo.substr(600)) + Pedaco(""));
     });
-    THttpPedido pedido;
-    pedido.URL = servidor.Url("r");
-    pedido.LimiteResposta = 1000;
+    HttpRequest pedido;
+    pedido.url = servidor.Url("r");
+    pedido.replyLimit = 1000;
     std::string resposta;
     if (caso.passa) {
-      EXPECT_EQ(TransfereHttp(pedido, resposta).Status, 200);
+      EXPECT_EQ(TransferHttp(pedido, resposta).status, 200);
       EXPECT_EQ(resposta, corpo);
     } else {
       // Each matcher makes the call once.
       const auto chamada = [&] {
         resposta.clear();
-        TransfereHttp(pedido, resposta);
+        TransferHttp(pedido, resposta);
       };
-      EXPECT_THAT(chamada,
-                  AllOf(Raises<EHttpTransfer>("1000"),
-                        RaisesWhere<EHttpTransfer>(Field(&EHttpTransfer::Falha, TFalha::Limite))));
+      EXPECT_THAT(
+          chamada,
+          AllOf(Raises<EHttpTransfer>("1000"),
+                RaisesWhere<EHttpTransfer>(Field(&EHttpTransfer::failure, Failure::kLimit))));
       EXPECT_LE(resposta.size(), 1000u);
       EXPECT_EQ(resposta, std::string(resposta.size(), 'x'));
     }
@@ -255,14 +257,14 @@ TEST(HttpTransferTest, APiecePastTheLimitEndsTheTransferAtOnce) {
     ScriptedHttpServer servidor([](ScriptedHttpServer::Conexao& c) {
       if (c.Envia(Cabeca("Transfer-Encoding: chunked\r\n") + Pedaco("x"))) c.Pausa(seconds(20));
     });
-    THttpPedido pedido;
-    pedido.URL = servidor.Url("r");
-    pedido.LimiteResposta = limite;
+    HttpRequest pedido;
+    pedido.url = servidor.Url("r");
+    pedido.replyLimit = limite;
     std::string resposta;
     const auto inicio = steady_clock::now();
-    EXPECT_THAT([&] { TransfereHttp(pedido, resposta); },
-                RaisesWhere<EHttpTransfer>(AllOf(Field(&EHttpTransfer::Falha, TFalha::Limite),
-                                                 Field(&EHttpTransfer::Detalhe, "0"))));
+    EXPECT_THAT([&] { TransferHttp(pedido, resposta); },
+                RaisesWhere<EHttpTransfer>(AllOf(Field(&EHttpTransfer::failure, Failure::kLimit),
+                                                 Field(&EHttpTransfer::detail, "0"))));
     EXPECT_LT(steady_clock::now() - inicio, seconds(5));
     EXPECT_EQ(resposta, "");
   }
@@ -287,20 +289,20 @@ TEST(HttpTransferTest, TheConnectTimeOutHoldsUntilTheConnectionIsMade) {
   // A connect time-out of 0 is taken as the least there is, 1 ms.
   for (const Int64 limite : {Int64{1500}, Int64{0}}) {
     SCOPED_TRACE(limite);
-    THttpPedido pedido;
-    pedido.URL = "http://127.0.0.1:" + std::to_string(cheio.port()) + "/r";
-    pedido.ConnectTimeoutMs = limite;
-    pedido.ReadTimeoutMs = 200;
+    HttpRequest pedido;
+    pedido.url = "http://127.0.0.1:" + std::to_string(cheio.port()) + "/r";
+    pedido.connectTimeoutMs = limite;
+    pedido.readTimeoutMs = 200;
     std::string resposta;
     const auto inicio = steady_clock::now();
     // libcurl keeps two clocks on a connect, the transfer's and the
     // attempt's; whichever runs out first words the failure, and on a loaded
     // machine either may.
     EXPECT_THAT(
-        [&] { TransfereHttp(pedido, resposta); },
+        [&] { TransferHttp(pedido, resposta); },
         RaisesWhere<EHttpTransfer>(
-            AllOf(Field(&EHttpTransfer::Falha, TFalha::Transferencia),
-                  Field(&EHttpTransfer::Detalhe,
+            AllOf(Field(&EHttpTransfer::failure, Failure::kTransfer),
+                  Field(&EHttpTransfer::detail,
                         ::testing::AnyOf(HasSubstr("Failed to connect to 127.0.0.1 port " +
                                                    std::to_string(cheio.port()) + " after "),
                                          ::testing::StartsWith("Connection timed out after "))))));
@@ -327,11 +329,11 @@ TEST(HttpTransferTest, BodyAtTheLimitTakesNoMoreRoomThanTheLimit) {
     for (size_t i = 0; i < corpo.size(); i += 10000) c.Envia(Pedaco(corpo.substr(i, 10000)));
     c.Envia(Pedaco(""));
   });
-  THttpPedido pedido;
-  pedido.URL = servidor.Url("r");
-  pedido.LimiteResposta = kLimite;
+  HttpRequest pedido;
+  pedido.url = servidor.Url("r");
+  pedido.replyLimit = kLimite;
   std::string resposta;
-  EXPECT_EQ(TransfereHttp(pedido, resposta).Status, 200);
+  EXPECT_EQ(TransferHttp(pedido, resposta).status, 200);
   EXPECT_EQ(resposta, corpo);
   EXPECT_LE(resposta.capacity(), kLimite);
 }
@@ -353,15 +355,15 @@ TEST(HttpTransferTest, WholeTransferLimitEndsATrickleAndSparesAReplyThatEndsInsi
       for (size_t i = 0; i < caso.bytes; ++i)
         if (!c.Pausa(milliseconds(200)) || !c.Envia("y")) return;
     });
-    THttpPedido pedido;
-    pedido.URL = servidor.Url("r");
-    pedido.ConnectTimeoutMs = 500;
-    pedido.ReadTimeoutMs = 1000;
-    pedido.PrazoTotalMs = 1500;
+    HttpRequest pedido;
+    pedido.url = servidor.Url("r");
+    pedido.connectTimeoutMs = 500;
+    pedido.readTimeoutMs = 1000;
+    pedido.totalLimitMs = 1500;
     std::string resposta;
     auto inicio = steady_clock::now();
     if (caso.passa) {
-      EXPECT_EQ(TransfereHttp(pedido, resposta).Status, 200);
+      EXPECT_EQ(TransferHttp(pedido, resposta).status, 200);
       EXPECT_EQ(resposta, std::string(caso.bytes, 'y'));
       continue;
     }
@@ -369,10 +371,10 @@ TEST(HttpTransferTest, WholeTransferLimitEndsATrickleAndSparesAReplyThatEndsInsi
     const auto chamada = [&] {
       resposta.clear();
       inicio = steady_clock::now();
-      TransfereHttp(pedido, resposta);
+      TransferHttp(pedido, resposta);
     };
     EXPECT_THAT(chamada,
-                RaisesWhere<EHttpTransfer>(Field(&EHttpTransfer::Falha, TFalha::Transferencia)));
+                RaisesWhere<EHttpTransfer>(Field(&EHttpTransfer::failure, Failure::kTransfer)));
     EXPECT_THAT(chamada,
                 Raises<EHttpTransfer>("Tempo total esgotado: resposta incompleta após 1500 ms"));
     const auto decorrido = steady_clock::now() - inicio;
@@ -405,20 +407,20 @@ TEST(HttpTransferTest, ALineBreakInAHeaderRefusesTheRequestBeforeAnythingIsSent)
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
-    THttpPedido pedido;
-    pedido.Metodo = "POST";
-    pedido.URL = servidor.Url("r");
-    pedido.ContentType = caso.contentType;
-    pedido.Corpo = "{}";
-    pedido.Cabecalhos = caso.cabecalhos;
+    HttpRequest pedido;
+    pedido.method = "POST";
+    pedido.url = servidor.Url("r");
+    pedido.contentType = caso.contentType;
+    pedido.body = "{}";
+    pedido.headers = caso.cabecalhos;
     std::string resposta;
     if (caso.nome.empty()) {
-      EXPECT_EQ(TransfereHttp(pedido, resposta).Status, 200);
+      EXPECT_EQ(TransferHttp(pedido, resposta).status, 200);
       continue;
     }
-    EXPECT_THAT([&] { TransfereHttp(pedido, resposta); },
-                RaisesWhere<EHttpTransfer>(AllOf(Field(&EHttpTransfer::Falha, TFalha::Cabecalho),
-                                                 Field(&EHttpTransfer::Detalhe, caso.nome))));
+    EXPECT_THAT([&] { TransferHttp(pedido, resposta); },
+                RaisesWhere<EHttpTransfer>(AllOf(Field(&EHttpTransfer::failure, Failure::kHeader),
+                                                 Field(&EHttpTransfer::detail, caso.nome))));
   }
   // Only the one request without a line break reached the server.
   const std::vector<std::string> pedidos = servidor.Pedidos();
@@ -458,19 +460,19 @@ TEST(HttpTransferTest, TheRequestGoesOutAsAsked) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.metodo);
     const size_t antes = servidor.Pedidos().size();
-    THttpPedido pedido;
-    pedido.Metodo = caso.metodo;
-    pedido.URL = servidor.Url("r");
-    pedido.ContentType = "application/json";
-    pedido.Corpo = corpo;
-    pedido.Cabecalhos = {{"X-Um", "1"}, {"X-Dois", "2"}};
-    pedido.BasicAuth = caso.basicAuth;
-    pedido.Usuario = "kelvor";
-    pedido.Senha = "segredo";
+    HttpRequest pedido;
+    pedido.method = caso.metodo;
+    pedido.url = servidor.Url("r");
+    pedido.contentType = "application/json";
+    pedido.body = corpo;
+    pedido.headers = {{"X-Um", "1"}, {"X-Dois", "2"}};
+    pedido.basicAuth = caso.basicAuth;
+    pedido.user = "kelvor";
+    pedido.password = "segredo";
     std::string resposta;
-    const THttpResultado resultado = TransfereHttp(pedido, resposta);
-    EXPECT_EQ(resultado.Status, 200);
-    EXPECT_EQ(resultado.ContentType, "text/plain");
+    const HttpResult resultado = TransferHttp(pedido, resposta);
+    EXPECT_EQ(resultado.status, 200);
+    EXPECT_EQ(resultado.contentType, "text/plain");
     EXPECT_EQ(resposta, "ok");
     const std::vector<std::string> pedidos = servidor.Pedidos();
     ASSERT_EQ(pedidos.size(), antes + 1);
@@ -496,22 +498,22 @@ TEST(HttpTransferTest, AnswersTheStatusAsItCameFollowsNoRedirectAndSpeaksOnlyHtt
       "HTTP/1.1 302 Found\r\nLocation: /outro\r\nContent-Type: text/html; "
       "charset=ISO-8859-1\r\n"
       "Content-Length: 4\r\nConnection: close\r\n\r\nlogo");
-  THttpPedido pedido;
-  pedido.URL = servidor.Url("r");
+  HttpRequest pedido;
+  pedido.url = servidor.Url("r");
   std::string resposta;
-  const THttpResultado resultado = TransfereHttp(pedido, resposta);
-  EXPECT_EQ(resultado.Status, 302);
-  EXPECT_EQ(resultado.ContentType, "text/html; charset=ISO-8859-1");
+  const HttpResult resultado = TransferHttp(pedido, resposta);
+  EXPECT_EQ(resultado.status, 302);
+  EXPECT_EQ(resultado.contentType, "text/html; charset=ISO-8859-1");
   EXPECT_EQ(resposta, "logo");
   EXPECT_EQ(servidor.Pedidos().size(), 1u);
 
   for (const std::string& url : {std::string("file:///etc/hostname"),
                                  "ftp://127.0.0.1:" + std::to_string(servidor.Porta()) + "/"}) {
     SCOPED_TRACE(url);
-    pedido.URL = url;
+    pedido.url = url;
     resposta.clear();
-    EXPECT_THAT([&] { TransfereHttp(pedido, resposta); },
-                RaisesWhere<EHttpTransfer>(Field(&EHttpTransfer::Falha, TFalha::Transferencia)));
+    EXPECT_THAT([&] { TransferHttp(pedido, resposta); },
+                RaisesWhere<EHttpTransfer>(Field(&EHttpTransfer::failure, Failure::kTransfer)));
     EXPECT_EQ(resposta, "");
   }
   EXPECT_EQ(servidor.Pedidos().size(), 1u);
@@ -520,11 +522,11 @@ TEST(HttpTransferTest, AnswersTheStatusAsItCameFollowsNoRedirectAndSpeaksOnlyHtt
   testing::LoopbackListener fechado;
   const std::string porta = std::to_string(fechado.port());
   fechado.Close();
-  pedido.URL = "http://127.0.0.1:" + porta + "/r";
-  EXPECT_THAT([&] { TransfereHttp(pedido, resposta); },
-              RaisesWhere<EHttpTransfer>(
-                  AllOf(Field(&EHttpTransfer::Falha, TFalha::Transferencia),
-                        Field(&EHttpTransfer::Detalhe, HasSubstr("port " + porta)))));
+  pedido.url = "http://127.0.0.1:" + porta + "/r";
+  EXPECT_THAT(
+      [&] { TransferHttp(pedido, resposta); },
+      RaisesWhere<EHttpTransfer>(AllOf(Field(&EHttpTransfer::failure, Failure::kTransfer),
+                                       Field(&EHttpTransfer::detail, HasSubstr("port " + porta)))));
 }
 
 // Waiting for a peer that takes its time costs no CPU: the transfer sleeps
@@ -533,11 +535,11 @@ TEST(HttpTransferTest, WaitingForTheReplyTakesNoCpu) {
   ScriptedHttpServer servidor([](ScriptedHttpServer::Conexao& c) {
     if (c.Pausa(milliseconds(400))) c.Envia(Cabeca("Content-Length: 1\r\n") + "z");
   });
-  THttpPedido pedido;
-  pedido.URL = servidor.Url("r");
+  HttpRequest pedido;
+  pedido.url = servidor.Url("r");
   std::string resposta;
   const nanoseconds antes = testing::ThreadCpuTime();
-  EXPECT_EQ(TransfereHttp(pedido, resposta).Status, 200);
+  EXPECT_EQ(TransferHttp(pedido, resposta).status, 200);
   EXPECT_LT(testing::ThreadCpuTime() - antes, milliseconds(150));
   EXPECT_EQ(resposta, "z");
 }
@@ -553,10 +555,10 @@ TEST(HttpTransferTest, TheProxyGivenIsUsedAndTheEnvironmentsNever) {
   const testing::ScopedEnv semExcecao("no_proxy", std::nullopt);
   const testing::ScopedEnv semExcecaoMaiusculo("NO_PROXY", std::nullopt);
 
-  THttpPedido pedido;
-  pedido.URL = direto.Url("r");
+  HttpRequest pedido;
+  pedido.url = direto.Url("r");
   std::string resposta;
-  EXPECT_EQ(TransfereHttp(pedido, resposta).Status, 200);
+  EXPECT_EQ(TransferHttp(pedido, resposta).status, 200);
   ASSERT_EQ(direto.Pedidos().size(), 1u);
   EXPECT_EQ(LinhaDoPedido(direto.Pedidos()[0]), "GET /r HTTP/1.1");
   EXPECT_THAT(proxy.Pedidos(), IsEmpty());
@@ -564,13 +566,13 @@ TEST(HttpTransferTest, TheProxyGivenIsUsedAndTheEnvironmentsNever) {
   const testing::ScopedEnv nenhum("no_proxy", "*");
   const testing::ScopedEnv nenhumMaiusculo("NO_PROXY", "*");
 
-  pedido.URL = "http://destino.invalid/r";
-  pedido.ProxyHost = "127.0.0.1";
-  pedido.ProxyPorta = proxy.Porta();
-  EXPECT_EQ(TransfereHttp(pedido, resposta).Status, 200);
-  pedido.ProxyUsuario = "proxy";
-  pedido.ProxySenha = "chave";
-  EXPECT_EQ(TransfereHttp(pedido, resposta).Status, 200);
+  pedido.url = "http://destino.invalid/r";
+  pedido.proxyHost = "127.0.0.1";
+  pedido.proxyPort = proxy.Porta();
+  EXPECT_EQ(TransferHttp(pedido, resposta).status, 200);
+  pedido.proxyUser = "proxy";
+  pedido.proxyPassword = "chave";
+  EXPECT_EQ(TransferHttp(pedido, resposta).status, 200);
   const std::vector<std::string> pedidos = proxy.Pedidos();
   ASSERT_EQ(pedidos.size(), 2u);
   for (const std::string& recebido : pedidos)
@@ -604,30 +606,30 @@ TEST(HttpTransferTest, AFailureOfTheProxyNamesTheProxy) {
   fechado.Close();
 
   const auto pedido = [](const std::string& pUrl, const std::string& pProxy, Int64 pPorta) {
-    THttpPedido p;
-    p.URL = pUrl;
-    p.ProxyHost = pProxy;
-    p.ProxyPorta = pPorta;
-    p.ProxyUsuario = "operador";
-    p.ProxySenha = "s3gr3d0";
-    p.ConnectTimeoutMs = 5000;
+    HttpRequest p;
+    p.url = pUrl;
+    p.proxyHost = pProxy;
+    p.proxyPort = pPorta;
+    p.proxyUser = "operador";
+    p.proxyPassword = "s3gr3d0";
+    p.connectTimeoutMs = 5000;
     return p;
   };
   std::string resposta;
 
   // Through a proxy that forwards plain HTTP, its 407 is the transfer's status.
-  THttpResultado resultado = TransfereHttp(
+  HttpResult resultado = TransferHttp(
       pedido("http://127.0.0.1:9/r", "http://operador:s3gr3d0@127.0.0.1", exigeSenha.port()),
       resposta);
-  EXPECT_EQ(resultado.Status, 407);
-  EXPECT_EQ(resultado.Proxy, "http://127.0.0.1:" + porta407);
-  resultado = TransfereHttp(pedido(exigeSenha.Url("r"), "", 0), resposta);
-  EXPECT_EQ(resultado.Status, 407);
-  EXPECT_EQ(resultado.Proxy, "");
+  EXPECT_EQ(resultado.status, 407);
+  EXPECT_EQ(resultado.proxy, "http://127.0.0.1:" + porta407);
+  resultado = TransferHttp(pedido(exigeSenha.Url("r"), "", 0), resposta);
+  EXPECT_EQ(resultado.status, 407);
+  EXPECT_EQ(resultado.proxy, "");
 
   const struct {
     const char* caso;
-    THttpPedido pedido;
+    HttpRequest pedido;
     std::string proxy, detalhe;
   } casos[] = {
       {"tunnel refused", pedido("https://127.0.0.1:9/r", "127.0.0.1", exigeSenha.port()),
@@ -664,11 +666,11 @@ TEST(HttpTransferTest, AFailureOfTheProxyNamesTheProxy) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    EXPECT_THAT([&] { TransfereHttp(c.pedido, resposta); },
+    EXPECT_THAT([&] { TransferHttp(c.pedido, resposta); },
                 RaisesWhere<EHttpTransfer>(
-                    AllOf(Field(&EHttpTransfer::Falha, TFalha::Transferencia),
-                          Field(&EHttpTransfer::Proxy, c.proxy),
-                          Field(&EHttpTransfer::Detalhe,
+                    AllOf(Field(&EHttpTransfer::failure, Failure::kTransfer),
+                          Field(&EHttpTransfer::proxy, c.proxy),
+                          Field(&EHttpTransfer::detail,
                                 AllOf(::testing::StartsWith(c.detalhe), Not(HasSubstr("operador")),
                                       Not(HasSubstr("usuario")), Not(HasSubstr("s3gr3d0")))))));
   }
@@ -678,19 +680,19 @@ TEST(HttpTransferTest, AFailureOfTheProxyNamesTheProxy) {
   // the proxy's.
   EXPECT_THAT(
       [&] {
-        TransfereHttp(pedido("https://127.0.0.1:9/r", "127.0.0.1", responde299.port()), resposta);
+        TransferHttp(pedido("https://127.0.0.1:9/r", "127.0.0.1", responde299.port()), resposta);
       },
       RaisesWhere<EHttpTransfer>(
-          AllOf(Field(&EHttpTransfer::Proxy, ""),
-                Field(&EHttpTransfer::Detalhe,
+          AllOf(Field(&EHttpTransfer::proxy, ""),
+                Field(&EHttpTransfer::detail,
                       AllOf(Not(HasSubstr("ao pedido de túnel")), Not(HasSubstr("proxy")))))));
 
   // Without a proxy, a failed connection is the server's, as libcurl says it.
   EXPECT_THAT(
-      [&] { TransfereHttp(pedido("http://127.0.0.1:" + portaFechada + "/r", "", 0), resposta); },
+      [&] { TransferHttp(pedido("http://127.0.0.1:" + portaFechada + "/r", "", 0), resposta); },
       RaisesWhere<EHttpTransfer>(AllOf(
-          Field(&EHttpTransfer::Proxy, ""),
-          Field(&EHttpTransfer::Detalhe,
+          Field(&EHttpTransfer::proxy, ""),
+          Field(&EHttpTransfer::detail,
                 ::testing::StartsWith("Failed to connect to 127.0.0.1 port " + portaFechada)))));
 }
 
@@ -736,17 +738,17 @@ TEST(HttpTransferTest, AReplyHeadPastTheLimitFailsAsTooLarge) {
     // client has given up.
     ScriptedHttpServer servidor(
         [enviar](ScriptedHttpServer::Conexao& c) { c.Envia(enviar + "ok"); });
-    THttpPedido pedido;
-    pedido.URL = servidor.Url("r");
+    HttpRequest pedido;
+    pedido.url = servidor.Url("r");
     std::string resposta;
     if (c.passa) {
-      EXPECT_EQ(TransfereHttp(pedido, resposta).Status, 200);
+      EXPECT_EQ(TransferHttp(pedido, resposta).status, 200);
       EXPECT_EQ(resposta, "ok");
     } else {
-      EXPECT_THAT([&] { TransfereHttp(pedido, resposta); },
-                  RaisesWhere<EHttpTransfer>(AllOf(
-                      Field(&EHttpTransfer::Falha, TFalha::Transferencia),
-                      Field(&EHttpTransfer::Detalhe, "cabeçalho da resposta grande demais"))));
+      EXPECT_THAT([&] { TransferHttp(pedido, resposta); },
+                  RaisesWhere<EHttpTransfer>(
+                      AllOf(Field(&EHttpTransfer::failure, Failure::kTransfer),
+                            Field(&EHttpTransfer::detail, "cabeçalho da resposta grande demais"))));
     }
   }
 }
@@ -756,12 +758,12 @@ TEST(HttpTransferTest, AReplyHeadPastTheLimitFailsAsTooLarge) {
 TEST(HttpTransferTest, AStatusLinePastTheLimitFailsAsTooLarge) {
   const std::string enviar = "HTTP/1.1 200 " + std::string(200 * 1024, 'a') + "\r\n\r\nok";
   ScriptedHttpServer servidor([enviar](ScriptedHttpServer::Conexao& c) { c.Envia(enviar); });
-  THttpPedido pedido;
-  pedido.URL = servidor.Url("r");
+  HttpRequest pedido;
+  pedido.url = servidor.Url("r");
   std::string resposta;
-  EXPECT_THAT([&] { TransfereHttp(pedido, resposta); },
+  EXPECT_THAT([&] { TransferHttp(pedido, resposta); },
               RaisesWhere<EHttpTransfer>(
-                  Field(&EHttpTransfer::Detalhe, "cabeçalho da resposta grande demais")));
+                  Field(&EHttpTransfer::detail, "cabeçalho da resposta grande demais")));
 }
 
 // An address loses the user and password written before its host, and
@@ -769,7 +771,7 @@ TEST(HttpTransferTest, AStatusLinePastTheLimitFailsAsTooLarge) {
 // A transfer under a limit of `limit` descriptors (restored before the
 // answer): the message of the EResourceExhausted it raised, or what else
 // it did.
-std::string UnderLimit(rlim_t limit, const THttpPedido& pPedido) {
+std::string UnderLimit(rlim_t limit, const HttpRequest& pPedido) {
   rlimit before{};
   if (::getrlimit(RLIMIT_NOFILE, &before) != 0) return "getrlimit failed";
   const rlimit low{limit, before.rlim_max};
@@ -777,13 +779,13 @@ std::string UnderLimit(rlim_t limit, const THttpPedido& pPedido) {
   std::string said = "nothing raised";
   std::string resposta;
   try {
-    TransfereHttp(pPedido, resposta);
+    TransferHttp(pPedido, resposta);
   } catch (const EResourceExhausted& e) {
     ::setrlimit(RLIMIT_NOFILE, &before);  // a sanitizer's type check needs descriptors
     said = e.Message();
   } catch (const EHttpTransfer& e) {
     ::setrlimit(RLIMIT_NOFILE, &before);
-    said = "EHttpTransfer: " + e.Detalhe;
+    said = "EHttpTransfer: " + e.detail;
   }
   ::setrlimit(RLIMIT_NOFILE, &before);
   return said;
@@ -800,8 +802,8 @@ TEST(HttpTransferTest, ALackOfDescriptorsIsRaisedAsTheCallersOwnNotAsThePeers) {
   testing::LoopbackListener fechado;
   const int porta = fechado.port();
   fechado.Close();  // nothing listens on the port any more
-  THttpPedido pedido;
-  pedido.URL = "http://127.0.0.1:" + std::to_string(porta) + "/";
+  HttpRequest pedido;
+  pedido.url = "http://127.0.0.1:" + std::to_string(porta) + "/";
   const int free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   ASSERT_GE(free, 0);
   ::close(free);
@@ -841,7 +843,7 @@ TEST(HttpTransferTest, AnAddressIsShownWithoutItsCredentials) {
       {"@host", "host"},
   };
   for (const auto& c : casos)
-    EXPECT_EQ(EnderecoSemCredenciais(c.endereco), c.mostrado) << c.endereco;
+    EXPECT_EQ(AddressWithoutCredentials(c.endereco), c.mostrado) << c.endereco;
 }
 
 // A connected transfer that moves no byte for the read time-out ends; one
@@ -885,20 +887,19 @@ TEST(HttpTransferTest, AStallEndsATransferAndSlowSteadyMovementDoesNot) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.oQue);
     ScriptedHttpServer servidor(caso.roteiro);
-    THttpPedido pedido;
-    pedido.URL = servidor.Url("r");
-    pedido.ReadTimeoutMs = caso.leitura;
-    pedido.PrazoTotalMs = caso.prazo;
+    HttpRequest pedido;
+    pedido.url = servidor.Url("r");
+    pedido.readTimeoutMs = caso.leitura;
+    pedido.totalLimitMs = caso.prazo;
     std::string resposta;
     const auto inicio = steady_clock::now();
     if (caso.erro.empty()) {
-      EXPECT_NO_THROW(TransfereHttp(pedido, resposta));
+      EXPECT_NO_THROW(TransferHttp(pedido, resposta));
       continue;
     }
-    EXPECT_THAT(
-        [&] { TransfereHttp(pedido, resposta); },
-        RaisesWhere<EHttpTransfer>(AllOf(Field(&EHttpTransfer::Falha, TFalha::Transferencia),
-                                         Field(&EHttpTransfer::Detalhe, caso.erro))));
+    EXPECT_THAT([&] { TransferHttp(pedido, resposta); },
+                RaisesWhere<EHttpTransfer>(AllOf(Field(&EHttpTransfer::failure, Failure::kTransfer),
+                                                 Field(&EHttpTransfer::detail, caso.erro))));
     const auto decorrido = steady_clock::now() - inicio;
     EXPECT_GE(decorrido, milliseconds(caso.prazo > 0 ? caso.prazo : caso.leitura));
     EXPECT_LT(decorrido, seconds(5));
@@ -906,19 +907,67 @@ TEST(HttpTransferTest, AStallEndsATransferAndSlowSteadyMovementDoesNot) {
 
   // A large body that the peer takes in slowly: what moves is sent bytes.
   ServidorQueGuarda lento(kRespostaCurta, 64 * 1024);
-  THttpPedido pedido;
-  pedido.Metodo = "POST";
-  pedido.URL = lento.Url("r");
-  pedido.Corpo.assign(16 * 1024 * 1024, 'u');
+  HttpRequest pedido;
+  pedido.method = "POST";
+  pedido.url = lento.Url("r");
+  pedido.body.assign(16 * 1024 * 1024, 'u');
   // The peer's slow part lasts well past the limit, which still leaves a
   // loaded machine room to take in the rest and answer.
-  pedido.ReadTimeoutMs = 1000;
+  pedido.readTimeoutMs = 1000;
   static_assert(ServidorQueGuarda::kFaseLenta >= 2 * milliseconds(1000));
   std::string resposta;
-  EXPECT_NO_THROW(TransfereHttp(pedido, resposta));
+  EXPECT_NO_THROW(TransferHttp(pedido, resposta));
   ASSERT_EQ(lento.Pedidos().size(), 1u);
   EXPECT_EQ(lento.Pedidos()[0].size() - lento.Pedidos()[0].find("\r\n\r\n") - 4,
-            pedido.Corpo.size());
+            pedido.body.size());
+}
+
+// The read time-out and the whole transfer's limit are kept on the clock in
+// force: a test's clock runs them out to the millisecond, with no real time
+// spent waiting. (The tests above run them out on the machine's time.)
+TEST(HttpTransferTest, TheLimitsRunOutOnTheClockInForce) {
+  struct Caso {
+    const char* oQue;
+    Int64 leitura, prazo;
+    std::string erro;
+  } casos[] = {
+      {"read time-out", 30000, 0, "Tempo de leitura esgotado: nada recebido em 30000 ms"},
+      {"whole-transfer limit", 600000, 60000,
+       "Tempo total esgotado: resposta incompleta após 60000 ms"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.oQue);
+    testing::FakeClock relogio;
+    testing::LoopbackListener silent;  // takes the connection, never answers
+    ASSERT_TRUE(silent.ok());
+    HttpRequest pedido;
+    pedido.url = "http://127.0.0.1:" + std::to_string(silent.port()) + "/r";
+    pedido.readTimeoutMs = caso.leitura;
+    pedido.totalLimitMs = caso.prazo;
+    const milliseconds limite(caso.prazo > 0 ? caso.prazo : caso.leitura);
+    const AbandonFlag flag = NewAbandonFlag();
+    auto transfer = std::async(std::launch::async, [&] {
+      SetThreadAbandonFlag(flag);
+      std::string resposta;
+      TransferHttp(pedido, resposta);
+    });
+    // A failed assertion leaves no transfer behind waiting on this clock.
+    const struct Abandona {
+      const AbandonFlag& flag;
+      ~Abandona() { flag->Raise(); }
+    } abandona{flag};
+    // Connected (the read time-out waits only then), nothing moved yet: each
+    // wait lasts what is left of the limit.
+    ASSERT_TRUE(relogio.AwaitWakeableWait(limite));
+    relogio.Advance(limite - 1ms);
+    ASSERT_TRUE(relogio.AwaitWakeableWait(1ms));
+    EXPECT_EQ(transfer.wait_for(0s), std::future_status::timeout);
+    relogio.Advance(1ms);
+    ASSERT_EQ(transfer.wait_for(seconds(5)), std::future_status::ready);
+    EXPECT_THAT([&] { transfer.get(); },
+                RaisesWhere<EHttpTransfer>(AllOf(Field(&EHttpTransfer::failure, Failure::kTransfer),
+                                                 Field(&EHttpTransfer::detail, caso.erro))));
+  }
 }
 
 // ---- A name server that never answers ------------------------------------
@@ -945,15 +994,15 @@ void AbandonoDuranteConsultaSemResposta() {
   endereco.sin_port = htons(53);
   ASSERT_EQ(::bind(dns, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco), 0);
 
-  THttpPedido pedido;
-  pedido.URL = "http://nao-responde.invalid:8080/";
-  pedido.ConnectTimeoutMs = 600000;
+  HttpRequest pedido;
+  pedido.url = "http://nao-responde.invalid:8080/";
+  pedido.connectTimeoutMs = 600000;
   const AbandonFlag flag = NewAbandonFlag();
   auto transfer = std::async(std::launch::async, [&] {
     SetThreadAbandonFlag(flag);
     std::string resposta;
-    EXPECT_THAT([&] { TransfereHttp(pedido, resposta); },
-                RaisesWhere<EHttpTransfer>(Field(&EHttpTransfer::Falha, TFalha::Abandonada)));
+    EXPECT_THAT([&] { TransferHttp(pedido, resposta); },
+                RaisesWhere<EHttpTransfer>(Field(&EHttpTransfer::failure, Failure::kAbandoned)));
   });
   pollfd consulta{dns, POLLIN, 0};
   ASSERT_EQ(::poll(&consulta, 1, 10000), 1) << "no query reached the name server";

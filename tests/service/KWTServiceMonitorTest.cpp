@@ -784,7 +784,11 @@ TEST_F(WatchdogTest, WithoutAServerTimeoutACheckWaitsThirtySecondsForItsAnswer) 
   WriteIni("[Geral]\ngerar_trace=1\n[Server]\nhost=127.0.0.1\nporta=" +
            std::to_string(silent.port()) + "\n[App]\nkill=true\nstart=true\n");
   auto thread = StartThread();
-  ASSERT_TRUE(clock.AwaitWaitsStarted(1, 60s));  // the pause after the failed check
+  // The check's transfer keeps its time-out on the watchdog's clock: connected,
+  // it waits out the 30 s for its answer there.
+  ASSERT_TRUE(clock.AwaitWakeableWait(30s));
+  clock.Advance(30s);
+  ASSERT_TRUE(clock.AwaitWaitsStarted(1));  // the pause after the failed check
   Stop(thread);
   EXPECT_NE(Log().find("nada recebido em 30000 ms"), std::string::npos) << Log();
 }
@@ -1359,11 +1363,16 @@ class BrokenClock final : public platform::Clock {
  public:
   explicit BrokenClock(platform::Clock& time) : time_(time) {}
   std::chrono::system_clock::time_point Now() override { return time_.Now(); }
+  std::chrono::steady_clock::time_point SteadyNow() override { return time_.SteadyNow(); }
   bool WaitFor(std::unique_lock<std::mutex>&, std::condition_variable&, platform::Milliseconds,
                const std::function<bool()>&) override {
     throw Exception("relógio quebrado");
   }
   bool WaitReadable(int, platform::Milliseconds) override { throw Exception("relógio quebrado"); }
+  void WaitWakeable(platform::Milliseconds, const std::function<void(platform::Milliseconds)>&,
+                    const std::function<void()>&) override {
+    throw Exception("relógio quebrado");
+  }
 
  private:
   platform::Clock& time_;

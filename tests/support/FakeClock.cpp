@@ -15,9 +15,9 @@ using namespace std::chrono;
 
 class FakeClock::Registration {
  public:
-  Registration(FakeClock& clock, Wake wake, platform::Milliseconds timeout)
+  Registration(FakeClock& clock, Wake wake, platform::Milliseconds timeout, bool wakeable = false)
       : clock_(clock), wake_(std::move(wake)) {
-    clock_.Begin(&wake_, timeout);
+    clock_.Begin(&wake_, timeout, wakeable);
   }
   ~Registration() { clock_.End(&wake_); }
   Registration(const Registration&) = delete;
@@ -37,6 +37,10 @@ FakeClock::~FakeClock() { platform::SetClock(nullptr); }
 
 system_clock::time_point FakeClock::Now() {
   return system_clock::time_point(milliseconds(nowMs_.load()));
+}
+
+steady_clock::time_point FakeClock::SteadyNow() {
+  return steady_clock::time_point(milliseconds(nowMs_.load()));
 }
 
 int64_t FakeClock::DeadlineAfter(platform::Milliseconds timeout) const {
@@ -99,25 +103,40 @@ bool FakeClock::WaitReadable(int fd, platform::Milliseconds timeout) {
   return ready;
 }
 
-void FakeClock::Begin(const Wake* wake, platform::Milliseconds timeout) {
+// Registered before the time is looked at: time moved after that look wakes
+// the wait, even before it blocks.
+void FakeClock::WaitWakeable(platform::Milliseconds timeout,
+                             const std::function<void(platform::Milliseconds)>& wait,
+                             const std::function<void()>& wake) {
+  const int64_t deadline = DeadlineAfter(timeout);
+  const Registration registration(*this, wake, timeout, true);
+  // The real time given is only a bound on the caller's wait; the wake ends it.
+  wait(nowMs_.load() >= deadline ? platform::Milliseconds::zero() : hours(1));
+}
+
+void FakeClock::Begin(const Wake* wake, platform::Milliseconds timeout, bool wakeable) {
   std::lock_guard held(mutex_);
-  waits_.push_back(wake);
-  lastTimeoutMs_ = timeout.count();
-  ++waiters_;
-  ++waitsStarted_;
+  waits_.push_back({wake, wakeable, timeout.count()});
+  if (!wakeable) {
+    lastTimeoutMs_ = timeout.count();
+    ++waiters_;
+    ++waitsStarted_;
+  }
   waitsChanged_.notify_all();
 }
 
 void FakeClock::End(const Wake* wake) {
   std::lock_guard held(mutex_);
-  waits_.erase(std::find(waits_.begin(), waits_.end(), wake));
-  --waiters_;
+  const auto it =
+      std::find_if(waits_.begin(), waits_.end(), [&](const Waiting& w) { return w.wake == wake; });
+  if (!it->wakeable) --waiters_;
+  waits_.erase(it);
   waitsChanged_.notify_all();
 }
 
 void FakeClock::TimeMoved() {
   std::lock_guard held(mutex_);
-  for (const Wake* wake : waits_) (*wake)();
+  for (const Waiting& waiting : waits_) (*waiting.wake)();
 }
 
 void FakeClock::Advance(platform::Milliseconds step) {
@@ -133,6 +152,15 @@ void FakeClock::SetNow(TDateTime local) {
 bool FakeClock::AwaitWaiters(int count, milliseconds limit) {
   std::unique_lock held(mutex_);
   return waitsChanged_.wait_for(held, limit, [&] { return waiters_.load() >= count; });
+}
+
+bool FakeClock::AwaitWakeableWait(platform::Milliseconds timeout, milliseconds limit) {
+  std::unique_lock held(mutex_);
+  return waitsChanged_.wait_for(held, limit, [&] {
+    return std::any_of(waits_.begin(), waits_.end(), [&](const Waiting& w) {
+      return w.wakeable && w.timeoutMs == timeout.count();
+    });
+  });
 }
 
 bool FakeClock::AwaitWaitsStarted(int count, milliseconds limit) {

@@ -23,9 +23,16 @@ class FakeClock final : public platform::Clock {
   ~FakeClock() override;
 
   std::chrono::system_clock::time_point Now() override;
+  std::chrono::steady_clock::time_point SteadyNow() override;
   bool WaitFor(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
                platform::Milliseconds timeout, const std::function<bool()>& done) override;
   bool WaitReadable(int fd, platform::Milliseconds timeout) override;
+  // Counted apart from the other waits (Waiters, WaitsStarted), which tell
+  // the steps of the code under test: these are what a library's transfer
+  // makes of its own, as many as its sockets need.
+  void WaitWakeable(platform::Milliseconds timeout,
+                    const std::function<void(platform::Milliseconds)>& wait,
+                    const std::function<void()>& wake) override;
 
   void Advance(platform::Milliseconds step);
   void SetNow(TDateTime local);
@@ -40,13 +47,17 @@ class FakeClock final : public platform::Clock {
   }
   // Blocks (in real time, up to `limit`) until `count` waits have begun.
   bool AwaitWaitsStarted(int count, std::chrono::milliseconds limit = std::chrono::seconds(10));
+  // Blocks (in real time, up to `limit`) until a WaitWakeable of exactly
+  // `timeout` is in progress.
+  bool AwaitWakeableWait(platform::Milliseconds timeout,
+                         std::chrono::milliseconds limit = std::chrono::seconds(10));
 
  private:
   using Wake = std::function<void()>;
   // A wait in progress, known for as long as it lasts so that moving the time
   // can wake it. Made and ended without the waiter's own lock held.
   class Registration;
-  void Begin(const Wake* wake, platform::Milliseconds timeout);
+  void Begin(const Wake* wake, platform::Milliseconds timeout, bool wakeable);
   void End(const Wake* wake);
   int64_t DeadlineAfter(platform::Milliseconds timeout) const;
   void TimeMoved();
@@ -57,7 +68,12 @@ class FakeClock final : public platform::Clock {
   std::atomic<int64_t> lastTimeoutMs_{0};
   std::mutex mutex_;  // guards waits_; held while a wake runs
   std::condition_variable waitsChanged_;
-  std::vector<const Wake*> waits_;
+  struct Waiting {
+    const Wake* wake;
+    bool wakeable;
+    int64_t timeoutMs;
+  };
+  std::vector<Waiting> waits_;
 };
 
 }  // namespace marvex::testing
