@@ -10,7 +10,8 @@ std::string Externo(std::string_view pTexto) { return TextoExterno(std::string(p
 
 }  // namespace detalhe_log
 
-TTextoLog MontaTextoLog(std::string_view pFormato, const std::string* pPedacos, size_t pQuantos) {
+TTextoLog TTextoLog::Monta(std::string_view pFormato, const std::string* pPedacos,
+                           size_t pQuantos) {
   std::string texto;
   size_t inicio = 0;
   for (size_t i = 0; i < pQuantos; ++i) {

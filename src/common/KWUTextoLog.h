@@ -35,28 +35,7 @@ class TTextoProprio {
   std::string_view FTexto;
 };
 
-// Text fit for the log: own text and escaped outside text, as TextoLog made it.
-class TTextoLog {
- public:
-  TTextoLog(TTextoProprio pTexto) : FTexto(pTexto.Texto()) {}
-  const std::string& Texto() const { return FTexto; }
-  bool Vazio() const { return FTexto.empty(); }
-
-  // Texts fit for the log stay so when joined (an entry of several lines).
-  TTextoLog& operator+=(const TTextoLog& pOutro) {
-    FTexto += pOutro.FTexto;
-    return *this;
-  }
-  friend TTextoLog operator+(TTextoLog pEsquerda, const TTextoLog& pDireita) {
-    return pEsquerda += pDireita;
-  }
-
- private:
-  explicit TTextoLog(std::string pTexto) : FTexto(std::move(pTexto)) {}
-  friend TTextoLog MontaTextoLog(std::string_view pFormato, const std::string* pPedacos,
-                                 size_t pQuantos);
-  std::string FTexto;
-};
+class TTextoLog;
 
 namespace detalhe_log {
 
@@ -75,18 +54,6 @@ concept Inteiro = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T,
                   !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>;
 
 std::string Externo(std::string_view pTexto);
-
-template <class T>
-std::string Pedaco(const T& pValor) {
-  if constexpr (std::same_as<T, TTextoProprio>)
-    return std::string(pValor.Texto());
-  else if constexpr (std::same_as<T, TTextoLog>)
-    return pValor.Texto();
-  else if constexpr (Inteiro<T>)
-    return std::to_string(pValor);
-  else
-    return Externo(std::string_view(pValor));
-}
 
 }  // namespace detalhe_log
 
@@ -111,13 +78,56 @@ class TFormatoLog {
   std::string_view FTexto;
 };
 
-// `pPedacos` in the "{}" of `pFormato`, in order; the pieces are ready.
-TTextoLog MontaTextoLog(std::string_view pFormato, const std::string* pPedacos, size_t pQuantos);
+template <ArgumentoLog... A>
+TTextoLog TextoLog(TFormatoLog<std::type_identity_t<A>...> pFormato, const A&... pArgumentos);
+
+// Text fit for the log: own text and escaped outside text, as TextoLog made
+// it. Nothing else makes one.
+class TTextoLog {
+ public:
+  TTextoLog(TTextoProprio pTexto) : FTexto(pTexto.Texto()) {}
+  const std::string& Texto() const { return FTexto; }
+  bool Vazio() const { return FTexto.empty(); }
+
+  // Texts fit for the log stay so when joined (an entry of several lines).
+  TTextoLog& operator+=(const TTextoLog& pOutro) {
+    FTexto += pOutro.FTexto;
+    return *this;
+  }
+  friend TTextoLog operator+(TTextoLog pEsquerda, const TTextoLog& pDireita) {
+    return pEsquerda += pDireita;
+  }
+
+ private:
+  explicit TTextoLog(std::string pTexto) : FTexto(std::move(pTexto)) {}
+  // `pPedacos`, made fit already, in the "{}" of `pFormato`, in order.
+  static TTextoLog Monta(std::string_view pFormato, const std::string* pPedacos, size_t pQuantos);
+  template <ArgumentoLog... A>
+  friend TTextoLog TextoLog(TFormatoLog<std::type_identity_t<A>...> pFormato,
+                            const A&... pArgumentos);
+  std::string FTexto;
+};
+
+namespace detalhe_log {
+
+template <class T>
+std::string Pedaco(const T& pValor) {
+  if constexpr (std::same_as<T, TTextoProprio>)
+    return std::string(pValor.Texto());
+  else if constexpr (std::same_as<T, TTextoLog>)
+    return pValor.Texto();
+  else if constexpr (Inteiro<T>)
+    return std::to_string(pValor);
+  else
+    return Externo(std::string_view(pValor));
+}
+
+}  // namespace detalhe_log
 
 template <ArgumentoLog... A>
 TTextoLog TextoLog(TFormatoLog<std::type_identity_t<A>...> pFormato, const A&... pArgumentos) {
   const std::array<std::string, sizeof...(A)> pedacos{detalhe_log::Pedaco(pArgumentos)...};
-  return MontaTextoLog(pFormato.Texto(), pedacos.data(), pedacos.size());
+  return TTextoLog::Monta(pFormato.Texto(), pedacos.data(), pedacos.size());
 }
 
 }  // namespace marvex
