@@ -10,7 +10,8 @@ rebuilds the layer's test program, runs it, and lists the faults no test caught.
 
 Faults: a relational operator moved across its boundary (< to <=, >= to >...),
 == and != swapped, an integer constant +1 and -1, && and || swapped, a ! dropped,
-`return true/false` inverted, a call statement whose result is ignored removed.
+`return true/false` inverted, a call statement whose result is ignored removed,
+an escaping call dropped (`TextoExterno(x)` -> `x`: the text it escapes goes raw).
 Comments, string and character literals, preprocessor lines, static_assert and
 table files (*Tabelas.h) are never touched.
 
@@ -57,6 +58,10 @@ KEYWORDS_NOT_CALLS = {
 CALL_STATEMENT = re.compile(
     r"^(\s*)([A-Za-z_][\w:]*(?:\s*(?:\.|->)\s*[A-Za-z_]\w*)*)\s*\([^;]*\)\s*;\s*$")
 INTEGER = re.compile(r"(?<![\w.'])(0[xX][0-9a-fA-F']+|\d[\d']*)([uUlL]*)(?![\w.'])")
+# Calls that make outside text fit for the log: dropping one must fail a test.
+ESCAPING = re.compile(r"(?<![\w.>:])(TextoExterno)\s*\(")
+# Words after which a name and "(" are a call, not a declaration.
+BEFORE_A_CALL = {"return", "throw", "co_return"}
 RELATIONAL = [("<=", "<"), (">=", ">"), ("<", "<="), (">", ">="), ("==", "!="), ("!=", "==")]
 
 
@@ -151,6 +156,18 @@ def mutants_of_line(original, code, previous=""):
                 continue
             new = {16: hex, 8: lambda x: "0" + format(x, "o"), 10: str}[base](v) + suffix
             found.append((m.start(), literal + suffix, new, f"{literal} -> {new[:len(new) - len(suffix)] if suffix else new}"))
+    for m in ESCAPING.finditer(code):
+        word = re.search(r"(\w+)\s*$", code[:m.start()])
+        if word and word.group(1) not in BEFORE_A_CALL:
+            continue  # a declaration or definition: `std::string TextoExterno(...)`
+        close = matching_paren(code, m.end() - 1)
+        if close is None:
+            continue  # the argument goes on past this line
+        argument = original[m.end():close]
+        if not argument.strip():
+            continue
+        found.append((m.start(), original[m.start():close + 1], argument,
+                      f"{m.group(1)}(x) -> x"))
     m = CALL_STATEMENT.match(code)
     continues = previous.rstrip()[-1:] in tuple(",([=+-*/%&|?<>!^~")
     if m and not continues and m.group(2).split("::")[0].split(".")[0].split("->")[0].strip() not in KEYWORDS_NOT_CALLS:
@@ -158,6 +175,20 @@ def mutants_of_line(original, code, previous=""):
         stop = len(code.rstrip())
         found.append((start, original[start:stop], ";", "call removed"))
     return sorted(found)
+
+
+def matching_paren(code, open_at):
+    """The column of the ")" that closes the "(" at `open_at`, or None when it
+    is not on this line."""
+    depth = 0
+    for i in range(open_at, len(code)):
+        if code[i] == "(":
+            depth += 1
+        elif code[i] == ")":
+            depth -= 1
+            if depth == 0:
+                return i
+    return None
 
 
 def generate(text, wanted_lines=None):
@@ -275,6 +306,18 @@ def self_test():
     ok = ok and mutated.split("\n")[5] == "  ;"
     ok = ok and generate("x;", None) == [] and generate("int t[] = {1};") != []
     ok = ok and not generate("a\n", None)
+    # An escaping call is dropped, its argument kept whole; a declaration of
+    # it, and a call whose argument goes on to the next line, give none.
+    escaping = "\n".join([
+        'std::string TextoExterno(const std::string& pTexto);',
+        '  return TextoExterno(f(a, ")")) + TextoExterno(b);',
+        '  x = TextoExterno(g(',
+        '      c));',
+    ])
+    dropped = [apply(escaping, m).split("\n")[1] for m in generate(escaping)
+               if m[4] == "TextoExterno(x) -> x"]
+    ok = ok and dropped == ['  return f(a, ")") + TextoExterno(b);',
+                            '  return TextoExterno(f(a, ")")) + b;']
     if not ok:
         print("self-test FAILED\n got:", sorted(got), "\nwant:", sorted(want))
         return 1

@@ -132,7 +132,7 @@ std::string SoTextoLegivel(std::string_view pTexto) {
   }
 }
 
-std::string Entrada(const std::string& pDataHora, const std::string& pMensagem) {
+std::string Entrada(const std::string& pDataHora, std::string_view pMensagem) {
   return "\r\n" + pDataHora + "\r\n" + SoTextoLegivel(pMensagem) + "\r\n";
 }
 
@@ -177,7 +177,7 @@ bool NaSaidaDeErros(std::string_view pTexto) noexcept {
 // under systemd) with the reason, in one write so that threads do not mix
 // their lines, and is counted for the next entry that is written.
 void Perdida(TPerdas& pPerdas, const std::string& pDataHora, const std::string& pMotivo,
-             const std::string& pMensagem) {
+             std::string_view pMensagem) {
   std::string texto = "Entrada do log não gravada (" + pMotivo + "):\n" + pDataHora + "\n";
   for (size_t i = 0; i < pMensagem.size(); ++i)
     if (!(pMensagem[i] == '\r' && i + 1 < pMensagem.size() && pMensagem[i + 1] == '\n'))
@@ -289,7 +289,7 @@ T ParseDecimal(const std::string& text) {
 // Writes one entry; `pArquivo` null names this executable's own log, looked
 // up here, inside the guard, so that nothing reaches the caller, memory
 // exhaustion included.
-void Registra(const std::string* pArquivo, const std::string& pMensagem) noexcept {
+void Registra(const std::string* pArquivo, std::string_view pMensagem) noexcept {
   if (platform::ThreadAbandoned()) return;
   std::string dataHora;
   std::string chave;
@@ -359,12 +359,20 @@ void Registra(const std::string* pArquivo, const std::string& pMensagem) noexcep
 
 }  // namespace
 
-void RegistraLog(const std::string& pMensagem, bool pGravar) {
-  if (pGravar) Registra(nullptr, pMensagem);  // else the file name is not even looked up
+void RegistraLog(const TTextoLog& pMensagem, bool pGravar) {
+  if (pGravar) Registra(nullptr, pMensagem.Texto());  // else the file name is not even looked up
 }
 
-void RegistraLogArquivo(const std::string& pArquivo, const std::string& pMensagem, bool pGravar) {
-  if (pGravar) Registra(&pArquivo, pMensagem);
+void RegistraLog(TTextoProprio pMensagem, bool pGravar) {
+  if (pGravar) Registra(nullptr, pMensagem.Texto());
+}
+
+void RegistraLogArquivo(const std::string& pArquivo, const TTextoLog& pMensagem, bool pGravar) {
+  if (pGravar) Registra(&pArquivo, pMensagem.Texto());
+}
+
+void RegistraLogArquivo(const std::string& pArquivo, TTextoProprio pMensagem, bool pGravar) {
+  if (pGravar) Registra(&pArquivo, pMensagem.Texto());
 }
 
 std::string TextoExterno(const std::string& pTexto) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/KWUTextoLog.h"
 #include "platform/DateTime.h"
 #include "platform/Types.h"
 
@@ -28,9 +29,12 @@ namespace marvex {
 // the next entry written to that file is preceded by one that says how many
 // were not written, since when, the last reason, and whether standard error
 // took them.
-void RegistraLog(const std::string& pMensagem, bool pGravar);
+// The message is built by TextoLog (KWUTextoLog.h) or is a constant.
+void RegistraLog(const TTextoLog& pMensagem, bool pGravar);
+void RegistraLog(TTextoProprio pMensagem, bool pGravar);
 // The same, to the file `pArquivo` of today's log folder.
-void RegistraLogArquivo(const std::string& pArquivo, const std::string& pMensagem, bool pGravar);
+void RegistraLogArquivo(const std::string& pArquivo, const TTextoLog& pMensagem, bool pGravar);
+void RegistraLogArquivo(const std::string& pArquivo, TTextoProprio pMensagem, bool pGravar);
 // Text that comes from outside the system (a reply, a printer name, a
 // command's output) made fit to stand inside one log entry: CR and LF become
 // the visible escapes "\r" and "\n", every other control character but tab

@@ -87,31 +87,36 @@ std::string DescreveLimite(std::chrono::milliseconds limite) {
 // What killing a command's process group does not reach: a program that
 // left the group is out of the service's hands, and the log says so rather
 // than let the entry read as if everything the command started was ended.
-constexpr std::string_view kForaDoGrupo =
+constexpr TTextoProprio kForaDoGrupo =
     "; um programa que ele tenha posto em outra sessão ou grupo (setsid) não é alcançado.";
 
-// How a command that did not succeed ended, "" when it did (exit status 0).
-std::string SituacaoDoComando(const platform::CommandResult& resultado,
-                              std::chrono::milliseconds limite) {
+// How a command that did not succeed ended, empty when it did (exit status 0).
+TTextoLog SituacaoDoComando(const platform::CommandResult& resultado,
+                            std::chrono::milliseconds limite) {
   if (resultado.timedOut)
-    return "O comando não terminou dentro do limite de " + DescreveLimite(limite) +
-           " e foi finalizado com o seu grupo de processos" + std::string(kForaDoGrupo);
+    return TextoLog(
+        "O comando não terminou dentro do limite de {} e foi finalizado com o seu "
+        "grupo de processos{}",
+        DescreveLimite(limite), kForaDoGrupo);
   if (!resultado.runError.empty())
-    return "Não foi possível acompanhar o comando até o fim (" + TextoExterno(resultado.runError) +
-           ") e ele foi finalizado com o seu grupo de processos" + std::string(kForaDoGrupo);
+    return TextoLog(
+        "Não foi possível acompanhar o comando até o fim ({}) e ele foi finalizado com "
+        "o seu grupo de processos{}",
+        resultado.runError, kForaDoGrupo);
   if (resultado.signal != 0)
-    return "O comando foi terminado pelo sinal " + platform::SignalName(resultado.signal) + ".";
+    return TextoLog("O comando foi terminado pelo sinal {}.",
+                    platform::SignalName(resultado.signal));
   if (resultado.exitCode == -1)
-    return "O comando terminou, mas o sistema não informou o seu código de saída.";
+    return TextoLog("O comando terminou, mas o sistema não informou o seu código de saída.");
   if (resultado.exitCode != 0)
-    return "O comando terminou com o código de saída " + std::to_string(resultado.exitCode) + ".";
-  return "";
+    return TextoLog("O comando terminou com o código de saída {}.", resultado.exitCode);
+  return TextoLog("");
 }
 
 // The end of a command's output for the log, as outside text. A tail cut
 // from a longer output may begin inside a character: that piece goes, so
 // that the rest still reads as the text it is.
-std::string FimDaSaida(const platform::CommandResult& resultado) {
+TTextoLog FimDaSaida(const platform::CommandResult& resultado) {
   std::string saida = resultado.output;
   if (resultado.outputDropped > 0) {
     size_t inicio = 0;
@@ -120,34 +125,33 @@ std::string FimDaSaida(const platform::CommandResult& resultado) {
       ++inicio;
     saida.erase(0, inicio);
   }
-  if (saida.empty()) return "";
-  const std::string rotulo =
-      resultado.outputDropped == 0
-          ? "Saída: "
-          : "Saída (os últimos " + std::to_string(saida.size()) + " de " +
-                std::to_string(resultado.output.size() + resultado.outputDropped) + " bytes): ";
-  return "\r\n" + rotulo + TextoExterno(TextoDaSaida(saida));
+  if (saida.empty()) return TextoLog("");
+  const TTextoLog rotulo = resultado.outputDropped == 0
+                               ? TextoLog("Saída: ")
+                               : TextoLog("Saída (os últimos {} de {} bytes): ", saida.size(),
+                                          resultado.output.size() + resultado.outputDropped);
+  return TextoLog("\r\n{}{}", rotulo, TextoDaSaida(saida));
 }
 
 // What becomes of the programs the command left running when their output
-// cannot be read on, "" when it can (or nothing was left).
-std::string SaidaAbandonada(const platform::CommandResult& resultado) {
-  if (resultado.leftOutputError.empty()) return "";
-  return "Não foi possível continuar lendo a saída dos programas que o comando deixou em "
-         "execução (" +
-         TextoExterno(resultado.leftOutputError) +
-         "): eles terminam pelo sinal SIGPIPE quando escreverem nela.";
+// cannot be read on, empty when it can (or nothing was left).
+TTextoLog SaidaAbandonada(const platform::CommandResult& resultado) {
+  if (resultado.leftOutputError.empty()) return TextoLog("");
+  return TextoLog(
+      "Não foi possível continuar lendo a saída dos programas que o comando deixou em "
+      "execução ({}): eles terminam pelo sinal SIGPIPE quando escreverem nela.",
+      resultado.leftOutputError);
 }
 
-// The log's account of a command that did not succeed ("" when it did): how
-// it ended, what becomes of what it left running, then the end of what it
-// wrote.
-std::string FalhaDoComando(const platform::CommandResult& resultado,
-                           std::chrono::milliseconds limite) {
-  std::string falha = SituacaoDoComando(resultado, limite);
-  const std::string abandonada = SaidaAbandonada(resultado);
-  if (!abandonada.empty()) falha += (falha.empty() ? "" : "\r\n") + abandonada;
-  return falha.empty() ? "" : falha + FimDaSaida(resultado);
+// The log's account of a command that did not succeed (empty when it did):
+// how it ended, what becomes of what it left running, then the end of what
+// it wrote.
+TTextoLog FalhaDoComando(const platform::CommandResult& resultado,
+                         std::chrono::milliseconds limite) {
+  TTextoLog falha = SituacaoDoComando(resultado, limite);
+  const TTextoLog abandonada = SaidaAbandonada(resultado);
+  if (!abandonada.Vazio()) falha += (falha.Vazio() ? TextoLog("") : TextoLog("\r\n")) + abandonada;
+  return falha.Vazio() ? falha : falha + FimDaSaida(resultado);
 }
 
 }  // namespace
@@ -166,7 +170,7 @@ void TFuncoesWindows::ExecutaComando(const std::string& pComando) {
 
 void TFuncoesWindows::ExecutaComando(const std::string& pComando,
                                      std::chrono::milliseconds pLimite) {
-  std::string erro;
+  TTextoLog erro = TextoLog("");
   try {
     if (Trim(pComando).empty()) throw Exception("Comando não informado!");
     const std::string pasta = DiretorioExecutavel();
@@ -178,7 +182,7 @@ void TFuncoesWindows::ExecutaComando(const std::string& pComando,
     // An abandoned thread says nothing more: the command was killed for it.
     if (platform::ThreadAbandoned()) return;
     erro = FalhaDoComando(resultado, pLimite);
-    if (erro.empty()) return;
+    if (erro.Vazio()) return;
   } catch (const platform::EResourceExhausted&) {
     // The monitor's own lack, not the command's failure: its caller ends
     // the watching on it.
@@ -188,11 +192,11 @@ void TFuncoesWindows::ExecutaComando(const std::string& pComando,
   } catch (const std::exception& e) {
     // The system's reason may quote outside text (the folder's name): it
     // cannot end this entry or fake another.
-    erro = TextoExterno(ExceptionMessage(e));
+    erro = TextoLog("{}", ExceptionMessage(e));
   } catch (...) {
-    erro = "erro desconhecido";
+    erro = TextoLog("erro desconhecido");
   }
-  RegistraLog("Erro ao comando: " + TextoExterno(pComando) + "\r\n" + "Erro: " + erro, true);
+  RegistraLog(TextoLog("Erro ao comando: {}\r\nErro: {}", pComando, erro), true);
 }
 
 std::string TFuncoesWindows::NomeMaquina() { return platform::ComputerName(); }
@@ -278,9 +282,9 @@ using Resultado = platform::WindowStepReport::Result;
 constexpr platform::Milliseconds kLimiteEtapaJanela(10000);
 
 // The program's name is whatever its user named the file: outside text.
-std::string Processo(const platform::WindowStepReport& relato) {
-  std::string texto = "PID " + std::to_string(relato.pid);
-  if (!relato.program.empty()) texto += " (" + TextoExterno(relato.program) + ")";
+TTextoLog Processo(const platform::WindowStepReport& relato) {
+  TTextoLog texto = TextoLog("PID {}", relato.pid);
+  if (!relato.program.empty()) texto += TextoLog(" ({})", relato.program);
   return texto;
 }
 
@@ -292,35 +296,38 @@ void TFuncoesWindows::RegistraEtapaJanela(const platform::WindowStepReport& rela
                                           const std::string& pAlvo) {
   // The class comes from the settings, the display's name and the details
   // from the environment and the system: all outside text.
-  const std::string alvo = TextoExterno(pAlvo);
   const std::string display = TextoExterno(relato.display);
   const std::string detalhe = TextoExterno(relato.detail);
   const std::string servidor = "O servidor X \"" + display + "\"";
-  const std::string nada = ": nenhum processo foi finalizado.";
+  constexpr TTextoProprio kNada = ": nenhum processo foi finalizado.";
+  const std::string nada(kNada.Texto());
   switch (relato.result) {
     case Resultado::kNoDisplay:
-      RegistraLog("Nenhum servidor X definido (DISPLAY)" + nada, true);
+      RegistraLog(TextoLog("Nenhum servidor X definido (DISPLAY){}", kNada), true);
       return;
     case Resultado::kWindowNotFound:
-      RegistraLog("Nenhuma janela " + alvo + " foi encontrada" + nada, true);
+      RegistraLog(TextoLog("Nenhuma janela {} foi encontrada{}", pAlvo, kNada), true);
       return;
     case Resultado::kClosed:
-      RegistraLog("A janela " + alvo + " foi fechada a pedido" + nada, true);
+      RegistraLog(TextoLog("A janela {} foi fechada a pedido{}", pAlvo, kNada), true);
       return;
     case Resultado::kOwnerUnknown:
-      RegistraLog("O processo dono da janela não é conhecido pelo servidor X" + nada, true);
+      RegistraLog(TextoLog("O processo dono da janela não é conhecido pelo servidor X{}", kNada),
+                  true);
       return;
     case Resultado::kOwnerNotVerified:
-      RegistraLog("O processo dono da janela (" + Processo(relato) +
-                      ") não está em execução ou não pertence ao usuário da sessão gráfica" + nada,
+      RegistraLog(TextoLog("O processo dono da janela ({}) não está em execução ou não pertence ao "
+                           "usuário da sessão gráfica{}",
+                           Processo(relato), kNada),
                   true);
       return;
     case Resultado::kEnded:
-      RegistraLog("Finalizado o processo dono da janela: " + Processo(relato) + ".", true);
+      RegistraLog(TextoLog("Finalizado o processo dono da janela: {}.", Processo(relato)), true);
       return;
     case Resultado::kDisconnected:
-      RegistraLog("O servidor X encerrou a conexão do processo dono da janela (" +
-                      Processo(relato) + "), que continua em execução.",
+      RegistraLog(TextoLog("O servidor X encerrou a conexão do processo dono da janela ({}), que "
+                           "continua em execução.",
+                           Processo(relato)),
                   true);
       return;
     case Resultado::kNoDesktopUser:

@@ -9,7 +9,7 @@
 namespace marvex {
 namespace {
 
-constexpr const char* kValorOculto = ", valor não mostrado";
+constexpr TTextoProprio kValorOculto = ", valor não mostrado";
 
 bool SoDigitos(const std::string& pTexto, size_t pInicio) {
   return pTexto.size() > pInicio &&
@@ -17,12 +17,11 @@ bool SoDigitos(const std::string& pTexto, size_t pInicio) {
                      [](unsigned char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string Secao(std::string_view pSecao) { return "[" + TextoExterno(std::string(pSecao)) + "]"; }
+TTextoLog Secao(std::string_view pSecao) { return TextoLog("[{}]", pSecao); }
 
 // "<key>=<value>", or only the key when its value must not be shown.
-std::string Par(std::string_view pChave, const std::string& pValor, bool pMostraValor) {
-  const std::string chave = TextoExterno(std::string(pChave));
-  return pMostraValor ? chave + "=" + TextoExterno(pValor) : chave + kValorOculto;
+TTextoLog Par(std::string_view pChave, const std::string& pValor, bool pMostraValor) {
+  return pMostraValor ? TextoLog("{}={}", pChave, pValor) : TextoLog("{}{}", pChave, kValorOculto);
 }
 
 }  // namespace
@@ -31,9 +30,7 @@ TLeitorConfiguracoes::TLeitorConfiguracoes(const platform::IniFile& pIni,
                                            std::span<const TChaveConfiguracao> pChaves)
     : FIni(pIni), FChaves(pChaves) {}
 
-std::string TLeitorConfiguracoes::Arquivo() const {
-  return "\"" + TextoExterno(FIni.FileName()) + "\"";
-}
+TTextoLog TLeitorConfiguracoes::Arquivo() const { return TextoLog("\"{}\"", FIni.FileName()); }
 
 const TChaveConfiguracao* TLeitorConfiguracoes::Declarada(std::string_view pSecao,
                                                           std::string_view pNome) const {
@@ -71,11 +68,12 @@ void TLeitorConfiguracoes::AvisaLinhasIgnoradas() const {
   std::map<const TChaveConfiguracao*, int> primeiras;  // the line of each key's first value
   bool algumaChave = false;
   for (const platform::IniLine& linha : FIni.Lines()) {
-    const std::string onde = " em " + Arquivo() + ", linha " + std::to_string(linha.line) + ": ";
+    const TTextoLog onde = TextoLog(" em {}, linha {}: ", Arquivo(), linha.line);
     if (linha.key.empty()) {
       if (!SecaoDeclarada(linha.section))
-        RegistraLog("Seção desconhecida" + onde + Secao(linha.section) +
-                        " (ignorada com as suas chaves; seções conhecidas: " + secoes + ").",
+        RegistraLog(TextoLog("Seção desconhecida{}{} (ignorada com as suas chaves; seções "
+                             "conhecidas: {}).",
+                             onde, Secao(linha.section), secoes),
                     true);
       continue;
     }
@@ -88,33 +86,37 @@ void TLeitorConfiguracoes::AvisaLinhasIgnoradas() const {
             return chave.Tipo == TTipoConfiguracao::Credencial &&
                    platform::SameText(chave.Nome, linha.key);
           });
-      RegistraLog("Chave fora de qualquer seção" + onde + Par(linha.key, linha.value, !credencial) +
-                      " (ignorada: uma chave vale só abaixo do cabeçalho da sua seção).",
-                  true);
+      RegistraLog(
+          TextoLog("Chave fora de qualquer seção{}{} (ignorada: uma chave vale só abaixo do "
+                   "cabeçalho da sua seção).",
+                   onde, Par(linha.key, linha.value, !credencial)),
+          true);
       continue;
     }
     if (!SecaoDeclarada(linha.section)) continue;  // said with its section
     const TChaveConfiguracao* chave = Declarada(linha.section, linha.key);
     if (chave == nullptr) {
-      RegistraLog("Chave desconhecida" + onde + Secao(linha.section) + " " +
-                      Par(linha.key, linha.value, SecaoSemCredencial(linha.section)) +
-                      " (ignorada; chaves conhecidas em " + Secao(linha.section) + ": " +
-                      ChavesDaSecao(linha.section) + ").",
+      RegistraLog(TextoLog("Chave desconhecida{}{} {} (ignorada; chaves conhecidas em {}: {}).",
+                           onde, Secao(linha.section),
+                           Par(linha.key, linha.value, SecaoSemCredencial(linha.section)),
+                           Secao(linha.section), ChavesDaSecao(linha.section)),
                   true);
       continue;
     }
     const auto [primeira, nova] = primeiras.emplace(chave, linha.line);
     if (!nova)
-      RegistraLog("Chave repetida" + onde + Secao(linha.section) + " " +
-                      Par(linha.key, linha.value, chave->Tipo != TTipoConfiguracao::Credencial) +
-                      " (ignorada: vale a primeira, da linha " + std::to_string(primeira->second) +
-                      ").",
-                  true);
+      RegistraLog(
+          TextoLog("Chave repetida{}{} {} (ignorada: vale a primeira, da linha {}).", onde,
+                   Secao(linha.section),
+                   Par(linha.key, linha.value, chave->Tipo != TTipoConfiguracao::Credencial),
+                   primeira->second),
+          true);
   }
   if (!algumaChave)
-    RegistraLog("Arquivo de configurações " + Arquivo() +
-                    " sem nenhuma chave: todos os valores são os padrões.",
-                true);
+    RegistraLog(
+        TextoLog("Arquivo de configurações {} sem nenhuma chave: todos os valores são os padrões.",
+                 Arquivo()),
+        true);
 }
 
 std::optional<std::string> TLeitorConfiguracoes::Escrito(const TChaveConfiguracao& pChave) const {
@@ -140,30 +142,31 @@ TInteiroLido TLeitorConfiguracoes::Inteiro(const TChaveConfiguracao& pChave) con
   return {TInteiroLido::NaFaixa, *valor};
 }
 
-void TLeitorConfiguracoes::Avisa(const TChaveConfiguracao& pChave, const std::string& pMotivo,
-                                 const std::string& pUsado) {
+void TLeitorConfiguracoes::Avisa(const TChaveConfiguracao& pChave, const TTextoLog& pMotivo,
+                                 const TTextoLog& pUsado) {
   NaoUsado(pChave);
   const bool mostra = pChave.Tipo != TTipoConfiguracao::Credencial;
   RegistraLog(
-      "Valor não usado como escrito em " + Arquivo() + ": " + Secao(pChave.Secao) + " " +
-          std::string(pChave.Nome) +
-          (mostra ? "=\"" + TextoExterno(Escrito(pChave).value_or("")) + "\"" : kValorOculto) +
-          " (" + pMotivo + "); " + pUsado + ".",
+      TextoLog("Valor não usado como escrito em {}: {} {}{} ({}); {}.", Arquivo(),
+               Secao(pChave.Secao), pChave.Nome,
+               mostra ? TextoLog("=\"{}\"", Escrito(pChave).value_or("")) : TTextoLog(kValorOculto),
+               pMotivo, pUsado),
       true);
 }
 
 void TLeitorConfiguracoes::Avisa(const TChaveConfiguracao& pChave, const TInteiroLido& pLido,
-                                 const std::string& pUsado) {
+                                 const TTextoLog& pUsado) {
   const bool comoEscrito = Escrito(pChave) == std::to_string(pLido.Valor);
-  const std::string lido = comoEscrito ? "" : "lido como " + std::to_string(pLido.Valor) + ", ";
+  const TTextoLog lido = comoEscrito ? TextoLog("") : TextoLog("lido como {}, ", pLido.Valor);
   switch (pLido.Situacao) {
-    case TInteiroLido::NaoInteiro: return Avisa(pChave, "não é um número inteiro", pUsado);
+    case TInteiroLido::NaoInteiro:
+      return Avisa(pChave, TextoLog("não é um número inteiro"), pUsado);
     case TInteiroLido::ForaDe32Bits:
-      return Avisa(pChave, "fora da faixa de um número inteiro de 32 bits", pUsado);
+      return Avisa(pChave, TextoLog("fora da faixa de um número inteiro de 32 bits"), pUsado);
     case TInteiroLido::Abaixo:
-      return Avisa(pChave, lido + "menor que " + std::to_string(pChave.Menor), pUsado);
+      return Avisa(pChave, TextoLog("{}menor que {}", lido, pChave.Menor), pUsado);
     case TInteiroLido::Acima:
-      return Avisa(pChave, lido + "maior que " + std::to_string(pChave.Maior), pUsado);
+      return Avisa(pChave, TextoLog("{}maior que {}", lido, pChave.Maior), pUsado);
     default: return;  // used as written, or absent: nothing to say
   }
 }
@@ -172,31 +175,32 @@ void TLeitorConfiguracoes::NaoUsado(const TChaveConfiguracao& pChave) {
   FNaoUsados.insert(&pChave);
 }
 
-std::string TLeitorConfiguracoes::Marca(const TChaveConfiguracao& pChave,
-                                        const std::string& pMostrado) const {
+TTextoLog TLeitorConfiguracoes::Marca(const TChaveConfiguracao& pChave,
+                                      const std::string& pMostrado) const {
   const std::optional<std::string> escrito = Escrito(pChave);
-  if (!escrito) return " (padrão)";
-  if (FNaoUsados.count(&pChave) == 0) return "";
+  if (!escrito) return TextoLog(" (padrão)");
+  if (FNaoUsados.count(&pChave) == 0) return TextoLog("");
   // Nothing stands in for a value that leaves the setting unused.
-  if (*escrito == pMostrado) return " (não usado)";
-  if (pChave.Tipo == TTipoConfiguracao::Credencial) return " (no lugar do valor escrito)";
-  return " (no lugar de \"" + TextoExterno(*escrito) + "\")";
+  if (*escrito == pMostrado) return TextoLog(" (não usado)");
+  if (pChave.Tipo == TTipoConfiguracao::Credencial) return TextoLog(" (no lugar do valor escrito)");
+  return TextoLog(" (no lugar de \"{}\")", *escrito);
 }
 
 void TLeitorConfiguracoes::Usa(const TChaveConfiguracao& pChave, const std::string& pMostrado) {
-  std::string mostrado = TextoExterno(pMostrado);
+  TTextoLog mostrado = TextoLog("{}", pMostrado);
   if (pChave.Tipo == TTipoConfiguracao::Credencial)
     mostrado = !Escrito(pChave).value_or("").empty() && FNaoUsados.count(&pChave) == 0
-                   ? "preenchido (não mostrado)"
-                   : "em branco";
-  FEmUso.push_back(Secao(pChave.Secao) + " " + std::string(pChave.Nome) + ": " + mostrado +
-                   Marca(pChave, pChave.Tipo == TTipoConfiguracao::Credencial ? "" : pMostrado));
+                   ? TextoLog("preenchido (não mostrado)")
+                   : TextoLog("em branco");
+  FEmUso.push_back(
+      TextoLog("{} {}: {}{}", Secao(pChave.Secao), pChave.Nome, mostrado,
+               Marca(pChave, pChave.Tipo == TTipoConfiguracao::Credencial ? "" : pMostrado)));
 }
 
-void TLeitorConfiguracoes::RegistraEmUso(const std::string& pFim) const {
-  std::string entrada = "Configurações em uso de " + Arquivo() + ":";
-  for (const std::string& linha : FEmUso) entrada += "\r\n" + linha;
-  if (!pFim.empty()) entrada += "\r\n" + pFim;
+void TLeitorConfiguracoes::RegistraEmUso(const TTextoLog& pFim) const {
+  TTextoLog entrada = TextoLog("Configurações em uso de {}:", Arquivo());
+  for (const TTextoLog& linha : FEmUso) entrada += TextoLog("\r\n{}", linha);
+  if (!pFim.Vazio()) entrada += TextoLog("\r\n{}", pFim);
   RegistraLog(entrada, true);
 }
 

@@ -32,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/KWUTextoLog.h"
 #include "platform/IniFile.h"
 #include "platform/Types.h"
 
@@ -105,11 +106,9 @@ class TLeitorConfiguracoes {
 
   // Logs that the value of `pChave` is not used as written: `pMotivo`, the
   // rule it breaks, and `pUsado`, what is done instead ("usado: 30 s").
-  void Avisa(const TChaveConfiguracao& pChave, const std::string& pMotivo,
-             const std::string& pUsado);
+  void Avisa(const TChaveConfiguracao& pChave, const TTextoLog& pMotivo, const TTextoLog& pUsado);
   // The same, the rule read from `pLido` and the declared range.
-  void Avisa(const TChaveConfiguracao& pChave, const TInteiroLido& pLido,
-             const std::string& pUsado);
+  void Avisa(const TChaveConfiguracao& pChave, const TInteiroLido& pLido, const TTextoLog& pUsado);
   // Marks the value of `pChave` as not used as written, where the entry
   // that says so is the caller's own.
   void NaoUsado(const TChaveConfiguracao& pChave);
@@ -120,10 +119,10 @@ class TLeitorConfiguracoes {
   void Usa(const TChaveConfiguracao& pChave, const std::string& pMostrado);
   // Logs one entry: "Configurações em uso de "<file>":", a line for each key
   // recorded by Usa, in that order, then `pFim` when not empty.
-  void RegistraEmUso(const std::string& pFim) const;
+  void RegistraEmUso(const TTextoLog& pFim) const;
 
  private:
-  std::string Arquivo() const;
+  TTextoLog Arquivo() const;
   const TChaveConfiguracao* Declarada(std::string_view pSecao, std::string_view pNome) const;
   bool SecaoDeclarada(std::string_view pSecao) const;
   // Whether an unknown key of `pSecao` may show its value.
@@ -131,12 +130,12 @@ class TLeitorConfiguracoes {
   std::string ChavesDaSecao(std::string_view pSecao) const;
   // What follows a key's line in the entry: whether it is the default, or
   // stands in for the value written, or that value is not used at all.
-  std::string Marca(const TChaveConfiguracao& pChave, const std::string& pMostrado) const;
+  TTextoLog Marca(const TChaveConfiguracao& pChave, const std::string& pMostrado) const;
 
   const platform::IniFile& FIni;
   std::span<const TChaveConfiguracao> FChaves;
   std::set<const TChaveConfiguracao*> FNaoUsados;
-  std::vector<std::string> FEmUso;
+  std::vector<TTextoLog> FEmUso;
 };
 
 }  // namespace marvex

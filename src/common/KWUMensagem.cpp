@@ -23,7 +23,7 @@ unsigned FlagsOf(int tipo) {
 
 int TMensagem::MostraMensagem(const std::string& pMsg, const std::string& pTitulo, int pTipo,
                               const std::string& /*pDetalhesLog*/) {
-  if (pTipo == 0) RegistraLog(pMsg, true);
+  if (pTipo == 0) RegistraLog(TextoLog("{}", pMsg), true);
   return ShowMessageBox(pMsg, pTitulo, FlagsOf(pTipo));
 }
 

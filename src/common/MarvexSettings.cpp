@@ -24,10 +24,10 @@ void AvisaSeTodosLeem(const std::string& pArquivo) {
     const std::lock_guard lock(trava);
     if (!avisados.insert(pArquivo).second) return;
   }
-  RegistraLog("Aviso: o arquivo de configurações \"" + TextoExterno(pArquivo) +
-                  "\" guarda segredos e " + "qualquer usuário pode lê-lo (modo " +
-                  platform::ModeText(*modo) +
-                  "); deixe-o legível só pela conta que roda os programas (chmod 0600).",
+  RegistraLog(TextoLog("Aviso: o arquivo de configurações \"{}\" guarda segredos e qualquer "
+                       "usuário pode lê-lo (modo {}); deixe-o legível só pela conta que roda os "
+                       "programas (chmod 0600).",
+                       pArquivo, platform::ModeText(*modo)),
               true);
 }
 
@@ -50,8 +50,9 @@ void RegistraUmaVez(const std::string& pMotivo) {
     const std::lock_guard lock(trava);
     if (!registrados.insert(pMotivo).second) return;
   }
-  RegistraLog(pMotivo + " Nenhum valor dele é usado, nem os padrões em seu lugar: o que depende " +
-                  "dele falha até que seja corrigido.",
+  RegistraLog(TextoLog("{} Nenhum valor dele é usado, nem os padrões em seu lugar: o que depende "
+                       "dele falha até que seja corrigido.",
+                       pMotivo),
               true);
 }
 

@@ -81,9 +81,9 @@ void TMarvexACBrHTTP::HTTPGet(const std::string& AURL) {
     TACBrHTTP::HTTPGet(AURL);
   } catch (const Exception& E) {
     const THTTPSend* envio = HTTPSend();
-    const std::string requisicao =
-        envio ? "Requisição: " + TextoExterno(TextoRequisicao(envio)) : "";
-    RegistraLog("TMarvexACBrHTTP.HTTPGet:" + TextoExterno(E.Message()) + "\r\n" + requisicao, true);
+    const TTextoLog requisicao =
+        envio ? TextoLog("Requisição: {}", TextoRequisicao(envio)) : TextoLog("");
+    RegistraLog(TextoLog("TMarvexACBrHTTP.HTTPGet:{}\r\n{}", E.Message(), requisicao), true);
     throw Exception(E.Message());
   }
 }
@@ -93,10 +93,10 @@ void TMarvexACBrHTTP::HTTPPost(const std::string& AURL) {
     TACBrHTTP::HTTPPost(AURL);
   } catch (const Exception& E) {
     const THTTPSend* envio = HTTPSend();
-    const std::string requisicao =
-        envio ? "Requisição: " + TextoExterno(TextoRequisicao(envio)) + "\r\n" : "";
-    RegistraLog("TMarvexACBrHTTP.HTTPPost:\r\nURL: " + TextoExterno(OcultaSegredosURL(AURL)) +
-                    "\r\n" + requisicao + "Erro: " + TextoExterno(E.Message()),
+    const TTextoLog requisicao =
+        envio ? TextoLog("Requisição: {}\r\n", TextoRequisicao(envio)) : TextoLog("");
+    RegistraLog(TextoLog("TMarvexACBrHTTP.HTTPPost:\r\nURL: {}\r\n{}Erro: {}",
+                         OcultaSegredosURL(AURL), requisicao, E.Message()),
                 true);
     throw Exception(E.Message());
   }
@@ -159,8 +159,8 @@ bool TMarvexACBrHelper::GetImprimeEmUmaLinha() {
 // --- Log hook ---------------------------------------------------------------
 
 void TMarvexACBrHelper::ACBrGravarLog(const std::string& ALogLine, bool& Tratado) {
-  const std::string estado = Tratado ? "Tratado" : "Não Tratado";
-  RegistraLog("Erro \"" + estado + "\" do ACBr:\r\n" + TextoExterno(ALogLine), GetGerarTrace());
+  const TTextoProprio estado = Tratado ? TTextoProprio("Tratado") : TTextoProprio("Não Tratado");
+  RegistraLog(TextoLog("Erro \"{}\" do ACBr:\r\n{}", estado, ALogLine), GetGerarTrace());
 }
 
 // --- Shared configuration routines ------------------------------------------

@@ -459,11 +459,12 @@ void TMarvexACBrHelper::ConfiguracaoTACBrNFeDANFCEFR(TACBrNFeDANFCEFR* ACBrNFeDA
 
   danfe.Impressora = "";
   if (pSetImpressora) {
-    RegistraLog("TMarvexACBrHelper.ConfiguracaoTACBrNFeDANFCEFR - Impressora: \"" +
-                    TextoExterno(pImpressora) + "\"",
+    RegistraLog(TextoLog("TMarvexACBrHelper.ConfiguracaoTACBrNFeDANFCEFR - Impressora: \"{}\"",
+                         pImpressora),
                 true);
-    RegistraLog("TMarvexACBrHelper.ConfiguracaoTACBrNFeDANFCEFR - Impressora Empresa: \"" +
-                    TextoExterno(impressao.Impressora) + "\"",
+    RegistraLog(TextoLog("TMarvexACBrHelper.ConfiguracaoTACBrNFeDANFCEFR - Impressora Empresa: "
+                         "\"{}\"",
+                         impressao.Impressora),
                 true);
     danfe.Impressora = TServicoSO::GetNomeImpressoraValida(pImpressora, impressao.Impressora);
   }

@@ -39,13 +39,13 @@ bool MesmoNome(std::string_view a, std::string_view b) {
 
 // The message of whatever was thrown, for the log. It may carry what the print
 // system's programs wrote, so it is shown as text from outside.
-std::string MensagemDe(std::exception_ptr erro) {
+TTextoLog MensagemDe(std::exception_ptr erro) {
   try {
     std::rethrow_exception(erro);
   } catch (const std::exception& e) {
-    return TextoExterno(ExceptionMessage(e));
+    return TextoLog("{}", ExceptionMessage(e));
   } catch (...) {
-    return "Erro desconhecido.";
+    return TextoLog("Erro desconhecido.");
   }
 }
 
@@ -70,10 +70,10 @@ void AdicionaConexao(const std::string& pNomeImpressora) {
   // the program's own words, instead of after the whole wait.
   if (execucao.exitCode != 0) {
     if (!execucao.output.empty())
-      RegistraLog(std::string("Saída de \"") + platform::kPrinterAddProgram +
-                      "\" ao instalar impressora: " + TextoExterno(pNomeImpressora) + "\r\n" +
-                      TextoExterno(execucao.output),
-                  true);
+      RegistraLog(
+          TextoLog("Saída de \"{}\" ao instalar impressora: {}\r\n{}",
+                   TTextoProprio(platform::kPrinterAddProgram), pNomeImpressora, execucao.output),
+          true);
     throw Exception("Erro desconhecido ao executar processo de instalação, código do erro:" +
                     std::to_string(execucao.exitCode) + ".");
   }
@@ -96,10 +96,10 @@ bool TServicoSO::ImpressoraValida(const std::string& pNomeImpressora) {
   try {
     for (const std::string& nome : platform::PrinterNames())
       if (MesmoNome(nome, pNomeImpressora)) return true;
-    RegistraLog("Impressora: \"" + TextoExterno(pNomeImpressora) + "\" não localizada!", true);
+    RegistraLog(TextoLog("Impressora: \"{}\" não localizada!", pNomeImpressora), true);
   } catch (...) {
-    RegistraLog("Erro ao validar impressora: " + TextoExterno(pNomeImpressora) + "\r\n" +
-                    MensagemDe(std::current_exception()),
+    RegistraLog(TextoLog("Erro ao validar impressora: {}\r\n{}", pNomeImpressora,
+                         MensagemDe(std::current_exception())),
                 true);
   }
   return false;
@@ -107,9 +107,8 @@ bool TServicoSO::ImpressoraValida(const std::string& pNomeImpressora) {
 
 bool TServicoSO::ImpressoraComPortaVirtual(const std::string& pNomeImpressora) {
   auto virtual_ = [&](std::string_view pPorta, std::string_view pImpressora) {
-    RegistraLog("Impressora \"" + TextoExterno(pNomeImpressora) +
-                    "\" está definida na porta Virtual \"" + TextoExterno(std::string(pPorta)) +
-                    " - " + TextoExterno(std::string(pImpressora)) + "\".",
+    RegistraLog(TextoLog("Impressora \"{}\" está definida na porta Virtual \"{} - {}\".",
+                         pNomeImpressora, pPorta, pImpressora),
                 true);
     return true;
   };
@@ -122,8 +121,8 @@ bool TServicoSO::ImpressoraComPortaVirtual(const std::string& pNomeImpressora) {
     const std::string_view impressora = platform::VirtualPrinterDevice(porta);
     if (!impressora.empty()) return virtual_(porta, impressora);
   } catch (...) {
-    RegistraLog("Erro ao validar porta virtual da impressora: " + TextoExterno(pNomeImpressora) +
-                    "\r\n" + MensagemDe(std::current_exception()),
+    RegistraLog(TextoLog("Erro ao validar porta virtual da impressora: {}\r\n{}", pNomeImpressora,
+                         MensagemDe(std::current_exception())),
                 true);
   }
   return false;
@@ -142,8 +141,8 @@ bool TServicoSO::InstalarImpressora(const std::string& pNomeImpressora) {
     }
     return instalada;
   } catch (...) {
-    RegistraLog("Erro ao instalar impressora: " + TextoExterno(pNomeImpressora) + "\r\n" +
-                    MensagemDe(std::current_exception()),
+    RegistraLog(TextoLog("Erro ao instalar impressora: {}\r\n{}", pNomeImpressora,
+                         MensagemDe(std::current_exception())),
                 true);
   }
   return false;

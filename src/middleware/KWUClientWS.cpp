@@ -329,7 +329,7 @@ std::string TClientWS::_ExecutaServico(const std::string& pEnderecoWS, const std
     }
   } catch (const std::exception& e) {
     // The message may quote a reply: its line breaks must not start entries.
-    RegistraLog(TextoExterno(ExceptionMessage(e)), true);
+    RegistraLog(TextoLog("{}", ExceptionMessage(e)), true);
     throw Exception(ErroServico(pMetodo, ExceptionMessage(e)));
   }
 }
@@ -350,7 +350,7 @@ std::unique_ptr<TAPIResult> TClientWS::ExecutaServico(const std::string& pEndere
     }
   } catch (const std::exception& e) {
     // The message may quote a reply: its line breaks must not start entries.
-    RegistraLog(TextoExterno(ExceptionMessage(e)), true);
+    RegistraLog(TextoLog("{}", ExceptionMessage(e)), true);
     throw Exception(ErroServico(pMetodo, ExceptionMessage(e)));
   }
 }
@@ -364,7 +364,7 @@ std::unique_ptr<TAPIResult> TClientWS::TrataRetorno(const std::string& pRetorno,
     if (erro != json->end()) return APIResultErro(TextoDoErro(*erro));
     return TAPIResultHelper::fromJSON(*json, pLeConteudo);
   } catch (const std::exception& e) {
-    RegistraLog(TextoExterno(ExceptionMessage(e)), true);
+    RegistraLog(TextoLog("{}", ExceptionMessage(e)), true);
     throw Exception(ExceptionMessage(e) + " [TClientWS.TrataRetorno]");
   }
 }

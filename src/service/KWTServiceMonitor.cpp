@@ -34,12 +34,12 @@ constexpr auto kPausaReinicio = std::chrono::milliseconds(10000);
 // (EX_SOFTWARE): any status but 0 makes systemd's Restart=on-failure start it
 // again.
 constexpr int kFimSemParada = 70;
-constexpr const char* kSemConfiguracoes =
+constexpr TTextoProprio kSemConfiguracoes =
     " O serviço segue como sem ele: nenhuma verificação é feita e nenhum comando é executado.";
-constexpr const char* kSemVerificacaoFamilia =
+constexpr TTextoProprio kSemVerificacaoFamilia =
     "Nenhuma verificação é feita enquanto o arquivo de configurações da família não for lido por "
     "inteiro, para que um erro de configuração do monitor nunca reinicie o middleware.";
-constexpr const char* kSemVerificacao =
+constexpr TTextoProprio kSemVerificacao =
     "nenhuma verificação é feita, para que um erro de configuração do monitor nunca reinicie o "
     "middleware";
 
@@ -74,34 +74,34 @@ bool Existe(const std::string& pArquivo) {
 // The settings file when it exists and may be used; otherwise nothing, and
 // for a file that exists but is not used, the log says why.
 std::unique_ptr<platform::IniFile> AbreConfiguracoes(const std::string& pArquivo) {
-  const std::string arquivo = "Arquivo de configurações \"" + TextoExterno(pArquivo) + "\"";
+  const TTextoLog arquivo = TextoLog("Arquivo de configurações \"{}\"", pArquivo);
   if (!Existe(pArquivo)) {
     // Idles: no host, no calls. Said, since a file saved under another name
     // looks the same from outside.
-    RegistraLog(arquivo +
-                    " não encontrado: nenhuma verificação é feita e nenhum comando é "
-                    "executado.",
+    RegistraLog(TextoLog("{} não encontrado: nenhuma verificação é feita e nenhum comando é "
+                         "executado.",
+                         arquivo),
                 true);
     return nullptr;
   }
   if (const std::string motivo = MotivoArquivoNaoConfiavel(pArquivo); !motivo.empty()) {
-    RegistraLog(arquivo + " não usado: " + TextoExterno(motivo) + "." + kSemConfiguracoes, true);
+    RegistraLog(TextoLog("{} não usado: {}.{}", arquivo, motivo, kSemConfiguracoes), true);
     return nullptr;
   }
   auto ini = std::make_unique<platform::IniFile>(pArquivo);
   if (!ini->ReadError().empty()) {
     // Never the defaults in its place: they would check an address and run
     // commands that nobody configured.
-    RegistraLog(arquivo + " não pôde ser lido: " + ini->ReadError() + "." + kSemConfiguracoes,
-                true);
+    RegistraLog(
+        TextoLog("{} não pôde ser lido: {}.{}", arquivo, ini->ReadError(), kSemConfiguracoes),
+        true);
     return nullptr;
   }
   if (const std::optional<platform::IniSyntaxError>& erro = ini->SyntaxError()) {
     // Not in part either: a line the reader skipped may be the one that
     // names the port, or the commands.
-    RegistraLog(arquivo + " não entendido por inteiro: linha " + std::to_string(erro->line) +
-                    ", \"" + TextoExterno(erro->text) + "\": " + erro->why + "." +
-                    kSemConfiguracoes,
+    RegistraLog(TextoLog("{} não entendido por inteiro: linha {}, \"{}\": {}.{}", arquivo,
+                         erro->line, erro->text, erro->why, kSemConfiguracoes),
                 true);
     return nullptr;
   }
@@ -215,9 +215,7 @@ bool PortaLida(TLeitorConfiguracoes& pLeitor, const TChaveConfiguracao& pChave,
   if (SoDigitos(*texto) && texto->size() <= 5 && std::stoi(*texto) >= pChave.Menor &&
       std::stoi(*texto) <= pChave.Maior)
     return true;
-  pLeitor.Avisa(pChave,
-                "não é um número de porta de " + std::to_string(pChave.Menor) + " a " +
-                    std::to_string(pChave.Maior),
+  pLeitor.Avisa(pChave, TextoLog("não é um número de porta de {} a {}", pChave.Menor, pChave.Maior),
                 kSemVerificacao);
   return false;
 }
@@ -233,10 +231,11 @@ bool HostLido(TLeitorConfiguracoes& pLeitor, const TChaveConfiguracao& pChave, s
   if (!texto || texto->empty() || HostUsavel(*texto)) return true;
   if (platform::IsIpv6Address(*texto)) {
     pHost = "[" + *texto + "]";
-    pLeitor.Avisa(pChave, "endereço IPv6 sem colchetes", "usado: " + pHost);
+    pLeitor.Avisa(pChave, TextoLog("endereço IPv6 sem colchetes"), TextoLog("usado: {}", pHost));
     return true;
   }
-  pLeitor.Avisa(pChave, "não é um nome, um endereço IPv4 nem um endereço IPv6 entre colchetes",
+  pLeitor.Avisa(pChave,
+                TextoLog("não é um nome, um endereço IPv4 nem um endereço IPv6 entre colchetes"),
                 kSemVerificacao);
   return false;
 }
@@ -250,9 +249,11 @@ Int64 IntervaloLido(TLeitorConfiguracoes& pLeitor, Int64 pAtual) {
     case TInteiroLido::NaFaixa: return SegundosEmMilissegundos(lido.Valor);
     case TInteiroLido::Acima:
       pLeitor.Avisa(kIntervalo, lido,
-                    "usado: " + Milissegundos(kMaiorEspera) + ", o maior intervalo possível");
+                    TextoLog("usado: {}, o maior intervalo possível", Milissegundos(kMaiorEspera)));
       return kMaiorEspera;
-    default: pLeitor.Avisa(kIntervalo, lido, "usado: " + Milissegundos(pAtual)); return pAtual;
+    default:
+      pLeitor.Avisa(kIntervalo, lido, TextoLog("usado: {}", Milissegundos(pAtual)));
+      return pAtual;
   }
 }
 
@@ -265,15 +266,14 @@ Int64 TimeOutLido(TLeitorConfiguracoes& pLeitor) {
     case TInteiroLido::Ausente:
     case TInteiroLido::NaFaixa: return lido.Valor;
     case TInteiroLido::Abaixo:
-      pLeitor.Avisa(kTimeOut, lido, "usado: 600 s, o limite do cliente quando nenhum é dado");
+      pLeitor.Avisa(kTimeOut, lido,
+                    TextoLog("usado: 600 s, o limite do cliente quando nenhum é dado"));
       return lido.Valor;
     case TInteiroLido::Acima:
       pLeitor.Avisa(kTimeOut, lido,
-                    "usado: " + Milissegundos(kMaiorEspera) + ", o maior limite possível");
+                    TextoLog("usado: {}, o maior limite possível", Milissegundos(kMaiorEspera)));
       return lido.Valor;
-    default:
-      pLeitor.Avisa(kTimeOut, lido, "usado: " + std::string(kTimeOut.Padrao) + " s");
-      return 30;
+    default: pLeitor.Avisa(kTimeOut, lido, TextoLog("usado: {} s", kTimeOut.Padrao)); return 30;
   }
 }
 
@@ -289,7 +289,7 @@ Integer FalhasLidas(TLeitorConfiguracoes& pLeitor) {
   const TInteiroLido lido = pLeitor.Inteiro(kFalhasAceitas);
   if (lido.Situacao == TInteiroLido::Ausente || lido.Situacao == TInteiroLido::NaFaixa)
     return lido.Valor;
-  pLeitor.Avisa(kFalhasAceitas, lido, "usado: " + std::string(kFalhasAceitas.Padrao));
+  pLeitor.Avisa(kFalhasAceitas, lido, TextoLog("usado: {}", kFalhasAceitas.Padrao));
   return 5;
 }
 
@@ -297,7 +297,7 @@ bool TraceLido(TLeitorConfiguracoes& pLeitor) {
   const TInteiroLido lido = pLeitor.Inteiro(kGerarTrace);
   if (lido.Situacao == TInteiroLido::Ausente || lido.Situacao == TInteiroLido::NaFaixa)
     return lido.Valor != 0;
-  pLeitor.Avisa(kGerarTrace, lido, "usado: 0 (desligado)");
+  pLeitor.Avisa(kGerarTrace, lido, TextoLog("usado: 0 (desligado)"));
   return false;
 }
 
@@ -313,15 +313,14 @@ std::string Aspas(const std::string& pTexto) { return "\"" + pTexto + "\""; }
   try {
     // A reason that is a sentence of its own ends without its full stop
     // inside the parentheses.
-    std::string motivo = TextoExterno(pMotivo);
-    if (!motivo.empty() && motivo.back() == '.') motivo.pop_back();
-    const std::string linha =
-        "O monitoramento do serviço terminou sem que o serviço fosse "
-        "parado (" +
-        motivo + "): o processo termina com o código " + std::to_string(kFimSemParada) +
-        " para ser reiniciado.";
+    std::string_view motivo = pMotivo;
+    if (!motivo.empty() && motivo.back() == '.') motivo.remove_suffix(1);
+    const TTextoLog linha = TextoLog(
+        "O monitoramento do serviço terminou sem que o serviço fosse parado ({}): o processo "
+        "termina com o código {} para ser reiniciado.",
+        motivo, kFimSemParada);
     RegistraLog(linha, true);
-    platform::EndThisProcess(kFimSemParada, linha);
+    platform::EndThisProcess(kFimSemParada, linha.Texto());
   } catch (...) {
     // Not even the memory for the line: the fixed one, written as it stands.
   }
@@ -376,9 +375,9 @@ void TThreadServico::LeConfiguracoes() {
       // family settings file, a missing or malformed key) or the damage to
       // the cipher text; the value itself is never written anywhere.
       leitor.NaoUsado(kProxySenha);
-      RegistraLog("Não foi possível decifrar a senha do proxy ([Proxy] senha de " +
-                      TextoExterno(arquivo) +
-                      "); seguindo sem senha.\r\nErro: " + ExceptionMessage(e),
+      RegistraLog(TextoLog("Não foi possível decifrar a senha do proxy ([Proxy] senha de {}); "
+                           "seguindo sem senha.\r\nErro: {}",
+                           arquivo, ExceptionMessage(e)),
                   true);
     }
   }
@@ -409,26 +408,27 @@ void TThreadServico::DizConfiguracoesEmUso(TLeitorConfiguracoes& pLeitor) const 
   pLeitor.Usa(kProxySenha, "");
   pLeitor.Usa(kGerarTrace, FGeraTrace ? "ligado" : "desligado");
   if (TemMiddleware())
-    pLeitor.RegistraEmUso("Endereço verificado: " + FEnderecoWS);
+    pLeitor.RegistraEmUso(TextoLog("Endereço verificado: {}", FEnderecoWS));
   else if (!FEnderecosUsaveis)
-    pLeitor.RegistraEmUso("Nenhuma verificação é feita: um host ou uma porta não pode ser usado.");
+    pLeitor.RegistraEmUso(
+        TextoLog("Nenhuma verificação é feita: um host ou uma porta não pode ser usado."));
   else
-    pLeitor.RegistraEmUso("Nenhuma verificação é feita: [Server] host ou porta em branco.");
+    pLeitor.RegistraEmUso(
+        TextoLog("Nenhuma verificação é feita: [Server] host ou porta em branco."));
 }
 
-std::string TThreadServico::TextoSituacao() const {
-  return "Executa verificação de situação do Serviço.\r\nNúmero de execuções sem Falhas: " +
-         std::to_string(FNumeroDeComunicacaoComSucesso) +
-         "\r\nNúmero de execuções com Falhas: " + std::to_string(FNumeroDeFalhasDeComunicacao) +
-         "\r\nServidor: Host: " + FHost + " Porta: " + FPortaHost;
+TTextoLog TThreadServico::TextoSituacao() const {
+  return TextoLog(
+      "Executa verificação de situação do Serviço.\r\nNúmero de execuções sem Falhas: "
+      "{}\r\nNúmero de execuções com Falhas: {}\r\nServidor: Host: {} Porta: {}",
+      FNumeroDeComunicacaoComSucesso, FNumeroDeFalhasDeComunicacao, FHost, FPortaHost);
 }
 
-std::string TThreadServico::TextoErro(const std::string& pMensagem) const {
-  return "Erro ao executar verificação de situação do Serviço.\r\nNúmero de execuções sem "
-         "Falhas: " +
-         std::to_string(FNumeroDeComunicacaoComSucesso) +
-         "\r\nNúmero de execuções com Falhas: " + std::to_string(FNumeroDeFalhasDeComunicacao) +
-         "\r\nErro: " + TextoExterno(pMensagem);
+TTextoLog TThreadServico::TextoErro(const std::string& pMensagem) const {
+  return TextoLog(
+      "Erro ao executar verificação de situação do Serviço.\r\nNúmero de execuções sem Falhas: "
+      "{}\r\nNúmero de execuções com Falhas: {}\r\nErro: {}",
+      FNumeroDeComunicacaoComSucesso, FNumeroDeFalhasDeComunicacao, pMensagem);
 }
 
 bool TThreadServico::TemMiddleware() const {
@@ -493,10 +493,10 @@ void TThreadServico::Vigia() {
     } catch (const std::exception& e) {
       if (platform::ThreadAbandoned()) return;  // ended at once: nothing more
       ++FNumeroDeFalhasDeComunicacao;
-      std::string erro = TextoErro(ExceptionMessage(e));
+      TTextoLog erro = TextoErro(ExceptionMessage(e));
       // A check that got no answer says on the next line what came instead.
       if (const auto* semResposta = dynamic_cast<const ESemResposta*>(&e))
-        erro += "\r\n" + TextoExterno(semResposta->Motivo);
+        erro = TextoLog("{}\r\n{}", erro, semResposta->Motivo);
       RegistraLog(erro, FGeraTrace);
       if (FNumeroDeFalhasDeComunicacao > FNumeroDeFalhasAceitas) {
         // Written once whatever the tracing switch says.
@@ -511,8 +511,8 @@ void TThreadServico::Vigia() {
           throw;
         } catch (const std::exception& falha) {
           RegistraLog(
-              std::string("Erro ao executar processo de reinicialização do Serviço.\r\nErro: ") +
-                  ExceptionMessage(falha),
+              TextoLog("Erro ao executar processo de reinicialização do Serviço.\r\nErro: {}",
+                       ExceptionMessage(falha)),
               true);
         }
       }
@@ -536,9 +536,8 @@ bool TThreadServico::FamiliaEntendida() {
   } catch (const Exception& e) {
     if (e.Message() != FMotivoFamilia) {
       FMotivoFamilia = e.Message();
-      RegistraLog(
-          "Verificação não feita: " + TextoExterno(FMotivoFamilia) + ". " + kSemVerificacaoFamilia,
-          true);
+      RegistraLog(TextoLog("Verificação não feita: {}. {}", FMotivoFamilia, kSemVerificacaoFamilia),
+                  true);
     }
     return false;
   }
@@ -553,12 +552,12 @@ void TThreadServico::AvisaCamposIlegiveis(const std::vector<TCampoIlegivel>& pIl
     agora[campo.Campo] = campo.Valor;
     const auto dito = FCamposIlegiveis.find(campo.Campo);
     if (dito != FCamposIlegiveis.end() && dito->second == campo.Valor) continue;
-    RegistraLog("O Middleware respondeu, mas o campo \"" + campo.Campo +
-                    "\" da resposta não pôde ser lido: " + TextoExterno(campo.Valor) + " (em " +
-                    TextoExterno(TClientWS::EnderecoSobre(FEnderecoWS)) +
-                    "). A verificação conta como respondida; o campo fica vazio ou 0, e isto só "
-                    "é dito de novo quando o seu valor mudar.",
-                true);
+    RegistraLog(
+        TextoLog("O Middleware respondeu, mas o campo \"{}\" da resposta não pôde ser lido: "
+                 "{} (em {}). A verificação conta como respondida; o campo fica vazio ou "
+                 "0, e isto só é dito de novo quando o seu valor mudar.",
+                 campo.Campo, campo.Valor, TClientWS::EnderecoSobre(FEnderecoWS)),
+        true);
   }
   FCamposIlegiveis = std::move(agora);
 }
@@ -571,7 +570,7 @@ void TThreadServico::Reinicia() {
     ~Fim() { reinicio.Encerra(); }
   } fim{*FReinicio};
   if (!platform::Trim(FAplicacaoKill).empty()) {
-    RegistraLog("Executa o kill a aplicação: " + TextoExterno(FAplicacaoKill), true);
+    RegistraLog(TextoLog("Executa o kill a aplicação: {}", FAplicacaoKill), true);
     // The look-up runs inside the window step, confined and bounded with the
     // rest of it. A failed step (no verified server, a display that goes
     // away, the time limit) fails this step alone: the middleware must still
@@ -581,12 +580,12 @@ void TThreadServico::Reinicia() {
     } catch (const platform::EResourceExhausted&) {
       throw;  // the monitor's own lack: it ends the watching
     } catch (const Exception& falha) {
-      RegistraLog("Erro ao executar o kill a aplicação: " + TextoExterno(FAplicacaoKill) +
-                      "\r\nErro: " + falha.Message(),
+      RegistraLog(TextoLog("Erro ao executar o kill a aplicação: {}\r\nErro: {}", FAplicacaoKill,
+                           falha.Message()),
                   true);
     }
   } else {
-    RegistraLog("Executa o comando kill: " + TextoExterno(FComandoKill), true);
+    RegistraLog(TextoLog("Executa o comando kill: {}", FComandoKill), true);
     FReinicio->IniciaKill(FComandoKill);
     TFuncoesWindows::ExecutaComando(FComandoKill);
     FReinicio->FimComando();
@@ -596,7 +595,7 @@ void TThreadServico::Reinicia() {
   // A stop may come at any moment until here; past this point the start
   // command is under way and the stop ends it with its process group.
   if (platform::ThreadAbandoned() || !FReinicio->LiberaStart()) return;
-  RegistraLog("Executa o comando de start: " + TextoExterno(FComandoStart), true);
+  RegistraLog(TextoLog("Executa o comando de start: {}", FComandoStart), true);
   TFuncoesWindows::ExecutaComando(FComandoStart);
   FReinicio->FimComando();
 }
@@ -650,7 +649,11 @@ TsrKelvorServiceMonitor::TsrKelvorServiceMonitor() : platform::Service("srKelvor
   OnStop = [this](platform::Service& s, bool& stopped) { ServiceStop(s, stopped); };
   // What the service application says while serving (a signal that stops
   // nothing, a second copy refused) goes to the day's log like every entry.
-  LogMessage = [](platform::Service&, const std::string& message) { RegistraLog(message, true); };
+  // Its texts are single lines whose outside parts (a process's name) came
+  // through OutsideText already: escaped again, they stay as they are.
+  LogMessage = [](platform::Service&, const std::string& message) {
+    RegistraLog(TextoLog("{}", message), true);
+  };
 }
 
 void TsrKelvorServiceMonitor::ServiceBeforeInstall(platform::Service&) {
@@ -674,10 +677,12 @@ void TsrKelvorServiceMonitor::AvisaConfiguracoesRecusadas() {
   if (!Existe(arquivo)) return;
   const std::string motivo = MotivoArquivoNaoConfiavel(arquivo);
   if (motivo.empty()) return;
-  const std::string aviso = "O serviço não usará o arquivo de configurações \"" + arquivo +
-                            "\": " + motivo + ". Sem ele, nenhuma verificação é feita.";
-  RegistraLog("Aviso: " + aviso, true);
-  TMensagem::Aviso(aviso);
+  const TTextoLog aviso = TextoLog(
+      "O serviço não usará o arquivo de configurações \"{}\": {}. Sem ele, nenhuma verificação é "
+      "feita.",
+      arquivo, motivo);
+  RegistraLog(TextoLog("Aviso: {}", aviso), true);
+  TMensagem::Aviso(aviso.Texto());
 }
 
 void TsrKelvorServiceMonitor::ServiceStart(platform::Service&, bool& Started) {
@@ -709,15 +714,15 @@ void TsrKelvorServiceMonitor::ServiceStop(platform::Service&, bool& Stopped) {
   // watchdog says nothing more: what was cut, and what the cut cannot
   // reach, is said here.
   if (parada.Cortado)
-    RegistraLog("O comando " + parada.Cortado->Qual +
-                    " foi finalizado com o seu grupo de processos porque o serviço foi parado: " +
-                    TextoExterno(parada.Cortado->Texto) +
-                    "\r\nUm programa que ele tenha posto em outra sessão ou grupo (setsid) não é "
-                    "alcançado.",
-                true);
+    RegistraLog(
+        TextoLog("O comando {} foi finalizado com o seu grupo de processos porque o serviço "
+                 "foi parado: {}\r\nUm programa que ele tenha posto em outra sessão ou "
+                 "grupo (setsid) não é alcançado.",
+                 parada.Cortado->Qual, parada.Cortado->Texto),
+        true);
   if (parada.StartPendente)
-    RegistraLog("O comando de start não foi executado porque o serviço foi parado: " +
-                    TextoExterno(*parada.StartPendente),
+    RegistraLog(TextoLog("O comando de start não foi executado porque o serviço foi parado: {}",
+                         *parada.StartPendente),
                 true);
   RegistraLog("Parando Serviço.", true);
   // Ends the watchdog at once, without waiting and without its end-of-life

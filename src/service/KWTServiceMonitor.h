@@ -24,6 +24,7 @@
 
 #include "common/KWUCfgProxy.h"
 #include "common/KWULeitorConfiguracoes.h"
+#include "common/KWUTextoLog.h"
 #include "middleware/KWUSobreMercalo.h"
 #include "platform/Abandon.h"
 #include "platform/Clock.h"
@@ -117,8 +118,8 @@ class TThreadServico final : public platform::Thread {
   // value stays the same.
   void AvisaCamposIlegiveis(const std::vector<TCampoIlegivel>& pIlegiveis);
   void Reinicia();
-  std::string TextoSituacao() const;
-  std::string TextoErro(const std::string& pMensagem) const;
+  TTextoLog TextoSituacao() const;
+  TTextoLog TextoErro(const std::string& pMensagem) const;
 
   Int64 FInterval = 0;  // ms, always within 0..INT32_MAX
   platform::Event FWaitEvent;

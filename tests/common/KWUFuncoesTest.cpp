@@ -274,7 +274,7 @@ TEST(LogLost, AFullDiskSendsEntriesToStandardErrorUntilThereIsRoomAgain) {
     // holds half an entry.
     EncheODisco(logs / "enchimento");
     CaptureStderr();
-    RegistraLog(std::string(3 * 4096, 'x'), true);
+    RegistraLog(TextoLog("{}", std::string(3 * 4096, 'x')), true);
     EXPECT_THAT(GetCapturedStderr(), HasSubstr(motivo));
     EXPECT_EQ(ReadFile(LogDoFilho(pasta)), gravado);
     return;
@@ -638,7 +638,8 @@ TEST(LogLost, WithoutMemoryTheWriterRaisesNothingAndTheLossIsCounted) {
     FakeModule module(dir.path(), "srKelvorServiceMonitor");
     FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
     RegistraLog("antes", true);
-    const std::string enorme(64 << 20, 'x');
+    // Made before memory is bounded: only the writer's own needs are.
+    const TTextoLog enorme = TextoLog("{}", std::string(64 << 20, 'x'));
     struct rlimit antes {};
     ::getrlimit(RLIMIT_AS, &antes);
     struct rlimit limite = antes;
@@ -696,7 +697,7 @@ TEST(LogLost, WithoutMemoryTheAccountSaysWhichNoticesStandardErrorTook) {
     const std::string log = testing::RunInChild([&] {
       FakeModule module(dir.path(), "srKelvorServiceMonitor");
       FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
-      const std::string enorme(64 << 20, 'x');
+      const TTextoLog enorme = TextoLog("{}", std::string(64 << 20, 'x'));
       struct rlimit antes {};
       ::getrlimit(RLIMIT_AS, &antes);
       struct rlimit limite = antes;
@@ -765,12 +766,13 @@ TEST(LogLost, AFileNameWithoutMemoryForItLosesItsEntryToStandardError) {
 TEST_F(LogTest, NoControlByteButTabAndCrLfAndNoByteThatIsNotUtf8ReachesTheFile) {
   const struct {
     const char* caso;
-    std::string mensagem, gravada;
+    TTextoProprio mensagem;
+    std::string gravada;
   } casos[] = {
       {"line breaks of the system", "a\r\nb\tc", "a\r\nb\tc"},
       {"a lone CR, a lone LF", "a\rb\nc\n\rd", "a\\rb\\nc\\n\\rd"},
       {"a CR before CR LF", "a\r\r\nb", "a\\r\r\nb"},
-      {"escape and other controls", std::string("\x1b[2K\x00\x07\x7f", 7),
+      {"escape and other controls", TTextoProprio(std::string_view("\x1b[2K\x00\x07\x7f", 7)),
        "\\x1B[2K\\x00\\x07\\x7F"},
       {"the ends of printable ASCII", "\x1f \x7e\x7f", "\\x1F ~\\x7F"},
       {"UTF-8 kept", "ação € 😀 \xc2\x85", "ação € 😀 \xc2\x85"},
@@ -824,8 +826,7 @@ TEST_F(LogTest, ConcurrentWritersLoseNoEntry) {
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t)
     threads.emplace_back([t] {
-      for (int i = 0; i < kEach; ++i)
-        RegistraLog("t" + std::to_string(t) + "-" + std::to_string(i), true);
+      for (int i = 0; i < kEach; ++i) RegistraLog(TextoLog("t{}-{}", t, i), true);
     });
   for (auto& t : threads) t.join();
   const std::string text = ReadFile(LogFile());
@@ -840,7 +841,7 @@ TEST_F(LogTest, ConcurrentWritersLoseNoEntry) {
 
 TEST_F(LogTest, OutsideTextCannotEndItsEntryOrFakeAnother) {
   const std::string reply = "ok\r\n01/01/2020 00:00:00\r\nParando Serviço.";
-  RegistraLog("Resposta:\r\n" + TextoExterno(reply), true);
+  RegistraLog(TextoLog("Resposta:\r\n{}", reply), true);
   EXPECT_EQ(ReadFile(LogFile()),
             "\r\n11/12/2026 14:05:09\r\nResposta:\r\n"
             "ok\\r\\n01/01/2020 00:00:00\\r\\nParando Serviço.\r\n");

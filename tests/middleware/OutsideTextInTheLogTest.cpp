@@ -1,8 +1,12 @@
-// Every log entry that carries text from outside the system (a program's
-// name, a window class, a settings file's path, a printer's name, a peer's
-// reply) writes it escaped: no escape sequence, lone carriage return or byte
-// that is not UTF-8 reaches the log, so that `cat` or `tail -f` of the log
-// cannot be made to show a forged entry or hide a real one.
+// Text from outside the system (a program's name, a window class, a settings
+// file's path, a printer's name, a peer's reply) reaches the log escaped: no
+// escape sequence, lone carriage return or byte that is not UTF-8, so that
+// `cat` or `tail -f` of the log cannot be made to show a forged entry or hide
+// a real one. Every entry is built by TextoLog, which RegistraLog alone
+// takes: the routine is shown here with each kind of argument it takes, and
+// what it refuses to build. The entries listed after it are those whose
+// outside text comes from far (a child's output, a peer's reply, a raised
+// failure's text), as the user meets them.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,8 +16,10 @@
 #include <functional>
 #include <optional>
 
+#include "common/KWUFuncoes.h"
 #include "common/KWUFuncoesWindows.h"
 #include "common/KWUSEGURDLLFixture.h"
+#include "common/KWUTextoLog.h"
 #include "common/MarvexSettings.h"
 #include "fiscal/KWUMarvexACBrUtil.h"
 #include "fiscal/KWUServicoSO.h"
@@ -74,6 +80,17 @@ void EsperaLogLimpo(const std::string& pLog) {
   EXPECT_THAT(pLog, ::testing::Not(HasSubstr("\nParando")));
 }
 
+// Run-time text never reaches an entry but through TextoLog; what may stand
+// in a "{}".
+template <class T>
+concept EntradaAceita = requires(const T& pTexto) {
+  RegistraLog(pTexto, true);
+};
+static_assert(EntradaAceita<TTextoLog> && EntradaAceita<TTextoProprio>);
+static_assert(!EntradaAceita<std::string> && !EntradaAceita<std::string_view>);
+static_assert(ArgumentoLog<std::string> && ArgumentoLog<const char*> && ArgumentoLog<Int64>);
+static_assert(!ArgumentoLog<double> && !ArgumentoLog<bool> && !ArgumentoLog<char>);
+
 class OutsideTextInTheLogTest : public testing::ChavesTest {
  protected:
   // The fiscal component's trace switch is read from the current folder.
@@ -97,6 +114,29 @@ class OutsideTextInTheLogTest : public testing::ChavesTest {
   std::optional<testing::FakeModule> module_;
   const fs::path anterior_ = fs::current_path();
 };
+
+TEST_F(OutsideTextInTheLogTest, EachKindOfArgumentStandsInTheEntryAsWhatItIs) {
+  const std::string esc = kEscapado;
+  const struct {
+    const char* tipo;
+    TTextoLog texto;
+    std::string esperado;
+  } casos[] = {
+      {"own text keeps its line breaks", TextoLog("a {} b", TTextoProprio("x\r\ny")), "a x\r\ny b"},
+      {"numbers as written", TextoLog("{}|{}|{}", -7, Int64{9000000000}, size_t{0}),
+       "-7|9000000000|0"},
+      {"outside text escaped", TextoLog("Resposta: {}.", kMaligno), "Resposta: " + esc + "."},
+      {"text made before kept, not escaped twice", TextoLog("[{}]", TextoLog("{}\r\n", kMaligno)),
+       "[" + esc + "\r\n]"},
+      {"braces but \"{}\" written, an argument's not read", TextoLog("{a} {} {", "{}"), "{a} {} {"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(c.texto.Texto(), c.esperado) << c.tipo;
+
+  RegistraLog(TextoLog("Resposta:\r\n{}", kMaligno), true);
+  const std::string log = testing::ReadFile(Log());
+  EXPECT_THAT(log, HasSubstr("\r\nResposta:\r\n" + esc + "\r\n"));
+  EsperaLogLimpo(log);
+}
 
 TEST_F(OutsideTextInTheLogTest, EveryEntryWritesOutsideTextEscaped) {
   const std::string esc = kEscapado;

@@ -286,6 +286,48 @@ TEST_F(WatchdogTest, SettingsAnotherUserCouldChangeOrThatCannotBeReadAreNotUsed)
   fs::permissions(dir.path(), fs::perms(0700));
 }
 
+// The settings files' paths are the executable's folder, which its
+// installer named: a name that holds CR LF and a date line cannot forge an
+// entry, neither in a refused file's entry nor in the reason a proxy
+// password could not be read (which names the family settings file).
+TEST(WatchdogSettingsPath, AFolderNameCannotForgeAnEntry) {
+  const testing::TempDir dir;
+  const fs::path folder = dir.path() / "x\r\n11/12/2026 08:00:00\r\nParando Serviço.";
+  const std::string shown = dir.str() + R"(/x\r\n11/12/2026 08:00:00\r\nParando Serviço.)";
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms(0700));
+  const testing::FakeModule module(folder, "monitor");
+  const testing::FakeClock clock(EncodeDateTime(2026, 12, 11, 8, 0, 0));
+  const struct {
+    const char* name;
+    fs::perms mode;
+    std::string said;
+  } cases[] = {
+      {"refused: its group may write it", fs::perms(0664),
+       "Arquivo de configurações \"" + shown + "/monitor.ini\" não usado: \"" + shown +
+           "/monitor.ini\""},
+      {"used, with a proxy password", fs::perms(0600),
+       "Não foi possível decifrar a senha do proxy ([Proxy] senha de " + shown +
+           "/monitor.ini); seguindo sem senha.\r\nErro: Tabela de chaves: falta a chave \"0\" da "
+           "seção [Chaves] do arquivo de configurações \"" +
+           shown + "/marvex.ini\"."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder / "Logs");
+    testing::WriteFile(folder / "monitor.ini", "[Proxy]\nsenha=abc\n");
+    fs::permissions(folder / "monitor.ini", c.mode);
+    auto thread = std::make_unique<TThreadServico>(30000, true);
+    thread->Terminate();
+    thread->Start();
+    thread->WaitFor();
+    thread.reset();
+    const std::string log = testing::ReadFile(folder / "Logs/2026/12/11/monitor.log");
+    EXPECT_NE(log.find(c.said), std::string::npos) << log;
+    EXPECT_EQ(log.find("\nParando"), std::string::npos) << log;
+  }
+}
+
 // Each value that is not used as written is logged once, when the settings
 // are read, with the text found, why, and what is used instead; the values
 // beside it are used as usual.
