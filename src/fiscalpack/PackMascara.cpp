@@ -238,24 +238,6 @@ bool TextoSuspeito(std::string_view pTexto) {
 
 // --- Text ---------------------------------------------------------------------
 
-void AcrescentaUtf8(std::string& pTexto, char32_t c) {
-  if (c < 0x80) {
-    pTexto += static_cast<char>(c);
-  } else if (c < 0x800) {
-    pTexto += static_cast<char>(0xC0 | (c >> 6));
-    pTexto += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    pTexto += static_cast<char>(0xE0 | (c >> 12));
-    pTexto += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    pTexto += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    pTexto += static_cast<char>(0xF0 | (c >> 18));
-    pTexto += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    pTexto += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    pTexto += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // UTF-16 bytes as UTF-8; nothing for an odd length, a lone surrogate or a zero
 // character (then it was no UTF-16 text).
 std::optional<std::string> DeUtf16(std::string_view pBytes, bool pLE) {
@@ -278,7 +260,7 @@ std::optional<std::string> DeUtf16(std::string_view pBytes, bool pLE) {
       i += 2;
     }
     if (c == 0) return std::nullopt;
-    AcrescentaUtf8(texto, c);
+    platform::AppendUtf8(texto, c);
   }
   return texto;
 }
@@ -667,7 +649,7 @@ bool LeStringJSON(std::string_view t, size_t& i, std::string& pTexto) {
         } else if (u >= 0xD800 && u < 0xE000) {
           u = 0xFFFD;  // a lone surrogate is no character
         }
-        AcrescentaUtf8(pTexto, u);
+        platform::AppendUtf8(pTexto, u);
         break;
       }
       default: return false;

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/CodePage.h"
+
 namespace marvex {
 namespace {
 
@@ -103,24 +105,6 @@ char32_t CodigoEm(std::string_view pTexto, size_t pPos, size_t& pTamanho) {
   for (size_t k = 1; k < pTamanho; ++k)
     codigo = (codigo << 6) | (static_cast<unsigned char>(pTexto[pPos + k]) & 0x3F);
   return codigo;
-}
-
-void AcrescentaUTF8(std::string& pTexto, char32_t c) {
-  if (c < 0x80) {
-    pTexto += static_cast<char>(c);
-  } else if (c < 0x800) {
-    pTexto += static_cast<char>(0xC0 | (c >> 6));
-    pTexto += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    pTexto += static_cast<char>(0xE0 | (c >> 12));
-    pTexto += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    pTexto += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    pTexto += static_cast<char>(0xF0 | (c >> 18));
-    pTexto += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    pTexto += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    pTexto += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 // The name without its namespace prefix.
@@ -664,7 +648,7 @@ class TLeitorXML {
     for (size_t i = pInicio; i < pFim;) {
       const char c = mTexto[i];
       if (c == '&' && pReferencias) {
-        AcrescentaUTF8(pDestino, Referencia(i));
+        platform::AppendUtf8(pDestino, Referencia(i));
         continue;
       }
       ++i;

@@ -13,6 +13,8 @@ namespace marvex::platform {
 std::u32string DecodeUtf8(std::string_view utf8);
 // UTF-8 of code points; a value that is no Unicode scalar becomes U+FFFD.
 std::string EncodeUtf8(std::u32string_view codes);
+// Appends the UTF-8 of one code point to `out`, as EncodeUtf8 writes it.
+void AppendUtf8(std::string& out, char32_t code);
 // The text with each malformed byte replaced by U+FFFD, as DecodeUtf8 reads
 // it: EncodeUtf8(DecodeUtf8(utf8)) without the 32-bit copy.
 std::string ValidUtf8(std::string_view utf8);
