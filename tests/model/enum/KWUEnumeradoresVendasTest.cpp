@@ -35,148 +35,153 @@ const testing::SemIdaEVolta kSemIdaEVolta = {
 };
 
 ValoresEnum TodosOsValores() {
-  using TE = TEnum;
   ValoresEnum v(kSemIdaEVolta);
   v.Acrescenta<TEnumTipoPedido>(
       "TEnumTipoPedido",
-      {.descricao = TE::TipoPedido,
-       .toStr = TE::TipoPedidoToStr,
-       .fromStr = TE::TipoPedidoFromStr,
-       .colunas = {testing::Col("TipoPedidoPAFECF", TE::TipoPedidoPAFECF),
-                   testing::Col("TipoPedidoImpressaoPAFECF", TE::TipoPedidoImpressaoPAFECF)}});
-  v.Acrescenta<TEnumSituacaoOrc>("TEnumSituacaoOrc",
-                                 {TE::SituacaoOrc, TE::SituacaoOrcToStr, TE::SituacaoOrcFromStr});
+      {.descricao = TEnum::TipoPedido,
+       .toStr = TEnum::TipoPedidoToStr,
+       .fromStr = TEnum::TipoPedidoFromStr,
+       .colunas = {testing::Col("TipoPedidoPAFECF", TEnum::TipoPedidoPAFECF),
+                   testing::Col("TipoPedidoImpressaoPAFECF", TEnum::TipoPedidoImpressaoPAFECF)}});
+  v.Acrescenta<TEnumSituacaoOrc>(
+      "TEnumSituacaoOrc", {TEnum::SituacaoOrc, TEnum::SituacaoOrcToStr, TEnum::SituacaoOrcFromStr});
   v.Acrescenta<TEnumAprovacaoOrcPeloCliente>(
       "TEnumAprovacaoOrcPeloCliente",
-      {TE::AprovacaoOrcPeloCliente, TE::AprovacaoOrcPeloClienteToStr,
-       TE::AprovacaoOrcPeloClienteFromStr});
-  v.Acrescenta<TEnumSituacaoItemOrc>("TEnumSituacaoItemOrc",
-                                     {TE::SituacaoItemOrcamento, TE::SituacaoItemOrcamentoToStr,
-                                      TE::SituacaoItemOrcamentoFromStr});
+      {TEnum::AprovacaoOrcPeloCliente, TEnum::AprovacaoOrcPeloClienteToStr,
+       TEnum::AprovacaoOrcPeloClienteFromStr});
+  v.Acrescenta<TEnumSituacaoItemOrc>(
+      "TEnumSituacaoItemOrc", {TEnum::SituacaoItemOrcamento, TEnum::SituacaoItemOrcamentoToStr,
+                               TEnum::SituacaoItemOrcamentoFromStr});
   v.Acrescenta<TEnumSituacaoItem>(
-      "TEnumSituacaoItem", {TE::SituacaoItem, TE::SituacaoItemToStr, TE::SituacaoItemFromStr});
+      "TEnumSituacaoItem",
+      {TEnum::SituacaoItem, TEnum::SituacaoItemToStr, TEnum::SituacaoItemFromStr});
   v.Acrescenta<TEnumPromocaoItemOrc>(
       "TEnumPromocaoItemOrc",
-      {TE::PromocaoItemOrc, TE::PromocaoItemOrcToStr, TE::PromocaoItemOrcFromStr});
+      {TEnum::PromocaoItemOrc, TEnum::PromocaoItemOrcToStr, TEnum::PromocaoItemOrcFromStr});
   v.Acrescenta<TEnumMontagemItemOrc>(
       "TEnumMontagemItemOrc",
-      {TE::MontagemItemOrc, TE::MontagemItemOrcToStr, TE::MontagemItemOrcFromStr});
-  v.Acrescenta<TEnumTipoTecnicoItemOrc>(
-      "TEnumTipoTecnicoItemOrc",
-      {TE::TipoTecnicoItemOrc, TE::TipoTecnicoItemOrcToStr, TE::TipoTecnicoItemOrcFromStr});
-  v.Acrescenta<TEnumTipoDetalheItemOrc>(
-      "TEnumTipoDetalheItemOrc",
-      {TE::TipoDetalheItemOrc, TE::TipoDetalheItemOrcToStr, TE::TipoDetalheItemOrcFromStr});
+      {TEnum::MontagemItemOrc, TEnum::MontagemItemOrcToStr, TEnum::MontagemItemOrcFromStr});
+  v.Acrescenta<TEnumTipoTecnicoItemOrc>("TEnumTipoTecnicoItemOrc",
+                                        {TEnum::TipoTecnicoItemOrc, TEnum::TipoTecnicoItemOrcToStr,
+                                         TEnum::TipoTecnicoItemOrcFromStr});
+  v.Acrescenta<TEnumTipoDetalheItemOrc>("TEnumTipoDetalheItemOrc",
+                                        {TEnum::TipoDetalheItemOrc, TEnum::TipoDetalheItemOrcToStr,
+                                         TEnum::TipoDetalheItemOrcFromStr});
   v.Acrescenta<TEnumTipoPagamentoItemOrc>(
-      "TEnumTipoPagamentoItemOrc",
-      {TE::TipoPagamentoItemOrc, TE::TipoPagamentoItemOrcToStr, TE::TipoPagamentoItemOrcFromStr});
+      "TEnumTipoPagamentoItemOrc", {TEnum::TipoPagamentoItemOrc, TEnum::TipoPagamentoItemOrcToStr,
+                                    TEnum::TipoPagamentoItemOrcFromStr});
   v.Acrescenta<TEnumOrcamentoTipoPagamento>("TEnumOrcamentoTipoPagamento",
-                                            {.descricao = TE::OrcamentoTipoPagamento,
-                                             .toStr = TE::OrcamentoTipoPagamentoToStr,
-                                             .fromStr = TE::OrcamentoTipoPagamentoFromStr,
+                                            {.descricao = TEnum::OrcamentoTipoPagamento,
+                                             .toStr = TEnum::OrcamentoTipoPagamentoToStr,
+                                             .fromStr = TEnum::OrcamentoTipoPagamentoFromStr,
                                              .leitura = "Description"});
   v.Acrescenta<TEnumRecebimentoOrc>(
       "TEnumRecebimentoOrc",
-      {.descricao = TE::RecebimentoOrc,
-       .toStr = TE::RecebimentoOrcToStr,
-       .fromStr = TE::RecebimentoOrcFromStr,
+      {.descricao = TEnum::RecebimentoOrc,
+       .toStr = TEnum::RecebimentoOrcToStr,
+       .fromStr = TEnum::RecebimentoOrcFromStr,
        .colunas = {testing::ColValor("RecebimentoOrcToBandeira", "TEnumBandeiraCartao",
-                                     TE::RecebimentoOrcToBandeira)}});
-  v.Acrescenta<TEnumTipoLogDAV>("TEnumTipoLogDAV", {.descricao = TE::TipoLogDAV,
-                                                    .toStr = TE::TipoLogDAVToStr,
-                                                    .fromStr = TE::TipoLogDAVFromStr,
+                                     TEnum::RecebimentoOrcToBandeira)}});
+  v.Acrescenta<TEnumTipoLogDAV>("TEnumTipoLogDAV", {.descricao = TEnum::TipoLogDAV,
+                                                    .toStr = TEnum::TipoLogDAVToStr,
+                                                    .fromStr = TEnum::TipoLogDAVFromStr,
                                                     .leitura = "Description"});
   v.Acrescenta<TEnumSituacaoAprovacaoCredito>(
       "TEnumSituacaoAprovacaoCredito",
-      {TE::SituacaoAprovacaoCredito, TE::SituacaoAprovacaoCreditoToStr,
-       TE::SituacaoAprovacaoCreditoFromStr});
+      {TEnum::SituacaoAprovacaoCredito, TEnum::SituacaoAprovacaoCreditoToStr,
+       TEnum::SituacaoAprovacaoCreditoFromStr});
   v.Acrescenta<TEnumSituacaoAnaliseCredito>(
-      "TEnumSituacaoAnaliseCredito", {TE::SituacaoAnaliseCredito, TE::SituacaoAnaliseCreditoToStr,
-                                      TE::SituacaoAnaliseCreditoFromStr});
+      "TEnumSituacaoAnaliseCredito",
+      {TEnum::SituacaoAnaliseCredito, TEnum::SituacaoAnaliseCreditoToStr,
+       TEnum::SituacaoAnaliseCreditoFromStr});
   v.Acrescenta<TEnumSituacaoSeparacao>(
       "TEnumSituacaoSeparacao",
-      {TE::SituacaoSeparacao, TE::SituacaoSeparacaoToStr, TE::SituacaoSeparacaoFromStr});
+      {TEnum::SituacaoSeparacao, TEnum::SituacaoSeparacaoToStr, TEnum::SituacaoSeparacaoFromStr});
   v.Acrescenta<TEnumSituacaoSeparacaoOrc>(
-      "TEnumSituacaoSeparacaoOrc",
-      {TE::SituacaoSeparacaoOrc, TE::SituacaoSeparacaoOrcToStr, TE::SituacaoSeparacaoOrcFromStr});
+      "TEnumSituacaoSeparacaoOrc", {TEnum::SituacaoSeparacaoOrc, TEnum::SituacaoSeparacaoOrcToStr,
+                                    TEnum::SituacaoSeparacaoOrcFromStr});
   v.Acrescenta<TEnumTipoEntrega>(
       "TEnumTipoEntrega",
-      {.descricao = TE::TipoEntrega,
-       .toStr = TE::TipoEntregaToStr,
-       .fromStr = TE::TipoEntregaFromStr,
+      {.descricao = TEnum::TipoEntrega,
+       .toStr = TEnum::TipoEntregaToStr,
+       .fromStr = TEnum::TipoEntregaFromStr,
        .colunas = {testing::ColValor("TipoEntregaItemOrcFromTipoEntrega", "TEnumTipoEntregaItemOrc",
-                                     TE::TipoEntregaItemOrcFromTipoEntrega)}});
-  v.Acrescenta<TEnumTipoEntregaItemOrc>(
-      "TEnumTipoEntregaItemOrc",
-      {TE::TipoEntregaItemOrc, TE::TipoEntregaItemOrcToStr, TE::TipoEntregaItemOrcFromStr});
+                                     TEnum::TipoEntregaItemOrcFromTipoEntrega)}});
+  v.Acrescenta<TEnumTipoEntregaItemOrc>("TEnumTipoEntregaItemOrc",
+                                        {TEnum::TipoEntregaItemOrc, TEnum::TipoEntregaItemOrcToStr,
+                                         TEnum::TipoEntregaItemOrcFromStr});
   v.Acrescenta<TEnumEntregaFutura>(
-      "TEnumEntregaFutura", {TE::EntregaFutura, TE::EntregaFuturaToStr, TE::EntregaFuturaFromStr});
+      "TEnumEntregaFutura",
+      {TEnum::EntregaFutura, TEnum::EntregaFuturaToStr, TEnum::EntregaFuturaFromStr});
   v.Acrescenta<TEnumPeriodoEntrega>(
       "TEnumPeriodoEntrega",
-      {TE::PeriodoEntrega, TE::PeriodoEntregaToStr, TE::PeriodoEntregaFromStr});
+      {TEnum::PeriodoEntrega, TEnum::PeriodoEntregaToStr, TEnum::PeriodoEntregaFromStr});
   v.Acrescenta<TEnumSituacaoRomaneio>(
       "TEnumSituacaoRomaneio",
-      {TE::SituacaoRomaneio, TE::SituacaoRomaneioToStr, TE::SituacaoRomaneioFromStr});
-  v.Acrescenta<TEnumLancaEstoque>(
-      "TEnumLancaEstoque", {.toStr = TE::LancaEstoqueToStr, .fromStr = TE::LancaEstoqueFromStr});
+      {TEnum::SituacaoRomaneio, TEnum::SituacaoRomaneioToStr, TEnum::SituacaoRomaneioFromStr});
+  v.Acrescenta<TEnumLancaEstoque>("TEnumLancaEstoque", {.toStr = TEnum::LancaEstoqueToStr,
+                                                        .fromStr = TEnum::LancaEstoqueFromStr});
   v.Acrescenta<TEnumTipoVenda>("TEnumTipoVenda",
-                               {TE::TipoVenda, TE::TipoVendaToStr, TE::TipoVendaFromStr});
+                               {TEnum::TipoVenda, TEnum::TipoVendaToStr, TEnum::TipoVendaFromStr});
   v.Acrescenta<TEnumTipoComercio>(
-      "TEnumTipoComercio", {TE::TipoComercio, TE::TipoComercioToStr, TE::TipoComercioFromStr});
-  v.Acrescenta<TEnumComissaoSobre>(
-      "TEnumComissaoSobre", {.toInt = TE::ComisaoSobreToInt, .fromInt = TE::ComisaoSobrefromInt});
+      "TEnumTipoComercio",
+      {TEnum::TipoComercio, TEnum::TipoComercioToStr, TEnum::TipoComercioFromStr});
+  v.Acrescenta<TEnumComissaoSobre>("TEnumComissaoSobre", {.toInt = TEnum::ComisaoSobreToInt,
+                                                          .fromInt = TEnum::ComisaoSobrefromInt});
   v.Acrescenta<TEnumTipoBonus>("TEnumTipoBonus",
-                               {TE::TipoBonus, TE::TipoBonusToStr, TE::TipoBonusFromStr});
-  v.Acrescenta<TEnumTintometrico>("TEnumTintometrico", {.descricao = TE::Tintometrico,
-                                                        .toInt = TE::TintometricoToInt,
-                                                        .fromInt = TE::TintometricoFromInt});
-  v.Acrescenta<TEnumFormulaUso>("TEnumFormulaUso", {.descricao = TE::FormulaUso,
-                                                    .toInt = TE::FormulaUsoToInt,
-                                                    .fromInt = TE::FormulaUsoFromInt});
+                               {TEnum::TipoBonus, TEnum::TipoBonusToStr, TEnum::TipoBonusFromStr});
+  v.Acrescenta<TEnumTintometrico>("TEnumTintometrico", {.descricao = TEnum::Tintometrico,
+                                                        .toInt = TEnum::TintometricoToInt,
+                                                        .fromInt = TEnum::TintometricoFromInt});
+  v.Acrescenta<TEnumFormulaUso>("TEnumFormulaUso", {.descricao = TEnum::FormulaUso,
+                                                    .toInt = TEnum::FormulaUsoToInt,
+                                                    .fromInt = TEnum::FormulaUsoFromInt});
   v.Acrescenta<TEnumSituacaoServicoAdicional>(
       "TEnumSituacaoServicoAdicional",
-      {TE::SituacaoServicoAdicional, TE::SituacaoServicoAdicionalToStr,
-       TE::SituacaoServicoAdicionalFromStr});
+      {TEnum::SituacaoServicoAdicional, TEnum::SituacaoServicoAdicionalToStr,
+       TEnum::SituacaoServicoAdicionalFromStr});
   v.Acrescenta<TEnumSolucaoPendencia>(
       "TEnumSolucaoPendencia",
-      {TE::SolucaoPendencia, TE::SolucaoPendenciaToStr, TE::SolucaoPendenciaFromStr});
+      {TEnum::SolucaoPendencia, TEnum::SolucaoPendenciaToStr, TEnum::SolucaoPendenciaFromStr});
   v.Acrescenta<TEnumCobrancaDeTarefa>(
       "TEnumCobrancaDeTarefa",
-      {TE::CobrancaDeTarefa, TE::CobrancaDeTarefaToStr, TE::CobrancaDeTarefaFromStr});
+      {TEnum::CobrancaDeTarefa, TEnum::CobrancaDeTarefaToStr, TEnum::CobrancaDeTarefaFromStr});
   v.Acrescenta<TEnumClassificacaoDeTipoDeTarefa>(
       "TEnumClassificacaoDeTipoDeTarefa",
-      {TE::ClassificacaoDeTipoDeTarefa, TE::ClassificacaoDeTipoDeTarefaToStr,
-       TE::ClassificacaoDeTipoDeTarefaFromStr});
+      {TEnum::ClassificacaoDeTipoDeTarefa, TEnum::ClassificacaoDeTipoDeTarefaToStr,
+       TEnum::ClassificacaoDeTipoDeTarefaFromStr});
   v.Acrescenta<TEnumCanalDeAplicacaoCampanha>(
       "TEnumCanalDeAplicacaoCampanha",
-      {TE::CanalDeAplicacaoCampanha, TE::CanalDeAplicacaoCampanhaToStr,
-       TE::CanalDeAplicacaoCampanhaFromStr});
+      {TEnum::CanalDeAplicacaoCampanha, TEnum::CanalDeAplicacaoCampanhaToStr,
+       TEnum::CanalDeAplicacaoCampanhaFromStr});
   v.Acrescenta<TEnumRegraAcordoComercialCampanha>(
       "TEnumRegraAcordoComercialCampanha",
-      {TE::RegraAcordoComercialCampanha, TE::RegraAcordoComercialCampanhaToStr,
-       TE::RegraAcordoComercialCampanhaFromStr});
+      {TEnum::RegraAcordoComercialCampanha, TEnum::RegraAcordoComercialCampanhaToStr,
+       TEnum::RegraAcordoComercialCampanhaFromStr});
   v.Acrescenta<TEnumTipoAplicacaoCampanha>(
-      "TEnumTipoAplicacaoCampanha", {TE::TipoAplicacaoCampanha, TE::TipoAplicacaoCampanhaToStr,
-                                     TE::TipoAplicacaoCampanhaFromStr});
+      "TEnumTipoAplicacaoCampanha",
+      {TEnum::TipoAplicacaoCampanha, TEnum::TipoAplicacaoCampanhaToStr,
+       TEnum::TipoAplicacaoCampanhaFromStr});
   v.Acrescenta<TEnumTipoDeGatilhoCampanha>(
-      "TEnumTipoDeGatilhoCampanha", {TE::TipoDeGatilhoCampanha, TE::TipoDeGatilhoCampanhaToStr,
-                                     TE::TipoDeGatilhoCampanhaFromStr});
+      "TEnumTipoDeGatilhoCampanha",
+      {TEnum::TipoDeGatilhoCampanha, TEnum::TipoDeGatilhoCampanhaToStr,
+       TEnum::TipoDeGatilhoCampanhaFromStr});
   v.Acrescenta<TEnumTipoObrigatoriedadeGatilhoCampanha>(
       "TEnumTipoObrigatoriedadeGatilhoCampanha",
-      {TE::TipoObrigatoriedadeGatilhoCampanha, TE::TipoObrigatoriedadeGatilhoCampanhaToStr,
-       TE::TipoObrigatoriedadeGatilhoCampanhaFromStr});
+      {TEnum::TipoObrigatoriedadeGatilhoCampanha, TEnum::TipoObrigatoriedadeGatilhoCampanhaToStr,
+       TEnum::TipoObrigatoriedadeGatilhoCampanhaFromStr});
   v.Acrescenta<TEnumTipoDescontoAplicadoCampanha>(
       "TEnumTipoDescontoAplicadoCampanha",
-      {TE::TipoDescontoAplicadoCampanha, TE::TipoDescontoAplicadoCampanhaToStr,
-       TE::TipoDescontoAplicadoCampanhaFromStr});
+      {TEnum::TipoDescontoAplicadoCampanha, TEnum::TipoDescontoAplicadoCampanhaToStr,
+       TEnum::TipoDescontoAplicadoCampanhaFromStr});
   v.Acrescenta<TEnumTipoCodigoImpressoCupomDeDesconto>(
       "TEnumTipoCodigoImpressoCupomDeDesconto",
-      {TE::TipoCodigoImpressoCupomDeDesconto, TE::TipoCodigoImpressoCupomDeDescontoToStr,
-       TE::TipoCodigoImpressoCupomDeDescontoFromStr});
+      {TEnum::TipoCodigoImpressoCupomDeDesconto, TEnum::TipoCodigoImpressoCupomDeDescontoToStr,
+       TEnum::TipoCodigoImpressoCupomDeDescontoFromStr});
   v.Acrescenta<TEnumStatusReservaFidelidade>(
       "TEnumStatusReservaFidelidade",
-      {TE::StatusReservaFidelidade, TE::StatusReservaFidelidadeToStr,
-       TE::StatusReservaFidelidadeFromStr});
+      {TEnum::StatusReservaFidelidade, TEnum::StatusReservaFidelidadeToStr,
+       TEnum::StatusReservaFidelidadeFromStr});
   return v;
 }
 
