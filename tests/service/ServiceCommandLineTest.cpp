@@ -21,6 +21,7 @@ class ServiceCommandLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::copy_file(MARVEX_SERVICE_EXE, dir.path() / "srKelvorServiceMonitor");
+    testing::RemoveStaleRootLockFile(dir.path());
   }
 
   struct Outcome {

@@ -17,4 +17,12 @@ inline std::filesystem::path RootLockFile(const std::filesystem::path& dir) {
          (std::to_string(st.st_dev) + "-" + std::to_string(st.st_ino) + ".lock");
 }
 
+// Removes what a copy ended by a signal left at that name: a temporary folder
+// may have the inode of one an earlier test served from, and a test that
+// expects no lock file must not meet that one.
+inline void RemoveStaleRootLockFile(const std::filesystem::path& dir) {
+  std::error_code ec;  // none there is the usual case
+  std::filesystem::remove(RootLockFile(dir), ec);
+}
+
 }  // namespace marvex::testing
