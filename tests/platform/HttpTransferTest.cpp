@@ -279,13 +279,30 @@ TEST(HttpTransferTest, TheConnectTimeOutHoldsUntilTheConnectionIsMade) {
   endereco.sin_family = AF_INET;
   endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   endereco.sin_port = htons(cheio.port());
-  // Connections nobody accepts fill the queue.
+  // Connections nobody accepts fill the queue. Their handshakes end apart
+  // from the calls that start them: the queue is full once as many of them
+  // as it holds (the listener's backlog of 4, plus one) are connected, and
+  // only then is a new connection left unanswered.
   std::vector<int> fila;
   for (int i = 0; i < 16; ++i) {
     const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     ::connect(s, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco);
     fila.push_back(s);
   }
+  const auto conectadas = [&fila] {
+    std::vector<pollfd> prontas;
+    for (const int s : fila) prontas.push_back({s, POLLOUT, 0});
+    ::poll(prontas.data(), prontas.size(), 0);
+    return std::count_if(prontas.begin(), prontas.end(),
+                         [](const pollfd& p) { return (p.revents & POLLOUT) != 0; });
+  };
+  const auto cheia = steady_clock::now() + seconds(10);
+  while (conectadas() < 5 && steady_clock::now() < cheia) {
+    std::vector<pollfd> todas;
+    for (const int s : fila) todas.push_back({s, POLLOUT, 0});
+    ::poll(todas.data(), todas.size(), 100);  // wakes at the next handshake that ends
+  }
+  ASSERT_GE(conectadas(), 5) << "the listener's queue never filled";
   // A connect time-out of 0 is taken as the least there is, 1 ms.
   for (const Int64 limite : {Int64{1500}, Int64{0}}) {
     SCOPED_TRACE(limite);
