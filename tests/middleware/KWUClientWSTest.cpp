@@ -511,14 +511,17 @@ TEST_F(ClientWSTest, StalledReplyFailsAfterTheReadTimeOut) {
                                     nullptr);
        }},
   };
+  size_t chegados = 0;
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.erro);
     auto chamada = std::async(std::launch::async, [&] {
       EXPECT_THAT(caso.chamada, Raises<Exception>(StartsWith(caso.erro)));
     });
-    // The request out, the transfer waits out its read time-out of 1 s on the
-    // clock; time moved past it ends the call, well before the server would
-    // answer (20 s).
+    // The request out and received, the transfer waits out its read
+    // time-out of 1 s on the clock; time moved past it ends the call, well
+    // before the server would answer (20 s). Moved before the server has the
+    // request, it would end the call before the request is sent whole.
+    ASSERT_TRUE(lento.AguardaPedidos(++chegados));
     ASSERT_TRUE(clock_.AwaitWakeableWait(std::chrono::seconds(1)));
     clock_.Advance(std::chrono::seconds(1));
     ASSERT_EQ(chamada.wait_for(std::chrono::seconds(10)), std::future_status::ready);
