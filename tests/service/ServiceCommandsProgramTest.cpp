@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/syscall.h>
 
 #include <algorithm>
 #include <chrono>
@@ -179,6 +180,18 @@ std::vector<std::string> Descriptors(pid_t pid) {
   return held;
 }
 
+// Whether process `pid` is blocked in the system call that `sleep` waits in
+// (the first field of /proc/PID/syscall is the call's number).
+bool InNanosleep(pid_t pid) {
+  std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
+  long number = -1;
+  if (!(call >> number)) return false;
+#ifdef SYS_nanosleep
+  if (number == SYS_nanosleep) return true;
+#endif
+  return number == SYS_clock_nanosleep;
+}
+
 // A signal set of /proc status (hexadecimal) without glibc's two internal
 // signals, 32 and 33, which its threads keep to themselves.
 unsigned long long WithoutGlibcSignals(const std::string& mask) {
@@ -219,15 +232,16 @@ TEST(ServiceCommandsProgramTest, AStartedProgramStartsCleanAndACommandCutByAStop
     ASSERT_FALSE(line.empty()) << c.what << "\n" << testing::TodaysLog(dir.path());
     const pid_t program = std::stoi(line);
     // Its shell wrote the line, and then becomes the program (exec), whose
-    // loader holds the C library open for a moment while it maps it: the
-    // program has begun once it is "sleep" with that descriptor closed. One
-    // the spawn left open would stay, and fail the check below.
+    // loader opens and closes a file or two while it maps the C library: the
+    // program has begun once it sleeps in its own system call. Between two of
+    // the loader's files it holds the standard three alone, so those are no
+    // sign of it. One descriptor the spawn left open would stay, and fail the
+    // check below.
     const std::vector<std::string> standard = {"0", "1", "2"};
     const auto until = std::chrono::steady_clock::now() + 10s;
-    while ((testing::ReadFile("/proc/" + line + "/comm") != "sleep\n" ||
-            Descriptors(program) != standard) &&
-           std::chrono::steady_clock::now() < until)
+    while (!InNanosleep(program) && std::chrono::steady_clock::now() < until)
       std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(InNanosleep(program)) << c.what;
     ASSERT_EQ(testing::ReadFile("/proc/" + line + "/comm"), "sleep\n") << c.what;
     EXPECT_EQ(WithoutGlibcSignals(StatusField(program, "SigBlk")), 0u) << c.what;
     EXPECT_EQ(WithoutGlibcSignals(StatusField(program, "SigIgn")), 0u) << c.what;
