@@ -361,8 +361,10 @@ TEST_F(TServerUtilsGetGerarTrace, NoFileAnswersFalseAndCreatesTheLocalFileWithZe
   EXPECT_FALSE(TServerUtils::GetGerarTrace());
   ASSERT_TRUE(std::filesystem::exists(Arquivo("MiddlewareLocal.ini")));
   EXPECT_FALSE(std::filesystem::exists(Arquivo("Middleware.ini")));
-  const platform::IniFile ini(Arquivo("MiddlewareLocal.ini").string());
-  EXPECT_EQ(ini.ReadString("Middleware", "gerar_trace", "ausente"), "0");
+  const platform::Result<platform::IniFile> ini =
+      platform::IniFile::Open(Arquivo("MiddlewareLocal.ini").string());
+  ASSERT_TRUE(ini.Ok()) << ini.Why();
+  EXPECT_EQ(ini.Value().ReadValue("Middleware", "gerar_trace"), "0");
 
   // Turned on by hand, it counts on the next call.
   testing::WriteFile(Arquivo("MiddlewareLocal.ini"), "[Middleware]\ngerar_trace=1\n");
