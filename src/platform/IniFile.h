@@ -70,8 +70,8 @@ class IniFile {
   IniFile& operator=(const IniFile&) = delete;
 
   const std::string& FileName() const { return fileName_; }
-  // Every section header and key of a file understood whole, in the file's
-  // order, repeated ones included; none for any other file.
+  // Every section header and key of the file, in its order, repeated ones
+  // included; none for a missing file.
   const std::vector<IniLine>& Lines() const { return lines_; }
 
   bool SectionExists(const std::string& section) const;
