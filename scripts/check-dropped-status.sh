@@ -31,6 +31,7 @@ a Result|platform/Status.h|[]() -> marvex::platform::Result<int> { return 1; }()
 an append|platform/AtomicFile.h|marvex::platform::AppendToFile("/tmp/x", "y")
 a command's run|platform/Command.h|marvex::platform::RunProgram({"true"}, "")
 a release of a descriptor|platform/Fd.h|marvex::platform::Fd(3).Release()
+a settings file opened|platform/IniFile.h|marvex::platform::IniFile::Open("/tmp/x")
 CASES
 
 if ! printf '#include "platform/Folders.h"\nvoid f() { marvex::platform::CreateFolders("/tmp/x", 0700).IgnoreFailure(); }\n' |

@@ -1,9 +1,10 @@
 #include "common/KWUGerarTrace.h"
 
 #include <filesystem>
+#include <limits>
 
+#include "common/KWULeitorConfiguracoes.h"
 #include "platform/AtomicFile.h"
-#include "platform/IniFile.h"
 
 namespace marvex {
 namespace {
@@ -11,17 +12,24 @@ namespace {
 constexpr const char* kArquivoLocalPadrao = "[Middleware]\r\ngerar_trace=0\r\n";
 constexpr unsigned kModoArquivoLocal = 0644;
 
+// The one key of each file: Middleware.ini is the middleware's own and holds
+// much else, of which nothing is read here.
+constexpr Int64 kMenorInteiro = std::numeric_limits<Integer>::min();
+constexpr Int64 kMaiorInteiro = std::numeric_limits<Integer>::max();
+constexpr TChaveConfiguracao kTraceMiddleware = {
+    "GuardaLocal", "gerar_trace", TTipoConfiguracao::Booleano, kMenorInteiro, kMaiorInteiro, "0"};
+constexpr TChaveConfiguracao kTraceLocal = {
+    "Middleware", "gerar_trace", TTipoConfiguracao::Booleano, kMenorInteiro, kMaiorInteiro, "0"};
+
 }  // namespace
 
 bool GetGerarTrace() {
   const std::filesystem::path pasta = std::filesystem::current_path();
   const std::filesystem::path middleware = pasta / "Middleware.ini";
-  if (std::filesystem::exists(middleware))
-    return platform::IniFile(middleware.string()).ReadBool("GuardaLocal", "gerar_trace", false);
+  if (std::filesystem::exists(middleware)) return LeBooleano(middleware.string(), kTraceMiddleware);
 
   const std::filesystem::path local = pasta / "MiddlewareLocal.ini";
-  if (std::filesystem::exists(local))
-    return platform::IniFile(local.string()).ReadBool("Middleware", "gerar_trace", false);
+  if (std::filesystem::exists(local)) return LeBooleano(local.string(), kTraceLocal);
   // A missing file is created with the switch off, so that it can be found
   // and turned on where the middleware runs. It is written whole, never
   // through a link at its name (a dangling one is replaced), readable by all

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 #include "common/KWUFuncoes.h"
 #include "platform/CodePage.h"
@@ -19,6 +20,19 @@ bool SoDigitos(const std::string& pTexto, size_t pInicio) {
 
 TTextoLog Secao(std::string_view pSecao) { return TextoLog("[{}]", pSecao); }
 
+// Whether `pEntrada` is said for the first time in this process.
+bool Primeira(const TTextoLog& pEntrada) {
+  static std::mutex trava;
+  static std::set<std::string> ditas;
+  const std::lock_guard lock(trava);
+  return ditas.insert(pEntrada.Texto()).second;
+}
+
+// How a Boolean reads in the log.
+TTextoLog Booleano(bool pValor) {
+  return pValor ? TextoLog("1 (ligado)") : TextoLog("0 (desligado)");
+}
+
 // "<key>=<value>", or only the key when its value must not be shown.
 TTextoLog Par(std::string_view pChave, const std::string& pValor, bool pMostraValor) {
   return pMostraValor ? TextoLog("{}={}", pChave, pValor) : TextoLog("{}{}", pChave, kValorOculto);
@@ -27,8 +41,13 @@ TTextoLog Par(std::string_view pChave, const std::string& pValor, bool pMostraVa
 }  // namespace
 
 TLeitorConfiguracoes::TLeitorConfiguracoes(const platform::IniFile& pIni,
-                                           std::span<const TChaveConfiguracao> pChaves)
-    : FIni(pIni), FChaves(pChaves) {}
+                                           std::span<const TChaveConfiguracao> pChaves,
+                                           TAvisos pAvisos)
+    : FIni(pIni), FChaves(pChaves), FAvisos(pAvisos) {}
+
+void TLeitorConfiguracoes::Registra(const TTextoLog& pEntrada) const {
+  if (FAvisos == TAvisos::CadaLeitura || Primeira(pEntrada)) RegistraLog(pEntrada, true);
+}
 
 TTextoLog TLeitorConfiguracoes::Arquivo() const { return TextoLog("\"{}\"", FIni.FileName()); }
 
@@ -71,10 +90,10 @@ void TLeitorConfiguracoes::AvisaLinhasIgnoradas() const {
     const TTextoLog onde = TextoLog(" em {}, linha {}: ", Arquivo(), linha.line);
     if (linha.key.empty()) {
       if (!SecaoDeclarada(linha.section))
-        RegistraLog(TextoLog("Seção desconhecida{}{} (ignorada com as suas chaves; seções "
-                             "conhecidas: {}).",
-                             onde, Secao(linha.section), secoes),
-                    true);
+        Registra(
+            TextoLog("Seção desconhecida{}{} (ignorada com as suas chaves; seções "
+                     "conhecidas: {}).",
+                     onde, Secao(linha.section), secoes));
       continue;
     }
     algumaChave = true;
@@ -86,37 +105,32 @@ void TLeitorConfiguracoes::AvisaLinhasIgnoradas() const {
             return chave.Tipo == TTipoConfiguracao::Credencial &&
                    platform::SameText(chave.Nome, linha.key);
           });
-      RegistraLog(
+      Registra(
           TextoLog("Chave fora de qualquer seção{}{} (ignorada: uma chave vale só abaixo do "
                    "cabeçalho da sua seção).",
-                   onde, Par(linha.key, linha.value, !credencial)),
-          true);
+                   onde, Par(linha.key, linha.value, !credencial)));
       continue;
     }
     if (!SecaoDeclarada(linha.section)) continue;  // said with its section
     const TChaveConfiguracao* chave = Declarada(linha.section, linha.key);
     if (chave == nullptr) {
-      RegistraLog(TextoLog("Chave desconhecida{}{} {} (ignorada; chaves conhecidas em {}: {}).",
-                           onde, Secao(linha.section),
-                           Par(linha.key, linha.value, SecaoSemCredencial(linha.section)),
-                           Secao(linha.section), ChavesDaSecao(linha.section)),
-                  true);
+      Registra(TextoLog("Chave desconhecida{}{} {} (ignorada; chaves conhecidas em {}: {}).", onde,
+                        Secao(linha.section),
+                        Par(linha.key, linha.value, SecaoSemCredencial(linha.section)),
+                        Secao(linha.section), ChavesDaSecao(linha.section)));
       continue;
     }
     const auto [primeira, nova] = primeiras.emplace(chave, linha.line);
     if (!nova)
-      RegistraLog(
-          TextoLog("Chave repetida{}{} {} (ignorada: vale a primeira, da linha {}).", onde,
-                   Secao(linha.section),
-                   Par(linha.key, linha.value, chave->Tipo != TTipoConfiguracao::Credencial),
-                   primeira->second),
-          true);
+      Registra(TextoLog("Chave repetida{}{} {} (ignorada: vale a primeira, da linha {}).", onde,
+                        Secao(linha.section),
+                        Par(linha.key, linha.value, chave->Tipo != TTipoConfiguracao::Credencial),
+                        primeira->second));
   }
   if (!algumaChave)
-    RegistraLog(
+    Registra(
         TextoLog("Arquivo de configurações {} sem nenhuma chave: todos os valores são os padrões.",
-                 Arquivo()),
-        true);
+                 Arquivo()));
 }
 
 std::optional<std::string> TLeitorConfiguracoes::Escrito(const TChaveConfiguracao& pChave) const {
@@ -146,12 +160,11 @@ void TLeitorConfiguracoes::Avisa(const TChaveConfiguracao& pChave, const TTextoL
                                  const TTextoLog& pUsado) {
   NaoUsado(pChave);
   const bool mostra = pChave.Tipo != TTipoConfiguracao::Credencial;
-  RegistraLog(
+  Registra(
       TextoLog("Valor não usado como escrito em {}: {} {}{} ({}); {}.", Arquivo(),
                Secao(pChave.Secao), pChave.Nome,
                mostra ? TextoLog("=\"{}\"", Escrito(pChave).value_or("")) : TTextoLog(kValorOculto),
-               pMotivo, pUsado),
-      true);
+               pMotivo, pUsado));
 }
 
 void TLeitorConfiguracoes::Avisa(const TChaveConfiguracao& pChave, const TInteiroLido& pLido,
@@ -202,6 +215,29 @@ void TLeitorConfiguracoes::RegistraEmUso(const TTextoLog& pFim) const {
   for (const TTextoLog& linha : FEmUso) entrada += TextoLog("\r\n{}", linha);
   if (!pFim.Vazio()) entrada += TextoLog("\r\n{}", pFim);
   RegistraLog(entrada, true);
+}
+
+bool LeBooleano(const std::string& pArquivo, const TChaveConfiguracao& pChave) {
+  const bool padrao = platform::ParseIniInteger(std::string(pChave.Padrao)).value_or(0) != 0;
+  const platform::Result<platform::IniFile> ini = platform::IniFile::Open(pArquivo);
+  if (!ini.Ok()) {
+    const TTextoLog entrada = TextoLog(
+        "Arquivo de configurações \"{}\" {}. Nenhum valor dele é usado: {} {} é {}, o "
+        "padrão.",
+        pArquivo, ini.Why(), Secao(pChave.Secao), pChave.Nome, Booleano(padrao));
+    if (Primeira(entrada)) RegistraLog(entrada, true);
+    return padrao;
+  }
+  const std::span<const TChaveConfiguracao> chaves(&pChave, 1);
+  TLeitorConfiguracoes leitor(ini.Value(), chaves, TAvisos::UmaVezPorProcesso);
+  const TInteiroLido lido = leitor.Inteiro(pChave);
+  switch (lido.Situacao) {
+    case TInteiroLido::Ausente:
+    case TInteiroLido::NaFaixa: return lido.Valor != 0;
+    default:
+      leitor.Avisa(pChave, lido, TextoLog("usado: {}, o padrão", Booleano(padrao)));
+      return padrao;
+  }
 }
 
 }  // namespace marvex

@@ -23,6 +23,10 @@
 // credential) or a misplaced one (a key above every section that bears a
 // credential's name).
 //
+// A program that reads a key on every call (a switch consulted at each log
+// line) says each thing once per process (TAvisos::UmaVezPorProcesso): the
+// same entry is not written twice, a changed value or reason is said anew.
+//
 // Writing the log never raises; the reader raises only for want of memory.
 
 #include <optional>
@@ -88,10 +92,17 @@ struct TInteiroLido {
   Integer Valor = 0;
 };
 
+// How often the reader says the same thing.
+enum class TAvisos {
+  CadaLeitura,        // at every reading: a program that reads its file once
+  UmaVezPorProcesso,  // once per process: a program that reads its file on every call
+};
+
 class TLeitorConfiguracoes {
  public:
   // `pIni` and `pChaves` must outlive the reader.
-  TLeitorConfiguracoes(const platform::IniFile& pIni, std::span<const TChaveConfiguracao> pChaves);
+  TLeitorConfiguracoes(const platform::IniFile& pIni, std::span<const TChaveConfiguracao> pChaves,
+                       TAvisos pAvisos = TAvisos::CadaLeitura);
 
   // Logs the lines the table does not know, and a file without any key.
   void AvisaLinhasIgnoradas() const;
@@ -132,10 +143,21 @@ class TLeitorConfiguracoes {
   // stands in for the value written, or that value is not used at all.
   TTextoLog Marca(const TChaveConfiguracao& pChave, const std::string& pMostrado) const;
 
+  void Registra(const TTextoLog& pEntrada) const;
+
   const platform::IniFile& FIni;
   std::span<const TChaveConfiguracao> FChaves;
+  TAvisos FAvisos;
   std::set<const TChaveConfiguracao*> FNaoUsados;
   std::vector<TTextoLog> FEmUso;
 };
+
+// The Boolean key `pChave` of the settings file `pArquivo`, read now, for a
+// program that reads it on every call: the declared default when the file or
+// the key is absent, or when the file exists but cannot be used, or the
+// value is no integer (a word such as "true" included); the last two are
+// said once per process and reason, and the file's line not understood is
+// never shown (such a file may hold secrets).
+bool LeBooleano(const std::string& pArquivo, const TChaveConfiguracao& pChave);
 
 }  // namespace marvex

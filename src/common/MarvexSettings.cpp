@@ -31,17 +31,6 @@ void AvisaSeTodosLeem(const std::string& pArquivo) {
               true);
 }
 
-// Why the file at `pIni` must not be used, or "": it exists and could not
-// be read, or was not understood whole.
-std::string MotivoNaoUsado(const platform::IniFile& pIni) {
-  const std::string arquivo = "Arquivo de configurações \"" + pIni.FileName() + "\"";
-  if (!pIni.ReadError().empty()) return arquivo + " não pôde ser lido: " + pIni.ReadError() + ".";
-  if (const std::optional<platform::IniSyntaxError>& erro = pIni.SyntaxError())
-    return arquivo + " não entendido por inteiro: linha " + std::to_string(erro->line) + " (" +
-           erro->why + ").";
-  return "";
-}
-
 // Once per process and reason: the file is read on every call.
 void RegistraUmaVez(const std::string& pMotivo) {
   static std::mutex trava;
@@ -65,19 +54,20 @@ std::string MarvexSettingsFileName() {
 }
 
 std::unique_ptr<platform::IniFile> OpenMarvexSettings() {
-  auto ini = std::make_unique<platform::IniFile>(MarvexSettingsFileName());
-  AvisaSeTodosLeem(ini->FileName());
-  if (const std::string motivo = MotivoNaoUsado(*ini); !motivo.empty()) {
+  const std::string arquivo = MarvexSettingsFileName();
+  // Never the line not understood: it may hold a secret.
+  platform::Result<platform::IniFile> ini = platform::IniFile::Open(arquivo);
+  AvisaSeTodosLeem(arquivo);
+  if (!ini.Ok()) {
+    const std::string motivo = "Arquivo de configurações \"" + arquivo + "\" " + ini.Why() + ".";
     RegistraUmaVez(motivo);
     throw Exception(motivo);
   }
-  return ini;
+  return std::make_unique<platform::IniFile>(std::move(ini).Value());
 }
 
 std::optional<std::string> ReadMarvexSetting(const std::string& pSecao, const std::string& pChave) {
-  const std::unique_ptr<platform::IniFile> ini = OpenMarvexSettings();
-  if (!ini->ValueExists(pSecao, pChave)) return std::nullopt;
-  return ini->ReadString(pSecao, pChave, "");
+  return OpenMarvexSettings()->ReadValue(pSecao, pChave);
 }
 
 std::string ReadMarvexSetting(const std::string& pSecao, const std::string& pChave,

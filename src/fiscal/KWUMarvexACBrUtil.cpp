@@ -4,17 +4,18 @@
 #include <charconv>
 #include <filesystem>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 
 #include "common/KWUFuncoes.h"
 #include "common/KWUGerarTrace.h"
+#include "common/KWULeitorConfiguracoes.h"
 #include "fiscal/KWUConversoesACBr.h"
 #include "fiscalpack/PackMascara.h"
 #include "fiscalpack/PackValidador.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
 #include "platform/Folders.h"
-#include "platform/IniFile.h"
 
 namespace marvex {
 namespace {
@@ -148,12 +149,23 @@ void TMarvexACBrHelper::CriarDiretorios() {
 
 // --- Settings file of the printed forms -------------------------------------
 
+namespace {
+
+constexpr TChaveConfiguracao kImprimeEmUmaLinha = {"Impressao",
+                                                   "ImprimeEmUmaLinha",
+                                                   TTipoConfiguracao::Booleano,
+                                                   std::numeric_limits<Integer>::min(),
+                                                   std::numeric_limits<Integer>::max(),
+                                                   "1"};
+
+}  // namespace
+
 bool TMarvexACBrHelper::GetImprimeEmUmaLinha() {
   // The executable's extension stays inside the name: this is not the
   // service's own settings file.
   const std::filesystem::path arquivo =
       std::filesystem::current_path() / (NomeExecutavel() + ".ini");
-  return platform::IniFile(arquivo.string()).ReadBool("Impressao", "ImprimeEmUmaLinha", true);
+  return LeBooleano(arquivo.string(), kImprimeEmUmaLinha);
 }
 
 // --- Log hook ---------------------------------------------------------------

@@ -125,7 +125,8 @@ class TMarvexACBrHelper final {
 
   // Key "ImprimeEmUmaLinha" of section "Impressao" (default true) of
   // "<current folder>/<executable file name with its extension>.ini", read
-  // on every call.
+  // on every call by LeBooleano (common/KWULeitorConfiguracoes.h): a value
+  // that is no integer, or a file that cannot be used, gives true, logged.
   static bool GetImprimeEmUmaLinha();
 
   // "<exe folder>/Arquivos/Boleto/PDF/yyyy/mm/dd/" of today, created with

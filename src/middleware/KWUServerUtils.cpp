@@ -12,6 +12,7 @@
 
 #include "common/KWUFuncoes.h"
 #include "common/KWUGerarTrace.h"
+#include "common/KWULeitorConfiguracoes.h"
 #include "common/MarvexSettings.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
@@ -30,8 +31,43 @@ TResponseInfo Resposta(const std::string& pChave, TJSONValue pValor, bool pServe
 
 // The credential table has seven entries: the family's two clients first,
 // then the middleware's API clients. No value is built into the program.
+// Each entry is a pair of keys numbered from 1, declared here once each, in
+// the entries' order.
 constexpr int kEntradasCredenciais = 7;
-constexpr const char* kSecaoCredenciais = "Credenciais";
+constexpr TChaveConfiguracao kChavesCredenciais[] = {
+    // clang-format off
+    {"Credenciais", "usuario1", TTipoConfiguracao::Credencial, 0, 0, ""},
+    {"Credenciais", "senha1",   TTipoConfiguracao::Credencial, 0, 0, ""},
+    {"Credenciais", "usuario2", TTipoConfiguracao::Credencial, 0, 0, ""},
+    {"Credenciais", "senha2",   TTipoConfiguracao::Credencial, 0, 0, ""},
+    {"Credenciais", "usuario3", TTipoConfiguracao::Credencial, 0, 0, ""},
+    {"Credenciais", "senha3",   TTipoConfiguracao::Credencial, 0, 0, ""},
+    {"Credenciais", "usuario4", TTipoConfiguracao::Credencial, 0, 0, ""},
+    {"Credenciais", "senha4",   TTipoConfiguracao::Credencial, 0, 0, ""},
+    {"Credenciais", "usuario5", TTipoConfiguracao::Credencial, 0, 0, ""},
+    {"Credenciais", "senha5",   TTipoConfiguracao::Credencial, 0, 0, ""},
+    {"Credenciais", "usuario6", TTipoConfiguracao::Credencial, 0, 0, ""},
+    {"Credenciais", "senha6",   TTipoConfiguracao::Credencial, 0, 0, ""},
+    {"Credenciais", "usuario7", TTipoConfiguracao::Credencial, 0, 0, ""},
+    {"Credenciais", "senha7",   TTipoConfiguracao::Credencial, 0, 0, ""},
+    // clang-format on
+};
+static_assert(std::size(kChavesCredenciais) == 2 * kEntradasCredenciais);
+static_assert(ChavesUnicas(kChavesCredenciais));
+
+// Whether the pairs are numbered 1, 2, ... in order, user before password.
+constexpr bool ParesEmOrdem() {
+  for (int i = 0; i < kEntradasCredenciais; ++i) {
+    const std::string_view usuario = kChavesCredenciais[2 * i].Nome;
+    const std::string_view senha = kChavesCredenciais[2 * i + 1].Nome;
+    const char numero = static_cast<char>('1' + i);
+    if (usuario.size() != 8 || usuario.substr(0, 7) != "usuario" || usuario[7] != numero)
+      return false;
+    if (senha.size() != 6 || senha.substr(0, 5) != "senha" || senha[5] != numero) return false;
+  }
+  return true;
+}
+static_assert(ParesEmOrdem());
 
 std::vector<TServerParams> TabelaCredenciais() {
   std::vector<TServerParams> tabela(kEntradasCredenciais);
@@ -42,16 +78,24 @@ std::vector<TServerParams> TabelaCredenciais() {
     // A file that cannot be used accepts nobody; the log has said why.
     return tabela;
   }
-  const platform::IniFile& ini = *arquivo;
+  // The table is read at every request: each half-filled entry is said once.
+  TLeitorConfiguracoes leitor(*arquivo, kChavesCredenciais, TAvisos::UmaVezPorProcesso);
   for (int i = 0; i < kEntradasCredenciais; ++i) {
-    const std::string numero = std::to_string(i + 1);
+    const TChaveConfiguracao& usuario = kChavesCredenciais[2 * i];
+    const TChaveConfiguracao& senha = kChavesCredenciais[2 * i + 1];
     TServerParams& entrada = tabela[static_cast<size_t>(i)];
-    entrada.SetUserName(ini.ReadString(kSecaoCredenciais, "usuario" + numero, ""));
-    entrada.SetPassword(ini.ReadString(kSecaoCredenciais, "senha" + numero, ""));
+    entrada.SetUserName(leitor.Texto(usuario));
+    entrada.SetPassword(leitor.Texto(senha));
     // An entry the deployment did not set up in full (an absent key reads as
     // empty), or emptied to switch a client off, accepts nobody: not even a
-    // request that sends no credentials.
+    // request that sends no credentials. Half of one is said, never shown.
     entrada.SetHasAuthentication(!entrada.UserName().empty() && !entrada.Password().empty());
+    if (entrada.UserName().empty() != entrada.Password().empty()) {
+      const bool semSenha = entrada.Password().empty();
+      leitor.Avisa(semSenha ? usuario : senha,
+                   TextoLog("{} em branco ou ausente", semSenha ? senha.Nome : usuario.Nome),
+                   TextoLog("a entrada {} não aceita ninguém", i + 1));
+    }
   }
   return tabela;
 }

@@ -89,8 +89,9 @@ class TServerUtils {
   // section "Credenciais" of the family settings file ("usuario1" to
   // "usuario7", "senha1" to "senha7") on every call; nothing is built into
   // the program, so without that file nobody is accepted. An entry whose
-  // user name or password is absent or empty accepts nobody. Every entry is
-  // examined, in constant time.
+  // user name or password is absent or empty accepts nobody; half of one
+  // (only one of the two set) is logged once per process, never a value.
+  // Every entry is examined, in constant time.
   static bool ValidarUsuario(const std::string& pUsuario, const std::string& pSenha);
 
   // --- Trace switch. ---

@@ -28,6 +28,13 @@ struct IniFile::Data {
 
 namespace {
 
+// Where and why a settings file was not understood whole.
+struct IniSyntaxError {
+  int line = 0;      // from 1
+  std::string text;  // the line as decoded (UTF-8), without its line end
+  std::string why;
+};
+
 // The value without one pair of surrounding double or single quotes.
 std::string Unquote(std::string value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
@@ -240,20 +247,29 @@ std::variant<Understood, IniSyntaxError> Understand(const Decoded& decoded) {
 
 }  // namespace
 
-IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)), data_(new Data) {
+IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)), data_(new Data) {}
+
+Result<IniFile> IniFile::Open(std::string fileName, IniLineText lineText) {
+  IniFile ini(std::move(fileName));
   std::string content;
-  readError_ = ReadWhole(fileName_, content);
-  if (content.empty()) return;
+  if (const std::string why = ReadWhole(ini.fileName_, content); !why.empty())
+    return Status::Failure("não pôde ser lido: " + why);
+  if (content.empty()) return ini;
   std::variant<Understood, IniSyntaxError> understood = Understand(Decode(content));
-  if (auto* error = std::get_if<IniSyntaxError>(&understood)) {
-    syntaxError_ = std::move(*error);
-  } else {
-    data_->ini.LoadData(std::get<Understood>(understood).text);
-    lines_ = std::move(std::get<Understood>(understood).lines);
+  if (const auto* error = std::get_if<IniSyntaxError>(&understood)) {
+    const std::string line = "não entendido por inteiro: linha " + std::to_string(error->line);
+    if (lineText == IniLineText::Shown)
+      return Status::Failure(line + ", \"" + error->text + "\": " + error->why);
+    return Status::Failure(line + " (" + error->why + ")");
   }
+  ini.data_->ini.LoadData(std::get<Understood>(understood).text);
+  ini.lines_ = std::move(std::get<Understood>(understood).lines);
+  return ini;
 }
 
 IniFile::~IniFile() = default;
+IniFile::IniFile(IniFile&&) noexcept = default;
+IniFile& IniFile::operator=(IniFile&&) noexcept = default;
 
 bool IniFile::SectionExists(const std::string& section) const {
   return data_->ini.SectionExists(section.c_str());
@@ -268,21 +284,6 @@ std::optional<std::string> IniFile::ReadValue(const std::string& section,
   const char* value = data_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
   if (value == nullptr) return std::nullopt;
   return Unquote(Trim(value));
-}
-
-std::string IniFile::ReadString(const std::string& section, const std::string& key,
-                                const std::string& defaultValue) const {
-  return ReadValue(section, key).value_or(defaultValue);
-}
-
-Integer IniFile::ReadInteger(const std::string& section, const std::string& key,
-                             Integer defaultValue) const {
-  return ParseIniInteger(ReadString(section, key, "")).value_or(defaultValue);
-}
-
-bool IniFile::ReadBool(const std::string& section, const std::string& key,
-                       bool defaultValue) const {
-  return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
 }  // namespace marvex::platform

@@ -2,15 +2,19 @@
 // Settings files with the rules of the Windows profile functions: section and
 // key names compared without case, the first of duplicate keys wins, values
 // trimmed and freed of one pair of surrounding quotes, integers decimal or
-// "0x" hexadecimal (anything else reads as the default), a Boolean stored as
-// an integer (non-zero is true; a word such as "true" reads as the default).
+// "0x" hexadecimal (ParseIniInteger), a Boolean stored as an integer
+// (non-zero is true; a word such as "true" is no integer).
 // Reading only: a settings file is the operator's, and the family's programs
 // that create one write it whole through platform/AtomicFile.h. One instance
 // may be read from several threads at once. Instances are independent: each
 // holds the file as it read it.
-// A file that exists but cannot be read (a folder or a pipe at its name, no
-// permission, an input error) reads as empty too, and ReadError says why; a
-// pipe at the name is never waited on.
+// A file is had only through Open, whose failure says why a file that exists
+// is not used: it cannot be read (a folder or a pipe at its name, no
+// permission, an input error; a pipe at the name is never waited on), or it
+// was not understood whole. A missing file is no failure: it reads as empty.
+// Values are read only as written (ReadValue): what an absent or unusable
+// value gives, and saying so, is the settings reader's
+// (common/KWULeitorConfiguracoes.h), where each key is declared.
 //
 // A file is used only when it was understood whole. It is decoded first: a
 // UTF-8 byte-order mark is skipped; a UTF-16 mark (FF FE or FE FF) means
@@ -21,8 +25,8 @@
 // "]" only blanks or a comment), or "key=value" with a non-blank key. Lines
 // end at CR LF, LF or CR. A file that breaks any of this (a NUL character,
 // UTF-16 with an odd byte count or half a surrogate pair, a UTF-8 mark over
-// bytes that are not UTF-8, any other line) reads as empty, and SyntaxError
-// says where and why: no value of it is ever used in part. Only ASCII blanks
+// bytes that are not UTF-8, any other line) fails to open, saying where and
+// why: no value of it is ever used in part. Only ASCII blanks
 // and brackets shape a line: a byte-order mark or a no-break space in front
 // of "[App]" makes a line that is none of these shapes, and one glued to a
 // key's name is part of that name.
@@ -32,16 +36,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/Status.h"
 #include "platform/Types.h"
 
 namespace marvex::platform {
 
-// Where and why a settings file was not understood whole.
-struct IniSyntaxError {
-  int line = 0;      // from 1
-  std::string text;  // the line as decoded (UTF-8), without its line end
-  std::string why;
-};
+// Whether the reason for a file not understood whole shows the line's text.
+// It may hold a secret: only a file that holds none may show it.
+enum class IniLineText { Hidden, Shown };
 
 // A section header or a key of a file understood whole, as the reader took it.
 struct IniLine {
@@ -54,22 +56,22 @@ struct IniLine {
 
 class IniFile {
  public:
-  // Reads `fileName` when it exists; a missing or unreadable file reads as
-  // empty.
-  explicit IniFile(std::string fileName);
+  // Reads `fileName` now; a missing file reads as empty. Fails when the
+  // file exists and could not be read: "não pôde ser lido: " and the
+  // system's reason (or "não é um arquivo comum"); or when it was not
+  // understood whole, naming its first such line: "não entendido por
+  // inteiro: linha 3 (<why>)", or with IniLineText::Shown "não entendido por
+  // inteiro: linha 3, \"<the line as decoded>\": <why>".
+  static Result<IniFile> Open(std::string fileName, IniLineText lineText = IniLineText::Hidden);
   ~IniFile();
+  IniFile(IniFile&&) noexcept;
+  IniFile& operator=(IniFile&&) noexcept;
   IniFile(const IniFile&) = delete;
   IniFile& operator=(const IniFile&) = delete;
 
   const std::string& FileName() const { return fileName_; }
-  // Why the file, which exists, could not be read (the system's reason, or
-  // "não é um arquivo comum"); "" when it was read or does not exist.
-  const std::string& ReadError() const { return readError_; }
-  // The first line that kept the file from being understood whole; nothing
-  // when it was (or when it could not be read or does not exist).
-  const std::optional<IniSyntaxError>& SyntaxError() const { return syntaxError_; }
-  // Every section header and key of a file understood whole, in the file's
-  // order, repeated ones included; none for any other file.
+  // Every section header and key of the file, in its order, repeated ones
+  // included; none for a missing file.
   const std::vector<IniLine>& Lines() const { return lines_; }
 
   bool SectionExists(const std::string& section) const;
@@ -78,17 +80,12 @@ class IniFile {
   // The value as written (trimmed, unquoted), or nothing when the key is
   // absent: what tells an absent key from one whose value is unusable.
   std::optional<std::string> ReadValue(const std::string& section, const std::string& key) const;
-  std::string ReadString(const std::string& section, const std::string& key,
-                         const std::string& defaultValue) const;
-  Integer ReadInteger(const std::string& section, const std::string& key,
-                      Integer defaultValue) const;
-  bool ReadBool(const std::string& section, const std::string& key, bool defaultValue) const;
 
  private:
   struct Data;
+  explicit IniFile(std::string fileName);
+
   std::string fileName_;
-  std::string readError_;
-  std::optional<IniSyntaxError> syntaxError_;
   std::vector<IniLine> lines_;
   std::unique_ptr<Data> data_;
 };

@@ -88,24 +88,18 @@ std::unique_ptr<platform::IniFile> AbreConfiguracoes(const std::string& pArquivo
     RegistraLog(TextoLog("{} não usado: {}.{}", arquivo, motivo, kSemConfiguracoes), true);
     return nullptr;
   }
-  auto ini = std::make_unique<platform::IniFile>(pArquivo);
-  if (!ini->ReadError().empty()) {
-    // Never the defaults in its place: they would check an address and run
-    // commands that nobody configured.
-    RegistraLog(
-        TextoLog("{} não pôde ser lido: {}.{}", arquivo, ini->ReadError(), kSemConfiguracoes),
-        true);
+  // The watchdog's file holds no secret in the clear (the proxy password is
+  // enciphered): the line not understood is shown.
+  platform::Result<platform::IniFile> ini =
+      platform::IniFile::Open(pArquivo, platform::IniLineText::Shown);
+  if (!ini.Ok()) {
+    // Never the defaults in its place, nor the file in part: they would
+    // check an address and run commands that nobody configured, and a line
+    // the reader skipped may be the one that names the port, or the commands.
+    RegistraLog(TextoLog("{} {}.{}", arquivo, ini.Why(), kSemConfiguracoes), true);
     return nullptr;
   }
-  if (const std::optional<platform::IniSyntaxError>& erro = ini->SyntaxError()) {
-    // Not in part either: a line the reader skipped may be the one that
-    // names the port, or the commands.
-    RegistraLog(TextoLog("{} não entendido por inteiro: linha {}, \"{}\": {}.{}", arquivo,
-                         erro->line, erro->text, erro->why, kSemConfiguracoes),
-                true);
-    return nullptr;
-  }
-  return ini;
+  return std::make_unique<platform::IniFile>(std::move(ini).Value());
 }
 
 std::string Milissegundos(Int64 pMs) {

@@ -78,5 +78,86 @@ TEST_F(GerarTraceTest, TheSwitchComesFromTheFirstFileThereAndItsOwnSection) {
   }
 }
 
+// Everything the log holds under `dir` (each day's file, in any order).
+std::string Logs(const fs::path& dir) {
+  std::string all;
+  if (!fs::exists(dir / "Logs")) return all;
+  for (const auto& entry : fs::recursive_directory_iterator(dir / "Logs"))
+    if (entry.is_regular_file()) all += ReadFile(entry.path());
+  return all;
+}
+
+size_t Count(const std::string& text, const std::string& piece) {
+  size_t n = 0;
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+  return n;
+}
+
+// The switch is an integer of 32 bits, non-zero on: the last values that
+// pass and the first that do not, on both sides. A value that is no such
+// integer gives the default, off, and the log says so once per process
+// however often the switch is read; a usable one says nothing.
+TEST_F(GerarTraceTest, AValueThatIsNoIntegerIsOffAndSaidOnce) {
+  testing::FakeModule modulo(fora.path(), "app");
+  const fs::path local = dir.path() / "MiddlewareLocal.ini";
+  const std::string naoInteiro = "não é um número inteiro";
+  const std::string fora32 = "fora da faixa de um número inteiro de 32 bits";
+  const struct {
+    const char* valor;
+    bool esperado;
+    std::string motivo;  // empty: used as written, nothing said
+  } casos[] = {
+      {"2147483647", true, ""},  {"2147483648", false, fora32},
+      {"-2147483648", true, ""}, {"-2147483649", false, fora32},
+      {"0xFFFFFFFF", true, ""},  {"0x100000000", false, naoInteiro},
+      {"0", false, ""},          {"true", false, naoInteiro},
+      {"", false, naoInteiro},   {"1 ; ligado", false, naoInteiro},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.valor);
+    testing::WriteFile(local, std::string("[Middleware]\ngerar_trace=") + caso.valor + "\n");
+    const std::string antes = Logs(fora.path());
+    EXPECT_EQ(GetGerarTrace(), caso.esperado);
+    EXPECT_EQ(GetGerarTrace(), caso.esperado);
+    const std::string dito = Logs(fora.path()).substr(antes.size());
+    if (caso.motivo.empty()) {
+      EXPECT_EQ(dito, "");
+    } else {
+      const std::string entrada = "Valor não usado como escrito em \"" + local.string() +
+                                  "\": [Middleware] gerar_trace=\"" + caso.valor + "\" (" +
+                                  caso.motivo + "); usado: 0 (desligado), o padrão.\r\n";
+      EXPECT_EQ(Count(dito, entrada), 1u) << dito;
+      EXPECT_EQ(Count(dito, "Valor não usado"), 1u) << dito;  // one entry for two reads
+    }
+  }
+}
+
+// A Middleware.ini that cannot be used gives the default, off, saying why
+// once per process, and never the line not understood (the middleware's own
+// file may hold its secrets); MiddlewareLocal.ini is not read in its place.
+TEST_F(GerarTraceTest, AMiddlewareFileThatCannotBeUsedIsOffAndSaidOnce) {
+  testing::FakeModule modulo(fora.path(), "app");
+  const fs::path middleware = dir.path() / "Middleware.ini";
+  testing::WriteFile(dir.path() / "MiddlewareLocal.ini", "[Middleware]\ngerar_trace=1\n");
+  testing::WriteFile(middleware, "[GuardaLocal]\ngerar_trace=1\nsenha s3gr3d0\n");
+  EXPECT_FALSE(GetGerarTrace());
+  EXPECT_FALSE(GetGerarTrace());
+  fs::remove(middleware);
+  fs::create_directory(middleware);
+  EXPECT_FALSE(GetGerarTrace());
+  const std::string log = Logs(fora.path());
+  const std::string arquivo = "Arquivo de configurações \"" + middleware.string() + "\" ";
+  const std::string fim =
+      ". Nenhum valor dele é usado: [GuardaLocal] gerar_trace é 0 (desligado), o padrão.";
+  EXPECT_EQ(Count(log, arquivo +
+                           "não entendido por inteiro: linha 3 (não é comentário, "
+                           "cabeçalho de seção nem chave=valor)" +
+                           fim),
+            1u)
+      << log;
+  EXPECT_EQ(Count(log, arquivo + "não pôde ser lido: Is a directory" + fim), 1u) << log;
+  EXPECT_EQ(log.find("s3gr3d0"), std::string::npos) << log;
+}
+
 }  // namespace
 }  // namespace marvex

@@ -192,6 +192,39 @@ TEST_F(FrameTest, ImprimeEmUmaLinhaComesFromTheFileNamedWithTheExtensionInTheWor
   }
 }
 
+// A value that is no 32-bit integer gives the default, on, and the log says
+// so once however often the forms read it; the last value that passes and
+// the first that does not, on both sides, and a word.
+TEST_F(FrameTest, AnImprimeEmUmaLinhaThatIsNoIntegerIsOnAndSaidOnce) {
+  const fs::path arquivo = cwd.path() / "Kelvor.exe.ini";
+  const struct {
+    const char* valor;
+    bool esperado;
+    const char* motivo;  // nullptr: used as written, nothing said
+  } casos[] = {
+      {"-2147483648", true, nullptr},
+      {"-2147483649", true, "fora da faixa de um número inteiro de 32 bits"},
+      {"0x0", false, nullptr},
+      {"2147483648", true, "fora da faixa de um número inteiro de 32 bits"},
+      {"nao", true, "não é um número inteiro"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.valor);
+    WriteFile(arquivo, std::string("[Impressao]\nImprimeEmUmaLinha=") + caso.valor + "\n");
+    const std::string antes = ReadFile(Log());
+    EXPECT_EQ(TMarvexACBrHelper::GetImprimeEmUmaLinha(), caso.esperado);
+    EXPECT_EQ(TMarvexACBrHelper::GetImprimeEmUmaLinha(), caso.esperado);
+    const std::string dito = ReadFile(Log()).substr(antes.size());
+    if (caso.motivo == nullptr) {
+      EXPECT_EQ(dito, "");
+    } else {
+      EXPECT_EQ(dito, "\r\n11/12/2026 14:05:09\r\nValor não usado como escrito em \"" +
+                          arquivo.string() + "\": [Impressao] ImprimeEmUmaLinha=\"" + caso.valor +
+                          "\" (" + caso.motivo + "); usado: 1 (ligado), o padrão.\r\n");
+    }
+  }
+}
+
 // --- Log hook ---------------------------------------------------------------
 
 TEST_F(FrameTest, GravarLogWritesNothingWithTheTraceOff) {

@@ -312,6 +312,43 @@ TEST_F(TServerUtilsValidarUsuario, OnlyACompleteEntryAmongTheSevenAccepts) {
   EXPECT_TRUE(TServerUtils::ValidarUsuario("vazo", "ok7"));
 }
 
+// Half an entry accepts nobody, which the log says once per process, naming
+// the key set and the one missing, never either value nor its length; an
+// entry emptied whole switches a client off and says nothing.
+TEST_F(TServerUtilsValidarUsuario, HalfAnEntryIsSaidOnceAndNeverShown) {
+  Configura(
+      "usuario2=sosenha\n"
+      "senha3=semusuario\n"
+      "usuario4=vazia\nsenha4=\n"
+      "usuario6=\nsenha6=\n"
+      "usuario7=vazo\nsenha7=ok7\n");
+  EXPECT_FALSE(TServerUtils::ValidarUsuario("sosenha", ""));
+  EXPECT_TRUE(TServerUtils::ValidarUsuario("vazo", "ok7"));
+  std::string log;  // today's, whatever the date
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path() / "Logs"))
+    if (entry.is_regular_file()) log += testing::ReadFile(entry.path());
+  const std::string em =
+      "Valor não usado como escrito em \"" + (dir.path() / "marvex.ini").string() + "\": ";
+  const std::string ditos[] = {
+      em + "[Credenciais] usuario2, valor não mostrado (senha2 em branco ou ausente); a entrada 2 "
+           "não aceita ninguém.",
+      em + "[Credenciais] senha3, valor não mostrado (usuario3 em branco ou ausente); a entrada 3 "
+           "não aceita ninguém.",
+      em + "[Credenciais] usuario4, valor não mostrado (senha4 em branco ou ausente); a entrada 4 "
+           "não aceita ninguém.",
+  };
+  for (const std::string& dito : ditos) {
+    size_t vezes = 0;
+    for (size_t at = log.find(dito); at != std::string::npos; at = log.find(dito, at + 1)) ++vezes;
+    EXPECT_EQ(vezes, 1u) << dito << "\n" << log;
+  }
+  size_t entradas = 0;
+  for (size_t at = log.find(em); at != std::string::npos; at = log.find(em, at + 1)) ++entradas;
+  EXPECT_EQ(entradas, std::size(ditos)) << log;
+  for (const char* segredo : {"sosenha", "semusuario", "vazia", "vazo", "ok7"})
+    EXPECT_EQ(log.find(segredo), std::string::npos) << segredo << "\n" << log;
+}
+
 TEST_F(TServerUtilsValidarUsuario, TheFileNamedByTheEnvironmentWinsAndIsReadOnEveryCall) {
   Configura("usuario1=loja\nsenha1=um\n");
   EXPECT_TRUE(TServerUtils::ValidarUsuario("loja", "um"));
@@ -361,8 +398,10 @@ TEST_F(TServerUtilsGetGerarTrace, NoFileAnswersFalseAndCreatesTheLocalFileWithZe
   EXPECT_FALSE(TServerUtils::GetGerarTrace());
   ASSERT_TRUE(std::filesystem::exists(Arquivo("MiddlewareLocal.ini")));
   EXPECT_FALSE(std::filesystem::exists(Arquivo("Middleware.ini")));
-  const platform::IniFile ini(Arquivo("MiddlewareLocal.ini").string());
-  EXPECT_EQ(ini.ReadString("Middleware", "gerar_trace", "ausente"), "0");
+  const platform::Result<platform::IniFile> ini =
+      platform::IniFile::Open(Arquivo("MiddlewareLocal.ini").string());
+  ASSERT_TRUE(ini.Ok()) << ini.Why();
+  EXPECT_EQ(ini.Value().ReadValue("Middleware", "gerar_trace"), "0");
 
   // Turned on by hand, it counts on the next call.
   testing::WriteFile(Arquivo("MiddlewareLocal.ini"), "[Middleware]\ngerar_trace=1\n");

@@ -18,6 +18,14 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempDir;
 
+// The file at `file`, which must open.
+IniFile Opened(const fs::path& file) {
+  Result<IniFile> ini = IniFile::Open(file.string());
+  EXPECT_TRUE(ini.Ok()) << file << ": " << ini.Why();
+  if (!ini.Ok()) return IniFile::Open((file.parent_path() / "absent.ini").string()).Value();
+  return std::move(ini).Value();
+}
+
 TEST(IniFile, ReadsWithTheProfileRules) {
   TempDir dir;
   const auto file = dir.path() / "app.ini";
@@ -34,33 +42,25 @@ TEST(IniFile, ReadsWithTheProfileRules) {
                      "quoted=\" a b \"\r\n"
                      "empty=\r\n"
                      "texto=São Paulo\r\n");
-  IniFile ini(file.string());
+  const IniFile ini = Opened(file);
   EXPECT_TRUE(ini.SectionExists("GERAL"));
   EXPECT_FALSE(ini.SectionExists("Server"));
   EXPECT_TRUE(ini.ValueExists("geral", "TIMEOUT"));
-  EXPECT_EQ(ini.ReadInteger("geral", "TIMEOUT", 0), 45);  // first duplicate wins
-  EXPECT_EQ(ini.ReadInteger("Geral", "hex", 0), 31);
-  EXPECT_EQ(ini.ReadInteger("Geral", "neg", 0), -3);
-  EXPECT_EQ(ini.ReadInteger("Geral", "junk", 7), 7);
-  EXPECT_EQ(ini.ReadInteger("Geral", "absent", 8), 8);
-  EXPECT_TRUE(ini.ReadBool("Geral", "flag", true));
-  EXPECT_FALSE(ini.ReadBool("Geral", "flag", false));  // a word reads as the default
-  EXPECT_TRUE(ini.ReadBool("Geral", "on", false));
-  EXPECT_FALSE(ini.ReadBool("Geral", "off", true));
-  EXPECT_EQ(ini.ReadString("Geral", "quoted", "x"), " a b ");
-  EXPECT_EQ(ini.ReadString("Geral", "empty", "x"), "");
-  EXPECT_EQ(ini.ReadString("Geral", "texto", ""), "São Paulo");
-  EXPECT_EQ(ini.ReadString("Nada", "texto", "padrão"), "padrão");
+  EXPECT_EQ(ini.ReadValue("geral", "TIMEOUT"), "45");  // first duplicate wins
+  EXPECT_EQ(ini.ReadValue("Geral", "hex"), "0x1F");
+  EXPECT_EQ(ini.ReadValue("Geral", "flag"), "true");
+  EXPECT_EQ(ini.ReadValue("Geral", "quoted"), " a b ");
+  EXPECT_EQ(ini.ReadValue("Geral", "empty"), "");
+  EXPECT_EQ(ini.ReadValue("Geral", "texto"), "São Paulo");
+  EXPECT_EQ(ini.ReadValue("Nada", "texto"), std::nullopt);
 }
 
 TEST(IniFile, AMissingFileReadsEmpty) {
   TempDir dir;
-  const IniFile ini((dir.path() / "novo.ini").string());
+  const IniFile ini = Opened(dir.path() / "novo.ini");
   EXPECT_FALSE(ini.SectionExists("GuardaLocal"));
   EXPECT_EQ(ini.ReadValue("GuardaLocal", "gerar_trace"), std::nullopt);
   EXPECT_TRUE(ini.Lines().empty());
-  EXPECT_EQ(ini.ReadError(), "");
-  EXPECT_FALSE(ini.SyntaxError());
   EXPECT_FALSE(fs::exists(dir.path() / "novo.ini"));
 }
 
@@ -70,7 +70,7 @@ TEST(IniFile, ReadValueTellsAnAbsentKeyFromAnEmptyOne) {
   testing::WriteFile(file,
                      "[Geral]\ntimeout =  um \nvazio=\naspas=\" 5 \"\nsimples=' c d '\n"
                      "par=\"\"\naspa=\"\nmisto=\"abc'\n");
-  const IniFile ini(file.string());
+  const IniFile ini = Opened(file);
   EXPECT_EQ(ini.ReadValue("GERAL", "Timeout"), "um");
   EXPECT_EQ(ini.ReadValue("Geral", "vazio"), "");
   EXPECT_EQ(ini.ReadValue("Geral", "aspas"), " 5 ");
@@ -80,7 +80,6 @@ TEST(IniFile, ReadValueTellsAnAbsentKeyFromAnEmptyOne) {
   EXPECT_EQ(ini.ReadValue("Geral", "misto"), "\"abc'");
   EXPECT_EQ(ini.ReadValue("Geral", "ausente"), std::nullopt);
   EXPECT_EQ(ini.ReadValue("Outra", "timeout"), std::nullopt);
-  EXPECT_EQ(ini.ReadError(), "");
 }
 
 // Every header and key, in the file's order, with the line it stands on:
@@ -99,7 +98,7 @@ TEST(IniFile, LinesListEveryHeaderAndKeyWhereTheyStand) {
                      "vazio=\r\n"
                      "[server]\r\n"
                      "host=x=y\r\n");
-  const IniFile ini(file.string());
+  const IniFile ini = Opened(file);
   const struct {
     int line;
     const char* section;
@@ -156,8 +155,8 @@ TEST(IniFile, IntegersFollowTheProfileRules) {
   for (const auto& c : cases) EXPECT_EQ(ParseIniInteger(c.text), c.value) << c.text;
 }
 
-// An existing file that cannot be read is empty, and says why; a pipe at
-// its name holds nothing up.
+// An existing file that cannot be read fails to open, saying why; a pipe
+// at its name holds nothing up. A missing file opens, empty.
 TEST(IniFile, AFileThatCannotBeReadSaysWhy) {
   TempDir dir;
   fs::create_directory(dir.path() / "folder.ini");
@@ -166,18 +165,18 @@ TEST(IniFile, AFileThatCannotBeReadSaysWhy) {
     fs::path path;
     std::string why;
   } cases[] = {
-      {dir.path() / "folder.ini", "Is a directory"},
-      {dir.path() / "pipe.ini", "não é um arquivo comum"},
-      {dir.path() / "absent.ini", ""},
+      {dir.path() / "folder.ini", "não pôde ser lido: Is a directory"},
+      {dir.path() / "pipe.ini", "não pôde ser lido: não é um arquivo comum"},
       // A regular file whose first read fails: this process's memory at
       // address 0.
-      {"/proc/self/mem", "Input/output error"},
+      {"/proc/self/mem", "não pôde ser lido: Input/output error"},
   };
   for (const auto& c : cases) {
-    const IniFile ini(c.path.string());
-    EXPECT_EQ(ini.ReadError(), c.why) << c.path;
-    EXPECT_FALSE(ini.SectionExists("App")) << c.path;
+    const Result<IniFile> ini = IniFile::Open(c.path.string());
+    EXPECT_FALSE(ini.Ok()) << c.path;
+    EXPECT_EQ(ini.Why(), c.why) << c.path;
   }
+  EXPECT_FALSE(Opened(dir.path() / "absent.ini").SectionExists("App"));
 }
 
 // A file is read whole however many reads it takes.
@@ -188,9 +187,7 @@ TEST(IniFile, ReadsAFileOfAnyLengthWhole) {
     const auto file = dir.path() / ("app" + std::to_string(size) + ".ini");
     testing::WriteFile(file, ";" + std::string(size - tail.size() - 2, 'x') + "\n" + tail);
     ASSERT_EQ(fs::file_size(file), size);
-    const IniFile ini(file.string());
-    EXPECT_EQ(ini.ReadError(), "") << size;
-    EXPECT_EQ(ini.ReadValue("App", "fim"), "1") << size;
+    EXPECT_EQ(Opened(file).ReadValue("App", "fim"), "1") << size;
   }
 }
 
@@ -204,8 +201,8 @@ TEST(IniFile, ReadsWithTheStandardInputClosed) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     ::close(0);
-    const IniFile ini(file.string());
-    ::_exit(ini.ReadError().empty() && ini.ReadValue("App", "fim") == "1" ? 0 : 1);
+    const Result<IniFile> ini = IniFile::Open(file.string());
+    ::_exit(ini.Ok() && ini.Value().ReadValue("App", "fim") == "1" ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -223,10 +220,10 @@ TEST(IniFile, AFileThisAccountMayNotReadSaysWhy) {
   fs::permissions(file, fs::perms(0600));
   const std::string said = testing::RunInChild([&] {
     if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
-    const IniFile ini(file.string());
-    return ini.ReadError() + (ini.ValueExists("App", "kill") ? " read" : "");
+    const Result<IniFile> ini = IniFile::Open(file.string());
+    return ini.Ok() ? std::string("read") : ini.Why();
   });
-  EXPECT_EQ(said, "Permission denied");
+  EXPECT_EQ(said, "não pôde ser lido: Permission denied");
 }
 
 // The bytes of `text` as UTF-16 of the given byte order, after its mark.
@@ -287,15 +284,14 @@ TEST(IniFile, ReadsEveryShapeOfAFileUnderstoodWhole) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testing::WriteFile(file, c.bytes);
-    const IniFile ini(file.string());
-    EXPECT_FALSE(ini.SyntaxError()) << ini.SyntaxError()->line << ": " << ini.SyntaxError()->why;
-    EXPECT_EQ(ini.ReadValue(c.section, c.key), c.value);
+    EXPECT_EQ(Opened(file).ReadValue(c.section, c.key), c.value);
   }
 }
 
 // A file with a line the reader did not understand is not used in part: it
-// reads as empty, and says which line and why.
-TEST(IniFile, AFileNotUnderstoodWholeReadsEmptyAndSaysWhere) {
+// fails to open, saying which line and why, and the line itself only where
+// the caller allows it.
+TEST(IniFile, AFileNotUnderstoodWholeFailsToOpenAndSaysWhere) {
   TempDir dir;
   const auto file = dir.path() / "app.ini";
   const std::string nul(1, '\0');
@@ -356,16 +352,13 @@ TEST(IniFile, AFileNotUnderstoodWholeReadsEmptyAndSaysWhere) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testing::WriteFile(file, c.bytes);
-    IniFile ini(file.string());
-    ASSERT_TRUE(ini.SyntaxError());
-    EXPECT_EQ(ini.SyntaxError()->line, c.line);
-    EXPECT_EQ(ini.SyntaxError()->text, c.text);
-    EXPECT_EQ(ini.SyntaxError()->why, c.why);
-    EXPECT_EQ(ini.ReadError(), "");
-    EXPECT_FALSE(ini.SectionExists("Server"));
-    EXPECT_FALSE(ini.SectionExists("App"));
-    EXPECT_FALSE(ini.SectionExists("Geral"));
-    EXPECT_TRUE(ini.Lines().empty());
+    const std::string where = "não entendido por inteiro: linha " + std::to_string(c.line);
+    const Result<IniFile> shown = IniFile::Open(file.string(), IniLineText::Shown);
+    EXPECT_FALSE(shown.Ok());
+    EXPECT_EQ(shown.Why(), where + ", \"" + c.text + "\": " + c.why);
+    const Result<IniFile> hidden = IniFile::Open(file.string());
+    EXPECT_FALSE(hidden.Ok());
+    EXPECT_EQ(hidden.Why(), where + " (" + c.why + ")");
   }
 }
 
