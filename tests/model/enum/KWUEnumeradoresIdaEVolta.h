@@ -293,7 +293,7 @@ class ValoresEnum {
   // The type's name as declared ("TEnumTipoConta"), without its namespace.
   template <class E>
   static std::string NomeDeclarado() {
-    const std::string nome = raises_detail::NomeDoTipo(typeid(E));
+    const std::string nome = raises_detail::TypeName(typeid(E));
     const auto fim = nome.rfind("::");
     return fim == std::string::npos ? nome : nome.substr(fim + 2);
   }
