@@ -534,12 +534,12 @@ TEST_F(ClientWSTest, StalledReplyFailsAfterTheReadTimeOut) {
 TEST_F(ClientWSTest, ReplyWithoutEndFailsAtTheCallsSizeLimit) {
   // A chunked body that never ends, in pieces of 64 KiB, for as long as the
   // client reads.
-  testing::ScriptedHttpServer infinito([](testing::ScriptedHttpServer::Conexao& c) {
+  testing::ScriptedHttpServer infinito([](testing::ScriptedHttpServer::Connection& c) {
     const std::string pedaco = "10000\r\n" + std::string(0x10000, 'z') + "\r\n";
-    if (!c.Envia("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
-                 "Transfer-Encoding: chunked\r\n\r\n"))
+    if (!c.Send("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                "Transfer-Encoding: chunked\r\n\r\n"))
       return;
-    while (c.Envia(pedaco)) {
+    while (c.Send(pedaco)) {
     }
   });
   const std::string base = infinito.Url("datasnap/rest/");
@@ -732,8 +732,8 @@ TEST_F(ClientWSTest, ProxySettingSendsTheRequestThroughTheProxy) {
 // address (never its user or password), and a reply whose head is too long
 // says that plainly; the call's own messages stay as they are.
 TEST_F(ClientWSTest, AFailedCheckNamesTheProxyOrTheTooLongHeadThatCausedIt) {
-  testing::ScriptedHttpServer exigeSenha([](testing::ScriptedHttpServer::Conexao& c) {
-    c.Envia(
+  testing::ScriptedHttpServer exigeSenha([](testing::ScriptedHttpServer::Connection& c) {
+    c.Send(
         "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic "
         "realm=\"p\"\r\nContent-Length: 0\r\n\r\n");
   });
@@ -791,7 +791,7 @@ TEST_F(ClientWSTest, AFailedCheckNamesTheProxyOrTheTooLongHeadThatCausedIt) {
                                    }()}) {
     const std::string cabeca = "HTTP/1.1 200 OK\r\n" + longa + "Content-Length: 2\r\n\r\n{}";
     testing::ScriptedHttpServer cabecaLonga(
-        [cabeca](testing::ScriptedHttpServer::Conexao& c) { c.Envia(cabeca); });
+        [cabeca](testing::ScriptedHttpServer::Connection& c) { c.Send(cabeca); });
     const std::string direto = cabecaLonga.Url("datasnap/rest/");
     EXPECT_THAT([&] { TClientWS::Sobre(direto, 5, nullptr, motivo); },
                 Raises<Exception>("Erro ao realizar conexão com o Middleware: cabeçalho da "

@@ -63,12 +63,12 @@ TEST_F(ServiceReplyMemoryProgramTest, CostliestAcceptedAboutReplyKeepsThePeakUnd
 TEST_F(ServiceReplyMemoryProgramTest, AboutReplyWithoutEndFailsAtItsLimitAndKeepsThePeakUnder64MB) {
   // A chunked body that never ends, in pieces of 64 KiB, for as long as the
   // client reads.
-  testing::ScriptedHttpServer infinito([](testing::ScriptedHttpServer::Conexao& c) {
+  testing::ScriptedHttpServer infinito([](testing::ScriptedHttpServer::Connection& c) {
     const std::string pedaco = "10000\r\n" + std::string(0x10000, '0') + "\r\n";
-    if (!c.Envia("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
-                 "Transfer-Encoding: chunked\r\n\r\n"))
+    if (!c.Send("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                "Transfer-Encoding: chunked\r\n\r\n"))
       return;
-    while (c.Envia(pedaco)) {
+    while (c.Send(pedaco)) {
     }
   });
   testing::ServiceRun servico(infinito.port());
