@@ -194,7 +194,7 @@ TEST_F(OutsideTextInTheLogTest, EveryEntryWritesOutsideTextEscaped) {
       {"what the printer's add program wrote",
        [] {
          testing::FakePrintSystem impressao;
-         impressao.Instalador(1, kMaligno);
+         impressao.Installer(1, kMaligno);
          TServicoSO::InstalarImpressora("PDF");
        },
        // Output that is not UTF-8 is read as the system code page, so its
