@@ -151,7 +151,7 @@ TEST_F(OutsideTextInTheLogTest, EveryEntryWritesOutsideTextEscaped) {
   };
   const fs::path iniMaligno = dir_.path() / ("marvex" + kMalignoNome + ".ini");
   testing::FakeMiddleware middleware;
-  middleware.Responde("TConexaoAPI/ConectaMiddleware", 200, "7" + kMaligno);
+  middleware.Answer("TConexaoAPI/ConectaMiddleware", 200, "7" + kMaligno);
 
   const struct {
     const char* entrada;

@@ -14,8 +14,8 @@
 namespace marvex {
 namespace {
 
-using testing::PedidoRecebido;
-using testing::RespostaFalsa;
+using testing::ReceivedRequest;
+using testing::FakeReply;
 
 // The bound the service keeps under any about reply, in kB.
 constexpr long kPicoMaximoKb = 64 * 1000;
@@ -45,10 +45,10 @@ std::string ZerosDeTamanho(size_t pTamanho) {
 TEST_F(ServiceReplyMemoryProgramTest, CostliestAcceptedAboutReplyKeepsThePeakUnder64MB) {
   const std::string resposta = ZerosDeTamanho(kLimiteSobre);
   ASSERT_EQ(resposta.size(), kLimiteSobre);
-  testing::FakeMiddleware middleware({{"TConexaoAPI/Sobre", [&](const PedidoRecebido&) {
-                                         return RespostaFalsa{200, resposta};
+  testing::FakeMiddleware middleware({{"TConexaoAPI/Sobre", [&](const ReceivedRequest&) {
+                                         return FakeReply{200, resposta};
                                        }}});
-  testing::ServiceRun servico(middleware.Porta());
+  testing::ServiceRun servico(middleware.Port());
   ASSERT_TRUE(servico.Started());
   // Three replies read whole and taken as answers.
   ASSERT_TRUE(servico.AwaitLog("Número de execuções sem Falhas: 3\r\n")) << servico.Log();
