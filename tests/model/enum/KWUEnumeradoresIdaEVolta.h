@@ -128,7 +128,7 @@ inline std::string NomeDoValor(const ::testing::TestParamInfo<ValorEnum>& pInfo)
   return pInfo.param.nome;
 }
 
-// The parameterised test of every value; its one test, ConverteEVoltaPelosSeusCodigos, runs a
+// The parameterised test of every value; its one test, ConvertsToItsCodesAndBack, runs a
 // value's checks (KWUEnumeradoresIdaEVolta.cpp).
 class TodoValorEnum : public ::testing::TestWithParam<ValorEnum> {};
 
