@@ -22,7 +22,7 @@ awk -v n="$line" 'NR == n { gsub("\t", " ") } { print }' "$original" >"$copy"
 status=0
 output="$(MARVEX_ENUMERADORES_ESPERADOS="$copy" "$program" 2>&1)" || status=$?
 failed="$(grep -E '^\[  FAILED  \] [^ ]+\.' <<<"$output" | grep -v ', listed below' | sort -u || true)"
-expected="[  FAILED  ] EnumeradoresEsperados.OArquivoDasLinhasEsperadasSeLe"
+expected="[  FAILED  ] EnumeradoresEsperados.TheFileOfExpectedRowsReads"
 verdict=0
 if [[ "$status" -eq 0 ]]; then
   echo "FAIL the program passed with a malformed row"
@@ -33,7 +33,7 @@ elif [[ "$(sed 's/ ([0-9]* ms)$//' <<<"$failed" | sort -u)" != "$expected" ]]; t
   verdict=1
 elif ! grep -qF "$copy:$line: malformed row: 1 tab-separated field(s) where at least 6 are expected (blanks written instead of tabs?)" <<<"$output"; then
   echo "FAIL the report does not name $copy:$line and its fault:"
-  grep -A3 'OArquivoDasLinhasEsperadasSeLe' <<<"$output" | head -20
+  grep -A3 'TheFileOfExpectedRowsReads' <<<"$output" | head -20
   verdict=1
 else
   echo "ok   a row written with blanks fails the file's test alone, naming line $line"

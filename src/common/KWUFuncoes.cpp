@@ -294,7 +294,7 @@ void Registra(const std::string* pArquivo, std::string_view pMensagem) noexcept 
   std::string dataHora;
   std::string chave;
   try {
-    dataHora = FormatDataHora(Now());
+    dataHora = FormatRegionalDateTime(Now());
     const std::string arquivo = pArquivo != nullptr ? *pArquivo : GetNomeArquivoLog();
     chave = arquivo;
     // Below Logs/ nothing is followed through a link: one planted at a date

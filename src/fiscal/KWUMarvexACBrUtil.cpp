@@ -226,14 +226,14 @@ void TMarvexACBrHelper::ConfiguracaoWebServices(TWebServicesConf* pWebServices,
   // stand, zero included; only the general one falls back to a minute.
   switch (pModelo) {
     case TEnumModeloDocumento::mdNFCe:
-      pWebServices->TimeOut = SegundosEmMilissegundos(ws.TimeOutNFCe);
+      pWebServices->TimeOut = SecondsToMilliseconds(ws.TimeOutNFCe);
       break;
     case TEnumModeloDocumento::mdNFe:
-      pWebServices->TimeOut = SegundosEmMilissegundos(ws.TimeOutNFe);
+      pWebServices->TimeOut = SecondsToMilliseconds(ws.TimeOutNFe);
       break;
     default:
       pWebServices->TimeOut =
-          ws.TimeOutWebService > 0 ? SegundosEmMilissegundos(ws.TimeOutWebService) : 60000;
+          ws.TimeOutWebService > 0 ? SecondsToMilliseconds(ws.TimeOutWebService) : 60000;
       break;
   }
   pWebServices->TimeZoneConf.ModoDeteccao = GetTimeZoneModoDeteccao();

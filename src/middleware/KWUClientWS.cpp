@@ -135,7 +135,7 @@ std::unique_ptr<THttpCliente> TClientWS::CriaIdHTTP(bool pBasico, const std::str
     config.ProxySenha = pCfgProxy->Senha();
   }
   if (pTimeOut > 0)
-    config.ReadTimeoutMs = SegundosEmMilissegundos(pTimeOut);
+    config.ReadTimeoutMs = SecondsToMilliseconds(pTimeOut);
   else
     config.ReadTimeoutMs = kReadTimeoutPadraoMs;
   // A peer that sends a byte now and then, each under the read time-out,

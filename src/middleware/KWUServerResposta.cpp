@@ -121,7 +121,7 @@ void THttplibResposta::ServeFile(TServerContexto& AContext, const std::string& p
   } catch (const platform::EOpenFile& e) {
     // The client learns only that the file cannot be served; the reason
     // names paths of the server.
-    if (e.Motivo == platform::EOpenFile::TMotivo::Fora) throw fora();
+    if (e.reason == platform::EOpenFile::Reason::kOutside) throw fora();
     throw Exception("Não foi possível abrir o arquivo \"" + pArquivo + "\"!");
   }
   fArquivo = pArquivo;

@@ -21,173 +21,170 @@ namespace fs = std::filesystem;
 
 // Names are drawn until one is free; this many taken names in a row means
 // someone is filling the folder, not bad luck.
-constexpr int kTentativas = 100;
+constexpr int kAttempts = 100;
 
-std::mutex gMutexNomes;
-std::function<std::string()> gNomesDeTeste;
+std::mutex gNamesMutex;
+std::function<std::string()> gTestNames;
 
 // A hidden name of its own: the file's name is left out, since a long one
 // would take the temporary name past the system's limit.
-std::string NomeAleatorio() {
-  static constexpr char kLetras[] =
+std::string RandomName() {
+  static constexpr char kLetters[] =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  thread_local std::mt19937_64 gerador{std::random_device{}()};
-  std::uniform_int_distribution<size_t> sorteio(0, sizeof kLetras - 2);
-  std::string nome = ".marvex-";
-  for (int i = 0; i < 16; ++i) nome += kLetras[sorteio(gerador)];
-  return nome + ".tmp";
+  thread_local std::mt19937_64 generator{std::random_device{}()};
+  std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
+  std::string name = ".marvex-";
+  for (int i = 0; i < 16; ++i) name += kLetters[pick(generator)];
+  return name + ".tmp";
 }
 
-std::string ProximoNome() {
+std::string NextName() {
   {
-    const std::lock_guard trava(gMutexNomes);
-    if (gNomesDeTeste) return gNomesDeTeste();
+    const std::lock_guard lock(gNamesMutex);
+    if (gTestNames) return gTestNames();
   }
-  return NomeAleatorio();
+  return RandomName();
 }
 
-[[noreturn]] void Falha(const std::string& pCaminho, int pErro) {
-  throw Exception("Não foi possível gravar o arquivo \"" + pCaminho +
-                  "\": " + std::generic_category().message(pErro));
+[[noreturn]] void Fail(const std::string& path, int error) {
+  throw Exception("Não foi possível gravar o arquivo \"" + path +
+                  "\": " + std::generic_category().message(error));
 }
 
 // The temporary file, removed on destruction unless it was renamed.
-class Temporario {
+class TempFile {
  public:
-  Temporario(const fs::path& pPasta, const std::string& pDestino, mode_t pModo) {
-    for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
-      const fs::path caminho = pPasta / ProximoNome();
-      fd_.Reset(
-          ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, pModo));
+  TempFile(const fs::path& folder, const std::string& target, mode_t mode) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+      const fs::path path = folder / NextName();
+      fd_.Reset(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
       if (fd_) {
-        caminho_ = caminho;
+        path_ = path;
         return;
       }
-      if (errno != EEXIST) Falha(pDestino, errno);
+      if (errno != EEXIST) Fail(target, errno);
     }
-    Falha(pDestino, EEXIST);
+    Fail(target, EEXIST);
   }
-  ~Temporario() {
+  ~TempFile() {
     fd_.Reset();
-    if (!caminho_.empty()) ::unlink(caminho_.c_str());
+    if (!path_.empty()) ::unlink(path_.c_str());
   }
-  Temporario(const Temporario&) = delete;
-  Temporario& operator=(const Temporario&) = delete;
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
 
   int fd() const { return fd_.get(); }
-  const fs::path& caminho() const { return caminho_; }
+  const fs::path& path() const { return path_; }
   // Closes the descriptor; false (errno set) when the system reports a failure.
-  bool Fecha() {
-    const int erro = fd_.Close();
-    if (erro != 0) errno = erro;
-    return erro == 0;
+  bool Close() {
+    const int error = fd_.Close();
+    if (error != 0) errno = error;
+    return error == 0;
   }
-  void Renomeado() { caminho_.clear(); }
+  void Renamed() { path_.clear(); }
 
  private:
   Fd fd_;
-  fs::path caminho_;
+  fs::path path_;
 };
 
 // False (errno set when the system gave a reason) when not every byte went;
-// `pGravados` (when given) counts the bytes that did.
-bool GravaTudo(int pFd, std::string_view pConteudo, size_t* pGravados = nullptr) {
-  while (!pConteudo.empty()) {
-    const ssize_t gravados = ::write(pFd, pConteudo.data(), pConteudo.size());
-    if (gravados < 0 && errno == EINTR) continue;
-    if (gravados <= 0) return false;
-    pConteudo.remove_prefix(static_cast<size_t>(gravados));
-    if (pGravados != nullptr) *pGravados += static_cast<size_t>(gravados);
+// `written` (when given) counts the bytes that did.
+bool WriteAll(int fd, std::string_view content, size_t* written = nullptr) {
+  while (!content.empty()) {
+    const ssize_t sent = ::write(fd, content.data(), content.size());
+    if (sent < 0 && errno == EINTR) continue;
+    if (sent <= 0) return false;
+    content.remove_prefix(static_cast<size_t>(sent));
+    if (written != nullptr) *written += static_cast<size_t>(sent);
   }
   return true;
 }
 
 // Makes the rename itself durable. The file is already in place when this
 // runs, so a failure here is not reported as a failure to write it.
-void SincronizaPasta(const fs::path& pPasta) {
-  const Fd fd(::open(pPasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+void SyncFolder(const fs::path& folder) {
+  const Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd) static_cast<void>(::fsync(fd.get()));
 }
 
-// The failure of the part `pCaminho`, and why.
-Status Recusa(const std::string& pCaminho, const std::string& pPorque) {
-  return Status::Failure(pCaminho + ": " + pPorque);
+// The failure of the part `path`, and why.
+Status Refuse(const std::string& path, const std::string& why) {
+  return Status::Failure(path + ": " + why);
 }
 
-// The system's reason for `pErro` at the name `pNome` of the folder `pPasta`;
+// The system's reason for `error` at the name `name` of the folder `folder`;
 // a link refused because links are not followed is said as such rather than
 // as the system's "too many levels of symbolic links".
-std::string Porque(int pPasta, const char* pNome, int pErro) {
-  struct stat estado {};
-  if (::fstatat(pPasta, pNome, &estado, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(estado.st_mode))
+std::string Reason(int folder, const char* name, int error) {
+  struct stat info {};
+  if (::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode))
     return "é um link, que não é seguido";
-  return std::generic_category().message(pErro);
+  return std::generic_category().message(error);
 }
 
-// Whether `pDonos` lets the part `pCaminho`, whose state is `pEstado`, be
+// Whether `owners` lets the part `path`, whose state is `info`, be
 // written into: with kOwnOnly, only when it is this process's effective
 // user's and neither its group nor all may write it. Otherwise fails, with
-// the part also described in `pAlheio` (when given).
-Status Permitido(const struct stat& pEstado, Owners pDonos, const std::string& pCaminho,
-                 std::optional<OtherWriter>* pAlheio) {
-  if (pDonos == Owners::kAny) return Status::Success();
-  OtherWriter alheio{pCaminho, pEstado.st_uid, pEstado.st_mode, OtherWriter::kOwner, ""};
-  if (pEstado.st_uid != ::geteuid()) {
-    alheio.why = "pertence ao usuário de uid " + std::to_string(pEstado.st_uid);
-  } else if ((pEstado.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-    alheio.kind = OtherWriter::kWritable;
-    alheio.why = "gravável pelo grupo ou por todos";
+// the part also described in `notOwn` (when given).
+Status Allowed(const struct stat& info, Owners owners, const std::string& path,
+               std::optional<OtherWriter>* notOwn) {
+  if (owners == Owners::kAny) return Status::Success();
+  OtherWriter other{path, info.st_uid, info.st_mode, OtherWriter::kOwner, ""};
+  if (info.st_uid != ::geteuid()) {
+    other.why = "pertence ao usuário de uid " + std::to_string(info.st_uid);
+  } else if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    other.kind = OtherWriter::kWritable;
+    other.why = "gravável pelo grupo ou por todos";
   } else {
     return Status::Success();
   }
-  if (pAlheio != nullptr) *pAlheio = alheio;
-  return Recusa(pCaminho, alheio.why);
+  if (notOwn != nullptr) *notOwn = other;
+  return Refuse(path, other.why);
 }
 
-// The same for the part open at `pFd`; a part that cannot be examined is
+// The same for the part open at `fd`; a part that cannot be examined is
 // refused with the system's reason.
-Status PermitidoFd(int pFd, Owners pDonos, const std::string& pCaminho,
-                   std::optional<OtherWriter>* pAlheio) {
-  if (pDonos == Owners::kAny) return Status::Success();
-  struct stat estado {};
-  if (::fstat(pFd, &estado) != 0) return Recusa(pCaminho, std::generic_category().message(errno));
-  return Permitido(estado, pDonos, pCaminho, pAlheio);
+Status AllowedFd(int fd, Owners owners, const std::string& path,
+                 std::optional<OtherWriter>* notOwn) {
+  if (owners == Owners::kAny) return Status::Success();
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return Refuse(path, std::generic_category().message(errno));
+  return Allowed(info, owners, path, notOwn);
 }
 
-// Appends `pDados` to the file `pNome` of the folder `pPasta` (a descriptor,
+// Appends `data` to the file `name` of the folder `folder` (a descriptor,
 // or AT_FDCWD), never through a link at that name and only to a regular file.
 // Non-blocking, so that a pipe planted at the name can never hold the open
 // (no reader); it is then refused, as is a device, so that nothing meant for
 // the file reaches whoever reads the pipe. A piece that went out in part (a
 // full disk) is taken back when nobody appended after it, so that the file
-// never holds half a piece. `pCaminho` names the file in the failure. A file
-// that `pDonos` refuses gets nothing: opening it for appending changed
+// never holds half a piece. `path` names the file in the failure. A file
+// that `owners` refuses gets nothing: opening it for appending changed
 // nothing in it.
-Status AnexaEm(int pPasta, const char* pNome, std::string_view pDados, unsigned pModoNovo,
-               const std::string& pCaminho, Owners pDonos = Owners::kAny,
-               std::optional<OtherWriter>* pAlheio = nullptr) {
-  Fd fd(::openat(pPasta, pNome, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                 static_cast<mode_t>(pModoNovo & 07777)));
-  if (!fd) return Recusa(pCaminho, Porque(pPasta, pNome, errno));
-  struct stat estado {};
-  if (::fstat(fd.get(), &estado) != 0)
-    return Recusa(pCaminho, std::generic_category().message(errno));
-  if (!S_ISREG(estado.st_mode)) return Recusa(pCaminho, "não é um arquivo comum");
-  if (Status permitido = Permitido(estado, pDonos, pCaminho, pAlheio); !permitido.Ok())
-    return permitido;
-  size_t gravados = 0;
+Status AppendAt(int folder, const char* name, std::string_view data, unsigned newFileMode,
+                const std::string& path, Owners owners = Owners::kAny,
+                std::optional<OtherWriter>* notOwn = nullptr) {
+  Fd fd(::openat(folder, name, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                 static_cast<mode_t>(newFileMode & 07777)));
+  if (!fd) return Refuse(path, Reason(folder, name, errno));
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) return Refuse(path, std::generic_category().message(errno));
+  if (!S_ISREG(info.st_mode)) return Refuse(path, "não é um arquivo comum");
+  if (Status allowed = Allowed(info, owners, path, notOwn); !allowed.Ok()) return allowed;
+  size_t sent = 0;
   errno = 0;
-  if (!GravaTudo(fd.get(), pDados, &gravados)) {
-    const int erro = errno;
-    struct stat depois {};
-    if (gravados > 0 && ::fstat(fd.get(), &depois) == 0 &&
-        depois.st_size == estado.st_size + static_cast<off_t>(gravados))
-      static_cast<void>(::ftruncate(fd.get(), estado.st_size));
-    return Recusa(pCaminho,
-                  erro != 0 ? std::generic_category().message(erro) : "gravação incompleta");
+  if (!WriteAll(fd.get(), data, &sent)) {
+    const int error = errno;
+    struct stat after {};
+    if (sent > 0 && ::fstat(fd.get(), &after) == 0 &&
+        after.st_size == info.st_size + static_cast<off_t>(sent))
+      static_cast<void>(::ftruncate(fd.get(), info.st_size));
+    return Refuse(path,
+                  error != 0 ? std::generic_category().message(error) : "gravação incompleta");
   }
-  if (const int erro = fd.Close(); erro != 0)
-    return Recusa(pCaminho, std::generic_category().message(erro));
+  if (const int error = fd.Close(); error != 0)
+    return Refuse(path, std::generic_category().message(error));
   return Status::Success();
 }
 
@@ -195,82 +192,79 @@ Status AnexaEm(int pPasta, const char* pNome, std::string_view pDados, unsigned 
 
 void ReplaceFileContents(const std::string& path, std::string_view content,
                          std::optional<unsigned> mode) {
-  const fs::path destino(path);
-  const fs::path pasta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
+  const fs::path target(path);
+  const fs::path folderPath = target.has_parent_path() ? target.parent_path() : fs::path(".");
   // An existing file keeps its permissions; a new one gets what new files get
   // (0666 less the process's umask), as when it is written in place. A link at
   // the name lends nothing: what it points to is not the file being written.
-  struct stat atual {};
-  const bool existe = ::lstat(path.c_str(), &atual) == 0 && S_ISREG(atual.st_mode);
-  const bool fixa = mode || existe;
-  const mode_t modo = mode ? static_cast<mode_t>(*mode & 07777) : atual.st_mode & 07777;
-  Temporario temporario(pasta, path, fixa ? 0600 : 0666);
-  if ((fixa && ::fchmod(temporario.fd(), modo) != 0) || !GravaTudo(temporario.fd(), content) ||
-      ::fsync(temporario.fd()) != 0 || !temporario.Fecha() ||
-      ::rename(temporario.caminho().c_str(), path.c_str()) != 0)
-    Falha(path, errno);
-  temporario.Renomeado();
-  SincronizaPasta(pasta);
+  struct stat current {};
+  const bool exists = ::lstat(path.c_str(), &current) == 0 && S_ISREG(current.st_mode);
+  const bool setMode = mode || exists;
+  const mode_t fileMode = mode ? static_cast<mode_t>(*mode & 07777) : current.st_mode & 07777;
+  TempFile temp(folderPath, path, setMode ? 0600 : 0666);
+  if ((setMode && ::fchmod(temp.fd(), fileMode) != 0) || !WriteAll(temp.fd(), content) ||
+      ::fsync(temp.fd()) != 0 || !temp.Close() || ::rename(temp.path().c_str(), path.c_str()) != 0)
+    Fail(path, errno);
+  temp.Renamed();
+  SyncFolder(folderPath);
 }
 
 Status AppendToFile(const std::string& path, std::string_view data, unsigned newFileMode) {
-  return AnexaEm(AT_FDCWD, path.c_str(), data, newFileMode, path);
+  return AppendAt(AT_FDCWD, path.c_str(), data, newFileMode, path);
 }
 
 Status AppendToFileBelow(const std::string& folder, const std::string& relativePath,
                          std::string_view data, unsigned folderMode, unsigned newFileMode,
                          FolderLink folderLink, Owners owners, std::optional<OtherWriter>* notOwn) {
-  std::string caminho = folder;
-  if (!caminho.empty() && caminho.back() == '/') caminho.pop_back();
+  std::string path = folder;
+  if (!path.empty() && path.back() == '/') path.pop_back();
   // Named without its trailing separator, which would make the system follow
   // a link at the folder's name whatever O_NOFOLLOW says.
-  const std::string& pasta =
-      folderLink == FolderLink::kRefuse && !caminho.empty() ? caminho : folder;
+  const std::string& folderPath =
+      folderLink == FolderLink::kRefuse && !path.empty() ? path : folder;
   const int flags =
       O_RDONLY | O_DIRECTORY | O_CLOEXEC | (folderLink == FolderLink::kRefuse ? O_NOFOLLOW : 0);
-  Fd dir(::open(pasta.c_str(), flags));
+  Fd dir(::open(folderPath.c_str(), flags));
   // A missing folder is made here, so that the reason it cannot be (no right
   // to write its parent, a read-only disk) is the one reported.
   if (!dir && errno == ENOENT &&
-      ::mkdir(pasta.c_str(), static_cast<mode_t>(folderMode & 07777)) == 0)
-    dir.Reset(::open(pasta.c_str(), flags));
+      ::mkdir(folderPath.c_str(), static_cast<mode_t>(folderMode & 07777)) == 0)
+    dir.Reset(::open(folderPath.c_str(), flags));
   if (!dir)
-    return Recusa(folder, folderLink == FolderLink::kRefuse
-                              ? Porque(AT_FDCWD, pasta.c_str(), errno)
+    return Refuse(folder, folderLink == FolderLink::kRefuse
+                              ? Reason(AT_FDCWD, folderPath.c_str(), errno)
                               : std::generic_category().message(errno));
-  if (Status permitido = PermitidoFd(dir.get(), owners, caminho, notOwn); !permitido.Ok())
-    return permitido;
+  if (Status allowed = AllowedFd(dir.get(), owners, path, notOwn); !allowed.Ok()) return allowed;
   std::string_view rest = relativePath;
   for (;;) {
-    const size_t barra = rest.find('/');
-    const std::string parte(rest.substr(0, barra));
-    if (barra == std::string_view::npos) {
-      return AnexaEm(dir.get(), parte.c_str(), data, newFileMode, caminho + "/" + parte, owners,
-                     notOwn);
+    const size_t slash = rest.find('/');
+    const std::string part(rest.substr(0, slash));
+    if (slash == std::string_view::npos) {
+      return AppendAt(dir.get(), part.c_str(), data, newFileMode, path + "/" + part, owners,
+                      notOwn);
     }
-    rest.remove_prefix(barra + 1);
-    if (parte.empty() || parte == ".") continue;  // "//" and "./" name the same folder
-    caminho += "/" + parte;
-    if (parte == "..") return Recusa(caminho, "sobe acima da pasta");
+    rest.remove_prefix(slash + 1);
+    if (part.empty() || part == ".") continue;  // "//" and "./" name the same folder
+    path += "/" + part;
+    if (part == "..") return Refuse(path, "sobe acima da pasta");
     // Made if missing; then opened only if it is a folder, not a link to one.
     // When it could not be made, the reason is the making's.
-    const bool feita =
-        ::mkdirat(dir.get(), parte.c_str(), static_cast<mode_t>(folderMode & 07777)) == 0 ||
+    const bool made =
+        ::mkdirat(dir.get(), part.c_str(), static_cast<mode_t>(folderMode & 07777)) == 0 ||
         errno == EEXIST;
-    const int erroFeita = errno;
-    Fd proxima(::openat(dir.get(), parte.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!proxima)
-      return Recusa(caminho, feita ? Porque(dir.get(), parte.c_str(), errno)
-                                   : std::generic_category().message(erroFeita));
-    dir = std::move(proxima);
-    if (Status permitido = PermitidoFd(dir.get(), owners, caminho, notOwn); !permitido.Ok())
-      return permitido;
+    const int makeError = errno;
+    Fd next(::openat(dir.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!next)
+      return Refuse(path, made ? Reason(dir.get(), part.c_str(), errno)
+                               : std::generic_category().message(makeError));
+    dir = std::move(next);
+    if (Status allowed = AllowedFd(dir.get(), owners, path, notOwn); !allowed.Ok()) return allowed;
   }
 }
 
 void OverrideTemporaryNames(std::function<std::string()> nextName) {
-  const std::lock_guard trava(gMutexNomes);
-  gNomesDeTeste = std::move(nextName);
+  const std::lock_guard lock(gNamesMutex);
+  gTestNames = std::move(nextName);
 }
 
 }  // namespace marvex::platform

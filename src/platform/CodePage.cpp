@@ -195,10 +195,10 @@ size_t Utf8Length(std::string_view utf8) {
 }
 
 size_t Utf8CharSize(std::string_view utf8, size_t at) {
-  size_t fim = at;
+  size_t end = at;
   // U+FFFD as written is a character; the same value for a malformed byte is not.
-  if (NextCode(utf8, fim) == kReplacement && utf8.substr(at, 3) != "\xEF\xBF\xBD") return 0;
-  return fim - at;
+  if (NextCode(utf8, end) == kReplacement && utf8.substr(at, 3) != "\xEF\xBF\xBD") return 0;
+  return end - at;
 }
 
 std::string_view Utf8LeftView(std::string_view utf8, size_t count) {

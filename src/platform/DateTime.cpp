@@ -128,7 +128,7 @@ DateTimeParts UtcDateTimeParts(std::chrono::system_clock::time_point moment) {
 
 TDateTime Now() { return LocalDateTime(platform::CurrentClock().Now()); }
 
-std::string FormatDataHora(TDateTime value) {
+std::string FormatRegionalDateTime(TDateTime value) {
   const DateTimeParts p = DecodeDateTime(value);
   char text[32];
   std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", p.Day, p.Month, p.Year, p.Hour,

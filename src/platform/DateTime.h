@@ -44,6 +44,6 @@ DateTimeParts UtcDateTimeParts(std::chrono::system_clock::time_point moment);
 TDateTime Now();
 
 // "dd/mm/yyyy hh:nn:ss": the family's regional form, whatever the process locale.
-std::string FormatDataHora(TDateTime value);
+std::string FormatRegionalDateTime(TDateTime value);
 
 }  // namespace marvex

@@ -8,9 +8,9 @@
 namespace marvex::platform {
 namespace {
 
-bool EhPasta(const std::string& pCaminho) {
-  struct stat dados {};
-  return ::stat(pCaminho.c_str(), &dados) == 0 && S_ISDIR(dados.st_mode);
+bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace
@@ -18,17 +18,17 @@ bool EhPasta(const std::string& pCaminho) {
 Status CreateFolders(const std::string& path, unsigned mode) {
   // Each prefix that ends before a separator is one folder, top down; empty
   // parts ("//") and the root need nothing.
-  for (size_t fim = path.find('/', 1);; fim = path.find('/', fim + 1)) {
-    const std::string pasta = path.substr(0, fim);
-    if (!pasta.empty() && pasta.back() != '/' &&
-        ::mkdir(pasta.c_str(), static_cast<mode_t>(mode & 07777)) != 0) {
-      const int erro = errno;
-      if (!EhPasta(pasta))
+  for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+    const std::string folder = path.substr(0, end);
+    if (!folder.empty() && folder.back() != '/' &&
+        ::mkdir(folder.c_str(), static_cast<mode_t>(mode & 07777)) != 0) {
+      const int error = errno;
+      if (!IsFolder(folder))
         return Status::Failure(
-            pasta + ": " +
-            (erro == EEXIST ? "não é uma pasta" : std::generic_category().message(erro)));
+            folder + ": " +
+            (error == EEXIST ? "não é uma pasta" : std::generic_category().message(error)));
     }
-    if (fim == std::string::npos) return Status::Success();
+    if (end == std::string::npos) return Status::Success();
   }
 }
 

@@ -24,37 +24,35 @@ namespace marvex::platform {
 // A file that could not be opened, or is not a regular file.
 class EOpenFile : public Exception {
  public:
-  enum class TMotivo {
-    Fora,        // the path leads outside the folder it must stay in
-    NaoRegular,  // a folder, a pipe, a device, a socket
-    Sistema,     // the system's own refusal (missing, no right...)
+  enum class Reason {
+    kOutside,     // the path leads outside the folder it must stay in
+    kNotRegular,  // a folder, a pipe, a device, a socket
+    kSystem,      // the system's own refusal (missing, no right...)
   };
-  EOpenFile(TMotivo pMotivo, const std::string& pMensagem)
-      : Exception(pMensagem), Motivo(pMotivo) {}
-  TMotivo Motivo;
+  EOpenFile(Reason why, const std::string& message) : Exception(message), reason(why) {}
+  Reason reason;
 };
 
 // A regular file open for reading, closed with the object. Reads go by
 // offset, so several threads may read one file at once.
 class [[nodiscard]] OpenedFile {
  public:
-  OpenedFile(OpenedFile&& pOutro) noexcept = default;
+  OpenedFile(OpenedFile&& other) noexcept = default;
   OpenedFile& operator=(OpenedFile&&) = delete;
   OpenedFile(const OpenedFile&) = delete;
   ~OpenedFile() = default;
 
   // The file's size when it was opened.
-  std::uint64_t Size() const { return tamanho_; }
-  // Reads up to `pTamanho` bytes from `pPosicao` into `pDestino`; answers how
+  std::uint64_t Size() const { return size_; }
+  // Reads up to `size` bytes from `offset` into `buffer`; answers how
   // many (0 at the end of the file), or -1 when the system fails the read.
-  [[nodiscard]] std::int64_t ReadAt(std::uint64_t pPosicao, char* pDestino,
-                                    std::size_t pTamanho) const;
+  [[nodiscard]] std::int64_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size) const;
 
  private:
-  friend OpenedFile AbreRegular(Fd, const std::string&);
-  OpenedFile(Fd pFd, std::uint64_t pTamanho) : fd_(std::move(pFd)), tamanho_(pTamanho) {}
+  friend OpenedFile KeepRegular(Fd, const std::string&);
+  OpenedFile(Fd fd, std::uint64_t size) : fd_(std::move(fd)), size_(size) {}
   Fd fd_;
-  std::uint64_t tamanho_;
+  std::uint64_t size_;
 };
 
 // Opens `path` (links followed) when it is a regular file; a pipe is refused
@@ -63,8 +61,8 @@ OpenedFile OpenRegularFile(const std::string& path);
 
 // Opens the regular file `relativePath` below `folder` (itself taken as it
 // stands, a link there followed) in one step, as the file's header says.
-// Raises EOpenFile: `Fora` for a path that leads outside the folder,
-// `NaoRegular` for anything but a regular file, `Sistema` otherwise; the
+// Raises EOpenFile: `kOutside` for a path that leads outside the folder,
+// `kNotRegular` for anything but a regular file, `kSystem` otherwise; the
 // message names the path and the reason.
 OpenedFile OpenRegularFileBeneath(const std::string& folder, const std::string& relativePath);
 

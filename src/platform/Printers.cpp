@@ -14,24 +14,24 @@ constexpr size_t kMaxQueueName = 127;
 
 // The print system writes UTF-8; anything else is read as the 8-bit code page
 // so that every byte of a name still shows.
-std::string Texto(const std::string& bytes) {
+std::string AsText(const std::string& bytes) {
   if (EncodeUtf8(DecodeUtf8(bytes)) == bytes) return bytes;
   return AnsiToUtf8(bytes);
 }
 
 // Lines split at LF, a CR before it dropped; empty lines are no names.
-std::vector<std::string> Nomes(std::string_view texto) {
-  std::vector<std::string> nomes;
-  size_t inicio = 0;
-  while (inicio < texto.size()) {
-    size_t fim = texto.find('\n', inicio);
-    if (fim == std::string_view::npos) fim = texto.size();
-    std::string_view linha = texto.substr(inicio, fim - inicio);
-    if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
-    if (!linha.empty()) nomes.emplace_back(linha);
-    inicio = fim + 1;
+std::vector<std::string> Names(std::string_view text) {
+  std::vector<std::string> names;
+  size_t first = 0;
+  while (first < text.size()) {
+    size_t end = text.find('\n', first);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(first, end - first);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty()) names.emplace_back(line);
+    first = end + 1;
   }
-  return nomes;
+  return names;
 }
 
 // The schemes (a prefix, in any case) of software printers' devices.
@@ -39,12 +39,12 @@ struct VirtualDevice {
   std::string_view device;
   std::string_view printer;
 };
-constexpr std::string_view kNomeArquivo = "Impressão em arquivo";
-constexpr std::string_view kDescarte = "/dev/null";
-constexpr std::string_view kNomeDescarte = "Descarte";
+constexpr std::string_view kFilePrinterName = "Impressão em arquivo";
+constexpr std::string_view kDiscardDevice = "/dev/null";
+constexpr std::string_view kDiscardPrinterName = "Descarte";
 constexpr VirtualDevice kVirtualDevices[] = {
     {"cups-pdf:", "CUPS-PDF"},
-    {"file:", kNomeArquivo},
+    {"file:", kFilePrinterName},
 };
 
 bool Unreserved(unsigned char c) {
@@ -57,14 +57,14 @@ bool Unreserved(unsigned char c) {
 std::vector<std::string> PrinterNames() {
   // "-e" names every destination, queues and printers found on the network
   // alike, one to a line and nothing else: what can be printed to by name.
-  const CommandResult lista = RunProgram({kPrinterListProgram, "-e"}, "");
-  if (!lista.started)
+  const CommandResult listing = RunProgram({kPrinterListProgram, "-e"}, "");
+  if (!listing.started)
     throw Exception(std::string("Programa \"") + kPrinterListProgram + "\" não localizado!");
-  if (lista.exitCode != 0)
+  if (listing.exitCode != 0)
     throw Exception(std::string("Erro ao listar as impressoras (") + kPrinterListProgram +
-                    ", código " + std::to_string(lista.exitCode) +
-                    "): " + Trim(Texto(lista.output)));
-  return Nomes(Texto(lista.output));
+                    ", código " + std::to_string(listing.exitCode) +
+                    "): " + Trim(AsText(listing.output)));
+  return Names(AsText(listing.output));
 }
 
 bool IsPrinterQueueName(std::string_view name) {
@@ -91,7 +91,7 @@ std::string_view VirtualPrinterDevice(std::string_view device) {
   // as a path prints to a file; the extra slashes of an empty host go first.
   if (device.starts_with("/")) {
     while (device.starts_with("//")) device.remove_prefix(1);
-    return device == kDescarte ? kNomeDescarte : kNomeArquivo;
+    return device == kDiscardDevice ? kDiscardPrinterName : kFilePrinterName;
   }
   for (const VirtualDevice& virtual_ : kVirtualDevices) {
     if (SameText(device.substr(0, virtual_.device.size()), virtual_.device))
@@ -116,25 +116,25 @@ std::string NetworkPrinterUri(std::string_view name) {
 }
 
 AddPrinterResult AddNetworkPrinter(const std::string& name) {
-  AddPrinterResult resultado;
-  if (!IsPrinterQueueName(name)) return resultado;
+  AddPrinterResult result;
+  if (!IsPrinterQueueName(name)) return result;
 
   // The name is joined to its option so that a name that starts with "-" can
   // never be read as another option. "-E" after the queue enables it and
   // makes it accept jobs (before "-p" it would mean encryption instead);
   // "-m everywhere" builds the queue's driver from what the printer itself
   // says it can do, as Windows takes the driver from the print server.
-  const CommandResult execucao = RunProgram(
+  const CommandResult run = RunProgram(
       {kPrinterAddProgram, "-p" + name, "-E", "-v", NetworkPrinterUri(name), "-m", "everywhere"},
       "");
-  if (!execucao.started) {
-    resultado.status = AddPrinterResult::Status::kProgramMissing;
-    return resultado;
+  if (!run.started) {
+    result.status = AddPrinterResult::Status::kProgramMissing;
+    return result;
   }
-  resultado.status = AddPrinterResult::Status::kFinished;
-  resultado.exitCode = execucao.exitCode;
-  resultado.output = Trim(Texto(execucao.output));
-  return resultado;
+  result.status = AddPrinterResult::Status::kFinished;
+  result.exitCode = run.exitCode;
+  result.output = Trim(AsText(run.output));
+  return result;
 }
 
 }  // namespace marvex::platform

@@ -10,18 +10,18 @@ bool IsDescriptorExhaustion(int error) { return error == EMFILE || error == ENFI
 std::string ResourceExhaustedMessage(int error, std::string_view doing) {
   // ENFILE is the whole system's table, EMFILE this process's limit: both
   // leave the monitor without the descriptor it needed.
-  const char* recurso = IsDescriptorExhaustion(error)
-                            ? "Faltam descritores de arquivo"
-                            : "Faltam recursos do sistema (threads ou processos)";
-  const char* nome = error == EMFILE   ? "EMFILE"
+  const char* lack = IsDescriptorExhaustion(error)
+                         ? "Faltam descritores de arquivo"
+                         : "Faltam recursos do sistema (threads ou processos)";
+  const char* code = error == EMFILE   ? "EMFILE"
                      : error == ENFILE ? "ENFILE"
                      : error == EAGAIN ? "EAGAIN"
                                        : "";
-  const char* motivo = ::strerrordesc_np(error);  // null for a number the system lacks
-  std::string texto = std::string(recurso) + " ao monitor ao " + std::string(doing) + ": " +
-                      (motivo ? motivo : "erro " + std::to_string(error));
-  if (*nome) texto += std::string(" (") + nome + ")";
-  return texto + ".";
+  const char* reason = ::strerrordesc_np(error);  // null for a number the system lacks
+  std::string text = std::string(lack) + " ao monitor ao " + std::string(doing) + ": " +
+                     (reason ? reason : "erro " + std::to_string(error));
+  if (*code) text += std::string(" (") + code + ")";
+  return text + ".";
 }
 
 void RaiseResourceExhausted(int error, std::string_view doing) {

@@ -13,14 +13,14 @@ using Cardinal = uint32_t;
 using Int64 = int64_t;
 using Byte = uint8_t;
 
-// `pSegundos` in milliseconds, held at the largest (or smallest) Integer when
+// `seconds` in milliseconds, held at the largest (or smallest) Integer when
 // the count does not fit one, rather than wrapping round to the other sign.
-constexpr Integer SegundosEmMilissegundos(Int64 pSegundos) {
-  constexpr Int64 kMaior = std::numeric_limits<Integer>::max();
-  constexpr Int64 kMenor = std::numeric_limits<Integer>::min();
-  if (pSegundos > kMaior / 1000) return static_cast<Integer>(kMaior);
-  if (pSegundos < kMenor / 1000) return static_cast<Integer>(kMenor);
-  return static_cast<Integer>(pSegundos * 1000);
+constexpr Integer SecondsToMilliseconds(Int64 seconds) {
+  constexpr Int64 kHighest = std::numeric_limits<Integer>::max();
+  constexpr Int64 kLowest = std::numeric_limits<Integer>::min();
+  if (seconds > kHighest / 1000) return static_cast<Integer>(kHighest);
+  if (seconds < kLowest / 1000) return static_cast<Integer>(kLowest);
+  return static_cast<Integer>(seconds * 1000);
 }
 
 }  // namespace marvex

@@ -240,7 +240,7 @@ Int64 IntervaloLido(TLeitorConfiguracoes& pLeitor, Int64 pAtual) {
   const TInteiroLido lido = pLeitor.Inteiro(kIntervalo);
   switch (lido.Situacao) {
     case TInteiroLido::Ausente: return pAtual;
-    case TInteiroLido::NaFaixa: return SegundosEmMilissegundos(lido.Valor);
+    case TInteiroLido::NaFaixa: return SecondsToMilliseconds(lido.Valor);
     case TInteiroLido::Acima:
       pLeitor.Avisa(kIntervalo, lido,
                     TextoLog("usado: {}, o maior intervalo possível", Milissegundos(kMaiorEspera)));

@@ -958,7 +958,7 @@ TEST(Paths, LogFolderWithSubFolderAndDate) {
   EXPECT_EQ(MontaDiretorioData("/x"), "/x/2024/03/01/");
 }
 
-TEST(Text, PreencheEsquerda) {
+TEST(Text, PreencheEsquerdaPadsTheTrimmedTextOnTheLeftToTheWidth) {
   struct Case {
     const char* text;
     char fill;
@@ -972,7 +972,7 @@ TEST(Text, PreencheEsquerda) {
   for (const auto& c : cases) EXPECT_EQ(PreencheEsquerda(c.text, c.fill, c.width), c.expected);
 }
 
-TEST(Text, StrParaInt) {
+TEST(Text, StrParaIntReadsOnlyWholeIntegersInRangeElseRaises) {
   EXPECT_EQ(StrParaInt("", 9), 9);
   EXPECT_EQ(StrParaInt(""), 0);
   EXPECT_EQ(StrParaInt("42", 9), 42);
@@ -993,7 +993,7 @@ TEST(Text, StrParaInt) {
               Raises<EConvertError>("'-9223372036854775809' is not a valid integer value"));
 }
 
-TEST(Text, StrParaDateTime) {
+TEST(Text, StrParaDateTimeReadsADateAndAWholeTimeElseRaises) {
   EXPECT_EQ(StrParaDateTime("2024-03-01"), EncodeDateTime(2024, 3, 1));
   EXPECT_EQ(StrParaDateTime("2024-03-01 14:05:09"), EncodeDateTime(2024, 3, 1, 14, 5, 9));
   EXPECT_EQ(StrParaDateTime("2024/03/01T14-05-09"), EncodeDateTime(2024, 3, 1, 14, 5, 9));
@@ -1012,7 +1012,7 @@ TEST(Text, StrParaDateTime) {
               Raises<EConvertError>("'20x4' is not a valid integer value"));
 }
 
-TEST(Text, SomenteAlfanumericos) {
+TEST(Text, SomenteAlfanumericosKeepsOnlyAsciiLettersAndDigits) {
   EXPECT_EQ(SomenteAlfanumericos(R"({"Id":1,"Dados":"á b"})"), "Id1Dadosb");
   EXPECT_EQ(SomenteAlfanumericos("12.345.678/0001-90"), "12345678000190");
   // The ends of each range, and the characters just outside them.

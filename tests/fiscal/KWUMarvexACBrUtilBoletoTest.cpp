@@ -300,8 +300,8 @@ TEST_F(BoletoTest, ThePrinterRefusesAMissingAccountFirstThenAMissingCompany) {
 
 TEST_F(BoletoTest, ThePrinterTakesTheCompanysLogoAndPrinterAndTheAccountsLayout) {
   FakePrintSystem impressao;
-  impressao.Impressoras("EPSON\nZebra\n");
-  impressao.Portas("device for EPSON: usb://EPSON/TM-T20\ndevice for Zebra: usb://Zebra/ZD\n");
+  impressao.Printers("EPSON\nZebra\n");
+  impressao.Ports("device for EPSON: usb://EPSON/TM-T20\ndevice for Zebra: usb://Zebra/ZD\n");
   Modelos({"BoletoCarne.fr3", "BoletoCarne_341.fr3"});
   const std::unique_ptr<TContaBancaria> conta = Conta();
   TCfgEmpresa empresa;

@@ -432,7 +432,7 @@ TEST_F(CTeTest, DacteTakesTheCompanysPrintingSettings) {
   EXPECT_DOUBLE_EQ(dacte->MargemEsquerda, TACBrCTeDACTEFR().MargemEsquerda);  // kept
   EXPECT_DOUBLE_EQ(dacte->MargemDireita, 2.0);
   EXPECT_TRUE(dacte->frxReport.EngineOptions.SilentMode);
-  EXPECT_TRUE(impressao.Execucoes().empty());
+  EXPECT_TRUE(impressao.Runs().empty());
 }
 
 TEST_F(CTeTest, MarginTextsAreReadWithTheDecimalComma) {
@@ -515,7 +515,7 @@ TEST_F(CTeTest, DamdfeTakesTheMDFePrintingSettings) {
 }
 
 TEST_F(CTeTest, AskedPrinterIsUsedOnlyWhenAPrinterIsToBeChosen) {
-  impressao.Impressoras("Zebra\nEPSON\nLaser\n");
+  impressao.Printers("Zebra\nEPSON\nLaser\n");
   TCfgEmpresa empresa;
   empresa.ImpressaoCTe().Impressora = "EPSON";
   empresa.ImpressaoMDFe().Impressora = "Laser";
@@ -526,7 +526,7 @@ TEST_F(CTeTest, AskedPrinterIsUsedOnlyWhenAPrinterIsToBeChosen) {
   H::ConfiguracaoTACBrMDFeDAMDFEFR(&damdfe, &empresa, "Zebra", false, false);
   EXPECT_EQ(dacte.Impressora, "");
   EXPECT_EQ(damdfe.Impressora, "");
-  EXPECT_TRUE(impressao.Execucoes().empty());
+  EXPECT_TRUE(impressao.Runs().empty());
 
   H::ConfiguracaoTACBrCTeDACTEFR(&dacte, &empresa, "Zebra", true, false);
   H::ConfiguracaoTACBrMDFeDAMDFEFR(&damdfe, &empresa, "Zebra", true, false);

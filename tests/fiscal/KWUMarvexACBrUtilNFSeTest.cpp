@@ -482,8 +482,8 @@ TEST_F(NFSeTest, PrinterMarginsAreRegionalNumbers) {
 
 TEST_F(NFSeTest, PrinterNameOnlyWhenAskedAndOnlyOneThatPrints) {
   FakePrintSystem impressao;
-  impressao.Impressoras("EPSON\n");
-  impressao.Portas("device for EPSON: usb://EPSON/TM-T20\n");
+  impressao.Printers("EPSON\n");
+  impressao.Ports("device for EPSON: usb://EPSON/TM-T20\n");
   TACBrNFSeX nfse;
   EXPECT_EQ(H::ACBrNFSeXDANFSeFRNew(&nfse, nullptr, "EPSON", true)->Impressora, "EPSON");
   EXPECT_EQ(H::ACBrNFSeXDANFSeFRNew(&nfse, &empresa, "EPSON", false)->Impressora, "");

@@ -525,13 +525,13 @@ TEST_F(NFeTest, PreviewDanfeCarriesTheWatermark) {
 
 TEST_F(NFeTest, DanfePrinterIsChosenOnlyWhenAskedFor) {
   FakePrintSystem impressao;
-  impressao.Impressoras("Laser\nEPSON\n");
+  impressao.Printers("Laser\nEPSON\n");
   TCfgEmpresa empresa;
   empresa.ImpressaoNFe().Impressora = "Laser";
   TACBrNFeDANFEFR danfe;
   H::ConfiguracaoTACBrNFeDANFEFR(&danfe, &empresa, "EPSON", false, false);
   EXPECT_EQ(danfe.Impressora, "");
-  EXPECT_TRUE(impressao.Execucoes().empty());
+  EXPECT_TRUE(impressao.Runs().empty());
   H::ConfiguracaoTACBrNFeDANFEFR(&danfe, &empresa, "EPSON", true, false);
   EXPECT_EQ(danfe.Impressora, "EPSON");
   H::ConfiguracaoTACBrNFeDANFEFR(&danfe, &empresa, "", true, false);
@@ -557,7 +557,7 @@ TEST_F(NFeTest, EventDanfeIsPortraitWithOneCopyAndNoWatermark) {
 
 TEST_F(NFeTest, DanfceTemplateIsA4OnlyForAPrinterAskedForByName) {
   FakePrintSystem impressao;
-  impressao.Impressoras("EPSON\n");
+  impressao.Printers("EPSON\n");
   struct Caso {
     bool setImpressora;
     const char* impressora;
@@ -579,8 +579,8 @@ TEST_F(NFeTest, DanfceTemplateIsA4OnlyForAPrinterAskedForByName) {
 
 TEST_F(NFeTest, DanfceTakesTheCompanysSettingsAndLogsThePrinterChoice) {
   FakePrintSystem impressao;
-  impressao.Impressoras("Bobina\n");
-  impressao.Portas("device for Bobina: usb://EPSON/TM-T20\n");
+  impressao.Printers("Bobina\n");
+  impressao.Ports("device for Bobina: usb://EPSON/TM-T20\n");
   TCfgEmpresa empresa;
   TCfgImpressaoNFe& i = empresa.ImpressaoNFe();
   i.WebSite = "www.loja.com.br";

@@ -92,7 +92,7 @@ std::vector<platform::Milliseconds> Pausas(int n) {
 
 TEST(ConsultaImpressoraTest, OneDefaultRecordPerPrinterInTheListsOrder) {
   Maquina maquina;
-  maquina.impressao.Impressoras("Zebra\nEPSON_TM20\nImpressão\n");
+  maquina.impressao.Printers("Zebra\nEPSON_TM20\nImpressão\n");
   const TImpressoraList lista = TServicoSO::ConsultaImpressora();
   ASSERT_EQ(lista.size(), 3u);
   const TImpressora padrao;
@@ -113,7 +113,7 @@ TEST(ConsultaImpressoraTest, OneDefaultRecordPerPrinterInTheListsOrder) {
 
 TEST(ConsultaImpressoraTest, AListThatCannotBeReadReachesTheCallerUnlogged) {
   Maquina maquina;
-  maquina.impressao.Lista("lpstat: Scheduler is not running.\n", 1);
+  maquina.impressao.Listing("lpstat: Scheduler is not running.\n", 1);
   EXPECT_THAT(
       [] { TServicoSO::ConsultaImpressora(); },
       Raises<Exception>(
@@ -149,7 +149,7 @@ TEST(ImpressoraValidaTest, FindsTheNameWithoutCaseAndLogsWhatIsMissing) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
     Maquina maquina;
-    maquina.impressao.Lista(caso.lista, caso.status);
+    maquina.impressao.Listing(caso.lista, caso.status);
     EXPECT_EQ(TServicoSO::ImpressoraValida(caso.nome), caso.valida);
     EXPECT_EQ(maquina.Log(), caso.log);
   }
@@ -202,7 +202,7 @@ TEST(ImpressoraComPortaVirtualTest, AListedVirtualPortOrASoftwarePrintersDeviceC
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.dispositivo);
     Maquina maquina;
-    maquina.impressao.Fila("Fila", caso.dispositivo);
+    maquina.impressao.Queue("Fila", caso.dispositivo);
     EXPECT_EQ(TServicoSO::ImpressoraComPortaVirtual("Fila"), caso.virtual_);
     EXPECT_EQ(maquina.Log(), caso.log);
   }
@@ -219,12 +219,12 @@ TEST(InstalarImpressoraTest, SucceedsOnTheCheckThatFindsThePrinter) {
   for (const int n : {1, 4, 10}) {
     SCOPED_TRACE(n);
     Maquina maquina;
-    maquina.impressao.Impressoras("Outra\n");
-    maquina.impressao.ApareceNaConsulta(n, "Nova\n");
+    maquina.impressao.Printers("Outra\n");
+    maquina.impressao.AppearsOnListing(n, "Nova\n");
     EXPECT_TRUE(maquina.ComTempo(n, [] { return TServicoSO::InstalarImpressora("Nova"); }));
     EXPECT_EQ(maquina.pausas, Pausas(n));
     EXPECT_EQ(maquina.Log(), Mensagens(n - 1, kNaoLocalizada));
-    EXPECT_THAT(maquina.impressao.Instalacoes(), ElementsAre(Instalacao("Nova")));
+    EXPECT_THAT(maquina.impressao.Installs(), ElementsAre(Instalacao("Nova")));
   }
 }
 
@@ -235,7 +235,7 @@ TEST(InstalarImpressoraTest, APrinterNeverListedFailsAfterTenChecks) {
   EXPECT_EQ(maquina.Log(), Mensagens(10, kNaoLocalizada));
   Argumentos esperadas[11] = {Instalacao("Nova")};
   std::fill(std::begin(esperadas) + 1, std::end(esperadas), kLista);
-  EXPECT_THAT(maquina.impressao.Execucoes(), ::testing::ElementsAreArray(esperadas));
+  EXPECT_THAT(maquina.impressao.Runs(), ::testing::ElementsAreArray(esperadas));
 }
 
 TEST(InstalarImpressoraTest, EachFailureIsFalseWithOneFailureEntryAndNoWait) {
@@ -274,14 +274,14 @@ TEST(InstalarImpressoraTest, EachFailureIsFalseWithOneFailureEntryAndNoWait) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.erro);
     Maquina maquina;
-    maquina.impressao.Instalador(caso.status, caso.saida);
+    maquina.impressao.Installer(caso.status, caso.saida);
     if (caso.semInstalador) maquina.impressao.Remove("lpadmin");
     EXPECT_FALSE(maquina.ComTempo(0, [&] { return TServicoSO::InstalarImpressora(caso.nome); }));
     EXPECT_THAT(maquina.pausas, IsEmpty());
     Mensagens log = caso.antes;
     log.push_back("Erro ao instalar impressora: " + caso.nome + "\r\n" + caso.erro);
     EXPECT_EQ(maquina.Log(), log);
-    EXPECT_EQ(maquina.impressao.Instalacoes().size(), caso.executa ? 1u : 0u);
+    EXPECT_EQ(maquina.impressao.Installs().size(), caso.executa ? 1u : 0u);
     EXPECT_FALSE(fs::exists(fs::current_path() / "INVADIDO"));
   }
 }
@@ -307,11 +307,11 @@ TEST(GetNomeImpressoraValidaTest, ChoosesTheAskedPrinterElseTheFallback) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.descricao);
     Maquina maquina;
-    maquina.impressao.Impressoras(caso.lista);
+    maquina.impressao.Printers(caso.lista);
     if (!caso.naSegundaConsulta.empty())
-      maquina.impressao.ApareceNaConsulta(2, caso.naSegundaConsulta);
-    maquina.impressao.Instalador(caso.statusInstalador, "");
-    maquina.impressao.Portas(
+      maquina.impressao.AppearsOnListing(2, caso.naSegundaConsulta);
+    maquina.impressao.Installer(caso.statusInstalador, "");
+    maquina.impressao.Ports(
         "device for EPSON: usb://EPSON/TM-T20\n"
         "device for Zebra: socket://10.0.0.9\n");
     EXPECT_EQ(maquina.ComTempo(
@@ -324,10 +324,10 @@ TEST(GetNomeImpressoraValidaTest, ChoosesTheAskedPrinterElseTheFallback) {
 
 TEST(GetNomeImpressoraValidaTest, AnAskedPrinterOnAVirtualPortGivesNothingAndNoFallback) {
   Maquina maquina;
-  maquina.impressao.Impressoras("Microsoft XPS Document Writer\nZebra\n");
-  maquina.impressao.Portas("device for Microsoft XPS Document Writer: XPSPort:\n");
+  maquina.impressao.Printers("Microsoft XPS Document Writer\nZebra\n");
+  maquina.impressao.Ports("device for Microsoft XPS Document Writer: XPSPort:\n");
   EXPECT_EQ(TServicoSO::GetNomeImpressoraValida("Microsoft XPS Document Writer", "Zebra"), "");
-  EXPECT_THAT(maquina.impressao.Execucoes(),
+  EXPECT_THAT(maquina.impressao.Runs(),
               ElementsAre(kLista, Argumentos{"lpstat", "-vMicrosoft XPS Document Writer"}));
   EXPECT_THAT(maquina.Log(), ElementsAre("Impressora \"Microsoft XPS Document Writer\" está "
                                          "definida na porta Virtual \"XPSPort: - Microsoft XPS "
@@ -336,17 +336,17 @@ TEST(GetNomeImpressoraValidaTest, AnAskedPrinterOnAVirtualPortGivesNothingAndNoF
 
 TEST(GetNomeImpressoraValidaTest, AFallbackOnAVirtualPortGivesNothing) {
   Maquina maquina;
-  maquina.impressao.Impressoras("PDF\n");
-  maquina.impressao.Instalador(1, "");
-  maquina.impressao.Portas("device for PDF: PORTPROMPT:\n");
+  maquina.impressao.Printers("PDF\n");
+  maquina.impressao.Installer(1, "");
+  maquina.impressao.Ports("device for PDF: PORTPROMPT:\n");
   EXPECT_EQ(TServicoSO::GetNomeImpressoraValida("EPSON", "PDF"), "");
   EXPECT_EQ(maquina.Log().size(), 3u);  // not listed, not added, virtual
 }
 
 TEST(GetNomeImpressoraValidaTest, APdfWriterOfThePrintSystemIsNeverPicked) {
   Maquina maquina;
-  maquina.impressao.Impressoras("PDF\nEPSON\n");
-  maquina.impressao.Portas("device for PDF: cups-pdf:/\n");
+  maquina.impressao.Printers("PDF\nEPSON\n");
+  maquina.impressao.Ports("device for PDF: cups-pdf:/\n");
   EXPECT_EQ(TServicoSO::GetNomeImpressoraValida("PDF", "EPSON"), "");
   EXPECT_THAT(maquina.Log(), ElementsAre("Impressora \"PDF\" está definida na porta Virtual "
                                          "\"cups-pdf:/ - CUPS-PDF\"."));
@@ -365,11 +365,11 @@ TEST(GetNomeImpressoraValidaTest, AQueueThatPrintsToAFileIsNeverPicked) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
     Maquina maquina;
-    maquina.impressao.Impressoras("Fila_Nula\nFila_Null2\nFila_Sock\n");
-    maquina.impressao.Instalador(1, "");
-    maquina.impressao.Fila("Fila_Nula", "file:///dev/null");
-    maquina.impressao.Fila("Fila_Null2", "file:/dev/null");
-    maquina.impressao.Fila("Fila_Sock", "socket://192.0.2.10:9100");
+    maquina.impressao.Printers("Fila_Nula\nFila_Null2\nFila_Sock\n");
+    maquina.impressao.Installer(1, "");
+    maquina.impressao.Queue("Fila_Nula", "file:///dev/null");
+    maquina.impressao.Queue("Fila_Null2", "file:/dev/null");
+    maquina.impressao.Queue("Fila_Sock", "socket://192.0.2.10:9100");
     EXPECT_EQ(TServicoSO::GetNomeImpressoraValida(caso.nome, caso.padrao), caso.esperado);
   }
 }
@@ -389,19 +389,19 @@ TEST(RegistraLogTest, TextFromOutsideCannotForgeAnEntry) {
        [&] { TServicoSO::ImpressoraValida("EPSON" + kForja); },
        {"Impressora: \"EPSON" + kVisivel + "\" não localizada!"}},
       {"the list program's output",
-       [&](Maquina& m) { m.impressao.Lista("lpstat: falhou" + kForja + "\n", 1); },
+       [&](Maquina& m) { m.impressao.Listing("lpstat: falhou" + kForja + "\n", 1); },
        [] { TServicoSO::ImpressoraValida("EPSON"); },
        {"Erro ao validar impressora: EPSON\r\nErro ao listar as impressoras (lpstat, código 1): "
         "lpstat: falhou" +
         kVisivel}},
       {"the add program's output",
-       [&](Maquina& m) { m.impressao.Instalador(1, "lpadmin: falhou" + kForja + "\n"); },
+       [&](Maquina& m) { m.impressao.Installer(1, "lpadmin: falhou" + kForja + "\n"); },
        [] { TServicoSO::InstalarImpressora("EPSON"); },
        {"Saída de \"lpadmin\" ao instalar impressora: EPSON\r\nlpadmin: falhou" + kVisivel,
         "Erro ao instalar impressora: EPSON\r\nErro desconhecido ao executar processo de "
         "instalação, código do erro:1."}},
       {"a port",
-       [&](Maquina& m) { m.impressao.Portas("device for Fila: /x" + kForja + "\n"); },
+       [&](Maquina& m) { m.impressao.Ports("device for Fila: /x" + kForja + "\n"); },
        [] { TServicoSO::ImpressoraComPortaVirtual("Fila"); },
        {"Impressora \"Fila\" está definida na porta Virtual \"/x - Impressão em arquivo\"."}},
   };
@@ -417,7 +417,7 @@ TEST(RegistraLogTest, TextFromOutsideCannotForgeAnEntry) {
 TEST(GetNomeImpressoraValidaTest, TwoBlankNamesRunNothingAndLogNothing) {
   Maquina maquina;
   EXPECT_EQ(TServicoSO::GetNomeImpressoraValida(" \t", ""), "");
-  EXPECT_THAT(maquina.impressao.Execucoes(), IsEmpty());
+  EXPECT_THAT(maquina.impressao.Runs(), IsEmpty());
   EXPECT_THAT(maquina.Log(), IsEmpty());
 }
 
@@ -426,11 +426,11 @@ TEST(GetNomeImpressoraValidaTest, ANameRunsOnlyThePrintProgramsAndAlwaysAsOneArg
        {"$(echo>INVADIDO)", ";echo>INVADIDO;", "`echo>INVADIDO`", "|echo>INVADIDO", "-hservidor"}) {
     SCOPED_TRACE(nome);
     Maquina maquina;
-    maquina.impressao.ApareceNaConsulta(2, nome + "\n");
-    maquina.impressao.Portas("device for " + nome + ": usb://EPSON/TM-T20\n");
+    maquina.impressao.AppearsOnListing(2, nome + "\n");
+    maquina.impressao.Ports("device for " + nome + ": usb://EPSON/TM-T20\n");
     EXPECT_EQ(maquina.ComTempo(1, [&] { return TServicoSO::GetNomeImpressoraValida(nome, ""); }),
               nome);
-    EXPECT_THAT(maquina.impressao.Execucoes(),
+    EXPECT_THAT(maquina.impressao.Runs(),
                 ElementsAre(kLista, Instalacao(nome), kLista, Argumentos{"lpstat", "-v" + nome}));
     for (const fs::path& onde :
          {maquina.impressao.path(), maquina.impressao.Tmp(), fs::current_path()})

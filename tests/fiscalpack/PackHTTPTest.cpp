@@ -31,12 +31,12 @@ TEST(TACBrHTTP, TheWholeRequestEndsAfterTwiceTheTimeOutHoweverSlowlyBytesTrickle
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.bytes);
-    ScriptedHttpServer servidor([&](ScriptedHttpServer::Conexao& c) {
-      if (!c.Envia("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(caso.bytes) +
-                   "\r\nConnection: close\r\n\r\n"))
+    ScriptedHttpServer servidor([&](ScriptedHttpServer::Connection& c) {
+      if (!c.Send("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(caso.bytes) +
+                  "\r\nConnection: close\r\n\r\n"))
         return;
       for (size_t i = 0; i < caso.bytes; ++i)
-        if (!c.Pausa(milliseconds(200)) || !c.Envia("y")) return;
+        if (!c.Pause(milliseconds(200)) || !c.Send("y")) return;
     });
     TACBrHTTP http;
     http.TimeOut = 500;
@@ -71,7 +71,7 @@ TEST(TACBrHTTP, AStatusOf400OrMoreRaisesAndTheAnswerIsKept) {
     SCOPED_TRACE(caso.status);
     const std::string corpo = "corpo " + std::to_string(caso.status);
     ScriptedHttpServer servidor(
-        [&](ScriptedHttpServer::Conexao& c) { c.Envia(Resposta(caso.status, corpo)); });
+        [&](ScriptedHttpServer::Connection& c) { c.Send(Resposta(caso.status, corpo)); });
     TACBrHTTP http;
     const auto post = [&] { http.HTTPPost(servidor.Url("ws"), "uf=SP"); };
     if (caso.falha)
@@ -85,8 +85,8 @@ TEST(TACBrHTTP, AStatusOf400OrMoreRaisesAndTheAnswerIsKept) {
 
 TEST(TACBrHTTP, ARequestThatFailsLeavesNothingOfTheAnswerBefore) {
   bool responde = true;
-  ScriptedHttpServer servidor([&](ScriptedHttpServer::Conexao& c) {
-    if (responde) c.Envia(Resposta(404, "anterior"));  // else closed without a word
+  ScriptedHttpServer servidor([&](ScriptedHttpServer::Connection& c) {
+    if (responde) c.Send(Resposta(404, "anterior"));  // else closed without a word
   });
   TACBrHTTP http;
   EXPECT_THAT([&] { http.HTTPGet(servidor.Url("a")); }, Raises<EACBrHTTPError>("Erro HTTP: 404"));
@@ -101,7 +101,7 @@ TEST(TACBrHTTP, ARequestThatFailsLeavesNothingOfTheAnswerBefore) {
 // else leaves libcurl's own port, where nothing of this test listens.
 TEST(TACBrHTTP, ARequestGoesThroughTheProxyAtTheGivenPort) {
   ScriptedHttpServer proxy(
-      [](ScriptedHttpServer::Conexao& c) { c.Envia(Resposta(200, "pelo proxy")); });
+      [](ScriptedHttpServer::Connection& c) { c.Send(Resposta(200, "pelo proxy")); });
   const std::string porta = std::to_string(proxy.port());
   const struct {
     std::string porta;
@@ -126,7 +126,7 @@ TEST(TACBrHTTP, ARequestGoesThroughTheProxyAtTheGivenPort) {
 }
 
 TEST(TACBrHTTP, AHeaderWithALineBreakIsRefusedByName) {
-  ScriptedHttpServer servidor([](ScriptedHttpServer::Conexao& c) { c.Envia(Resposta(200, "")); });
+  ScriptedHttpServer servidor([](ScriptedHttpServer::Connection& c) { c.Send(Resposta(200, "")); });
   TACBrHTTP http;
   http.HTTPSend()->Headers = {{"X-Ok", "1"}, {"X-Injeta", "a\r\nX-Outro: b"}};
   EXPECT_THAT([&] { http.HTTPGet(servidor.Url()); },

@@ -13,7 +13,7 @@
 namespace marvex {
 namespace {
 
-using testing::RespostaFalsa;
+using testing::FakeReply;
 
 class ClientWSCharsetTest : public testing::ChavesTest {
  protected:
@@ -28,8 +28,8 @@ class ClientWSCharsetTest : public testing::ChavesTest {
 };
 
 TEST_F(ClientWSCharsetTest, AboutReplyInLatin1ReadsAsTheSameReplyInUtf8) {
-  middleware_.Responde("TConexaoAPI/Sobre", [](const testing::PedidoRecebido&) {
-    return RespostaFalsa{
+  middleware_.Answer("TConexaoAPI/Sobre", [](const testing::ReceivedRequest&) {
+    return FakeReply{
         200, "{\"DescricaoVersao\":\"Vers\xE3o\"}", {}, "application/json; charset=ISO-8859-1"};
   });
   ASSERT_NE(TClientWS::Sobre(middleware_.Base(), 30, nullptr), nullptr);
@@ -62,9 +62,9 @@ TEST_F(ClientWSCharsetTest, ServiceAnswerIsDecodedByTheDeclaredCharset) {
         std::string(R"({"result":{"controle":{"err":false,"cod":"","msg":")") + caso.mensagem +
         R"("}}})";
     testing::FakeMiddleware servico;
-    servico.Responde("TConexaoAPI/ConectaMiddleware", 200, R"({"result":{"SessaoID":7}})");
-    servico.Responde("TServicoTeste/Executa", [&](const testing::PedidoRecebido&) {
-      return RespostaFalsa{200, corpo, {}, caso.tipo};
+    servico.Answer("TConexaoAPI/ConectaMiddleware", 200, R"({"result":{"SessaoID":7}})");
+    servico.Answer("TServicoTeste/Executa", [&](const testing::ReceivedRequest&) {
+      return FakeReply{200, corpo, {}, caso.tipo};
     });
     Int64 id = 0;
     const auto resposta = TClientWS::ExecutaServico(servico.Base(), "TServicoTeste/Executa", id,

@@ -50,9 +50,9 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 using testing::FakeMiddleware;
-using testing::PedidoRecebido;
+using testing::ReceivedRequest;
 using testing::Raises;
-using testing::RespostaFalsa;
+using testing::FakeReply;
 using Clock = std::chrono::steady_clock;
 
 constexpr char kSenhaPadrao[] = "407958";
@@ -208,25 +208,25 @@ TEST_F(ClientWSTest, CredentialsComeFromSettingsWithBuiltInDefaults) {
 // ---- About ------------------------------------------------------------------
 
 TEST_F(ClientWSTest, SobrePostsEmptyObjectWithContentTypeAndBasicAuth) {
-  middleware_.Responde("TConexaoAPI/Sobre", 200, kSobreCompleto);
+  middleware_.Answer("TConexaoAPI/Sobre", 200, kSobreCompleto);
   const auto sobre = TClientWS::Sobre(middleware_.Base(), 30, nullptr);
   ASSERT_NE(sobre, nullptr);
   EXPECT_EQ(TSobreMercalo::Valores(), (TSobreMercaloValores{"7.1", 4, 12, 230, 2, 229001, "Nova"}));
 
-  const auto pedidos = middleware_.Pedidos();
+  const auto pedidos = middleware_.Requests();
   ASSERT_EQ(pedidos.size(), 1u);
-  EXPECT_EQ(pedidos[0].metodo, "POST");
-  EXPECT_EQ(pedidos[0].caminho, "/datasnap/rest/TConexaoAPI/Sobre");
-  EXPECT_EQ(pedidos[0].corpo, "{}");
-  EXPECT_EQ(pedidos[0].Cabecalho("Content-Type"), "application/json;charset=UTF-8");
-  EXPECT_EQ(pedidos[0].Cabecalho("Authorization"), Basic("marvex", kSenhaPadrao));
+  EXPECT_EQ(pedidos[0].method, "POST");
+  EXPECT_EQ(pedidos[0].path, "/datasnap/rest/TConexaoAPI/Sobre");
+  EXPECT_EQ(pedidos[0].body, "{}");
+  EXPECT_EQ(pedidos[0].Header("Content-Type"), "application/json;charset=UTF-8");
+  EXPECT_EQ(pedidos[0].Header("Authorization"), Basic("marvex", kSenhaPadrao));
 }
 
 TEST_F(ClientWSTest, SobreSendsConfiguredCredentials) {
   Configura("[Middleware]\r\nusuario=outro\r\nsenha=s3gr3d0\r\n");
-  middleware_.Responde("TConexaoAPI/Sobre", 200, "{}");
+  middleware_.Answer("TConexaoAPI/Sobre", 200, "{}");
   ASSERT_NE(TClientWS::Sobre(middleware_.Base(), 30, nullptr), nullptr);
-  EXPECT_EQ(middleware_.Pedidos().at(0).Cabecalho("Authorization"), Basic("outro", "s3gr3d0"));
+  EXPECT_EQ(middleware_.Requests().at(0).Header("Authorization"), Basic("outro", "s3gr3d0"));
 }
 
 // A family settings file that is there but was not understood whole is
@@ -234,7 +234,7 @@ TEST_F(ClientWSTest, SobreSendsConfiguredCredentials) {
 // is sent, naming the file and the line, never a value.
 TEST_F(ClientWSTest, AFamilySettingsFileNotUnderstoodWholeFailsTheCallWithoutBuiltInCredentials) {
   Configura("[Middleware]\r\nusuario=outro\r\nsenha s3gr3d0\r\n");  // lines 16 to 18
-  middleware_.Responde("TConexaoAPI/Sobre", 200, "{}");
+  middleware_.Answer("TConexaoAPI/Sobre", 200, "{}");
   const std::string motivo = "Arquivo de configurações \"" + ini_.string() +
                              "\" não entendido por inteiro: linha 18 (não é comentário, cabeçalho "
                              "de seção nem chave=valor).";
@@ -243,7 +243,7 @@ TEST_F(ClientWSTest, AFamilySettingsFileNotUnderstoodWholeFailsTheCallWithoutBui
                 Raises<Exception>(
                     "Erro ao realizar conexão com o Middleware: " + motivo +
                     " - JSON: {} [TClientWS.SobreMiddleware]. Endereço WS: " + middleware_.Base()));
-  EXPECT_TRUE(middleware_.Pedidos().empty());
+  EXPECT_TRUE(middleware_.Requests().empty());
   const std::string log = LogDoDia();
   EXPECT_EQ(log.find(motivo), log.rfind(motivo)) << log;  // said once
   EXPECT_NE(log.find(motivo), std::string::npos) << log;
@@ -256,17 +256,17 @@ TEST_F(ClientWSTest, AUtf16FamilySettingsFileGivesItsCredentials) {
   std::string utf16 = "\xFF\xFE";
   for (const char c : testing::ReadFile(ini_)) utf16 += std::string{c, '\0'};  // all ASCII
   testing::WriteFile(ini_, utf16);
-  middleware_.Responde("TConexaoAPI/Sobre", 200, "{}");
+  middleware_.Answer("TConexaoAPI/Sobre", 200, "{}");
   ASSERT_NE(TClientWS::Sobre(middleware_.Base(), 30, nullptr), nullptr);
-  EXPECT_EQ(middleware_.Pedidos().at(0).Cabecalho("Authorization"), Basic("outro", "s3gr3d0"));
+  EXPECT_EQ(middleware_.Requests().at(0).Header("Authorization"), Basic("outro", "s3gr3d0"));
 }
 
 // The raw about call hands over any reply with status 200 as it came, and
 // nothing for any other status.
 TEST_F(ClientWSTest, SobreGivesARecordOnlyForAnObjectWithStatus200) {
-  RespostaFalsa resposta;
-  middleware_.Responde("TConexaoAPI/Sobre", [&](const PedidoRecebido&) { return resposta; });
-  const std::pair<RespostaFalsa, bool> casos[] = {
+  FakeReply resposta;
+  middleware_.Answer("TConexaoAPI/Sobre", [&](const ReceivedRequest&) { return resposta; });
+  const std::pair<FakeReply, bool> casos[] = {
       {{200, "{}"}, true},
       {{200, " {\"BancoVersao\":230} "}, true},
       {{200, ""}, false},
@@ -280,19 +280,19 @@ TEST_F(ClientWSTest, SobreGivesARecordOnlyForAnObjectWithStatus200) {
       {{500, kSobreCompleto}, false},
   };
   for (const auto& [caso, registro] : casos) {
-    SCOPED_TRACE(std::to_string(caso.status) + " " + caso.corpo);
+    SCOPED_TRACE(std::to_string(caso.status) + " " + caso.body);
     resposta = caso;
     TSobreMercalo::Valores(TSobreMercaloValores::Padrao());
     const auto sobre = TClientWS::Sobre(middleware_.Base(), 30, nullptr);
     EXPECT_EQ(sobre != nullptr, registro);
     EXPECT_EQ(TSobreMercalo::Valores().PreparacaoMinima, registro ? 0 : 230004);
     EXPECT_EQ(TClientWS::SobreMiddleware(middleware_.Base(), 30, nullptr),
-              caso.status == 200 ? caso.corpo : "");
+              caso.status == 200 ? caso.body : "");
   }
 }
 
 TEST_F(ClientWSTest, SobreReducesReplyToAscii) {
-  middleware_.Responde("TConexaoAPI/Sobre", 200, R"({"DescricaoVersao":"Versão 字"})");
+  middleware_.Answer("TConexaoAPI/Sobre", 200, R"({"DescricaoVersao":"Versão 字"})");
   ASSERT_NE(TClientWS::Sobre(middleware_.Base(), 30, nullptr), nullptr);
   EXPECT_EQ(TSobreMercalo::Valores().DescricaoVersao, "Versao ?");
 }
@@ -301,8 +301,8 @@ TEST_F(ClientWSTest, SobreReducesReplyToAscii) {
 // one mark, at the very start, and a JSON text after it.
 TEST_F(ClientWSTest, AByteOrderMarkInFrontOfTheAboutReplyIsSkipped) {
   const std::string marca = "\xEF\xBB\xBF";
-  RespostaFalsa resposta;
-  middleware_.Responde("TConexaoAPI/Sobre", [&](const PedidoRecebido&) { return resposta; });
+  FakeReply resposta;
+  middleware_.Answer("TConexaoAPI/Sobre", [&](const ReceivedRequest&) { return resposta; });
   const std::string url = middleware_.Base() + "TConexaoAPI/Sobre";
   const struct {
     std::string corpo;
@@ -339,8 +339,8 @@ TEST_F(ClientWSTest, AByteOrderMarkInFrontOfTheAboutReplyIsSkipped) {
 // where the family's readers raise (a number that does not fit) or read 0
 // without a word (a value of another kind).
 TEST_F(ClientWSTest, TheWatchdogsAboutTakesAnyObjectAndNamesTheFieldsItCannotRead) {
-  RespostaFalsa resposta;
-  middleware_.Responde("TConexaoAPI/Sobre", [&](const PedidoRecebido&) { return resposta; });
+  FakeReply resposta;
+  middleware_.Answer("TConexaoAPI/Sobre", [&](const ReceivedRequest&) { return resposta; });
   // The complete record with one member's text replaced.
   const auto com = [](const std::string& pDe, const std::string& pPara) {
     std::string corpo = kSobreCompleto;
@@ -453,15 +453,15 @@ TEST_F(ClientWSTest, ConnectionErrorNamesTheFailureTheBodyTheCallAndTheAddress) 
 }
 
 TEST_F(ClientWSTest, NoContentAndRedirectsAreRepliesAndNoRedirectIsFollowed) {
-  FakeMiddleware destino({{"", [](const PedidoRecebido&) { return RespostaFalsa{200, "{}"}; }}});
+  FakeMiddleware destino({{"", [](const ReceivedRequest&) { return FakeReply{200, "{}"}; }}});
   // Each reply also carries a body that status 200 would make an answer.
   static constexpr char kCorpo[] = R"({"result":{"SessaoID":123}})";
   std::atomic<int> status{0};
   const std::string alvo = destino.Base();
-  const auto responde = [&status, alvo](const PedidoRecebido& pedido) {
+  const auto responde = [&status, alvo](const ReceivedRequest& pedido) {
     const int s = status.load();
-    const std::string servico = pedido.caminho.substr(pedido.caminho.rfind("/rest/") + 6);
-    return RespostaFalsa{s, s == 204 ? "" : kCorpo, {{"Location", alvo + servico}}};
+    const std::string servico = pedido.path.substr(pedido.path.rfind("/rest/") + 6);
+    return FakeReply{s, s == 204 ? "" : kCorpo, {{"Location", alvo + servico}}};
   };
   FakeMiddleware origem({{"TConexaoAPI/Sobre", responde},
                          {"TConexaoAPI/ConectaMiddleware", responde},
@@ -477,8 +477,8 @@ TEST_F(ClientWSTest, NoContentAndRedirectsAreRepliesAndNoRedirectIsFollowed) {
                                          nullptr, 5, nullptr),
               caso == 204 ? "" : kCorpo);
   }
-  EXPECT_EQ(origem.Pedidos().size(), 18u);
-  EXPECT_TRUE(destino.Pedidos().empty());
+  EXPECT_EQ(origem.Requests().size(), 18u);
+  EXPECT_TRUE(destino.Requests().empty());
 }
 
 TEST_F(ClientWSTest, RefusedConnectionGivesConnectionErrorWithoutCredentials) {
@@ -494,9 +494,9 @@ TEST_F(ClientWSTest, RefusedConnectionGivesConnectionErrorWithoutCredentials) {
 }
 
 TEST_F(ClientWSTest, StalledReplyFailsAfterTheReadTimeOut) {
-  FakeMiddleware lento({{"", [&lento](const PedidoRecebido&) {
-                           lento.Segura();
-                           return RespostaFalsa{200, "{}"};
+  FakeMiddleware lento({{"", [&lento](const ReceivedRequest&) {
+                           lento.Hold();
+                           return FakeReply{200, "{}"};
                          }}});
   const std::string base = lento.Base();
   struct Caso {
@@ -521,25 +521,25 @@ TEST_F(ClientWSTest, StalledReplyFailsAfterTheReadTimeOut) {
     // time-out of 1 s on the clock; time moved past it ends the call, well
     // before the server would answer (20 s). Moved before the server has the
     // request, it would end the call before the request is sent whole.
-    ASSERT_TRUE(lento.AguardaPedidos(++chegados));
+    ASSERT_TRUE(lento.AwaitRequests(++chegados));
     ASSERT_TRUE(clock_.AwaitWakeableWait(std::chrono::seconds(1)));
     clock_.Advance(std::chrono::seconds(1));
     ASSERT_EQ(chamada.wait_for(std::chrono::seconds(10)), std::future_status::ready);
   }
-  EXPECT_EQ(lento.Pedidos("TConexaoAPI/Sobre").size(), 1u);
-  EXPECT_EQ(lento.Pedidos(kServico).size(), 1u);
-  EXPECT_EQ(lento.Pedidos().size(), 2u);
+  EXPECT_EQ(lento.Requests("TConexaoAPI/Sobre").size(), 1u);
+  EXPECT_EQ(lento.Requests(kServico).size(), 1u);
+  EXPECT_EQ(lento.Requests().size(), 2u);
 }
 
 TEST_F(ClientWSTest, ReplyWithoutEndFailsAtTheCallsSizeLimit) {
   // A chunked body that never ends, in pieces of 64 KiB, for as long as the
   // client reads.
-  testing::ScriptedHttpServer infinito([](testing::ScriptedHttpServer::Conexao& c) {
+  testing::ScriptedHttpServer infinito([](testing::ScriptedHttpServer::Connection& c) {
     const std::string pedaco = "10000\r\n" + std::string(0x10000, 'z') + "\r\n";
-    if (!c.Envia("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
-                 "Transfer-Encoding: chunked\r\n\r\n"))
+    if (!c.Send("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                "Transfer-Encoding: chunked\r\n\r\n"))
       return;
-    while (c.Envia(pedaco)) {
+    while (c.Send(pedaco)) {
     }
   });
   const std::string base = infinito.Url("datasnap/rest/");
@@ -567,11 +567,11 @@ std::string RespostaDeTamanho(const std::string& pInicio, const std::string& pFi
 
 TEST_F(ClientWSTest, SmallRecordCallsTakeRepliesUpTo64KiBAndBulkCallsLonger) {
   constexpr size_t kLimite = 65536;
-  RespostaFalsa resposta;
-  const auto responde = [&](const PedidoRecebido&) { return resposta; };
-  middleware_.Responde("TConexaoAPI/Sobre", responde);
-  middleware_.Responde("TConexaoAPI/ConectaMiddleware", responde);
-  middleware_.Responde(kServico, responde);
+  FakeReply resposta;
+  const auto responde = [&](const ReceivedRequest&) { return resposta; };
+  middleware_.Answer("TConexaoAPI/Sobre", responde);
+  middleware_.Answer("TConexaoAPI/ConectaMiddleware", responde);
+  middleware_.Answer(kServico, responde);
   const std::string base = middleware_.Base();
   const auto excede = [](const char* pOrigem, const std::string& pCorpo, const std::string& pBase) {
     return "Erro ao realizar conexão com o Middleware: Resposta HTTP maior que o limite de 65536 "
@@ -611,11 +611,11 @@ TEST_F(ClientWSTest, SmallRecordCallsTakeRepliesUpTo64KiBAndBulkCallsLonger) {
 // When the about call answers nothing, the reason names the status, what
 // the reply was and the address called, never a user or password.
 TEST_F(ClientWSTest, SobreSaysWhyItAnsweredNothing) {
-  RespostaFalsa resposta;
-  middleware_.Responde("TConexaoAPI/Sobre", [&](const PedidoRecebido&) { return resposta; });
+  FakeReply resposta;
+  middleware_.Answer("TConexaoAPI/Sobre", [&](const ReceivedRequest&) { return resposta; });
   const std::string url = middleware_.Base() + "TConexaoAPI/Sobre";
   const struct {
-    RespostaFalsa resposta;
+    FakeReply resposta;
     std::string motivo;
   } casos[] = {
       {{401, R"({"error":"Unauthorized"})"}, "Resposta HTTP 401 (esperado 200) de " + url},
@@ -630,7 +630,7 @@ TEST_F(ClientWSTest, SobreSaysWhyItAnsweredNothing) {
       {{200, "{}"}, ""},
   };
   for (const auto& caso : casos) {
-    SCOPED_TRACE(std::to_string(caso.resposta.status) + " " + caso.resposta.corpo);
+    SCOPED_TRACE(std::to_string(caso.resposta.status) + " " + caso.resposta.body);
     resposta = caso.resposta;
     std::string motivo = "anterior";
     const auto sobre = TClientWS::Sobre(middleware_.Base(), 5, nullptr, motivo);
@@ -641,8 +641,7 @@ TEST_F(ClientWSTest, SobreSaysWhyItAnsweredNothing) {
   // A user and password written into the address stay out of the reason.
   resposta = {401, ""};
   const std::string comSenha =
-      "http://operador:s3gr3d0@127.0.0.1:" + std::to_string(middleware_.Porta()) +
-      "/datasnap/rest/";
+      "http://operador:s3gr3d0@127.0.0.1:" + std::to_string(middleware_.Port()) + "/datasnap/rest/";
   std::string motivo;
   EXPECT_EQ(TClientWS::Sobre(comSenha, 5, nullptr, motivo), nullptr);
   EXPECT_EQ(motivo, "Resposta HTTP 401 (esperado 200) de " + url);
@@ -661,8 +660,8 @@ TEST_F(ClientWSTest, SobreSaysWhyItAnsweredNothing) {
 // A reply's text that reaches a logged error (here the session id that is no
 // number) cannot end the entry and start a forged one.
 TEST_F(ClientWSTest, ReplyTextInALoggedErrorCannotForgeAnEntry) {
-  middleware_.Responde("TConexaoAPI/ConectaMiddleware", 200,
-                       "7\r\n01/01/2020 00:00:00\r\nParando Serviço.");
+  middleware_.Answer("TConexaoAPI/ConectaMiddleware", 200,
+                     "7\r\n01/01/2020 00:00:00\r\nParando Serviço.");
   Int64 id = 0;
   EXPECT_THAT(
       [&] {
@@ -677,9 +676,9 @@ TEST_F(ClientWSTest, ReplyTextInALoggedErrorCannotForgeAnEntry) {
 }
 
 TEST_F(ClientWSTest, AbandonedThreadEndsItsTransferPromptly) {
-  middleware_.Responde("TConexaoAPI/Sobre", [&](const PedidoRecebido&) {
-    middleware_.Segura();
-    return RespostaFalsa{200, "{}"};
+  middleware_.Answer("TConexaoAPI/Sobre", [&](const ReceivedRequest&) {
+    middleware_.Hold();
+    return FakeReply{200, "{}"};
   });
   const platform::AbandonFlag abandono = platform::NewAbandonFlag();
   Clock::time_point fim;
@@ -689,7 +688,7 @@ TEST_F(ClientWSTest, AbandonedThreadEndsItsTransferPromptly) {
                 Raises<Exception>(StartsWith("Erro ao realizar conexão com o Middleware: ")));
     fim = Clock::now();
   });
-  ASSERT_TRUE(middleware_.AguardaPedidos(1));
+  ASSERT_TRUE(middleware_.AwaitRequests(1));
   const auto abandonado = Clock::now();
   abandono->Raise();
   vigia.join();
@@ -701,39 +700,39 @@ TEST_F(ClientWSTest, NoProxyMeansDirectEvenWithProxyEnvironment) {
   const std::string proxy = "http://127.0.0.1:" + std::to_string(falsoProxy.port());
   testing::ScopedEnv e1("http_proxy", proxy), e2("HTTP_PROXY", proxy), e3("ALL_PROXY", proxy),
       e4("all_proxy", proxy), e5("no_proxy", std::nullopt), e6("NO_PROXY", std::nullopt);
-  middleware_.Responde("TConexaoAPI/Sobre", 200, "{}");
+  middleware_.Answer("TConexaoAPI/Sobre", 200, "{}");
   TCfgProxy semHost;
   semHost.Porta(3128);
   EXPECT_NE(TClientWS::Sobre(middleware_.Base(), 5, nullptr), nullptr);
   EXPECT_NE(TClientWS::Sobre(middleware_.Base(), 5, &semHost), nullptr);
-  EXPECT_EQ(middleware_.Pedidos().size(), 2u);
+  EXPECT_EQ(middleware_.Requests().size(), 2u);
 }
 
 TEST_F(ClientWSTest, ProxySettingSendsTheRequestThroughTheProxy) {
   FakeMiddleware proxy;
-  proxy.Responde("", 200, "{}");
+  proxy.Answer("", 200, "{}");
   testing::ScopedEnv e1("no_proxy", "*"), e2("NO_PROXY", "*");
   TCfgProxy cfg;
   cfg.Host("127.0.0.1");
-  cfg.Porta(proxy.Porta());
+  cfg.Porta(proxy.Port());
   cfg.Usuario("pu");
   cfg.Senha("ps");
   const std::string base = "http://middleware.invalid:8080/datasnap/rest/";
   ASSERT_NE(TClientWS::Sobre(base, 5, &cfg), nullptr);
-  const auto pedidos = proxy.Pedidos();
+  const auto pedidos = proxy.Requests();
   ASSERT_EQ(pedidos.size(), 1u);
-  EXPECT_EQ(pedidos[0].caminho, base + "TConexaoAPI/Sobre");
-  EXPECT_EQ(pedidos[0].Cabecalho("Proxy-Authorization"), Basic("pu", "ps"));
-  EXPECT_EQ(pedidos[0].Cabecalho("Authorization"), Basic("marvex", kSenhaPadrao));
-  EXPECT_TRUE(middleware_.Pedidos().empty());
+  EXPECT_EQ(pedidos[0].path, base + "TConexaoAPI/Sobre");
+  EXPECT_EQ(pedidos[0].Header("Proxy-Authorization"), Basic("pu", "ps"));
+  EXPECT_EQ(pedidos[0].Header("Authorization"), Basic("marvex", kSenhaPadrao));
+  EXPECT_TRUE(middleware_.Requests().empty());
 }
 
 // A check through a proxy that fails there says so, naming the proxy by its
 // address (never its user or password), and a reply whose head is too long
 // says that plainly; the call's own messages stay as they are.
 TEST_F(ClientWSTest, AFailedCheckNamesTheProxyOrTheTooLongHeadThatCausedIt) {
-  testing::ScriptedHttpServer exigeSenha([](testing::ScriptedHttpServer::Conexao& c) {
-    c.Envia(
+  testing::ScriptedHttpServer exigeSenha([](testing::ScriptedHttpServer::Connection& c) {
+    c.Send(
         "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic "
         "realm=\"p\"\r\nContent-Length: 0\r\n\r\n");
   });
@@ -791,7 +790,7 @@ TEST_F(ClientWSTest, AFailedCheckNamesTheProxyOrTheTooLongHeadThatCausedIt) {
                                    }()}) {
     const std::string cabeca = "HTTP/1.1 200 OK\r\n" + longa + "Content-Length: 2\r\n\r\n{}";
     testing::ScriptedHttpServer cabecaLonga(
-        [cabeca](testing::ScriptedHttpServer::Conexao& c) { c.Envia(cabeca); });
+        [cabeca](testing::ScriptedHttpServer::Connection& c) { c.Send(cabeca); });
     const std::string direto = cabecaLonga.Url("datasnap/rest/");
     EXPECT_THAT([&] { TClientWS::Sobre(direto, 5, nullptr, motivo); },
                 Raises<Exception>("Erro ao realizar conexão com o Middleware: cabeçalho da "
@@ -805,13 +804,13 @@ TEST_F(ClientWSTest, AFailedCheckNamesTheProxyOrTheTooLongHeadThatCausedIt) {
 
 TEST_F(ClientWSTest, ConectaSendsSessionJsonAndReadsTheId) {
   TSobreMercalo::Valores({"7.9", 0, 0, 231, 0, 0, ""});
-  middleware_.Responde("TConexaoAPI/ConectaMiddleware", 200, R"({"result":{"SessaoID":123}})");
+  middleware_.Answer("TConexaoAPI/ConectaMiddleware", 200, R"({"result":{"SessaoID":123}})");
   EXPECT_EQ(TClientWS::Conecta(middleware_.Base(), false, nullptr, 30, nullptr), 123);
 
-  const auto pedidos = middleware_.Pedidos("TConexaoAPI/ConectaMiddleware");
+  const auto pedidos = middleware_.Requests("TConexaoAPI/ConectaMiddleware");
   ASSERT_EQ(pedidos.size(), 1u);
-  EXPECT_EQ(pedidos[0].Cabecalho("Authorization"), Basic("marvex", kSenhaPadrao));
-  const TJSONValue sessao = *ParseJSON(pedidos[0].corpo);
+  EXPECT_EQ(pedidos[0].Header("Authorization"), Basic("marvex", kSenhaPadrao));
+  const TJSONValue sessao = *ParseJSON(pedidos[0].body);
   EXPECT_EQ(Chaves(sessao),
             (std::vector<std::string>{"VersaoLayout", "CodigoEmpresa", "UserOS", "DataSolicitacao",
                                       "NomeMaquina", "VersaoBase", "NomeSistema", "VersaoSistema",
@@ -828,10 +827,10 @@ TEST_F(ClientWSTest, ConectaSendsSessionJsonAndReadsTheId) {
 }
 
 TEST_F(ClientWSTest, ConectaReadsTheSimpleReplyByItsFixedText) {
-  RespostaFalsa resposta;
-  middleware_.Responde("TConexaoAPI/ConectaMiddleware",
-                       [&](const PedidoRecebido&) { return resposta; });
-  const std::pair<RespostaFalsa, Int64> casos[] = {
+  FakeReply resposta;
+  middleware_.Answer("TConexaoAPI/ConectaMiddleware",
+                     [&](const ReceivedRequest&) { return resposta; });
+  const std::pair<FakeReply, Int64> casos[] = {
       {{200, R"({"result":{"SessaoID":123}})"}, 123},
       {{200, R"({"result":{"SessaoID": 9007199254740993}})"}, 9007199254740993},
       {{200, R"({"result":{"SessaoID":55}}#$D#$A)"}, 55},
@@ -840,8 +839,7 @@ TEST_F(ClientWSTest, ConectaReadsTheSimpleReplyByItsFixedText) {
   };
   for (const auto& [caso, id] : casos) {
     resposta = caso;
-    EXPECT_EQ(TClientWS::Conecta(middleware_.Base(), false, nullptr, 30, nullptr), id)
-        << caso.corpo;
+    EXPECT_EQ(TClientWS::Conecta(middleware_.Base(), false, nullptr, 30, nullptr), id) << caso.body;
   }
   resposta = {200, R"({"result":{"Sessao":1}})"};
   EXPECT_THAT([&] { TClientWS::Conecta(middleware_.Base(), true, nullptr, 30, nullptr); },
@@ -854,15 +852,15 @@ class ServicoTest : public ClientWSTest {
  protected:
   void SetUp() override {
     ClientWSTest::SetUp();
-    middleware_.Responde("TConexaoAPI/ConectaMiddleware", [&](const PedidoRecebido&) {
-      if (sessaoVazia_) return RespostaFalsa{200, ""};
-      return RespostaFalsa{200, R"({"result":{"SessaoID":)" + std::to_string(++sessoes_) + "}}"};
+    middleware_.Answer("TConexaoAPI/ConectaMiddleware", [&](const ReceivedRequest&) {
+      if (sessaoVazia_) return FakeReply{200, ""};
+      return FakeReply{200, R"({"result":{"SessaoID":)" + std::to_string(++sessoes_) + "}}"};
     });
-    middleware_.Responde(kServico, [&](const PedidoRecebido&) {
+    middleware_.Answer(kServico, [&](const ReceivedRequest&) {
       std::lock_guard trava(trava_);
       if (expiradas_ > 0) {
         --expiradas_;
-        return RespostaFalsa{200, kExpirada};
+        return FakeReply{200, kExpirada};
       }
       return resposta_;
     });
@@ -874,13 +872,13 @@ class ServicoTest : public ClientWSTest {
     expiradas_ = pExpiradasAntes;
   }
 
-  size_t Sessoes() const { return middleware_.Pedidos("TConexaoAPI/ConectaMiddleware").size(); }
-  size_t Chamadas() const { return middleware_.Pedidos(kServico).size(); }
+  size_t Sessoes() const { return middleware_.Requests("TConexaoAPI/ConectaMiddleware").size(); }
+  size_t Chamadas() const { return middleware_.Requests(kServico).size(); }
 
   std::atomic<int> sessoes_{40};
   std::atomic<bool> sessaoVazia_{false};
   std::mutex trava_;
-  RespostaFalsa resposta_{200, "{}"};
+  FakeReply resposta_{200, "{}"};
   int expiradas_ = 0;
 };
 
@@ -897,10 +895,10 @@ TEST_F(ServicoTest, EnvelopeCarriesIdDataAndSignatureOverTheParametersSent) {
   ASSERT_NE(result->Conteudo().Livre(), nullptr);
   EXPECT_EQ(Texto(*result->Conteudo().Livre()), R"({"x":[1,2]})");
 
-  const auto chamadas = middleware_.Pedidos(kServico);
+  const auto chamadas = middleware_.Requests(kServico);
   ASSERT_EQ(chamadas.size(), 1u);
-  EXPECT_EQ(chamadas[0].Cabecalho("Content-Type"), "application/json;charset=UTF-8");
-  const std::string& corpo = chamadas[0].corpo;
+  EXPECT_EQ(chamadas[0].Header("Content-Type"), "application/json;charset=UTF-8");
+  const std::string& corpo = chamadas[0].body;
   const TJSONValue envelope = *ParseJSON(corpo);
   EXPECT_EQ(Chaves(envelope), (std::vector<std::string>{"Parametros", "Assinatura"}));
   EXPECT_EQ(Chaves(envelope["Parametros"]), (std::vector<std::string>{"Id", "Dados"}));
@@ -934,7 +932,7 @@ TEST_F(ServicoTest, SessionIsOpenedOnlyWhenForcedOrMissing) {
                              5, nullptr);
   EXPECT_EQ(id, 42);
   EXPECT_EQ(Sessoes(), 2u);
-  EXPECT_EQ(Texto(ParseJSON(middleware_.Pedidos(kServico).back().corpo)->at("Parametros")["Id"]),
+  EXPECT_EQ(Texto(ParseJSON(middleware_.Requests(kServico).back().body)->at("Parametros")["Id"]),
             "42");
 }
 
@@ -943,7 +941,7 @@ TEST_F(ServicoTest, EmptySessionReplyStillCallsWithIdZero) {
   Int64 id = 0;
   TClientWS::ExecutaServico(middleware_.Base(), kServico, id, TJSONValue::object(), false, nullptr);
   EXPECT_EQ(id, 0);
-  EXPECT_EQ(Texto(ParseJSON(middleware_.Pedidos(kServico).at(0).corpo)->at("Parametros")["Id"]),
+  EXPECT_EQ(Texto(ParseJSON(middleware_.Requests(kServico).at(0).body)->at("Parametros")["Id"]),
             "0");
 }
 
@@ -1038,9 +1036,9 @@ TEST_F(ServicoTest, ReplyThatIsJsonButNotAnObjectFails) {
 // The answering call waits for its reply up to 600 seconds: a middleware
 // that takes more than a second still answers it.
 TEST_F(ClientWSTest, ExecutaServicoWaitsForASlowReply) {
-  FakeMiddleware lento({{"", [](const PedidoRecebido&) {
+  FakeMiddleware lento({{"", [](const ReceivedRequest&) {
                            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-                           return RespostaFalsa{200, R"({"result":{"controle":{"msg":"tarde"}}})"};
+                           return FakeReply{200, R"({"result":{"controle":{"msg":"tarde"}}})"};
                          }}});
   Int64 id = 7;  // an open session: the service call alone goes out
   const auto result =

@@ -151,7 +151,7 @@ TEST_F(OutsideTextInTheLogTest, EveryEntryWritesOutsideTextEscaped) {
   };
   const fs::path iniMaligno = dir_.path() / ("marvex" + kMalignoNome + ".ini");
   testing::FakeMiddleware middleware;
-  middleware.Responde("TConexaoAPI/ConectaMiddleware", 200, "7" + kMaligno);
+  middleware.Answer("TConexaoAPI/ConectaMiddleware", 200, "7" + kMaligno);
 
   const struct {
     const char* entrada;
@@ -194,7 +194,7 @@ TEST_F(OutsideTextInTheLogTest, EveryEntryWritesOutsideTextEscaped) {
       {"what the printer's add program wrote",
        [] {
          testing::FakePrintSystem impressao;
-         impressao.Instalador(1, kMaligno);
+         impressao.Installer(1, kMaligno);
          TServicoSO::InstalarImpressora("PDF");
        },
        // Output that is not UTF-8 is read as the system code page, so its

@@ -147,7 +147,7 @@ TEST(DateTime, InvalidPartsRaise) {
 }
 
 TEST(DateTime, FormatsInTheBrazilianFormWhateverTheLocale) {
-  EXPECT_EQ(FormatDataHora(EncodeDateTime(2026, 1, 2, 3, 4, 5)), "02/01/2026 03:04:05");
+  EXPECT_EQ(FormatRegionalDateTime(EncodeDateTime(2026, 1, 2, 3, 4, 5)), "02/01/2026 03:04:05");
 }
 
 TEST(DateTime, UtcPartsOfAMoment) {
@@ -198,9 +198,9 @@ TEST(DateTime, LocalTimeFollowsTheZoneAndItsSummerTime) {
 
 TEST(DateTime, NowComesFromThePlatformClock) {
   testing::FakeClock clock(EncodeDateTime(2026, 12, 11, 14, 5, 9));
-  EXPECT_EQ(FormatDataHora(Now()), "11/12/2026 14:05:09");
+  EXPECT_EQ(FormatRegionalDateTime(Now()), "11/12/2026 14:05:09");
   clock.Advance(std::chrono::hours(10));
-  EXPECT_EQ(FormatDataHora(Now()), "12/12/2026 00:05:09");
+  EXPECT_EQ(FormatRegionalDateTime(Now()), "12/12/2026 00:05:09");
 }
 
 }  // namespace

@@ -217,14 +217,14 @@ TEST(HttpTransferTest, ReplyBodyUpToTheLimitPassesAndOneByteMoreFails) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(std::to_string(caso.tamanho) + (caso.emPedacos ? " chunked" : " with length"));
     const std::string corpo(caso.tamanho, 'x');
-    ScriptedHttpServer servidor([&](ScriptedHttpServer::Conexao& c) {
+    ScriptedHttpServer servidor([&](ScriptedHttpServer::Connection& c) {
       if (!caso.emPedacos) {
-        c.Envia(Cabeca("Content-Length: " + std::to_string(corpo.size()) + "\r\n") + corpo);
+        c.Send(Cabeca("Content-Length: " + std::to_string(corpo.size()) + "\r\n") + corpo);
         return;
       }
       // The last chunk carries the byte that decides.
-      c.Envia(Cabeca("Transfer-Encoding: chunked\r\n") + Pedaco(corpo.substr(0, 600)));
-      c.Envia(Pedaco(corpo.substr(600)) + Pedaco(""));
+      c.Send(Cabeca("Transfer-Encoding: chunked\r\n") + Pedaco(corpo.substr(0, 600)));
+      c.Send(Pedaco(corpo.substr(600)) + Pedaco(""));
     });
     HttpRequest pedido;
     pedido.url = servidor.Url("r");
@@ -254,8 +254,8 @@ TEST(HttpTransferTest, ReplyBodyUpToTheLimitPassesAndOneByteMoreFails) {
 TEST(HttpTransferTest, APiecePastTheLimitEndsTheTransferAtOnce) {
   for (const Int64 limite : {Int64{0}, Int64{-5}}) {  // none accepted
     SCOPED_TRACE(limite);
-    ScriptedHttpServer servidor([](ScriptedHttpServer::Conexao& c) {
-      if (c.Envia(Cabeca("Transfer-Encoding: chunked\r\n") + Pedaco("x"))) c.Pausa(seconds(20));
+    ScriptedHttpServer servidor([](ScriptedHttpServer::Connection& c) {
+      if (c.Send(Cabeca("Transfer-Encoding: chunked\r\n") + Pedaco("x"))) c.Pause(seconds(20));
     });
     HttpRequest pedido;
     pedido.url = servidor.Url("r");
@@ -341,10 +341,10 @@ TEST(HttpTransferTest, TheConnectTimeOutHoldsUntilTheConnectionIsMade) {
 TEST(HttpTransferTest, BodyAtTheLimitTakesNoMoreRoomThanTheLimit) {
   constexpr size_t kLimite = 100000;
   const std::string corpo(kLimite, 'x');
-  ScriptedHttpServer servidor([&](ScriptedHttpServer::Conexao& c) {
-    c.Envia(Cabeca("Transfer-Encoding: chunked\r\n"));
-    for (size_t i = 0; i < corpo.size(); i += 10000) c.Envia(Pedaco(corpo.substr(i, 10000)));
-    c.Envia(Pedaco(""));
+  ScriptedHttpServer servidor([&](ScriptedHttpServer::Connection& c) {
+    c.Send(Cabeca("Transfer-Encoding: chunked\r\n"));
+    for (size_t i = 0; i < corpo.size(); i += 10000) c.Send(Pedaco(corpo.substr(i, 10000)));
+    c.Send(Pedaco(""));
   });
   HttpRequest pedido;
   pedido.url = servidor.Url("r");
@@ -367,10 +367,10 @@ TEST(HttpTransferTest, WholeTransferLimitEndsATrickleAndSparesAReplyThatEndsInsi
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.bytes);
-    ScriptedHttpServer servidor([&](ScriptedHttpServer::Conexao& c) {
-      if (!c.Envia(Cabeca("Content-Length: " + std::to_string(caso.bytes) + "\r\n"))) return;
+    ScriptedHttpServer servidor([&](ScriptedHttpServer::Connection& c) {
+      if (!c.Send(Cabeca("Content-Length: " + std::to_string(caso.bytes) + "\r\n"))) return;
       for (size_t i = 0; i < caso.bytes; ++i)
-        if (!c.Pausa(milliseconds(200)) || !c.Envia("y")) return;
+        if (!c.Pause(milliseconds(200)) || !c.Send("y")) return;
     });
     HttpRequest pedido;
     pedido.url = servidor.Url("r");
@@ -549,8 +549,8 @@ TEST(HttpTransferTest, AnswersTheStatusAsItCameFollowsNoRedirectAndSpeaksOnlyHtt
 // Waiting for a peer that takes its time costs no CPU: the transfer sleeps
 // until something happens.
 TEST(HttpTransferTest, WaitingForTheReplyTakesNoCpu) {
-  ScriptedHttpServer servidor([](ScriptedHttpServer::Conexao& c) {
-    if (c.Pausa(milliseconds(400))) c.Envia(Cabeca("Content-Length: 1\r\n") + "z");
+  ScriptedHttpServer servidor([](ScriptedHttpServer::Connection& c) {
+    if (c.Pause(milliseconds(400))) c.Send(Cabeca("Content-Length: 1\r\n") + "z");
   });
   HttpRequest pedido;
   pedido.url = servidor.Url("r");
@@ -611,13 +611,13 @@ constexpr char kResposta407[] =
 // refuses the tunnel, a port where nothing listens, a name that resolves to
 // nothing. The server's own 407, without a proxy, is the server's.
 TEST(HttpTransferTest, AFailureOfTheProxyNamesTheProxy) {
-  ScriptedHttpServer exigeSenha([](ScriptedHttpServer::Conexao& c) { c.Envia(kResposta407); });
+  ScriptedHttpServer exigeSenha([](ScriptedHttpServer::Connection& c) { c.Send(kResposta407); });
   const std::string porta407 = std::to_string(exigeSenha.port());
   ScriptedHttpServer responde300(
-      [](ScriptedHttpServer::Conexao& c) { c.Envia("HTTP/1.1 300 Escolha\r\n\r\n"); });
+      [](ScriptedHttpServer::Connection& c) { c.Send("HTTP/1.1 300 Escolha\r\n\r\n"); });
   ScriptedHttpServer responde299(
-      [](ScriptedHttpServer::Conexao& c) { c.Envia("HTTP/1.1 299 Quase\r\n\r\n"); });
-  ScriptedHttpServer mudo([](ScriptedHttpServer::Conexao&) {});
+      [](ScriptedHttpServer::Connection& c) { c.Send("HTTP/1.1 299 Quase\r\n\r\n"); });
+  ScriptedHttpServer mudo([](ScriptedHttpServer::Connection&) {});
   testing::LoopbackListener fechado;
   const std::string portaFechada = std::to_string(fechado.port());
   fechado.Close();
@@ -754,7 +754,7 @@ TEST(HttpTransferTest, AReplyHeadPastTheLimitFailsAsTooLarge) {
     // A server per case, with its own copy: it may still be sending when the
     // client has given up.
     ScriptedHttpServer servidor(
-        [enviar](ScriptedHttpServer::Conexao& c) { c.Envia(enviar + "ok"); });
+        [enviar](ScriptedHttpServer::Connection& c) { c.Send(enviar + "ok"); });
     HttpRequest pedido;
     pedido.url = servidor.Url("r");
     std::string resposta;
@@ -774,7 +774,7 @@ TEST(HttpTransferTest, AReplyHeadPastTheLimitFailsAsTooLarge) {
 // large as well.
 TEST(HttpTransferTest, AStatusLinePastTheLimitFailsAsTooLarge) {
   const std::string enviar = "HTTP/1.1 200 " + std::string(200 * 1024, 'a') + "\r\n\r\nok";
-  ScriptedHttpServer servidor([enviar](ScriptedHttpServer::Conexao& c) { c.Envia(enviar); });
+  ScriptedHttpServer servidor([enviar](ScriptedHttpServer::Connection& c) { c.Send(enviar); });
   HttpRequest pedido;
   pedido.url = servidor.Url("r");
   std::string resposta;
@@ -867,37 +867,37 @@ TEST(HttpTransferTest, AnAddressIsShownWithoutItsCredentials) {
 // whose bytes keep moving, however slowly and in whichever direction, does
 // not. The whole transfer's limit holds down to 1 ms.
 TEST(HttpTransferTest, AStallEndsATransferAndSlowSteadyMovementDoesNot) {
-  using Conexao = ScriptedHttpServer::Conexao;
+  using Connection = ScriptedHttpServer::Connection;
   struct Caso {
     const char* oQue;
-    std::function<void(Conexao&)> roteiro;
+    std::function<void(Connection&)> roteiro;
     Int64 leitura, prazo;
     std::string erro;  // "" when it passes
   } casos[] = {
       {"silence after the first byte",
-       [](Conexao& c) {
-         if (c.Envia(Cabeca("Content-Length: 4\r\n") + "a")) c.Pausa(seconds(20));
+       [](Connection& c) {
+         if (c.Send(Cabeca("Content-Length: 4\r\n") + "a")) c.Pause(seconds(20));
        },
        300, 0, "Tempo de leitura esgotado: nada recebido em 300 ms"},
       {"a body byte every 100 ms",
-       [](Conexao& c) {
-         if (!c.Envia(Cabeca("Content-Length: 6\r\n"))) return;
+       [](Connection& c) {
+         if (!c.Send(Cabeca("Content-Length: 6\r\n"))) return;
          for (int i = 0; i < 6; ++i)
-           if (!c.Pausa(milliseconds(100)) || !c.Envia("b")) return;
+           if (!c.Pause(milliseconds(100)) || !c.Send("b")) return;
        },
        400, 0, ""},
       {"a header line every 100 ms",
-       [](Conexao& c) {
-         if (!c.Envia("HTTP/1.1 200 OK\r\n")) return;
+       [](Connection& c) {
+         if (!c.Send("HTTP/1.1 200 OK\r\n")) return;
          for (int i = 0; i < 6; ++i)
-           if (!c.Pausa(milliseconds(100)) || !c.Envia("X-Linha: " + std::to_string(i) + "\r\n"))
+           if (!c.Pause(milliseconds(100)) || !c.Send("X-Linha: " + std::to_string(i) + "\r\n"))
              return;
-         c.Envia("Content-Length: 1\r\n\r\nz");
+         c.Send("Content-Length: 1\r\n\r\nz");
        },
        400, 0, ""},
       {"a whole-transfer limit of 1 ms",
-       [](Conexao& c) {
-         if (c.Pausa(milliseconds(300))) c.Envia(Cabeca("Content-Length: 1\r\n") + "z");
+       [](Connection& c) {
+         if (c.Pause(milliseconds(300))) c.Send(Cabeca("Content-Length: 1\r\n") + "z");
        },
        30000, 1, "Tempo total esgotado: resposta incompleta após 1 ms"},
   };

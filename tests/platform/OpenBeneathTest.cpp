@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using testing::TempDir;
 using testing::WriteFile;
-using TMotivo = EOpenFile::TMotivo;
+using Reason = EOpenFile::Reason;
 
 std::string LeTudo(const OpenedFile& pArquivo) {
   std::string conteudo;
@@ -41,7 +41,7 @@ std::string LeTudo(const OpenedFile& pArquivo) {
 struct Resultado {
   bool aberto = false;
   std::string conteudo;
-  TMotivo motivo = TMotivo::Sistema;
+  Reason motivo = Reason::kSystem;
 };
 
 template <typename Abre>
@@ -50,7 +50,7 @@ Resultado Tenta(Abre pAbre) {
     const OpenedFile arquivo = pAbre();
     return {true, LeTudo(arquivo)};
   } catch (const EOpenFile& e) {
-    return {false, e.Message(), e.Motivo};
+    return {false, e.Message(), e.reason};
   }
 }
 
@@ -82,7 +82,7 @@ TEST_F(OpenBeneath, OpensOnlyRegularFilesThatStayInsideTheFolder) {
   const struct {
     std::string relativo;
     bool aberto;
-    TMotivo motivo;
+    Reason motivo;
     std::string conteudo;  // read, or a part of the refusal's text
   } casos[] = {
       {"nota.txt", true, {}, "público"},
@@ -91,18 +91,18 @@ TEST_F(OpenBeneath, OpensOnlyRegularFilesThatStayInsideTheFolder) {
       {"atalho/fundo.txt", true, {}, "no fundo"},
       {"sub/acima", true, {}, "público"},
       {"sub/../nota.txt", true, {}, "público"},
-      {"fora", false, TMotivo::Fora, "leva para fora da pasta"},
-      {"absoluto", false, TMotivo::Fora, "leva para fora da pasta"},
-      {"absoluto-dentro", false, TMotivo::Fora, "leva para fora da pasta"},
-      {"magico", false, TMotivo::Fora, "leva para fora da pasta"},
-      {"../shadow", false, TMotivo::Fora, "leva para fora da pasta"},
-      {"sub/../../shadow", false, TMotivo::Fora, "leva para fora da pasta"},
-      {segredo.string(), false, TMotivo::Fora, "leva para fora da pasta"},
-      {"sub", false, TMotivo::NaoRegular, "não é um arquivo comum"},
-      {".", false, TMotivo::NaoRegular, "não é um arquivo comum"},
-      {"fila", false, TMotivo::NaoRegular, "não é um arquivo comum"},  // and no wait
-      {"falta.txt", false, TMotivo::Sistema, "No such file or directory"},
-      {"laco", false, TMotivo::Sistema, "Too many levels of symbolic links"},
+      {"fora", false, Reason::kOutside, "leva para fora da pasta"},
+      {"absoluto", false, Reason::kOutside, "leva para fora da pasta"},
+      {"absoluto-dentro", false, Reason::kOutside, "leva para fora da pasta"},
+      {"magico", false, Reason::kOutside, "leva para fora da pasta"},
+      {"../shadow", false, Reason::kOutside, "leva para fora da pasta"},
+      {"sub/../../shadow", false, Reason::kOutside, "leva para fora da pasta"},
+      {segredo.string(), false, Reason::kOutside, "leva para fora da pasta"},
+      {"sub", false, Reason::kNotRegular, "não é um arquivo comum"},
+      {".", false, Reason::kNotRegular, "não é um arquivo comum"},
+      {"fila", false, Reason::kNotRegular, "não é um arquivo comum"},  // and no wait
+      {"falta.txt", false, Reason::kSystem, "No such file or directory"},
+      {"laco", false, Reason::kSystem, "Too many levels of symbolic links"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.relativo);
@@ -119,7 +119,7 @@ TEST_F(OpenBeneath, OpensOnlyRegularFilesThatStayInsideTheFolder) {
   const Resultado semPasta =
       Tenta([&] { return OpenRegularFileBeneath((dir.path() / "falta").string(), "x"); });
   EXPECT_FALSE(semPasta.aberto);
-  EXPECT_EQ(semPasta.motivo, TMotivo::Sistema);
+  EXPECT_EQ(semPasta.motivo, Reason::kSystem);
   EXPECT_EQ(semPasta.conteudo,
             "\"" + (dir.path() / "falta").string() + "\": No such file or directory");
 }
@@ -133,10 +133,10 @@ TEST_F(OpenBeneath, WithoutAFolderLinksAreFollowedAndOnlyRegularFilesOpen) {
     SCOPED_TRACE(caminho);
     const Resultado r = Tenta([&] { return OpenRegularFile(caminho.string()); });
     EXPECT_FALSE(r.aberto);
-    EXPECT_EQ(r.motivo, TMotivo::NaoRegular);
+    EXPECT_EQ(r.motivo, Reason::kNotRegular);
   }
   const Resultado falta = Tenta([&] { return OpenRegularFile((www / "falta").string()); });
-  EXPECT_EQ(falta.motivo, TMotivo::Sistema);
+  EXPECT_EQ(falta.motivo, Reason::kSystem);
   EXPECT_EQ(falta.conteudo, "\"" + (www / "falta").string() + "\": No such file or directory");
 }
 
@@ -210,7 +210,7 @@ TEST_F(OpenBeneath, ASwapRacingTheOpenNeverLeadsOutside) {
         EXPECT_EQ(r.conteudo, "público");
         ++servidos;
       } else {
-        EXPECT_EQ(r.motivo, TMotivo::Fora) << r.conteudo;
+        EXPECT_EQ(r.motivo, Reason::kOutside) << r.conteudo;
         ++recusados;
       }
       if (::testing::Test::HasFailure()) break;  // the swapper stops below

@@ -23,22 +23,22 @@ using Argumentos = std::vector<std::string>;
 
 TEST(PrinterNamesTest, ListsEveryDestinationInTheOrderGiven) {
   FakePrintSystem impressao;
-  impressao.Impressoras("Zebra\r\nEPSON_TM20\n\nPDF/rascunho\nImpressão-fiscal\nHP");
+  impressao.Printers("Zebra\r\nEPSON_TM20\n\nPDF/rascunho\nImpressão-fiscal\nHP");
   EXPECT_THAT(PrinterNames(),
               ElementsAre("Zebra", "EPSON_TM20", "PDF/rascunho", "Impressão-fiscal", "HP"));
-  EXPECT_THAT(impressao.Execucoes(), ElementsAre(Argumentos{"lpstat", "-e"}));
+  EXPECT_THAT(impressao.Runs(), ElementsAre(Argumentos{"lpstat", "-e"}));
 
   // A name in another encoding still shows every byte.
-  impressao.Impressoras("Impress\xE3o\n");
+  impressao.Printers("Impress\xE3o\n");
   EXPECT_THAT(PrinterNames(), ElementsAre("Impressão"));
 
-  impressao.Impressoras("");
+  impressao.Printers("");
   EXPECT_THAT(PrinterNames(), IsEmpty());
 }
 
 TEST(PrinterNamesTest, AListThatCannotBeReadRaises) {
   FakePrintSystem impressao;
-  impressao.Lista("lpstat: Scheduler is not running.\n", 1);
+  impressao.Listing("lpstat: Scheduler is not running.\n", 1);
   EXPECT_THAT(
       [] { PrinterNames(); },
       Raises<Exception>(
@@ -128,11 +128,10 @@ TEST(AddNetworkPrinterTest, RunsTheAddProgramWithTheNameAsOneArgument) {
     const AddPrinterResult resultado = AddNetworkPrinter(nome);
     EXPECT_EQ(resultado.status, Status::kFinished);
     EXPECT_EQ(resultado.exitCode, 0);
-    EXPECT_THAT(impressao.Execucoes().back(),
-                ElementsAre("lpadmin", "-p" + nome, "-E", "-v", NetworkPrinterUri(nome), "-m",
-                            "everywhere"));
+    EXPECT_THAT(impressao.Runs().back(), ElementsAre("lpadmin", "-p" + nome, "-E", "-v",
+                                                     NetworkPrinterUri(nome), "-m", "everywhere"));
   }
-  EXPECT_EQ(impressao.Execucoes().size(), 6u);
+  EXPECT_EQ(impressao.Runs().size(), 6u);
   for (const fs::path& onde : {impressao.path(), impressao.Tmp(), fs::current_path()})
     EXPECT_FALSE(fs::exists(onde / "INVADIDO")) << onde;
 }
@@ -143,12 +142,12 @@ TEST(AddNetworkPrinterTest, ANameNoQueueCanHoldRunsNothing) {
     SCOPED_TRACE(nome);
     EXPECT_EQ(AddNetworkPrinter(nome).status, Status::kInvalidName);
   }
-  EXPECT_THAT(impressao.Execucoes(), IsEmpty());
+  EXPECT_THAT(impressao.Runs(), IsEmpty());
 }
 
 TEST(AddNetworkPrinterTest, ReportsAFailedOrMissingAddProgram) {
   FakePrintSystem impressao;
-  impressao.Instalador(1, "lpadmin: Unable to connect to printer.\n");
+  impressao.Installer(1, "lpadmin: Unable to connect to printer.\n");
   AddPrinterResult resultado = AddNetworkPrinter("EPSON");
   EXPECT_EQ(resultado.status, Status::kFinished);
   EXPECT_EQ(resultado.exitCode, 1);
@@ -157,7 +156,7 @@ TEST(AddNetworkPrinterTest, ReportsAFailedOrMissingAddProgram) {
   impressao.Remove("lpadmin");
   resultado = AddNetworkPrinter("EPSON");
   EXPECT_EQ(resultado.status, Status::kProgramMissing);
-  EXPECT_EQ(impressao.Instalacoes().size(), 1u);
+  EXPECT_EQ(impressao.Installs().size(), 1u);
 }
 
 }  // namespace

@@ -14,22 +14,22 @@ namespace marvex::testing {
 class AboutScript {
  public:
   explicit AboutScript(std::function<bool(int)> answered = [](int) { return true; }) {
-    fake_.Responde("TConexaoAPI/Sobre", [this, answered](const PedidoRecebido&) {
+    fake_.Answer("TConexaoAPI/Sobre", [this, answered](const ReceivedRequest&) {
       const int n = ++calls_;
-      if (n > hangAfter_) fake_.Segura();
-      return answered(n) ? RespostaFalsa{200, R"({"SistemaVersao":"7.1","BancoVersao":300})"}
-                         : RespostaFalsa{500, ""};
+      if (n > hangAfter_) fake_.Hold();
+      return answered(n) ? FakeReply{200, R"({"SistemaVersao":"7.1","BancoVersao":300})"}
+                         : FakeReply{500, ""};
     });
   }
 
-  int Port() const { return fake_.Porta(); }
+  int Port() const { return fake_.Port(); }
   int Calls() const { return calls_.load(); }
   // Waits (in real time) until `count` calls have come in, answered or not.
   bool AwaitCalls(int count) const {
-    return fake_.AguardaPedidos(static_cast<size_t>(count), std::chrono::seconds(15));
+    return fake_.AwaitRequests(static_cast<size_t>(count), std::chrono::seconds(15));
   }
   // Every call that has not come in yet hangs until the middleware goes away.
-  void Hang() { hangAfter_ = static_cast<int>(fake_.Pedidos().size()); }
+  void Hang() { hangAfter_ = static_cast<int>(fake_.Requests().size()); }
 
  private:
   // Declared before the middleware, which its handler uses: the middleware,

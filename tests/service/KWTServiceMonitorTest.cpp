@@ -1371,25 +1371,25 @@ TEST_F(WatchdogTest, ChecksGoThroughTheProxyWithItsUserAndDecipheredPassword) {
   const testing::ScopedEnv config("MARVEX_CONFIG", (dir.path() / "marvex.ini").string());
   const testing::ScopedEnv noProxy("no_proxy", "*");
 
-  testing::FakeMiddleware proxy({{"", [](const testing::PedidoRecebido&) {
-                                    return testing::RespostaFalsa{200, "{}"};
+  testing::FakeMiddleware proxy({{"", [](const testing::ReceivedRequest&) {
+                                    return testing::FakeReply{200, "{}"};
                                   }}});
   WriteIni(
       "[Geral]\ngerar_trace=1\n[Server]\nhost=middleware.invalid\nporta=8080\n"
       "[Proxy]\nhost=127.0.0.1\nporta=" +
-      std::to_string(proxy.Porta()) + "\nusuario=pu\nsenha=" + CriptografaTexto("s3nh@ do proxy") +
+      std::to_string(proxy.Port()) + "\nusuario=pu\nsenha=" + CriptografaTexto("s3nh@ do proxy") +
       "\n");
   auto thread = StartThread();
   FinishWait(1);
   ASSERT_TRUE(clock.AwaitWaitsStarted(2));
   Stop(thread);
 
-  const auto requests = proxy.Pedidos();
+  const auto requests = proxy.Requests();
   ASSERT_EQ(requests.size(), 2u);
   for (const auto& request : requests) {
-    EXPECT_EQ(request.caminho, "http://middleware.invalid:8080/datasnap/rest/TConexaoAPI/Sobre");
+    EXPECT_EQ(request.path, "http://middleware.invalid:8080/datasnap/rest/TConexaoAPI/Sobre");
     // "pu:s3nh@ do proxy" in Base64.
-    EXPECT_EQ(request.Cabecalho("Proxy-Authorization"), "Basic cHU6czNuaEAgZG8gcHJveHk=");
+    EXPECT_EQ(request.Header("Proxy-Authorization"), "Basic cHU6czNuaEAgZG8gcHJveHk=");
   }
   // The second check's status shows the first one answered; none failed.
   EXPECT_EQ(Count(Log(), "Número de execuções sem Falhas: 1\r\n"), 1u);
@@ -1521,18 +1521,18 @@ TEST_F(WatchdogTest, AFieldItCannotReadIsSaidOncePerValueAndRestartsNothing) {
   };
   std::atomic<size_t> respondidas{0};
   testing::FakeMiddleware middleware(
-      {{"TConexaoAPI/Sobre", [&](const testing::PedidoRecebido&) {
+      {{"TConexaoAPI/Sobre", [&](const testing::ReceivedRequest&) {
           const size_t n = respondidas++;
-          return testing::RespostaFalsa{200, respostas[std::min(n, respostas.size() - 1)]};
+          return testing::FakeReply{200, respostas[std::min(n, respostas.size() - 1)]};
         }}});
-  WriteIni(Ini(middleware.Porta(), 0));  // any failure counted would restart at once
+  WriteIni(Ini(middleware.Port(), 0));  // any failure counted would restart at once
   auto thread = StartThread();
   for (int wait = 1; wait < static_cast<int>(respostas.size()); ++wait) FinishWait(wait);
   ASSERT_TRUE(clock.AwaitWaitsStarted(static_cast<int>(respostas.size())));
   EXPECT_EQ(clock.LastTimeout(), 5000ms);  // the interval, not a restart's pause
   Stop(thread);
 
-  const int porta = middleware.Porta();
+  const int porta = middleware.Port();
   EXPECT_EQ(Entries(), (std::vector<std::string>{
                            "Iniciando Thread de Monitoramento do Serviço.",
                            InEffect(),
@@ -1543,7 +1543,7 @@ TEST_F(WatchdogTest, AFieldItCannotReadIsSaidOncePerValueAndRestartsNothing) {
                            "Finalizando Thread de Monitoramento do Serviço.",
                        }));
   EXPECT_EQ(Marks(), "");
-  EXPECT_EQ(middleware.Pedidos().size(), respostas.size());
+  EXPECT_EQ(middleware.Requests().size(), respostas.size());
 }
 
 // Set in the program started again: the folder of the watchdog's settings

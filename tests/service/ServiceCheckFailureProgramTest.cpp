@@ -14,12 +14,12 @@
 namespace marvex {
 namespace {
 
-using testing::PedidoRecebido;
-using testing::RespostaFalsa;
+using testing::ReceivedRequest;
+using testing::FakeReply;
 
 TEST(ServiceCheckFailureProgramTest, EachFailedCheckSaysWhatCameInsteadAndFromWhere) {
   // Check n (from 1) gets reply n; every later one the about answer.
-  const std::vector<RespostaFalsa> respostas = {
+  const std::vector<FakeReply> respostas = {
       {401, R"({"error":"Unauthorized"})"},
       {302, "", {{"Location", "http://127.0.0.1:1/"}}},
       {500, "Internal Server Error", {}, "text/plain"},
@@ -28,9 +28,9 @@ TEST(ServiceCheckFailureProgramTest, EachFailedCheckSaysWhatCameInsteadAndFromWh
   };
   std::atomic<size_t> chamadas{0};
   testing::FakeMiddleware middleware(
-      {{"TConexaoAPI/Sobre", [&](const PedidoRecebido&) {
+      {{"TConexaoAPI/Sobre", [&](const ReceivedRequest&) {
           const size_t n = chamadas++;
-          return n < respostas.size() ? respostas[n] : RespostaFalsa{200, "{}"};
+          return n < respostas.size() ? respostas[n] : FakeReply{200, "{}"};
         }}});
   const std::string url = middleware.Base() + "TConexaoAPI/Sobre";
   const std::string motivos[] = {
@@ -39,7 +39,7 @@ TEST(ServiceCheckFailureProgramTest, EachFailedCheckSaysWhatCameInsteadAndFromWh
       "Resposta HTTP 200 que não é JSON de " + url,
   };
 
-  testing::ServiceRun servico(middleware.Porta());
+  testing::ServiceRun servico(middleware.Port());
   ASSERT_TRUE(servico.Started());
   ASSERT_TRUE(servico.AwaitLog("Número de execuções sem Falhas: 1\r\n")) << servico.Log();
   EXPECT_EQ(servico.Stop(), 0);

@@ -14,8 +14,8 @@
 namespace marvex {
 namespace {
 
-using testing::PedidoRecebido;
-using testing::RespostaFalsa;
+using testing::ReceivedRequest;
+using testing::FakeReply;
 
 // The bound the service keeps under any about reply, in kB.
 constexpr long kPicoMaximoKb = 64 * 1000;
@@ -45,10 +45,10 @@ std::string ZerosDeTamanho(size_t pTamanho) {
 TEST_F(ServiceReplyMemoryProgramTest, CostliestAcceptedAboutReplyKeepsThePeakUnder64MB) {
   const std::string resposta = ZerosDeTamanho(kLimiteSobre);
   ASSERT_EQ(resposta.size(), kLimiteSobre);
-  testing::FakeMiddleware middleware({{"TConexaoAPI/Sobre", [&](const PedidoRecebido&) {
-                                         return RespostaFalsa{200, resposta};
+  testing::FakeMiddleware middleware({{"TConexaoAPI/Sobre", [&](const ReceivedRequest&) {
+                                         return FakeReply{200, resposta};
                                        }}});
-  testing::ServiceRun servico(middleware.Porta());
+  testing::ServiceRun servico(middleware.Port());
   ASSERT_TRUE(servico.Started());
   // Three replies read whole and taken as answers.
   ASSERT_TRUE(servico.AwaitLog("Número de execuções sem Falhas: 3\r\n")) << servico.Log();
@@ -63,12 +63,12 @@ TEST_F(ServiceReplyMemoryProgramTest, CostliestAcceptedAboutReplyKeepsThePeakUnd
 TEST_F(ServiceReplyMemoryProgramTest, AboutReplyWithoutEndFailsAtItsLimitAndKeepsThePeakUnder64MB) {
   // A chunked body that never ends, in pieces of 64 KiB, for as long as the
   // client reads.
-  testing::ScriptedHttpServer infinito([](testing::ScriptedHttpServer::Conexao& c) {
+  testing::ScriptedHttpServer infinito([](testing::ScriptedHttpServer::Connection& c) {
     const std::string pedaco = "10000\r\n" + std::string(0x10000, '0') + "\r\n";
-    if (!c.Envia("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
-                 "Transfer-Encoding: chunked\r\n\r\n"))
+    if (!c.Send("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                "Transfer-Encoding: chunked\r\n\r\n"))
       return;
-    while (c.Envia(pedaco)) {
+    while (c.Send(pedaco)) {
     }
   });
   testing::ServiceRun servico(infinito.port());

@@ -5,9 +5,9 @@
 // (program, then each argument); the answers come from files the test sets.
 //
 // lpstat -e writes the printer list (and fails when the test says so); on
-// its n-th run a line set by ApareceNaConsulta joins the list first, which
+// its n-th run a line set by AppearsOnListing joins the list first, which
 // plays a printer that an installation makes listed later. lpstat -v<name>
-// writes the port answer, then the devices of the queues set by Fila in the
+// writes the port answer, then the devices of the queues set by Queue in the
 // print system's own format. lpadmin writes its answer and ends with its status.
 
 #include <filesystem>
@@ -26,10 +26,10 @@ class FakePrintSystem {
     std::filesystem::create_directories(Tmp());
     const std::string d = dir_.str();
     // Every run is written as its words, one to a line, then a line "--".
-    const std::string registra = "PATH=/usr/bin:/bin\nd='" + d +
-                                 "'\n{ printf '%s\\n' \"$(basename \"$0\")\" \"$@\"; "
-                                 "echo --; } >> \"$d/runs\"\n";
-    Script("lpstat", registra +
+    const std::string record = "PATH=/usr/bin:/bin\nd='" + d +
+                               "'\n{ printf '%s\\n' \"$(basename \"$0\")\" \"$@\"; "
+                               "echo --; } >> \"$d/runs\"\n";
+    Script("lpstat", record +
                          "case \"$1\" in\n"
                          "  -e)\n"
                          "    n=$(( $(cat \"$d/listings\") + 1 )); echo $n > \"$d/listings\"\n"
@@ -46,61 +46,61 @@ class FakePrintSystem {
                          "      printf 'device for %s: %s\\n' \"$fila\" \"$uri\"\n"
                          "    done < \"$d/queues\"; exit 0;;\n"
                          "esac\n");
-    Script("lpadmin", registra + "cat \"$d/add\"; exit \"$(cat \"$d/add.status\")\"\n");
+    Script("lpadmin", record + "cat \"$d/add\"; exit \"$(cat \"$d/add.status\")\"\n");
     WriteFile(dir_.path() / "listings", "0");
-    Impressoras("");
-    Portas("");
+    Printers("");
+    Ports("");
     WriteFile(dir_.path() / "queues", "");
-    Instalador(0, "");
+    Installer(0, "");
   }
 
   // What `lpstat -e` writes, with exit status 0.
-  void Impressoras(const std::string& lista) { Lista(lista, 0); }
-  void Lista(const std::string& saida, int status) {
-    WriteFile(dir_.path() / "list", saida);
+  void Printers(const std::string& list) { Listing(list, 0); }
+  void Listing(const std::string& output, int status) {
+    WriteFile(dir_.path() / "list", output);
     WriteFile(dir_.path() / "list.status", std::to_string(status));
   }
-  // `linha` (ended by a line break) joins the list on the n-th listing.
-  void ApareceNaConsulta(int n, const std::string& linha) {
-    WriteFile(dir_.path() / ("appears." + std::to_string(n)), linha);
+  // `line` (ended by a line break) joins the list on the n-th listing.
+  void AppearsOnListing(int n, const std::string& line) {
+    WriteFile(dir_.path() / ("appears." + std::to_string(n)), line);
   }
   // What `lpstat -v<name>` writes before the lines of the queues below.
-  void Portas(const std::string& saida) { WriteFile(dir_.path() / "ports", saida); }
-  // A queue added with `lpadmin -p<fila> -v <uri>`: `lpstat -v<fila>` then
+  void Ports(const std::string& output) { WriteFile(dir_.path() / "ports", output); }
+  // A queue added with `lpadmin -p<queue> -v <uri>`: `lpstat -v<queue>` then
   // lists its device as CUPS 2.4 does, e.g. "device for Fila_Nula: ///dev/null"
   // for "file:///dev/null", "device for Fila: /dev/null" for "file:/dev/null".
-  void Fila(const std::string& fila, const std::string& uri) {
-    WriteFile(dir_.path() / "queues", ReadFile(dir_.path() / "queues") + fila + "\t" + uri + "\n");
+  void Queue(const std::string& queue, const std::string& uri) {
+    WriteFile(dir_.path() / "queues", ReadFile(dir_.path() / "queues") + queue + "\t" + uri + "\n");
   }
   // What lpadmin writes and its exit status.
-  void Instalador(int status, const std::string& saida) {
-    WriteFile(dir_.path() / "add", saida);
+  void Installer(int status, const std::string& output) {
+    WriteFile(dir_.path() / "add", output);
     WriteFile(dir_.path() / "add.status", std::to_string(status));
   }
   // Takes a program away, as on a machine without it.
-  void Remove(const std::string& programa) { std::filesystem::remove(Bin() / programa); }
+  void Remove(const std::string& program) { std::filesystem::remove(Bin() / program); }
 
   // Every run so far: the program's name, then its arguments.
-  std::vector<std::vector<std::string>> Execucoes() const {
-    std::vector<std::vector<std::string>> execucoes(1);
-    const std::string texto = ReadFile(dir_.path() / "runs");
-    size_t inicio = 0;
-    for (size_t fim; (fim = texto.find('\n', inicio)) != std::string::npos; inicio = fim + 1) {
-      std::string linha = texto.substr(inicio, fim - inicio);
-      if (linha == "--")
-        execucoes.emplace_back();
+  std::vector<std::vector<std::string>> Runs() const {
+    std::vector<std::vector<std::string>> runs(1);
+    const std::string text = ReadFile(dir_.path() / "runs");
+    size_t first = 0;
+    for (size_t end; (end = text.find('\n', first)) != std::string::npos; first = end + 1) {
+      std::string line = text.substr(first, end - first);
+      if (line == "--")
+        runs.emplace_back();
       else
-        execucoes.back().push_back(std::move(linha));
+        runs.back().push_back(std::move(line));
     }
-    execucoes.pop_back();
-    return execucoes;
+    runs.pop_back();
+    return runs;
   }
   // The runs of `lpadmin` alone.
-  std::vector<std::vector<std::string>> Instalacoes() const {
-    std::vector<std::vector<std::string>> instalacoes;
-    for (auto& execucao : Execucoes())
-      if (execucao.front() == "lpadmin") instalacoes.push_back(execucao);
-    return instalacoes;
+  std::vector<std::vector<std::string>> Installs() const {
+    std::vector<std::vector<std::string>> installs;
+    for (auto& run : Runs())
+      if (run.front() == "lpadmin") installs.push_back(run);
+    return installs;
   }
 
   const std::filesystem::path& path() const { return dir_.path(); }
@@ -108,9 +108,9 @@ class FakePrintSystem {
   std::filesystem::path Tmp() const { return dir_.path() / "tmp"; }
 
  private:
-  void Script(const std::string& nome, const std::string& corpo) {
-    WriteFile(Bin() / nome, "#!/bin/sh\n" + corpo);
-    std::filesystem::permissions(Bin() / nome, std::filesystem::perms::owner_all);
+  void Script(const std::string& name, const std::string& body) {
+    WriteFile(Bin() / name, "#!/bin/sh\n" + body);
+    std::filesystem::permissions(Bin() / name, std::filesystem::perms::owner_all);
   }
 
   TempDir dir_;

@@ -11,10 +11,10 @@ namespace marvex::testing {
 
 // The value of a JSON text the test wrote; a test failure (and null) when the
 // text is not JSON.
-inline TJSONValue Json(const std::string& texto) {
-  std::optional<TJSONValue> valor = ParseJSON(texto);
-  EXPECT_TRUE(valor.has_value()) << texto;
-  return valor.value_or(TJSONValue());
+inline TJSONValue Json(const std::string& text) {
+  std::optional<TJSONValue> value = ParseJSON(text);
+  EXPECT_TRUE(value.has_value()) << text;
+  return value.value_or(TJSONValue());
 }
 
 }  // namespace marvex::testing

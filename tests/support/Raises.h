@@ -38,103 +38,103 @@ namespace marvex::testing {
 namespace raises_detail {
 
 // A type's name as written in code ("marvex::EConvertError").
-inline std::string NomeDoTipo(const std::type_info& pTipo) {
-  struct Libera {
+inline std::string TypeName(const std::type_info& type) {
+  struct Free {
     void operator()(char* p) const { std::free(p); }
   };
-  int estado = 0;
-  const std::unique_ptr<char, Libera> nome(
-      abi::__cxa_demangle(pTipo.name(), nullptr, nullptr, &estado));
-  return estado == 0 && nome ? std::string(nome.get()) : std::string(pTipo.name());
+  int status = 0;
+  const std::unique_ptr<char, Free> name(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status));
+  return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
 // What a raised E must also satisfy, each part optional.
 template <typename E>
-struct Exigencias {
-  std::optional<::testing::Matcher<const std::string&>> mensagem = std::nullopt;
+struct Requirements {
+  std::optional<::testing::Matcher<const std::string&>> message = std::nullopt;
   // Set when the message must be exactly this text: a failure then also says
   // where the message departs from it.
-  std::optional<std::string> texto = std::nullopt;
-  std::optional<::testing::Matcher<const E&>> excecao = std::nullopt;
+  std::optional<std::string> text = std::nullopt;
+  std::optional<::testing::Matcher<const E&>> exception = std::nullopt;
 };
 
 template <typename E>
 class RaisesMatcher {
  public:
-  explicit RaisesMatcher(Exigencias<E> pExige) : exige_(std::move(pExige)) {}
+  explicit RaisesMatcher(Requirements<E> wanted) : wanted_(std::move(wanted)) {}
 
   template <typename F>
-  bool MatchAndExplain(const F& pChamada, ::testing::MatchResultListener* pOuvinte) const {
+  bool MatchAndExplain(const F& call, ::testing::MatchResultListener* listener) const {
     try {
-      pChamada();
+      call();
     } catch (const std::exception& e) {
-      return Confere(e, pOuvinte);
+      return Check(e, listener);
     } catch (...) {
-      const std::type_info* tipo = abi::__cxa_current_exception_type();
-      *pOuvinte << "raised " << (tipo ? NomeDoTipo(*tipo) : "an unknown type")
+      const std::type_info* type = abi::__cxa_current_exception_type();
+      *listener << "raised " << (type ? TypeName(*type) : "an unknown type")
                 << ", which is no std::exception";
       return false;
     }
-    *pOuvinte << "raised nothing";
+    *listener << "raised nothing";
     return false;
   }
 
-  void DescribeTo(std::ostream* pSaida) const { Descreve("raises", pSaida); }
-  void DescribeNegationTo(std::ostream* pSaida) const { Descreve("does not raise", pSaida); }
+  void DescribeTo(std::ostream* os) const { Describe("raises", os); }
+  void DescribeNegationTo(std::ostream* os) const { Describe("does not raise", os); }
 
  private:
-  void Descreve(const char* pVerbo, std::ostream* pSaida) const {
-    *pSaida << pVerbo << " exactly " << NomeDoTipo(typeid(E));
-    if (exige_.mensagem) {
-      *pSaida << " whose whole message ";
-      exige_.mensagem->DescribeTo(pSaida);
+  void Describe(const char* verb, std::ostream* os) const {
+    *os << verb << " exactly " << TypeName(typeid(E));
+    if (wanted_.message) {
+      *os << " whose whole message ";
+      wanted_.message->DescribeTo(os);
     }
-    if (exige_.excecao) {
-      *pSaida << " that ";
-      exige_.excecao->DescribeTo(pSaida);
+    if (wanted_.exception) {
+      *os << " that ";
+      wanted_.exception->DescribeTo(os);
     }
   }
 
   // The verdict comes first and the message last, where gtest may add the
   // message's UTF-8 text on a line of its own.
-  bool Confere(const std::exception& pExcecao, ::testing::MatchResultListener* pOuvinte) const {
-    const std::string mensagem = ExceptionMessage(pExcecao);
-    const std::string texto = ::testing::PrintToString(mensagem);
-    *pOuvinte << "raised " << NomeDoTipo(typeid(pExcecao));
-    if (typeid(pExcecao) != typeid(E)) {
-      *pOuvinte << ", not exactly " << NomeDoTipo(typeid(E)) << ", with the message " << texto;
+  bool Check(const std::exception& raised, ::testing::MatchResultListener* listener) const {
+    const std::string message = ExceptionMessage(raised);
+    const std::string text = ::testing::PrintToString(message);
+    *listener << "raised " << TypeName(typeid(raised));
+    if (typeid(raised) != typeid(E)) {
+      *listener << ", not exactly " << TypeName(typeid(E)) << ", with the message " << text;
       return false;
     }
-    ::testing::StringMatchResultListener porque;
-    if (exige_.mensagem && !exige_.mensagem->MatchAndExplain(mensagem, &porque)) {
-      *pOuvinte << ", but its message " << Desvio(mensagem);
-      if (!porque.str().empty()) *pOuvinte << " (" << porque.str() << ")";
-      *pOuvinte << ": " << texto;
+    ::testing::StringMatchResultListener why;
+    if (wanted_.message && !wanted_.message->MatchAndExplain(message, &why)) {
+      *listener << ", but its message " << Departure(message);
+      if (!why.str().empty()) *listener << " (" << why.str() << ")";
+      *listener << ": " << text;
       return false;
     }
-    if (exige_.excecao &&
-        !exige_.excecao->MatchAndExplain(dynamic_cast<const E&>(pExcecao), &porque)) {
-      *pOuvinte << ", but it ";
+    if (wanted_.exception &&
+        !wanted_.exception->MatchAndExplain(dynamic_cast<const E&>(raised), &why)) {
+      *listener << ", but it ";
       // A listener that keeps no explanation has no stream to describe into.
-      if (std::ostream* saida = pOuvinte->stream()) exige_.excecao->DescribeNegationTo(saida);
-      if (!porque.str().empty()) *pOuvinte << " (" << porque.str() << ")";
-      *pOuvinte << "; its message: " << texto;
+      if (std::ostream* stream = listener->stream()) wanted_.exception->DescribeNegationTo(stream);
+      if (!why.str().empty()) *listener << " (" << why.str() << ")";
+      *listener << "; its message: " << text;
       return false;
     }
-    *pOuvinte << " with the message " << texto;
+    *listener << " with the message " << text;
     return true;
   }
 
   // How a message that fails differs from the expected one.
-  std::string Desvio(const std::string& pMensagem) const {
-    if (!exige_.texto) return "does not match";
-    const std::string& esperado = *exige_.texto;
-    const auto aqui =
-        std::mismatch(pMensagem.begin(), pMensagem.end(), esperado.begin(), esperado.end()).first;
-    return "departs from the expected text at byte " + std::to_string(aqui - pMensagem.begin());
+  std::string Departure(const std::string& message) const {
+    if (!wanted_.text) return "does not match";
+    const std::string& expected = *wanted_.text;
+    const auto at =
+        std::mismatch(message.begin(), message.end(), expected.begin(), expected.end()).first;
+    return "departs from the expected text at byte " + std::to_string(at - message.begin());
   }
 
-  Exigencias<E> exige_;
+  Requirements<E> wanted_;
 };
 
 }  // namespace raises_detail
@@ -142,19 +142,19 @@ class RaisesMatcher {
 // Raises exactly E with exactly this message.
 template <typename E>
 requires std::derived_from<E, std::exception>
-auto Raises(std::string pMensagem) {
-  ::testing::Matcher<const std::string&> igual = ::testing::Eq(pMensagem);
-  return ::testing::MakePolymorphicMatcher(raises_detail::RaisesMatcher<E>(
-      {.mensagem = std::move(igual), .texto = std::move(pMensagem)}));
+auto Raises(std::string message) {
+  ::testing::Matcher<const std::string&> equal = ::testing::Eq(message);
+  return ::testing::MakePolymorphicMatcher(
+      raises_detail::RaisesMatcher<E>({.message = std::move(equal), .text = std::move(message)}));
 }
 
-// Raises exactly E with a message that `pMensagem` (a gmock string matcher)
+// Raises exactly E with a message that `matcher` (a gmock string matcher)
 // accepts; only for a message that quotes something varying.
 template <typename E, typename M>
 requires std::derived_from<E, std::exception> &&
-    (!std::convertible_to<M, std::string_view>)auto Raises(M pMensagem) {
+    (!std::convertible_to<M, std::string_view>)auto Raises(M matcher) {
   return ::testing::MakePolymorphicMatcher(raises_detail::RaisesMatcher<E>(
-      {.mensagem = ::testing::Matcher<const std::string&>(std::move(pMensagem))}));
+      {.message = ::testing::Matcher<const std::string&>(std::move(matcher))}));
 }
 
 // Raises exactly E, whatever its message; only where no text is fixed.
@@ -162,13 +162,13 @@ template <typename E>
 requires std::derived_from<E, std::exception>
 auto Raises() { return ::testing::MakePolymorphicMatcher(raises_detail::RaisesMatcher<E>({})); }
 
-// Raises exactly E, which `pExcecao` (a gmock matcher of const E&, such as
+// Raises exactly E, which `matcher` (a gmock matcher of const E&, such as
 // Field(&E::Falha, ...)) accepts; for errors that carry more than a text.
 template <typename E, typename M>
 requires std::derived_from<E, std::exception>
-auto RaisesWhere(M pExcecao) {
+auto RaisesWhere(M matcher) {
   return ::testing::MakePolymorphicMatcher(raises_detail::RaisesMatcher<E>(
-      {.excecao = ::testing::Matcher<const E&>(std::move(pExcecao))}));
+      {.exception = ::testing::Matcher<const E&>(std::move(matcher))}));
 }
 
 }  // namespace marvex::testing

@@ -9,13 +9,13 @@ namespace marvex::testing {
 
 class ScopedUmask {
  public:
-  explicit ScopedUmask(mode_t mascara) : anterior_(::umask(mascara)) {}
-  ~ScopedUmask() { ::umask(anterior_); }
+  explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(previous_); }
   ScopedUmask(const ScopedUmask&) = delete;
   ScopedUmask& operator=(const ScopedUmask&) = delete;
 
  private:
-  mode_t anterior_;
+  mode_t previous_;
 };
 
 }  // namespace marvex::testing

@@ -9,25 +9,25 @@
 
 namespace marvex::testing {
 
-bool ScriptedHttpServer::Conexao::Envia(std::string_view pBytes) {
-  while (!pBytes.empty()) {
+bool ScriptedHttpServer::Connection::Send(std::string_view bytes) {
+  while (!bytes.empty()) {
     {
-      std::lock_guard trava(servidor_.trava_);
-      if (servidor_.parando_) return false;
+      std::lock_guard lock(server_.mutex_);
+      if (server_.stopping_) return false;
     }
-    const ssize_t n = ::send(fd_, pBytes.data(), pBytes.size(), MSG_NOSIGNAL);
+    const ssize_t n = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     if (n <= 0) return false;
-    pBytes.remove_prefix(static_cast<size_t>(n));
+    bytes.remove_prefix(static_cast<size_t>(n));
   }
   return true;
 }
 
-bool ScriptedHttpServer::Conexao::Pausa(std::chrono::milliseconds pTempo) {
-  std::unique_lock trava(servidor_.trava_);
-  return !servidor_.parou_.wait_for(trava, pTempo, [this] { return servidor_.parando_; });
+bool ScriptedHttpServer::Connection::Pause(std::chrono::milliseconds duration) {
+  std::unique_lock lock(server_.mutex_);
+  return !server_.stopped_.wait_for(lock, duration, [this] { return server_.stopping_; });
 }
 
-ScriptedHttpServer::ScriptedHttpServer(Roteiro pRoteiro) : roteiro_(std::move(pRoteiro)) {
+ScriptedHttpServer::ScriptedHttpServer(Script script) : script_(std::move(script)) {
   if (!listener_.ok())
     throw std::runtime_error("ScriptedHttpServer: no loopback port to listen on");
   thread_ = std::thread([this] { Serve(); });
@@ -35,16 +35,16 @@ ScriptedHttpServer::ScriptedHttpServer(Roteiro pRoteiro) : roteiro_(std::move(pR
 
 ScriptedHttpServer::~ScriptedHttpServer() {
   {
-    std::lock_guard trava(trava_);
-    parando_ = true;
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
   }
-  parou_.notify_all();
+  stopped_.notify_all();
   ::shutdown(listener_.fd(), SHUT_RDWR);  // wakes the accept in progress
   thread_.join();
 }
 
-std::string ScriptedHttpServer::Url(const std::string& pCaminho) const {
-  return "http://127.0.0.1:" + std::to_string(port()) + "/" + pCaminho;
+std::string ScriptedHttpServer::Url(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(port()) + "/" + path;
 }
 
 void ScriptedHttpServer::Serve() {
@@ -52,8 +52,8 @@ void ScriptedHttpServer::Serve() {
     const int fd = ::accept4(listener_.fd(), nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) return;
     if (ReadHttpRequest(fd)) {
-      Conexao conexao(*this, fd);
-      roteiro_(conexao);
+      Connection connection(*this, fd);
+      script_(connection);
     }
     ::close(fd);
   }

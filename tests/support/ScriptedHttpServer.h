@@ -21,39 +21,39 @@ namespace marvex::testing {
 
 class ScriptedHttpServer {
  public:
-  class Conexao {
+  class Connection {
    public:
     // Sends all the bytes; false once the client has gone or the server ends.
-    bool Envia(std::string_view pBytes);
-    // Waits `pTempo` (the server's own pace, not a test's check); false when
+    bool Send(std::string_view bytes);
+    // Waits `duration` (the server's own pace, not a test's check); false when
     // the server ends meanwhile.
-    bool Pausa(std::chrono::milliseconds pTempo);
+    bool Pause(std::chrono::milliseconds duration);
 
    private:
     friend class ScriptedHttpServer;
-    Conexao(ScriptedHttpServer& pServidor, int pFd) : servidor_(pServidor), fd_(pFd) {}
-    ScriptedHttpServer& servidor_;
+    Connection(ScriptedHttpServer& server, int fd) : server_(server), fd_(fd) {}
+    ScriptedHttpServer& server_;
     int fd_;
   };
-  using Roteiro = std::function<void(Conexao&)>;
+  using Script = std::function<void(Connection&)>;
 
-  explicit ScriptedHttpServer(Roteiro pRoteiro);
+  explicit ScriptedHttpServer(Script script);
   ~ScriptedHttpServer();
   ScriptedHttpServer(const ScriptedHttpServer&) = delete;
   ScriptedHttpServer& operator=(const ScriptedHttpServer&) = delete;
 
   std::uint16_t port() const { return listener_.port(); }
-  // "http://127.0.0.1:<port>/" followed by `pCaminho`.
-  std::string Url(const std::string& pCaminho = "") const;
+  // "http://127.0.0.1:<port>/" followed by `path`.
+  std::string Url(const std::string& path = "") const;
 
  private:
   void Serve();
 
   LoopbackListener listener_;
-  Roteiro roteiro_;
-  std::mutex trava_;
-  std::condition_variable parou_;
-  bool parando_ = false;
+  Script script_;
+  std::mutex mutex_;
+  std::condition_variable stopped_;
+  bool stopping_ = false;
   std::thread thread_;
 };
 

@@ -167,7 +167,7 @@ std::vector<Caso> Casos() {
   };
 }
 
-TEST(EnumeradoresBancario, CasosDasRegrasDeCadaTipo) {
+TEST(EnumeradoresBancario, EachTypesRulesAnswerAsTheirCasesExpect) {
   for (const Caso& c : Casos()) EXPECT_EQ(c.chamada(), c.esperado) << c.nome;
 }
 

@@ -189,11 +189,11 @@ std::vector<Caso> Casos() {
   };
 }
 
-TEST(EnumeradoresDispositivos, CasosDasRegrasDeCadaTipo) {
+TEST(EnumeradoresDispositivos, EachTypesRulesAnswerAsTheirCasesExpect) {
   for (const Caso& c : Casos()) EXPECT_EQ(c.chamada(), c.esperado) << c.nome;
 }
 
-TEST(EnumeradoresDispositivos, ListasDePares) {
+TEST(EnumeradoresDispositivos, ListsGiveEachValuesCodeAndDescriptionInOrder) {
   using P = std::vector<std::pair<std::string, std::string>>;
   EXPECT_EQ(Pares(TEnum::ModeloImpressoraGetList()), (P{{"Nenhuma", "Nenhuma"},
                                                         {"Daruma", "Daruma"},
@@ -213,7 +213,7 @@ TEST(EnumeradoresDispositivos, ListasDePares) {
             (P{{"203", "203 - DPI"}, {"300", "300 - DPI"}, {"600", "600 - DPI"}}));
 }
 
-TEST(EnumeradoresDispositivos, PortasVirtuaisSaoUmaListaNovaACadaChamada) {
+TEST(EnumeradoresDispositivos, EachCallGivesANewListOfVirtualPorts) {
   auto a = TEnum::PortaVirtualImpressoraGetList();
   auto b = TEnum::PortaVirtualImpressoraGetList();
   ASSERT_EQ(b.size(), 6u);

@@ -138,7 +138,7 @@ std::vector<std::string> FalhasDoRegistro(const Registros& pRegistros,
 }
 
 // First, and alone when it fails: every other test of the file needs its rows.
-TEST(EnumeradoresEsperados, OArquivoDasLinhasEsperadasSeLe) { EXPECT_EQ(ErroDoArquivo(), ""); }
+TEST(EnumeradoresEsperados, TheFileOfExpectedRowsReads) { EXPECT_EQ(ErroDoArquivo(), ""); }
 
 // What each theme's test registers.
 Registros RegistrosDosTemas() {
@@ -151,7 +151,7 @@ Registros RegistrosDosTemas() {
   return registros;
 }
 
-TEST(EnumeradoresEsperados, TodoTipoDoArquivoEDasDeclaracoesEstaRegistradoNoTesteDoSeuTema) {
+TEST(EnumeradoresEsperados, EveryTypeOfTheFileAndOfTheDeclarationsIsRegisteredByItsThemesTest) {
   if (!ErroDoArquivo().empty()) GTEST_SKIP() << "the file of expected rows does not read";
   const auto esperados = TiposEsperados();
   ASSERT_FALSE(esperados.empty());
@@ -163,7 +163,7 @@ TEST(EnumeradoresEsperados, TodoTipoDoArquivoEDasDeclaracoesEstaRegistradoNoTest
 
 // A theme of kTemas that no INSTANTIATE_TEST_SUITE_P line above runs would have
 // its values registered and never checked.
-TEST(EnumeradoresEsperados, OsValoresDeCadaTemaCorrem) {
+TEST(EnumeradoresEsperados, TheValuesOfEveryThemeRun) {
   if (!ErroDoArquivo().empty()) GTEST_SKIP() << "the file of expected rows does not read";
   const ::testing::UnitTest& programa = *::testing::UnitTest::GetInstance();
   std::set<std::string, std::less<>> suites;
@@ -182,7 +182,7 @@ TEST(EnumeradoresEsperados, OsValoresDeCadaTemaCorrem) {
 
 // A type declared without rows in a copy of src/model/, in a folder that is no
 // theme's (a new one, or one of records), fails by its name and its header.
-TEST(EnumeradoresEsperados, UmTipoSemLinhasEmQualquerPastaDoModeloFalha) {
+TEST(EnumeradoresEsperados, ATypeWithoutRowsInAnyFolderOfTheModelFails) {
   if (!ErroDoArquivo().empty()) GTEST_SKIP() << "the file of expected rows does not read";
   namespace fs = std::filesystem;
   const auto esperados = TiposEsperados();
@@ -203,7 +203,7 @@ TEST(EnumeradoresEsperados, UmTipoSemLinhasEmQualquerPastaDoModeloFalha) {
   }
 }
 
-TEST(EnumeradoresEsperados, CadaFalhaDoRegistroTemSuaMensagem) {
+TEST(EnumeradoresEsperados, EachRegistrationFaultHasItsOwnMessage) {
   const std::map<std::string, std::string> declarados = {
       {"TEnumA", "enum/KWUEnumeradoresBancario.h"}, {"TEnumB", "enum/KWUEnumeradoresUF.h"}};
   const std::set<std::string, std::less<>> esperados = {"TEnumA", "TEnumB"};
@@ -253,7 +253,7 @@ TEST(EnumeradoresEsperados, CadaFalhaDoRegistroTemSuaMensagem) {
 // A registration line copied from another type and only half changed: the
 // theme's values keep distinct test names (gtest would abort the whole
 // program on a name given twice), and one value fails, saying what happened.
-TEST(EnumeradoresEsperados, UmNomeCopiadoDeOutroTipoFalhaComoValorProprio) {
+TEST(EnumeradoresEsperados, ANameCopiedFromAnotherTypeFailsAsAValueOfItsOwn) {
   if (!ErroDoArquivo().empty()) GTEST_SKIP() << "the file of expected rows does not read";
   ValoresEnum v;
   v.Acrescenta<TEnumTipoConta>("TEnumTipoConta", {.descricao = TEnum::TipoConta,
@@ -283,7 +283,7 @@ TEST(EnumeradoresEsperados, UmNomeCopiadoDeOutroTipoFalhaComoValorProprio) {
 
 // A row whose fields are parted by blanks, or whose ordinal is no number, stops
 // the reading there: the error names the file, the line and the row.
-TEST(EnumeradoresEsperados, UmaLinhaMalFormadaENomeadaComSeuNumero) {
+TEST(EnumeradoresEsperados, AMalformedRowIsNamedWithItsLineNumber) {
   TempDir dir;
   const std::string arquivo = (dir.path() / "esperados.tsv").string();
   const std::string boa = "TEnumX\t0\txA\t\"A\"\t-\t-";
@@ -317,7 +317,7 @@ TEST(EnumeradoresEsperados, UmaLinhaMalFormadaENomeadaComSeuNumero) {
 }
 
 // The cells of a raising function: with the whole message where it is known.
-TEST(EnumeradoresEsperados, UmaCelulaRaisesLevaAMensagemInteira) {
+TEST(EnumeradoresEsperados, ARaisesCellCarriesTheWholeMessage) {
   std::optional<std::string> mensagem;
   EXPECT_TRUE(LevantaDaCelula("raises \"Enumerador inválido para TEnumX.\"", mensagem));
   EXPECT_EQ(mensagem, "Enumerador inválido para TEnumX.");

@@ -434,11 +434,11 @@ std::vector<Caso> Casos() {
   };
 }
 
-TEST(EnumeradoresFiscal, CasosDasRegrasDeCadaTipo) {
+TEST(EnumeradoresFiscal, EachTypesRulesAnswerAsTheirCasesExpect) {
   for (const Caso& c : Casos()) EXPECT_EQ(c.chamada(), c.esperado) << c.nome;
 }
 
-TEST(EnumeradoresFiscal, SoOsModelosValidosSaoFiscais) {
+TEST(EnumeradoresFiscal, OnlyTheValidModelsAreFiscal) {
   using MD = TEnumModeloDocumento;
   for (MD m :
        {MD::mdCupomFiscal, MD::mdNFCe, MD::mdNFe, MD::mdCFeSAT, MD::mdNFSe, MD::mdCTe, MD::mdMDFe})
@@ -448,7 +448,7 @@ TEST(EnumeradoresFiscal, SoOsModelosValidosSaoFiscais) {
   EXPECT_FALSE(TEnum::ModeloDocumentoFiscal(Fora<MD>(9)));
 }
 
-TEST(EnumeradoresFiscal, FlagDeCadaSituacaoDeGuarda) {
+TEST(EnumeradoresFiscal, FlagNfeFromSituacaoGuardaGivesEachSituationsFlag) {
   using SG = TEnumSituacaoGuarda;
   using FL = TEnumFlagNfe;
   const std::vector<std::pair<SG, FL>> esperado = {
@@ -476,7 +476,7 @@ TEST(EnumeradoresFiscal, FlagDeCadaSituacaoDeGuarda) {
     EXPECT_EQ(TEnum::FlagNfeFromSituacaoGuarda(situacao), flag) << static_cast<int>(situacao);
 }
 
-TEST(EnumeradoresFiscal, ListasDePares) {
+TEST(EnumeradoresFiscal, ListsGiveEachValuesCodeAndDescriptionInOrder) {
   using P = std::vector<std::pair<std::string, std::string>>;
   EXPECT_EQ(Pares(TEnum::AmbienteSEFAZGetList()), (P{{"0", "Produção"}, {"1", "Homologação"}}));
   EXPECT_EQ(Pares(TEnum::ModalidadeFreteGetList()),

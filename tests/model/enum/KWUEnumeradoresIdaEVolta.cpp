@@ -157,7 +157,7 @@ ValorEnum FalhaDoTipo(const std::string& pTipo, const std::string& pFalha,
 }
 
 // KWUEnumeradoresEsperadosTest.cpp instantiates this one test with the values of every theme.
-TEST_P(TodoValorEnum, ConverteEVoltaPelosSeusCodigos) { GetParam().verifica(); }
+TEST_P(TodoValorEnum, ConvertsToItsCodesAndBack) { GetParam().verifica(); }
 // A file of expected rows that does not read gives no values at all, so that
 // its one test reports it alone; a type that no theme registers fails a test of
 // its own (KWUEnumeradoresEsperadosTest.cpp).

@@ -128,7 +128,7 @@ inline std::string NomeDoValor(const ::testing::TestParamInfo<ValorEnum>& pInfo)
   return pInfo.param.nome;
 }
 
-// The parameterised test of every value; its one test, ConverteEVoltaPelosSeusCodigos, runs a
+// The parameterised test of every value; its one test, ConvertsToItsCodesAndBack, runs a
 // value's checks (KWUEnumeradoresIdaEVolta.cpp).
 class TodoValorEnum : public ::testing::TestWithParam<ValorEnum> {};
 
@@ -293,7 +293,7 @@ class ValoresEnum {
   // The type's name as declared ("TEnumTipoConta"), without its namespace.
   template <class E>
   static std::string NomeDeclarado() {
-    const std::string nome = raises_detail::NomeDoTipo(typeid(E));
+    const std::string nome = raises_detail::TypeName(typeid(E));
     const auto fim = nome.rfind("::");
     return fim == std::string::npos ? nome : nome.substr(fim + 2);
   }

@@ -209,7 +209,7 @@ std::vector<Caso> Casos() {
   };
 }
 
-TEST(EnumeradoresIntegracao, CasosDasRegrasDeCadaTipo) {
+TEST(EnumeradoresIntegracao, EachTypesRulesAnswerAsTheirCasesExpect) {
   for (const Caso& c : Casos()) EXPECT_EQ(c.chamada(), c.esperado) << c.nome;
 }
 

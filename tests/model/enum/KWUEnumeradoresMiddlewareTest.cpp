@@ -163,7 +163,7 @@ std::vector<Caso> Casos() {
   };
 }
 
-TEST(EnumeradoresMiddleware, CasosDasRegrasDeCadaTipo) {
+TEST(EnumeradoresMiddleware, EachTypesRulesAnswerAsTheirCasesExpect) {
   for (const Caso& c : Casos()) EXPECT_EQ(c.chamada(), c.esperado) << c.nome;
 }
 

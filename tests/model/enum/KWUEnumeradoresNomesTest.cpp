@@ -24,7 +24,7 @@ namespace {
 
 using testing::Fora;
 
-TEST(KWUEnumeradoresNomes, DaIdentificadorDeValoresDeVariosTemas) {
+TEST(KWUEnumeradoresNomes, GivesTheIdentifierOfValuesOfSeveralThemes) {
   EXPECT_EQ(NomeEnumerador(TEnumCodigoEmpresa::TEnumCodigoEmpresa_MARVEX),
             "TEnumCodigoEmpresa_MARVEX");
   EXPECT_EQ(NomeEnumerador(TEnumModeloDocumento::mdCupomFiscal), "mdCupomFiscal");
@@ -39,7 +39,7 @@ TEST(KWUEnumeradoresNomes, DaIdentificadorDeValoresDeVariosTemas) {
   static_assert(NomeEnumerador(TEnumTipoConta::ttfNulo) == "ttfNulo");
 }
 
-TEST(KWUEnumeradoresNomes, TipoComOrdinaisAtribuidos) {
+TEST(KWUEnumeradoresNomes, ATypeWithAssignedOrdinalsNamesOnlyItsValues) {
   EXPECT_EQ(NomeEnumerador(TEnumBancoDados::bdOracle), "bdOracle");
   EXPECT_EQ(NomeEnumerador(TEnumBancoDados::bdSQLServer), "bdSQLServer");
   EXPECT_EQ(NomeEnumerador(TEnumBancoDados::bdNenhum), "bdNenhum");
@@ -48,7 +48,7 @@ TEST(KWUEnumeradoresNomes, TipoComOrdinaisAtribuidos) {
   EXPECT_EQ(NomeEnumerador(Fora<TEnumBancoDados>(254)), "");
 }
 
-TEST(KWUEnumeradoresNomes, ValorForaDoTipoDaTextoVazio) {
+TEST(KWUEnumeradoresNomes, AValueOutsideTheTypeGivesAnEmptyText) {
   EXPECT_EQ(NomeEnumerador(Fora<TEnumModeloDocumento>(9)), "");
   EXPECT_EQ(NomeEnumerador(Fora<TEnumTipoConta>(255)), "");
   EXPECT_EQ(NomeEnumerador(Fora<TEnumUF>(200)), "");

@@ -254,13 +254,13 @@ std::vector<Caso> Casos() {
   };
 }
 
-TEST(EnumeradoresPagamento, CasosDasRegrasDeCadaTipo) {
+TEST(EnumeradoresPagamento, EachTypesRulesAnswerAsTheirCasesExpect) {
   for (const Caso& c : Casos()) EXPECT_EQ(c.chamada(), c.esperado) << c.nome;
 }
 
 // The brand words in their search order: each alone names its brand, and of
 // two words in one text the one earlier in the order decides, wherever it stands.
-TEST(EnumeradoresPagamento, PalavrasDasBandeirasNaOrdemDeBusca) {
+TEST(EnumeradoresPagamento, BrandWordsDecideInTheirSearchOrder) {
   using BC = TEnumBandeiraCartao;
   const std::pair<std::string, BC> ordem[] = {
       {"VISA", BC::bcVisa},

@@ -279,7 +279,7 @@ std::vector<Caso> Casos() {
   };
 }
 
-TEST(EnumeradoresParceiro, CasosDasRegrasDeCadaTipo) {
+TEST(EnumeradoresParceiro, EachTypesRulesAnswerAsTheirCasesExpect) {
   for (const Caso& c : Casos()) EXPECT_EQ(c.chamada(), c.esperado) << c.nome;
 }
 
@@ -291,7 +291,7 @@ using Papeis = TSetOfRelacaoParceiro;
 static_assert(sizeof(Papeis) == 2);
 static_assert(Papeis{RP::rpCliente, RP::rpFornecedor}.Bits() == 17);
 
-TEST(TSetOfRelacaoParceiro, CadaPapelEhOBitDoSeuOrdinal) {
+TEST(TSetOfRelacaoParceiro, EachRoleIsTheBitOfItsOrdinal) {
   Papeis todos;
   for (int n = 0; n <= static_cast<int>(RP::rpTecExterno); ++n) {
     const auto papel = static_cast<RP>(n);
@@ -305,13 +305,13 @@ TEST(TSetOfRelacaoParceiro, CadaPapelEhOBitDoSeuOrdinal) {
   EXPECT_EQ((Papeis{RP::rpMarca, RP::rpMarca}.Bits()), 1u << 6);
 }
 
-TEST(TSetOfRelacaoParceiro, DezesseisBitsLidosSemOsQuatroAltos) {
+TEST(TSetOfRelacaoParceiro, SixteenBitsAreReadWithoutTheFourHighest) {
   EXPECT_EQ(Papeis::DosBits(17), (Papeis{RP::rpCliente, RP::rpFornecedor}));
   EXPECT_EQ(Papeis::DosBits(0xFFFF).Bits(), 0x0FFF);
   EXPECT_TRUE(Papeis::DosBits(0xF000).Vazio());
 }
 
-TEST(TSetOfRelacaoParceiro, IncluiExcluiEOperacoesDeConjunto) {
+TEST(TSetOfRelacaoParceiro, IncludesExcludesAndCombinesAsASet) {
   Papeis p;
   p.Inclui(RP::rpFornecedor).Inclui(RP::rpTransportador);
   EXPECT_TRUE(p.Contem(RP::rpFornecedor));
@@ -331,7 +331,7 @@ TEST(TSetOfRelacaoParceiro, IncluiExcluiEOperacoesDeConjunto) {
   EXPECT_EQ(a * b, Papeis{RP::rpMarca});
 }
 
-TEST(TSetOfRelacaoParceiro, LidoEEscritoPapelAPapelPelosCodigos) {
+TEST(TSetOfRelacaoParceiro, IsWrittenAndReadRoleByRoleThroughTheCodes) {
   const Papeis p{RP::rpTecExterno, RP::rpCliente, RP::rpMarca};
   std::vector<std::string> codigos;
   for (RP papel : p) codigos.push_back(TEnum::RelacaoParceiroToStr(papel));

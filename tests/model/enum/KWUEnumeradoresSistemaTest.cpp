@@ -231,11 +231,11 @@ std::vector<Caso> Casos() {
   };
 }
 
-TEST(EnumeradoresSistema, CasosDasRegrasDeCadaTipo) {
+TEST(EnumeradoresSistema, EachTypesRulesAnswerAsTheirCasesExpect) {
   for (const Caso& c : Casos()) EXPECT_EQ(c.chamada(), c.esperado) << c.nome;
 }
 
-TEST(EnumeradoresSistema, ListasDePares) {
+TEST(EnumeradoresSistema, ListsGiveEachValuesCodeAndDescriptionInOrder) {
   using P = std::vector<std::pair<std::string, std::string>>;
   EXPECT_EQ(Pares(TEnum::AcessoDLLGetList()),
             (P{{"0", "Nenhum"}, {"1", "CDECL"}, {"2", "STDCALL"}}));

@@ -24,7 +24,7 @@ using testing::TodoValorEnum;
 using testing::ValorEnum;
 using testing::ValoresEnum;
 
-TEST(TParLista, GuardaOsTextosEODecimalDoInteiro) {
+TEST(TParLista, KeepsTheTextsAndTheIntegerInDecimal) {
   EXPECT_EQ(TParLista("ORA", "Oracle").Valor(), "ORA");
   EXPECT_EQ(TParLista("ORA", "Oracle").Descricao(), "Oracle");
   EXPECT_EQ(TParLista(7, "x").Valor(), "7");
@@ -32,7 +32,7 @@ TEST(TParLista, GuardaOsTextosEODecimalDoInteiro) {
   EXPECT_EQ(TParLista(0, "x").Valor(), "0");
 }
 
-TEST(GetList, CadaChamadaDevolveUmaListaNovaComUmParPorValor) {
+TEST(GetList, EachCallReturnsANewListWithOnePairPerValue) {
   auto a = TEnum::AcessoDLLGetList();
   auto b = TEnum::AcessoDLLGetList();
   ASSERT_EQ(a.size(), 3u);
@@ -42,7 +42,7 @@ TEST(GetList, CadaChamadaDevolveUmaListaNovaComUmParPorValor) {
   EXPECT_EQ(b[2]->Descricao(), "STDCALL");
 }
 
-TEST(EEnumeradorInvalido, EhUmaExcecaoDaFamilia) {
+TEST(EEnumeradorInvalido, IsAFamilyException) {
   static_assert(std::is_base_of_v<Exception, EEnumeradorInvalido>);
   EXPECT_THAT(
       [] { TEnum::TipoConexaoFromInt(99); },
@@ -94,7 +94,7 @@ namespace {
 
 // The checks every conversion demands find a declared value by the compiler's
 // own text for it; these fail at once on a compiler that writes it otherwise.
-TEST(Motor, ReconheceOsValoresDeclarados) {
+TEST(Motor, RecognisesTheDeclaredValues) {
   static_assert(detalhe::Declarado<TEnumEnsaio, 0>());
   static_assert(detalhe::Declarado<TEnumEnsaio, 3>());
   static_assert(!detalhe::Declarado<TEnumEnsaio, 4>());
@@ -110,7 +110,7 @@ TEST(Motor, ReconheceOsValoresDeclarados) {
   static_assert(ConfereTabela<kEnsaio>());
 }
 
-TEST(Motor, RegrasComoDados) {
+TEST(Motor, RulesGivenAsDataDecideEachConversion) {
   using testing::C;
   using testing::Levanta;
   using E = TEnumEnsaio;

@@ -294,13 +294,13 @@ std::vector<Caso> Casos() {
   };
 }
 
-TEST(EnumeradoresTributos, CasosDasRegrasDeCadaTipo) {
+TEST(EnumeradoresTributos, EachTypesRulesAnswerAsTheirCasesExpect) {
   for (const Caso& c : Casos()) EXPECT_EQ(c.chamada(), c.esperado) << c.nome;
 }
 
 // Every code of the sibling product reads as its value: the service taxation's
 // own order, and the ISS liability counted from 1.
-TEST(EnumeradoresTributos, CadaCodigoVRK2LeSeuValor) {
+TEST(EnumeradoresTributos, EachVRK2CodeReadsAsItsValue) {
   using TD = TEnumTipoDeTributacaoServico;
   const std::vector<std::pair<std::string, TD>> tributacao = {
       {"", TD::TEnumTipoDeTributacaoServico_Nulo},
@@ -332,7 +332,7 @@ TEST(EnumeradoresTributos, CadaCodigoVRK2LeSeuValor) {
     EXPECT_EQ(TEnum::ExigibilidadeISSFromStrVRK2(codigo), valor) << codigo;
 }
 
-TEST(EnumeradoresTributos, ListaDosRegimesEspeciaisDaNFSe) {
+TEST(EnumeradoresTributos, RegTriEspNFSeGetListNumbersItsTenRegimesInOrder) {
   const auto lista = TEnum::RegTriEspNFSeGetList();
   ASSERT_EQ(lista.size(), 10u);
   for (std::size_t i = 0; i < lista.size(); ++i) {

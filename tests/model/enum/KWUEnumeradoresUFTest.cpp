@@ -73,7 +73,7 @@ testing::ValoresEnum testing::ValoresUF() { return TodosOsValores(); }
 
 namespace {
 
-TEST(EnumeradoresUF, SiglasECodigosIbge) {
+TEST(EnumeradoresUF, GivesAbbreviationsAndReadsIbgeCodesRaisingOnAnyOther) {
   using testing::C;
   using testing::Levanta;
   const std::vector<testing::Caso> casos = {
@@ -102,7 +102,7 @@ TEST(EnumeradoresUF, SiglasECodigosIbge) {
   for (const auto& c : casos) EXPECT_EQ(c.chamada(), c.esperado) << c.nome;
 }
 
-TEST(EnumeradoresUF, PrazoDeCancelamento) {
+TEST(EnumeradoresUF, CancellationDeadlineByModelAndStateRaisesForOtherModels) {
   struct Caso {
     MD modelo;
     std::string uf;
@@ -130,7 +130,7 @@ TEST(EnumeradoresUF, PrazoDeCancelamento) {
         << static_cast<int>(m);
 }
 
-TEST(EnumeradoresUF, TipoDeEmissaoEmContingencia) {
+TEST(EnumeradoresUF, ContingencyEmissionTypeByModelAndStateRaisesForOtherModels) {
   struct Caso {
     MD modelo;
     std::string uf;
@@ -160,7 +160,7 @@ TEST(EnumeradoresUF, TipoDeEmissaoEmContingencia) {
         << static_cast<int>(m);
 }
 
-TEST(EnumeradoresUF, VersaoDoQRCodeDeTextoQueNaoEhSigla) {
+TEST(EnumeradoresUF, QRCodeVersionOfATextThatIsNoAbbreviationIs2) {
   for (const char* uf : {"", "sp", "XX", "SP "}) EXPECT_EQ(TEnum::VersaoQRCodeUF(uf), "2") << uf;
 }
 

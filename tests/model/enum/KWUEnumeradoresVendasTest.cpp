@@ -399,7 +399,7 @@ std::vector<Caso> Casos() {
   };
 }
 
-TEST(EnumeradoresVendas, CasosDasRegrasDeCadaTipo) {
+TEST(EnumeradoresVendas, EachTypesRulesAnswerAsTheirCasesExpect) {
   for (const Caso& c : Casos()) EXPECT_EQ(c.chamada(), c.esperado) << c.nome;
 }
 

@@ -6,12 +6,12 @@
 namespace marvex::testing {
 namespace {
 
-constexpr char kPrefixo[] = "/datasnap/rest/";
+constexpr char kPrefix[] = "/datasnap/rest/";
 
-std::string Minusculas(std::string pTexto) {
-  std::transform(pTexto.begin(), pTexto.end(), pTexto.begin(),
+std::string LowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return pTexto;
+  return text;
 }
 
 // Debian's cpp-httplib is built without ThreadSanitizer, and it makes a
@@ -22,141 +22,137 @@ std::string Minusculas(std::string pTexto) {
 // served here, once per process, before any fake middleware starts a thread:
 // waiting for its handler orders the making of the static before every
 // thread started afterwards.
-void PreparaHttplib() {
-  static std::once_flag uma;
-  std::call_once(uma, [] {
-    httplib::Server servidor;
-    std::mutex trava;
-    std::condition_variable mudou;
-    bool escutando = false, atendido = false;
-    servidor.Get("/", [&](const httplib::Request&, httplib::Response&) {
-      std::lock_guard guarda(trava);
-      atendido = true;
-      mudou.notify_all();
+void PrepareHttplib() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    httplib::Server server;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool listening = false, served = false;
+    server.Get("/", [&](const httplib::Request&, httplib::Response&) {
+      std::lock_guard guard(mutex);
+      served = true;
+      changed.notify_all();
     });
-    servidor.new_task_queue = [&] {
-      std::lock_guard guarda(trava);
-      escutando = true;
-      mudou.notify_all();
+    server.new_task_queue = [&] {
+      std::lock_guard guard(mutex);
+      listening = true;
+      changed.notify_all();
       return new httplib::ThreadPool(1);
     };
-    const int porta = servidor.bind_to_any_port("127.0.0.1");
-    std::thread escuta([&] { servidor.listen_after_bind(); });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread listener([&] { server.listen_after_bind(); });
     {
-      std::unique_lock guarda(trava);
-      mudou.wait(guarda, [&] { return escutando; });
+      std::unique_lock guard(mutex);
+      changed.wait(guard, [&] { return listening; });
     }
-    if (porta > 0) httplib::Client("127.0.0.1", porta).Get("/");
+    if (port > 0) httplib::Client("127.0.0.1", port).Get("/");
     {
-      std::unique_lock guarda(trava);
-      mudou.wait_for(guarda, std::chrono::seconds(10), [&] { return atendido; });
+      std::unique_lock guard(mutex);
+      changed.wait_for(guard, std::chrono::seconds(10), [&] { return served; });
     }
-    servidor.stop();
-    escuta.join();
+    server.stop();
+    listener.join();
   });
 }
 
 }  // namespace
 
-std::string PedidoRecebido::Cabecalho(const std::string& pNome) const {
-  const auto it = cabecalhos.find(Minusculas(pNome));
-  return it == cabecalhos.end() ? std::string() : it->second;
+std::string ReceivedRequest::Header(const std::string& name) const {
+  const auto it = headers.find(LowerCase(name));
+  return it == headers.end() ? std::string() : it->second;
 }
 
-FakeMiddleware::FakeMiddleware()
-    : FakeMiddleware(std::vector<std::pair<std::string, Tratador>>{}) {}
+FakeMiddleware::FakeMiddleware() : FakeMiddleware(std::vector<std::pair<std::string, Handler>>{}) {}
 
-FakeMiddleware::FakeMiddleware(std::vector<std::pair<std::string, Tratador>> pTratadores) {
-  PreparaHttplib();
-  for (auto& [servico, tratador] : pTratadores) Responde(servico, std::move(tratador));
+FakeMiddleware::FakeMiddleware(std::vector<std::pair<std::string, Handler>> handlers) {
+  PrepareHttplib();
+  for (auto& [service, handler] : handlers) Answer(service, std::move(handler));
   // Everything the server thread reads is set before it starts: the one
   // handler, and the hook that tells the server is taking connections (the
   // task queue is made once listening has begun, so that stop() then works).
-  servidor_.Post(".*",
-                 [this](const httplib::Request& req, httplib::Response& res) { Atende(req, res); });
-  servidor_.new_task_queue = [this] {
-    std::lock_guard trava(trava_);
-    escutando_ = true;
-    mudou_.notify_all();
+  server_.Post(".*",
+               [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); });
+  server_.new_task_queue = [this] {
+    std::lock_guard lock(mutex_);
+    listening_ = true;
+    changed_.notify_all();
     return new httplib::ThreadPool(CPPHTTPLIB_THREAD_POOL_COUNT);
   };
-  porta_ = servidor_.bind_to_any_port("127.0.0.1");
-  thread_ = std::thread([this] { servidor_.listen_after_bind(); });
-  std::unique_lock trava(trava_);
-  mudou_.wait(trava, [this] { return escutando_; });
+  port_ = server_.bind_to_any_port("127.0.0.1");
+  thread_ = std::thread([this] { server_.listen_after_bind(); });
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return listening_; });
 }
 
 FakeMiddleware::~FakeMiddleware() {
   {
-    std::lock_guard trava(trava_);
-    encerrando_ = true;
+    std::lock_guard lock(mutex_);
+    ending_ = true;
   }
-  mudou_.notify_all();
-  servidor_.stop();
+  changed_.notify_all();
+  server_.stop();
   thread_.join();
 }
 
 std::string FakeMiddleware::Base() const {
-  return "http://127.0.0.1:" + std::to_string(porta_) + kPrefixo;
+  return "http://127.0.0.1:" + std::to_string(port_) + kPrefix;
 }
 
-void FakeMiddleware::Responde(const std::string& pServico, Tratador pTratador) {
-  std::lock_guard trava(trava_);
-  tratadores_.emplace_back(pServico.empty() ? std::string() : kPrefixo + pServico,
-                           std::move(pTratador));
+void FakeMiddleware::Answer(const std::string& service, Handler handler) {
+  std::lock_guard lock(mutex_);
+  handlers_.emplace_back(service.empty() ? std::string() : kPrefix + service, std::move(handler));
 }
 
-void FakeMiddleware::Atende(const httplib::Request& req, httplib::Response& res) {
-  PedidoRecebido pedido{req.method, req.target, req.body, {}};
-  for (const auto& [nome, valor] : req.headers) pedido.cabecalhos.emplace(Minusculas(nome), valor);
-  Tratador tratador;
+void FakeMiddleware::Serve(const httplib::Request& req, httplib::Response& res) {
+  ReceivedRequest request{req.method, req.target, req.body, {}};
+  for (const auto& [name, value] : req.headers) request.headers.emplace(LowerCase(name), value);
+  Handler handler;
   {
-    std::lock_guard trava(trava_);
-    for (const auto& [caminho, resposta] : tratadores_) {
-      if (caminho.empty() || caminho == req.path) {
-        tratador = resposta;
+    std::lock_guard lock(mutex_);
+    for (const auto& [path, answer] : handlers_) {
+      if (path.empty() || path == req.path) {
+        handler = answer;
         break;
       }
     }
-    if (!tratador) {
+    if (!handler) {
       res.status = 404;
       return;
     }
-    pedidos_.push_back(pedido);
-    mudou_.notify_all();
+    requests_.push_back(request);
+    changed_.notify_all();
   }
-  const RespostaFalsa resposta = tratador(pedido);
-  res.status = resposta.status;
-  for (const auto& [nome, valor] : resposta.cabecalhos) res.set_header(nome, valor);
-  res.set_content(resposta.corpo, resposta.tipo);
+  const FakeReply reply = handler(request);
+  res.status = reply.status;
+  for (const auto& [name, value] : reply.headers) res.set_header(name, value);
+  res.set_content(reply.body, reply.contentType);
 }
 
-void FakeMiddleware::Responde(const std::string& pServico, int pStatus, std::string pCorpo) {
-  Responde(pServico, [pStatus, pCorpo](const PedidoRecebido&) {
-    return RespostaFalsa{pStatus, pCorpo};
-  });
+void FakeMiddleware::Answer(const std::string& service, int status, std::string body) {
+  Answer(service, [status, body](const ReceivedRequest&) { return FakeReply{status, body}; });
 }
 
-std::vector<PedidoRecebido> FakeMiddleware::Pedidos() const {
-  std::lock_guard trava(trava_);
-  return pedidos_;
+std::vector<ReceivedRequest> FakeMiddleware::Requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
 }
 
-std::vector<PedidoRecebido> FakeMiddleware::Pedidos(const std::string& pServico) const {
-  std::vector<PedidoRecebido> result;
-  for (const PedidoRecebido& p : Pedidos())
-    if (p.caminho == kPrefixo + pServico) result.push_back(p);
+std::vector<ReceivedRequest> FakeMiddleware::Requests(const std::string& service) const {
+  std::vector<ReceivedRequest> result;
+  for (const ReceivedRequest& p : Requests())
+    if (p.path == kPrefix + service) result.push_back(p);
   return result;
 }
 
-bool FakeMiddleware::AguardaPedidos(size_t pQuantos, std::chrono::milliseconds pLimite) const {
-  std::unique_lock trava(trava_);
-  return mudou_.wait_for(trava, pLimite, [&] { return pedidos_.size() >= pQuantos; });
+bool FakeMiddleware::AwaitRequests(size_t count, std::chrono::milliseconds limit) const {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, limit, [&] { return requests_.size() >= count; });
 }
 
-void FakeMiddleware::Segura() {
-  std::unique_lock trava(trava_);
-  mudou_.wait_for(trava, std::chrono::seconds(20), [&] { return encerrando_; });
+void FakeMiddleware::Hold() {
+  std::unique_lock lock(mutex_);
+  changed_.wait_for(lock, std::chrono::seconds(20), [&] { return ending_; });
 }
 
 }  // namespace marvex::testing
