@@ -98,11 +98,11 @@ TTextoLog SituacaoDoComando(const platform::CommandResult& resultado,
         "O comando não terminou dentro do limite de {} e foi finalizado com o seu "
         "grupo de processos{}",
         DescreveLimite(limite), kForaDoGrupo);
-  if (!resultado.runError.empty())
+  if (!resultado.run.Ok())
     return TextoLog(
         "Não foi possível acompanhar o comando até o fim ({}) e ele foi finalizado com "
         "o seu grupo de processos{}",
-        resultado.runError, kForaDoGrupo);
+        resultado.run.Why(), kForaDoGrupo);
   if (resultado.signal != 0)
     return TextoLog("O comando foi terminado pelo sinal {}.",
                     platform::SignalName(resultado.signal));
@@ -136,11 +136,11 @@ TTextoLog FimDaSaida(const platform::CommandResult& resultado) {
 // What becomes of the programs the command left running when their output
 // cannot be read on, empty when it can (or nothing was left).
 TTextoLog SaidaAbandonada(const platform::CommandResult& resultado) {
-  if (resultado.leftOutputError.empty()) return TextoLog("");
+  if (resultado.leftOutput.Ok()) return TextoLog("");
   return TextoLog(
       "Não foi possível continuar lendo a saída dos programas que o comando deixou em "
       "execução ({}): eles terminam pelo sinal SIGPIPE quando escreverem nela.",
-      resultado.leftOutputError);
+      resultado.leftOutput.Why());
 }
 
 // The log's account of a command that did not succeed (empty when it did):
@@ -159,9 +159,10 @@ TTextoLog FalhaDoComando(const platform::CommandResult& resultado,
 std::string TFuncoesWindows::GetSaidaComandoDOS(const std::string& pComando,
                                                 const std::string& pDiretorioTrabalho) {
   if (Trim(pComando).empty()) return "";
-  const platform::CommandResult resultado = platform::RunCommandLine(pComando, pDiretorioTrabalho);
-  if (!resultado.started) return "";
-  return TextoDaSaida(resultado.output);
+  const platform::Result<platform::CommandResult> resultado =
+      platform::RunCommandLine(pComando, pDiretorioTrabalho);
+  if (!resultado.Ok()) return "";
+  return TextoDaSaida(resultado.Value().output);
 }
 
 void TFuncoesWindows::ExecutaComando(const std::string& pComando) {
@@ -174,14 +175,14 @@ void TFuncoesWindows::ExecutaComando(const std::string& pComando,
   try {
     if (Trim(pComando).empty()) throw Exception("Comando não informado!");
     const std::string pasta = DiretorioExecutavel();
-    const platform::CommandResult resultado =
+    const platform::Result<platform::CommandResult> resultado =
         platform::RunCommandLineBounded(pComando, pasta, pLimite);
-    if (!resultado.started)
+    if (!resultado.Ok())
       throw Exception("Não foi possível iniciar o comando na pasta \"" + pasta +
-                      "\": " + resultado.startError);
+                      "\": " + resultado.Why());
     // An abandoned thread says nothing more: the command was killed for it.
     if (platform::ThreadAbandoned()) return;
-    erro = FalhaDoComando(resultado, pLimite);
+    erro = FalhaDoComando(resultado.Value(), pLimite);
     if (erro.Vazio()) return;
   } catch (const platform::EResourceExhausted&) {
     // The monitor's own lack, not the command's failure: its caller ends
@@ -259,9 +260,11 @@ std::string TFuncoesWindows::PortaUtilizadaImpressora(const std::string& pNomeIm
   // The name is data: it goes to the look-up as one argument, joined to its
   // option so that a name starting with "-" cannot pass for another option,
   // and never through a command interpreter.
-  const platform::CommandResult resultado =
+  const platform::Result<platform::CommandResult> resultado =
       platform::RunProgram({"lpstat", "-v" + pNomeImpressora}, TempPath());
-  const std::string saida = resultado.exitCode == 0 ? TextoDaSaida(resultado.output) : "";
+  const std::string saida = resultado.Ok() && resultado.Value().exitCode == 0
+                                ? TextoDaSaida(resultado.Value().output)
+                                : "";
   if (Trim(saida).empty())
     throw Exception("Impressora \"" + pNomeImpressora + "\" não localizada!");
 

@@ -57,9 +57,10 @@ bool Unreserved(unsigned char c) {
 std::vector<std::string> PrinterNames() {
   // "-e" names every destination, queues and printers found on the network
   // alike, one to a line and nothing else: what can be printed to by name.
-  const CommandResult lista = RunProgram({kPrinterListProgram, "-e"}, "");
-  if (!lista.started)
+  const Result<CommandResult> execucao = RunProgram({kPrinterListProgram, "-e"}, "");
+  if (!execucao.Ok())
     throw Exception(std::string("Programa \"") + kPrinterListProgram + "\" não localizado!");
+  const CommandResult& lista = execucao.Value();
   if (lista.exitCode != 0)
     throw Exception(std::string("Erro ao listar as impressoras (") + kPrinterListProgram +
                     ", código " + std::to_string(lista.exitCode) +
@@ -124,16 +125,16 @@ AddPrinterResult AddNetworkPrinter(const std::string& name) {
   // makes it accept jobs (before "-p" it would mean encryption instead);
   // "-m everywhere" builds the queue's driver from what the printer itself
   // says it can do, as Windows takes the driver from the print server.
-  const CommandResult execucao = RunProgram(
+  const Result<CommandResult> execucao = RunProgram(
       {kPrinterAddProgram, "-p" + name, "-E", "-v", NetworkPrinterUri(name), "-m", "everywhere"},
       "");
-  if (!execucao.started) {
+  if (!execucao.Ok()) {
     resultado.status = AddPrinterResult::Status::kProgramMissing;
     return resultado;
   }
   resultado.status = AddPrinterResult::Status::kFinished;
-  resultado.exitCode = execucao.exitCode;
-  resultado.output = Trim(Texto(execucao.output));
+  resultado.exitCode = execucao.Value().exitCode;
+  resultado.output = Trim(Texto(execucao.Value().output));
   return resultado;
 }
 

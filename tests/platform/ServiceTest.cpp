@@ -248,8 +248,8 @@ TEST_F(ServiceTest, InteractiveUnitCarriesTheInstallingDisplayAndIsRewrittenWhol
 // finds nothing to say: a key it did not know (a misspelt restart line) would
 // be named on its output.
 TEST_F(ServiceTest, SystemdReadsTheWrittenUnitWithoutAWord) {
-  const CommandResult probe = RunProgram({"systemd-analyze", "--version"}, units.str());
-  if (!probe.started || probe.exitCode != 0) GTEST_SKIP() << "no systemd-analyze here";
+  const Result<CommandResult> probe = RunProgram({"systemd-analyze", "--version"}, units.str());
+  if (!probe.Ok() || probe.Value().exitCode != 0) GTEST_SKIP() << "no systemd-analyze here";
   const fs::path percentFolder = Program("100% up");
   testing::FakeModule percent{percentFolder, "svc"};
   testing::ScopedEnv display("DISPLAY", ":1");
@@ -259,8 +259,10 @@ TEST_F(ServiceTest, SystemdReadsTheWrittenUnitWithoutAWord) {
   service.Interactive = true;
   ASSERT_EQ(RunServiceApplication(service, {"/INSTALL", "/SILENT"}), 0);
   ASSERT_NE(Unit().find("\nRestartSec=10s\n"), std::string::npos);
-  const CommandResult verified = RunProgram(
+  const Result<CommandResult> run = RunProgram(
       {"systemd-analyze", "verify", (units.path() / "svcTest.service").string()}, units.str());
+  ASSERT_TRUE(run.Ok()) << run.Why();
+  const CommandResult& verified = run.Value();
   EXPECT_EQ(verified.exitCode, 0) << verified.output;
   EXPECT_EQ(verified.output, "") << Unit();
 }
