@@ -293,17 +293,15 @@ TTextoLog Processo(const platform::WindowStepReport& relato) {
 
 }  // namespace
 
-// The outcomes that mean the step failed (it could not act on what it was
-// asked) are raised, for the caller to log as a failed step.
-void TFuncoesWindows::RegistraEtapaJanela(const platform::WindowStepReport& relato,
-                                          const std::string& pAlvo) {
-  // The class comes from the settings, the display's name and the details
-  // from the environment and the system: all outside text.
-  const std::string display = TextoExterno(relato.display);
-  const std::string detalhe = TextoExterno(relato.detail);
-  const std::string servidor = "O servidor X \"" + display + "\"";
+// A step that failed (it could not act on what it was asked) is raised, for
+// the caller to log as a failed step, as is one that ran out of time.
+void TFuncoesWindows::RegistraEtapaJanela(
+    const platform::Result<platform::WindowStepReport>& pEtapa, const std::string& pAlvo) {
+  // The display's name and the details in a failure come from the
+  // environment and the system: outside text.
+  if (!pEtapa.Ok()) throw Exception(TextoExterno(pEtapa.Why()));
+  const platform::WindowStepReport& relato = pEtapa.Value();
   constexpr TTextoProprio kNada = ": nenhum processo foi finalizado.";
-  const std::string nada(kNada.Texto());
   switch (relato.result) {
     case Resultado::kNoDisplay:
       RegistraLog(TextoLog("Nenhum servidor X definido (DISPLAY){}", kNada), true);
@@ -333,19 +331,10 @@ void TFuncoesWindows::RegistraEtapaJanela(const platform::WindowStepReport& rela
                            Processo(relato)),
                   true);
       return;
-    case Resultado::kNoDesktopUser:
-      throw Exception("O usuário da sessão gráfica não é conhecido (" + detalhe + ")" + nada);
-    case Resultado::kServerNotVerified:
-      throw Exception(servidor + " não pôde ser verificado (" + detalhe + ")" + nada);
-    case Resultado::kConnectionRefused: throw Exception(servidor + " recusou a conexão" + nada);
-    case Resultado::kConnectionLost:
-      throw Exception("A conexão com o servidor X \"" + display + "\" foi perdida.");
     case Resultado::kTimeLimit:
       throw Exception("A etapa da janela excedeu o limite de " +
                       DescreveLimite(kLimiteEtapaJanela) + " e foi interrompida.");
     case Resultado::kAbandoned: return;
-    case Resultado::kFailed:
-      throw Exception("A etapa da janela não pôde ser executada (" + detalhe + ").");
   }
 }
 
