@@ -4,7 +4,6 @@
 
 #include "platform/CodePage.h"
 #include "platform/Command.h"
-#include "platform/Exception.h"
 
 namespace marvex::platform {
 namespace {
@@ -54,17 +53,17 @@ bool Unreserved(unsigned char c) {
 
 }  // namespace
 
-std::vector<std::string> PrinterNames() {
+Result<std::vector<std::string>> PrinterNames() {
   // "-e" names every destination, queues and printers found on the network
   // alike, one to a line and nothing else: what can be printed to by name.
   const Result<CommandResult> execucao = RunProgram({kPrinterListProgram, "-e"}, "");
   if (!execucao.Ok())
-    throw Exception(std::string("Programa \"") + kPrinterListProgram + "\" não localizado!");
+    return Status::Failure(std::string("Programa \"") + kPrinterListProgram + "\" não localizado!");
   const CommandResult& lista = execucao.Value();
   if (lista.exitCode != 0)
-    throw Exception(std::string("Erro ao listar as impressoras (") + kPrinterListProgram +
-                    ", código " + std::to_string(lista.exitCode) +
-                    "): " + Trim(Texto(lista.output)));
+    return Status::Failure(std::string("Erro ao listar as impressoras (") + kPrinterListProgram +
+                           ", código " + std::to_string(lista.exitCode) +
+                           "): " + Trim(Texto(lista.output)));
   return Nomes(Texto(lista.output));
 }
 
@@ -116,9 +115,11 @@ std::string NetworkPrinterUri(std::string_view name) {
   return uri + "._ipp._tcp.local/";
 }
 
-AddPrinterResult AddNetworkPrinter(const std::string& name) {
-  AddPrinterResult resultado;
-  if (!IsPrinterQueueName(name)) return resultado;
+Result<AddPrinterResult> AddNetworkPrinter(const std::string& name) {
+  if (!IsPrinterQueueName(name))
+    return Status::Failure("Nome de impressora \"" + name +
+                           "\" não aceito pelo sistema de impressão: até 127 bytes, sem espaços, "
+                           "caracteres de controle nem os caracteres / \\ ? ' \" # @.");
 
   // The name is joined to its option so that a name that starts with "-" can
   // never be read as another option. "-E" after the queue enables it and
@@ -128,11 +129,9 @@ AddPrinterResult AddNetworkPrinter(const std::string& name) {
   const Result<CommandResult> execucao = RunProgram(
       {kPrinterAddProgram, "-p" + name, "-E", "-v", NetworkPrinterUri(name), "-m", "everywhere"},
       "");
-  if (!execucao.Ok()) {
-    resultado.status = AddPrinterResult::Status::kProgramMissing;
-    return resultado;
-  }
-  resultado.status = AddPrinterResult::Status::kFinished;
+  if (!execucao.Ok())
+    return Status::Failure(std::string("Arquivo \"") + kPrinterAddProgram + "\" não localizado!");
+  AddPrinterResult resultado;
   resultado.exitCode = execucao.Value().exitCode;
   resultado.output = Trim(Texto(execucao.Value().output));
   return resultado;
