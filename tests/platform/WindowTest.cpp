@@ -2,13 +2,17 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -384,6 +388,43 @@ TEST_F(WindowTest, TheStepTakesTheGroupOfTheCredentialsOwner) {
       EXPECT_EQ(Failure(step), NoDesktopUser(o.refusal)) << o.uid << ":" << o.gid;
   }
   std::filesystem::remove(copy);
+}
+
+// A step whose child cannot be confined (here, without the right to make a
+// network namespace) fails, saying why, and ends nothing.
+TEST_F(WindowTest, AStepThatCannotBeConfinedFailsAndEndsNothing) {
+  TestWindow window("MarvexSemConfinar", TestWindow::Behaviour::kIgnoresClose);
+  const std::string failure = testing::RunInChild([] {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[2] = {};
+    if (::syscall(SYS_capget, &header, caps) != 0) _exit(1);
+    caps[CAP_SYS_ADMIN / 32].effective &= ~(1u << (CAP_SYS_ADMIN % 32));
+    caps[CAP_SYS_ADMIN / 32].permitted &= ~(1u << (CAP_SYS_ADMIN % 32));
+    if (::syscall(SYS_capset, &header, caps) != 0) _exit(1);
+    const Result<WindowStepReport> step = EndByClass("MarvexSemConfinar");
+    return step.Ok()
+               ? std::string("relatou ") + std::to_string(static_cast<int>(step.Value().result))
+               : step.Why();
+  });
+  EXPECT_EQ(failure, "A etapa da janela não pôde ser executada (unshare(CLONE_NEWNET): " +
+                         std::string(std::strerror(EPERM)) + ").");
+  EXPECT_FALSE(window.WaitForExit(milliseconds(100)).has_value());
+  EXPECT_TRUE(Answer(WindowExists(window.window())));
+}
+
+// A server that takes none of the credentials given refuses the connection:
+// the step and the calls made here fail, saying so, and nothing is ended.
+TEST_F(WindowTest, AServerThatRefusesTheConnectionFailsTheStepAndTheCalls) {
+  TestWindow window("MarvexRecusada", TestWindow::Behaviour::kIgnoresClose);
+  testing::TempDir dir;
+  const std::filesystem::path wrong = dir.path() / "Xauthority";
+  std::ofstream(wrong) << "credenciais que o servidor não conhece";
+  ASSERT_EQ(::chown(wrong.c_str(), testing::DesktopUid(), testing::DesktopGid()), 0);
+  ScopedEnv authority("XAUTHORITY", wrong.string());
+  const std::string refused = "O servidor X \"" + display->name() + "\" recusou a conexão";
+  EXPECT_EQ(Failure(EndByClass("MarvexRecusada")), refused + ": nenhum processo foi finalizado.");
+  EXPECT_EQ(FindTopLevelWindow("MarvexRecusada").Why(), refused + ".");
+  EXPECT_FALSE(window.WaitForExit(milliseconds(100)).has_value());
 }
 
 // A display through the network cannot be verified: it is refused before
