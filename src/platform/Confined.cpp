@@ -80,6 +80,7 @@ void WriteAll(int fd, const std::string& text) {
   _exit(0);
 }
 
+// How the wait for the child's answer ended (kFailed: the wait itself, errno).
 enum class Read { kAnswered, kTimeLimit, kAbandoned, kFailed };
 
 // Reads the child's answer until it closes its end, the deadline passes or

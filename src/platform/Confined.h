@@ -41,9 +41,9 @@ struct [[nodiscard]] ConfinedResult {
 // and any process it started are ended with SIGKILL when `limit` passes on
 // the steady clock. Blocks the caller until then, or until the calling
 // thread is abandoned. The call fails (platform/Status.h), saying why, when
-// the child could not be made or confined, or gave no answer. Raises EResourceExhausted when this
-// process lacks the descriptor or the process the child needs (the child, if made, is ended and
-// reaped first).
+// the child could not be made or confined, or gave no answer. Raises
+// EResourceExhausted when this process lacks the descriptor or the process
+// the child needs (the child, if made, is ended and reaped first).
 Result<ConfinedResult> RunConfined(const ConfinedAccount& account, Milliseconds limit,
                                    const std::function<std::string()>& body);
 
