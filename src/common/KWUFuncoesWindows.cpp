@@ -98,11 +98,11 @@ TTextoLog SituacaoDoComando(const platform::CommandResult& resultado,
         "O comando não terminou dentro do limite de {} e foi finalizado com o seu "
         "grupo de processos{}",
         DescreveLimite(limite), kForaDoGrupo);
-  if (!resultado.runError.empty())
+  if (!resultado.run.Ok())
     return TextoLog(
         "Não foi possível acompanhar o comando até o fim ({}) e ele foi finalizado com "
         "o seu grupo de processos{}",
-        resultado.runError, kForaDoGrupo);
+        resultado.run.Why(), kForaDoGrupo);
   if (resultado.signal != 0)
     return TextoLog("O comando foi terminado pelo sinal {}.",
                     platform::SignalName(resultado.signal));
@@ -136,11 +136,11 @@ TTextoLog FimDaSaida(const platform::CommandResult& resultado) {
 // What becomes of the programs the command left running when their output
 // cannot be read on, empty when it can (or nothing was left).
 TTextoLog SaidaAbandonada(const platform::CommandResult& resultado) {
-  if (resultado.leftOutputError.empty()) return TextoLog("");
+  if (resultado.leftOutput.Ok()) return TextoLog("");
   return TextoLog(
       "Não foi possível continuar lendo a saída dos programas que o comando deixou em "
       "execução ({}): eles terminam pelo sinal SIGPIPE quando escreverem nela.",
-      resultado.leftOutputError);
+      resultado.leftOutput.Why());
 }
 
 // The log's account of a command that did not succeed (empty when it did):
@@ -159,9 +159,10 @@ TTextoLog FalhaDoComando(const platform::CommandResult& resultado,
 std::string TFuncoesWindows::GetSaidaComandoDOS(const std::string& pComando,
                                                 const std::string& pDiretorioTrabalho) {
   if (Trim(pComando).empty()) return "";
-  const platform::CommandResult resultado = platform::RunCommandLine(pComando, pDiretorioTrabalho);
-  if (!resultado.started) return "";
-  return TextoDaSaida(resultado.output);
+  const platform::Result<platform::CommandResult> resultado =
+      platform::RunCommandLine(pComando, pDiretorioTrabalho);
+  if (!resultado.Ok()) return "";
+  return TextoDaSaida(resultado.Value().output);
 }
 
 void TFuncoesWindows::ExecutaComando(const std::string& pComando) {
@@ -174,14 +175,14 @@ void TFuncoesWindows::ExecutaComando(const std::string& pComando,
   try {
     if (Trim(pComando).empty()) throw Exception("Comando não informado!");
     const std::string pasta = DiretorioExecutavel();
-    const platform::CommandResult resultado =
+    const platform::Result<platform::CommandResult> resultado =
         platform::RunCommandLineBounded(pComando, pasta, pLimite);
-    if (!resultado.started)
+    if (!resultado.Ok())
       throw Exception("Não foi possível iniciar o comando na pasta \"" + pasta +
-                      "\": " + resultado.startError);
+                      "\": " + resultado.Why());
     // An abandoned thread says nothing more: the command was killed for it.
     if (platform::ThreadAbandoned()) return;
-    erro = FalhaDoComando(resultado, pLimite);
+    erro = FalhaDoComando(resultado.Value(), pLimite);
     if (erro.Vazio()) return;
   } catch (const platform::EResourceExhausted&) {
     // The monitor's own lack, not the command's failure: its caller ends
@@ -259,9 +260,11 @@ std::string TFuncoesWindows::PortaUtilizadaImpressora(const std::string& pNomeIm
   // The name is data: it goes to the look-up as one argument, joined to its
   // option so that a name starting with "-" cannot pass for another option,
   // and never through a command interpreter.
-  const platform::CommandResult resultado =
+  const platform::Result<platform::CommandResult> resultado =
       platform::RunProgram({"lpstat", "-v" + pNomeImpressora}, TempPath());
-  const std::string saida = resultado.exitCode == 0 ? TextoDaSaida(resultado.output) : "";
+  const std::string saida = resultado.Ok() && resultado.Value().exitCode == 0
+                                ? TextoDaSaida(resultado.Value().output)
+                                : "";
   if (Trim(saida).empty())
     throw Exception("Impressora \"" + pNomeImpressora + "\" não localizada!");
 
@@ -290,17 +293,15 @@ TTextoLog Processo(const platform::WindowStepReport& relato) {
 
 }  // namespace
 
-// The outcomes that mean the step failed (it could not act on what it was
-// asked) are raised, for the caller to log as a failed step.
-void TFuncoesWindows::RegistraEtapaJanela(const platform::WindowStepReport& relato,
-                                          const std::string& pAlvo) {
-  // The class comes from the settings, the display's name and the details
-  // from the environment and the system: all outside text.
-  const std::string display = TextoExterno(relato.display);
-  const std::string detalhe = TextoExterno(relato.detail);
-  const std::string servidor = "O servidor X \"" + display + "\"";
+// A step that failed (it could not act on what it was asked) is raised, for
+// the caller to log as a failed step, as is one that ran out of time.
+void TFuncoesWindows::RegistraEtapaJanela(
+    const platform::Result<platform::WindowStepReport>& pEtapa, const std::string& pAlvo) {
+  // The display's name and the details in a failure come from the
+  // environment and the system: outside text.
+  if (!pEtapa.Ok()) throw Exception(TextoExterno(pEtapa.Why()));
+  const platform::WindowStepReport& relato = pEtapa.Value();
   constexpr TTextoProprio kNada = ": nenhum processo foi finalizado.";
-  const std::string nada(kNada.Texto());
   switch (relato.result) {
     case Resultado::kNoDisplay:
       RegistraLog(TextoLog("Nenhum servidor X definido (DISPLAY){}", kNada), true);
@@ -330,19 +331,10 @@ void TFuncoesWindows::RegistraEtapaJanela(const platform::WindowStepReport& rela
                            Processo(relato)),
                   true);
       return;
-    case Resultado::kNoDesktopUser:
-      throw Exception("O usuário da sessão gráfica não é conhecido (" + detalhe + ")" + nada);
-    case Resultado::kServerNotVerified:
-      throw Exception(servidor + " não pôde ser verificado (" + detalhe + ")" + nada);
-    case Resultado::kConnectionRefused: throw Exception(servidor + " recusou a conexão" + nada);
-    case Resultado::kConnectionLost:
-      throw Exception("A conexão com o servidor X \"" + display + "\" foi perdida.");
     case Resultado::kTimeLimit:
       throw Exception("A etapa da janela excedeu o limite de " +
                       DescreveLimite(kLimiteEtapaJanela) + " e foi interrompida.");
     case Resultado::kAbandoned: return;
-    case Resultado::kFailed:
-      throw Exception("A etapa da janela não pôde ser executada (" + detalhe + ").");
   }
 }
 

@@ -93,7 +93,7 @@ class TFuncoesWindows {
   // Logs what the window step reported for the window `pAlvo` ("1234",
   // "da classe \"X\""), or raises it when the step failed. The program's
   // name, the class, the display's name and the details are outside text.
-  static void RegistraEtapaJanela(const platform::WindowStepReport& pRelato,
+  static void RegistraEtapaJanela(const platform::Result<platform::WindowStepReport>& pEtapa,
                                   const std::string& pAlvo);
 };
 

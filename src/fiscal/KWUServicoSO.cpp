@@ -53,18 +53,10 @@ TTextoLog MensagemDe(std::exception_ptr erro) {
 // added the printer. What a failed add program wrote goes to the log first, as
 // an entry of its own, so that the failure's entry keeps its exact text.
 void AdicionaConexao(const std::string& pNomeImpressora) {
-  using Status = platform::AddPrinterResult::Status;
-  const platform::AddPrinterResult execucao = platform::AddNetworkPrinter(pNomeImpressora);
-  switch (execucao.status) {
-    case Status::kInvalidName:
-      throw Exception("Nome de impressora \"" + pNomeImpressora +
-                      "\" não aceito pelo sistema de impressão: até 127 bytes, sem espaços, "
-                      "caracteres de controle nem os caracteres / \\ ? ' \" # @.");
-    case Status::kProgramMissing:
-      throw Exception(std::string("Arquivo \"") + platform::kPrinterAddProgram +
-                      "\" não localizado!");
-    case Status::kFinished: break;
-  }
+  const platform::Result<platform::AddPrinterResult> instalacao =
+      platform::AddNetworkPrinter(pNomeImpressora);
+  if (!instalacao.Ok()) throw Exception(instalacao.Why());
+  const platform::AddPrinterResult& execucao = instalacao.Value();
   // Unlike the shell's start of a program, the add program's end tells
   // whether the printer was added, so a failure is reported at once, with
   // the program's own words, instead of after the whole wait.
@@ -82,8 +74,10 @@ void AdicionaConexao(const std::string& pNomeImpressora) {
 }  // namespace
 
 TImpressoraList TServicoSO::ConsultaImpressora() {
+  const platform::Result<std::vector<std::string>> nomes = platform::PrinterNames();
+  if (!nomes.Ok()) throw Exception(nomes.Why());
   TImpressoraList lista;
-  for (const std::string& nome : platform::PrinterNames()) {
+  for (const std::string& nome : nomes.Value()) {
     auto impressora = std::make_unique<TImpressora>("");
     impressora->Nome = nome;
     lista.push_back(std::move(impressora));
@@ -94,7 +88,9 @@ TImpressoraList TServicoSO::ConsultaImpressora() {
 bool TServicoSO::ImpressoraValida(const std::string& pNomeImpressora) {
   if (Trim(pNomeImpressora).empty()) return false;
   try {
-    for (const std::string& nome : platform::PrinterNames())
+    const platform::Result<std::vector<std::string>> nomes = platform::PrinterNames();
+    if (!nomes.Ok()) throw Exception(nomes.Why());
+    for (const std::string& nome : nomes.Value())
       if (MesmoNome(nome, pNomeImpressora)) return true;
     RegistraLog(TextoLog("Impressora: \"{}\" não localizada!", pNomeImpressora), true);
   } catch (...) {

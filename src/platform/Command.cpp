@@ -448,18 +448,15 @@ End ReadUntilEnd(int outputFd, int childFd, Output& output, const Deadline& dead
   }
 }
 
-CommandResult NotStarted(int error) {
-  CommandResult result;
-  result.startError = std::generic_category().message(error);
-  return result;
-}
+// The failure for system error `error`, with the system's own reason.
+Status SystemFailure(int error) { return Status::Failure(std::generic_category().message(error)); }
 
 // A child whose set-up failed is not started: the command fails with the
 // system's reason, or, when memory ran out, the lack is the monitor's and
 // passes as such (std::bad_alloc, as from any other allocation).
-CommandResult SetUpFailed(int error) {
+Status SetUpFailed(int error) {
   if (error == ENOMEM) throw std::bad_alloc();
-  return NotStarted(error);
+  return SystemFailure(error);
 }
 
 // How much of a run's output is kept, and until when it may run.
@@ -468,13 +465,13 @@ struct Bounds {
   Deadline deadline;
 };
 
-CommandResult Run(const std::string& program, const std::vector<std::string>& arguments,
-                  const std::string& workingFolder, const Bounds& bounds) {
+Result<CommandResult> Run(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::string& workingFolder, const Bounds& bounds) {
   tSetUpCalls = 0;
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) {
     if (IsDescriptorExhaustion(errno)) RaiseResourceExhausted(errno, "executar um comando");
-    return NotStarted(errno);
+    return SystemFailure(errno);
   }
   Fd readEnd(ends[0]), writeEnd(ends[1]);
   // Only our end reads without waiting: the child's end stays as programs
@@ -502,24 +499,23 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
   // command's.
   if (IsDescriptorExhaustion(error) || error == EAGAIN)
     RaiseResourceExhausted(error, "criar o processo de um comando");
-  if (error != 0) return NotStarted(error);
+  if (error != 0) return SystemFailure(error);
   Child child(pid);
   // The unreaped child cannot be another process, so its descriptor is sure.
   // (By number: this C library's header declares the call without C linkage.)
   Fd childFd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
   CommandResult result;
-  result.started = true;
   Output output(bounds.keep);
   if (childFd.get() < 0) {
     // The child goes with `child`, killed with its group.
     if (IsDescriptorExhaustion(errno)) RaiseResourceExhausted(errno, "acompanhar um comando");
-    if (errno != ESRCH) return NotStarted(errno);
+    if (errno != ESRCH) return SystemFailure(errno);
     // Not even a zombie is left: the child already ended and the system
     // reaped it (SIGCHLD ignored). What it wrote is in the pipe; its status
     // is unknown.
     child.Forget();
     if (ReadAvailable(readEnd.get(), output) == Pipe::kOpen)
-      result.leftOutputError = LeftOutputDrain::Take(readEnd).Why();
+      result.leftOutput = LeftOutputDrain::Take(readEnd);
     output.MoveTo(result);
     return result;
   }
@@ -529,7 +525,7 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
   // with its group (by `child`) and the lack is the monitor's.
   if (end == End::kFailed && IsDescriptorExhaustion(errno))
     RaiseResourceExhausted(errno, "acompanhar um comando");
-  if (end == End::kFailed) result.runError = std::generic_category().message(errno);
+  if (end == End::kFailed) result.run = SystemFailure(errno);
   // Ended here: the group goes before the pipe is emptied, so that nothing
   // of it still writes meanwhile. What was written before is kept, as at a
   // normal end.
@@ -542,7 +538,7 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
   // program the command left running may write there for ever. Whatever
   // still holds the pipe then keeps running and writing: the drain reads on.
   if (outputOpen && ReadAvailable(readEnd.get(), output) == Pipe::kOpen)
-    result.leftOutputError = LeftOutputDrain::Take(readEnd).Why();
+    result.leftOutput = LeftOutputDrain::Take(readEnd);
   if (end == End::kEnded && status) {
     result.exitCode = WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
     result.signal = WIFSIGNALED(*status) ? WTERMSIG(*status) : 0;
@@ -553,20 +549,21 @@ CommandResult Run(const std::string& program, const std::vector<std::string>& ar
 
 }  // namespace
 
-CommandResult RunCommandLine(const std::string& commandLine, const std::string& workingFolder) {
+Result<CommandResult> RunCommandLine(const std::string& commandLine,
+                                     const std::string& workingFolder) {
   return Run("/bin/sh", {"/bin/sh", "-c", commandLine}, workingFolder, Bounds{});
 }
 
-CommandResult RunCommandLineBounded(const std::string& commandLine,
-                                    const std::string& workingFolder,
-                                    std::chrono::milliseconds timeLimit) {
+Result<CommandResult> RunCommandLineBounded(const std::string& commandLine,
+                                            const std::string& workingFolder,
+                                            std::chrono::milliseconds timeLimit) {
   const Bounds bounds{kKeptOutputTail, std::chrono::steady_clock::now() + timeLimit};
   return Run("/bin/sh", {"/bin/sh", "-c", commandLine}, workingFolder, bounds);
 }
 
-CommandResult RunProgram(const std::vector<std::string>& arguments,
-                         const std::string& workingFolder) {
-  if (arguments.empty()) return NotStarted(EINVAL);
+Result<CommandResult> RunProgram(const std::vector<std::string>& arguments,
+                                 const std::string& workingFolder) {
+  if (arguments.empty()) return SystemFailure(EINVAL);
   return Run(arguments.front(), arguments, workingFolder, Bounds{});
 }
 

@@ -18,11 +18,15 @@
 //
 // A program whose set-up fails (its attributes, streams, folder or the
 // closing of every other descriptor could not be arranged) is not started:
-// the command fails with the system's reason. A run that fails because this
-// process lacks a descriptor (EMFILE, ENFILE), a process or a thread (EAGAIN)
-// raises EResourceExhausted, and one that lacks memory std::bad_alloc, never a
-// result: the lack is this process's, not the command's. A program it started by then
-// is killed with its group and reaped, unless it had already ended by itself.
+// the call fails (platform/Status.h) with the system's reason, as it does
+// when the started program cannot even be watched (it is then killed with
+// its group). Otherwise the call gives a report of how the program ran,
+// whatever its end. A run that fails because this process lacks a
+// descriptor (EMFILE, ENFILE), a process or a thread (EAGAIN) raises
+// EResourceExhausted, and one that lacks memory std::bad_alloc, never a
+// result: the lack is this process's, not the command's. A program it
+// started by then is killed with its group and reaped, unless it had
+// already ended by itself.
 //
 // A bounded run (RunCommandLineBounded) also ends at a time limit, measured
 // on the steady clock (a change of the wall clock neither shortens nor
@@ -38,6 +42,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Status.h"
+
 namespace marvex::platform {
 
 // The name of the one thread that reads what programs left running write.
@@ -47,49 +53,50 @@ inline constexpr char kDrainThreadName[] = "command-drain";
 // each holds one descriptor of this process for as long as they keep that
 // output. Past it, the next command's left-over output is not read on (its
 // programs die of SIGPIPE at their next write to it) and the call says so
-// in leftOutputError; the outputs already taken are read on as before, and
+// in `leftOutput`; the outputs already taken are read on as before, and
 // each one whose programs let it go makes room for another.
 inline constexpr size_t kMostLeftOutputs = 16;
 
 // The most output a bounded run keeps: its last 64 KiB.
 inline constexpr size_t kKeptOutputTail = 64 * 1024;
 
+// How a program that started ran: a report, not a failure.
 struct [[nodiscard]] CommandResult {
-  bool started = false;         // false when the program could not be started at all
-  std::string startError;       // why not: the system's reason ("" when it started)
-  std::string output;           // the raw bytes written to standard output and error
-  int exitCode = -1;            // the exit status; -1 when it did not exit by itself or
-                                // the system could not tell (SIGCHLD ignored)
-  int signal = 0;               // the signal that ended the program by itself, else 0
-  bool timedOut = false;        // killed, with its process group, at the time limit
-  std::string runError;         // why the program could not be followed to its end
-                                // (killed then, with its group); "" otherwise
-  uint64_t outputDropped = 0;   // bytes read and dropped before `output` (bounded runs)
-  std::string leftOutputError;  // why the output that programs left running still hold
-                                // could not be read on after the call (they may die of
-                                // SIGPIPE at their next write); "" otherwise
+  std::string output;                     // the raw bytes written to standard output and error
+  int exitCode = -1;                      // the exit status; -1 when it did not exit by itself or
+                                          // the system could not tell (SIGCHLD ignored)
+  int signal = 0;                         // the signal that ended the program by itself, else 0
+  bool timedOut = false;                  // killed, with its process group, at the time limit
+  Status run = Status::Success();         // why the program could not be followed to its end
+                                          // (killed then, with its group); Ok() otherwise
+  uint64_t outputDropped = 0;             // bytes read and dropped before `output` (bounded runs)
+  Status leftOutput = Status::Success();  // why the output that programs left running still
+                                          // hold could not be read on after the call (they
+                                          // may die of SIGPIPE at their next write)
 };
 
 // Runs `commandLine` through the command interpreter ("/bin/sh -c") in the
 // folder `workingFolder` (the current folder when empty). A folder that does
 // not exist means the command does not start, as does a command line longer
-// than the system passes to a program. The output is what was written until
+// than the system passes to a program: the call then fails with the system's
+// reason ("No such file or directory"). The output is what was written until
 // the interpreter ended, with what the pipe already held then, kept whole.
-CommandResult RunCommandLine(const std::string& commandLine, const std::string& workingFolder);
+Result<CommandResult> RunCommandLine(const std::string& commandLine,
+                                     const std::string& workingFolder);
 
 // The same, bounded: ended with its process group once `timeLimit` has
 // passed (timedOut set), and with only the last kKeptOutputTail bytes of its
 // output kept (outputDropped counts the bytes before them).
-CommandResult RunCommandLineBounded(const std::string& commandLine,
-                                    const std::string& workingFolder,
-                                    std::chrono::milliseconds timeLimit);
+Result<CommandResult> RunCommandLineBounded(const std::string& commandLine,
+                                            const std::string& workingFolder,
+                                            std::chrono::milliseconds timeLimit);
 
 // Runs the program `arguments[0]` (looked up on PATH when it holds no "/")
 // with exactly `arguments`, without a command interpreter, so no argument is
-// ever read as shell syntax. An empty vector starts nothing ("Invalid
-// argument").
-CommandResult RunProgram(const std::vector<std::string>& arguments,
-                         const std::string& workingFolder);
+// ever read as shell syntax. An empty vector starts nothing: the call fails
+// ("Invalid argument").
+Result<CommandResult> RunProgram(const std::vector<std::string>& arguments,
+                                 const std::string& workingFolder);
 
 // Makes the `call`-th (from 1) system call that sets up each program to
 // start (its attributes, its streams, its folder, the pipe it writes to)

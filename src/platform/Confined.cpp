@@ -80,43 +80,41 @@ void WriteAll(int fd, const std::string& text) {
   _exit(0);
 }
 
+// How the wait for the child's answer ended (kFailed: the wait itself, errno).
+enum class Read { kAnswered, kTimeLimit, kAbandoned, kFailed };
+
 // Reads the child's answer until it closes its end, the deadline passes or
 // the thread is abandoned.
-ConfinedResult::End ReadAnswer(int fd, std::chrono::steady_clock::time_point deadline,
-                               std::string& text) {
+Read ReadAnswer(int fd, std::chrono::steady_clock::time_point deadline, std::string& text) {
   for (;;) {
     const auto left =
         std::chrono::ceil<Milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-    if (left <= 0) return ConfinedResult::End::kTimeLimit;
+    if (left <= 0) return Read::kTimeLimit;
     pollfd watched{fd, POLLIN, 0};
     const int ready = PollAbandonable(&watched, 1, static_cast<int>(std::min<long>(left, 1 << 30)));
-    if (ThreadAbandoned()) return ConfinedResult::End::kAbandoned;
+    if (ThreadAbandoned()) return Read::kAbandoned;
     if (ready < 0 && errno == EINTR) continue;
-    if (ready < 0) return ConfinedResult::End::kFailed;
+    if (ready < 0) return Read::kFailed;
     if (ready == 0) continue;  // the deadline is checked above
     char buffer[4096];
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return ConfinedResult::End::kAnswered;
+    if (n <= 0) return Read::kAnswered;
     if (text.size() < kMaxAnswer) text.append(buffer, static_cast<size_t>(n));
   }
 }
 
 }  // namespace
 
-ConfinedResult RunConfined(const ConfinedAccount& account, Milliseconds limit,
-                           const std::function<std::string()>& body) {
-  ConfinedResult result;
-  if (account.uid == 0 || account.gid == 0) {
-    result.answer = "a conta de execução não pode ser a do root";
-    return result;
-  }
+Result<ConfinedResult> RunConfined(const ConfinedAccount& account, Milliseconds limit,
+                                   const std::function<std::string()>& body) {
+  if (account.uid == 0 || account.gid == 0)
+    return Status::Failure("a conta de execução não pode ser a do root");
   const auto deadline = std::chrono::steady_clock::now() + limit;
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) {
     if (IsDescriptorExhaustion(errno)) RaiseResourceExhausted(errno, "criar o processo auxiliar");
-    result.answer = std::string("pipe: ") + std::strerror(errno);
-    return result;
+    return Status::Failure(std::string("pipe: ") + std::strerror(errno));
   }
   Fd readEnd(ends[0]), writeEnd(ends[1]);
   const pid_t parent = ::getpid();
@@ -125,8 +123,7 @@ ConfinedResult RunConfined(const ConfinedAccount& account, Milliseconds limit,
     const int error = errno;
     // No process left to this account: the monitor's own lack.
     if (error == EAGAIN) RaiseResourceExhausted(error, "criar o processo auxiliar");
-    result.answer = std::string("fork: ") + std::strerror(error);
-    return result;
+    return Status::Failure(std::string("fork: ") + std::strerror(error));
   }
   if (pid == 0) {
     readEnd.Reset();
@@ -136,11 +133,11 @@ ConfinedResult RunConfined(const ConfinedAccount& account, Milliseconds limit,
   // Also here, so that the group exists before anything may need to end it.
   ::setpgid(pid, pid);
   std::string text;
-  result.end = ReadAnswer(readEnd.get(), deadline, text);
+  const Read read = ReadAnswer(readEnd.get(), deadline, text);
+  const int readError = read == Read::kFailed ? errno : 0;
   // The wait needs a descriptor of its own: without one, the lack is the
   // monitor's, raised once the child is ended.
-  const int waitFailure =
-      result.end == ConfinedResult::End::kFailed && IsDescriptorExhaustion(errno) ? errno : 0;
+  const int waitFailure = IsDescriptorExhaustion(readError) ? readError : 0;
   readEnd.Reset();
   // The child and whatever it started end here in every case; until the
   // child is reaped its id, and so its group's, cannot be reused.
@@ -150,15 +147,15 @@ ConfinedResult RunConfined(const ConfinedAccount& account, Milliseconds limit,
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   if (waitFailure != 0) RaiseResourceExhausted(waitFailure, "acompanhar o processo auxiliar");
-  if (result.end != ConfinedResult::End::kAnswered) return result;
-  if (text.empty()) {
-    result.end = ConfinedResult::End::kFailed;
-    result.answer = "o processo auxiliar terminou sem resposta";
-  } else {
-    result.end = text[0] == kAnswer ? ConfinedResult::End::kAnswered : ConfinedResult::End::kFailed;
-    result.answer = text.substr(1);
+  switch (read) {
+    case Read::kTimeLimit: return ConfinedResult{ConfinedResult::End::kTimeLimit, ""};
+    case Read::kAbandoned: return ConfinedResult{ConfinedResult::End::kAbandoned, ""};
+    case Read::kFailed: return Status::Failure(std::string("poll: ") + std::strerror(readError));
+    case Read::kAnswered: break;
   }
-  return result;
+  if (text.empty()) return Status::Failure("o processo auxiliar terminou sem resposta");
+  if (text[0] != kAnswer) return Status::Failure(text.substr(1));
+  return ConfinedResult{ConfinedResult::End::kAnswered, text.substr(1)};
 }
 
 }  // namespace marvex::platform

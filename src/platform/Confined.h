@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/Clock.h"
+#include "platform/Status.h"
 
 namespace marvex::platform {
 
@@ -23,14 +24,14 @@ struct ConfinedAccount {
   gid_t gid = 0;
 };
 
+// How a confined run ended: a report, not a failure.
 struct [[nodiscard]] ConfinedResult {
   enum class End {
     kAnswered,   // the body ran to its end; `answer` is what it returned
     kTimeLimit,  // the limit passed: the child and everything it started were ended
     kAbandoned,  // the calling thread was abandoned: the child was ended at once
-    kFailed,     // the child could not be started or confined; `answer` says why
   };
-  End end = End::kFailed;
+  End end = End::kAnswered;
   std::string answer;
 };
 
@@ -39,10 +40,11 @@ struct [[nodiscard]] ConfinedResult {
 // descriptors but the standard three. The child runs only `body`, then ends; it
 // and any process it started are ended with SIGKILL when `limit` passes on
 // the steady clock. Blocks the caller until then, or until the calling
-// thread is abandoned. Raises EResourceExhausted when this process lacks the
-// descriptor or the process the child needs (the child, if made, is ended
-// and reaped first).
-ConfinedResult RunConfined(const ConfinedAccount& account, Milliseconds limit,
-                           const std::function<std::string()>& body);
+// thread is abandoned. The call fails (platform/Status.h), saying why, when
+// the child could not be made or confined, or gave no answer. Raises
+// EResourceExhausted when this process lacks the descriptor or the process
+// the child needs (the child, if made, is ended and reaped first).
+Result<ConfinedResult> RunConfined(const ConfinedAccount& account, Milliseconds limit,
+                                   const std::function<std::string()>& body);
 
 }  // namespace marvex::platform

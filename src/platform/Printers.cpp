@@ -4,7 +4,6 @@
 
 #include "platform/CodePage.h"
 #include "platform/Command.h"
-#include "platform/Exception.h"
 
 namespace marvex::platform {
 namespace {
@@ -54,16 +53,17 @@ bool Unreserved(unsigned char c) {
 
 }  // namespace
 
-std::vector<std::string> PrinterNames() {
+Result<std::vector<std::string>> PrinterNames() {
   // "-e" names every destination, queues and printers found on the network
   // alike, one to a line and nothing else: what can be printed to by name.
-  const CommandResult listing = RunProgram({kPrinterListProgram, "-e"}, "");
-  if (!listing.started)
-    throw Exception(std::string("Programa \"") + kPrinterListProgram + "\" não localizado!");
+  const Result<CommandResult> run = RunProgram({kPrinterListProgram, "-e"}, "");
+  if (!run.Ok())
+    return Status::Failure(std::string("Programa \"") + kPrinterListProgram + "\" não localizado!");
+  const CommandResult& listing = run.Value();
   if (listing.exitCode != 0)
-    throw Exception(std::string("Erro ao listar as impressoras (") + kPrinterListProgram +
-                    ", código " + std::to_string(listing.exitCode) +
-                    "): " + Trim(AsText(listing.output)));
+    return Status::Failure(std::string("Erro ao listar as impressoras (") + kPrinterListProgram +
+                           ", código " + std::to_string(listing.exitCode) +
+                           "): " + Trim(AsText(listing.output)));
   return Names(AsText(listing.output));
 }
 
@@ -115,25 +115,25 @@ std::string NetworkPrinterUri(std::string_view name) {
   return uri + "._ipp._tcp.local/";
 }
 
-AddPrinterResult AddNetworkPrinter(const std::string& name) {
-  AddPrinterResult result;
-  if (!IsPrinterQueueName(name)) return result;
+Result<AddPrinterResult> AddNetworkPrinter(const std::string& name) {
+  if (!IsPrinterQueueName(name))
+    return Status::Failure("Nome de impressora \"" + name +
+                           "\" não aceito pelo sistema de impressão: até 127 bytes, sem espaços, "
+                           "caracteres de controle nem os caracteres / \\ ? ' \" # @.");
 
   // The name is joined to its option so that a name that starts with "-" can
   // never be read as another option. "-E" after the queue enables it and
   // makes it accept jobs (before "-p" it would mean encryption instead);
   // "-m everywhere" builds the queue's driver from what the printer itself
   // says it can do, as Windows takes the driver from the print server.
-  const CommandResult run = RunProgram(
+  const Result<CommandResult> run = RunProgram(
       {kPrinterAddProgram, "-p" + name, "-E", "-v", NetworkPrinterUri(name), "-m", "everywhere"},
       "");
-  if (!run.started) {
-    result.status = AddPrinterResult::Status::kProgramMissing;
-    return result;
-  }
-  result.status = AddPrinterResult::Status::kFinished;
-  result.exitCode = run.exitCode;
-  result.output = Trim(AsText(run.output));
+  if (!run.Ok())
+    return Status::Failure(std::string("Arquivo \"") + kPrinterAddProgram + "\" não localizado!");
+  AddPrinterResult result;
+  result.exitCode = run.Value().exitCode;
+  result.output = Trim(AsText(run.Value().output));
   return result;
 }
 

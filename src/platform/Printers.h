@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Status.h"
+
 namespace marvex::platform {
 
 // The program that lists destinations, and the one that adds a queue.
@@ -18,22 +20,18 @@ inline constexpr const char* kPrinterAddProgram = "lpadmin";
 
 // The names of every destination the print system offers (its queues and the
 // network printers it has found, "name/instance" for an instance), in the
-// order it lists them. Raises marvex::Exception when the list cannot be read:
-// the list program is missing, fails or is abandoned.
-std::vector<std::string> PrinterNames();
+// order it lists them. The call fails (platform/Status.h), saying why in
+// words fit for the log, when the list cannot be read: the list program is
+// missing, fails or is abandoned.
+Result<std::vector<std::string>> PrinterNames();
 
 // True when `name` can name a print queue: 1 to 127 bytes, none of them a
 // control character, space, DEL, "/", "\", "?", "'", "\"", "#" or "@" (the
 // print system reads "queue@host" as a queue of another server).
 bool IsPrinterQueueName(std::string_view name);
 
+// How the add program ran: a report, not a failure.
 struct [[nodiscard]] AddPrinterResult {
-  enum class Status {
-    kInvalidName,     // the name cannot name a queue; nothing was run
-    kProgramMissing,  // the add program could not be started
-    kFinished,        // the add program ran; see exitCode
-  };
-  Status status = Status::kInvalidName;
   int exitCode = -1;   // 0 when the queue was added; -1 when killed or abandoned
   std::string output;  // what the program wrote, for the log
 };
@@ -41,8 +39,10 @@ struct [[nodiscard]] AddPrinterResult {
 // Adds (or re-points) the local queue `name`, enabled and accepting jobs, that
 // prints driverless (IPP Everywhere) to the network printer published on the
 // local network (DNS-SD) under the same name: the connection to a network
-// printer by its name. Blocks until the add program ends.
-AddPrinterResult AddNetworkPrinter(const std::string& name);
+// printer by its name. Blocks until the add program ends. The call fails
+// (platform/Status.h), saying why in words fit for the log, when the name
+// cannot name a queue (nothing is run) or the add program cannot be started.
+Result<AddPrinterResult> AddNetworkPrinter(const std::string& name);
 
 // The name of the software printer that a queue's device stands for, or ""
 // when the device is a real one: "CUPS-PDF" for the PDF writer ("cups-pdf:"),

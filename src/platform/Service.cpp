@@ -133,9 +133,10 @@ bool SystemdRuns() { return fs::is_directory("/run/systemd/system"); }
 // standard error, where the person installing reads it.
 int Systemctl(std::vector<std::string> args, bool silent) {
   args.insert(args.begin(), "systemctl");
-  const CommandResult result = RunProgram(args, "");
-  if (!silent) std::fwrite(result.output.data(), 1, result.output.size(), stderr);
-  return result.exitCode;
+  const Result<CommandResult> result = RunProgram(args, "");
+  if (!result.Ok()) return -1;
+  if (!silent) std::fwrite(result.Value().output.data(), 1, result.Value().output.size(), stderr);
+  return result.Value().exitCode;
 }
 
 // systemd refuses an executable path that holds a control character, a

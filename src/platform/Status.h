@@ -19,6 +19,10 @@
 // A report of how something ran (a command's exit status, the end of a
 // window step, a printer added or not) is a value, not a failure: its type
 // is [[nodiscard]] too, since dropping one drops what the caller must log.
+// The call that gives one answers a Result of it, failing when it could not
+// run at all. A part of the run that failed while the rest is still to be
+// told (a command that could not be followed to its end, its output so far
+// kept) is a Status member of the report.
 //
 //   const Status written = AppendToFile(path, text);
 //   if (!written.Ok()) Log("Não foi possível gravar: " + written.Why());

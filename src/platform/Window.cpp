@@ -27,9 +27,15 @@
 #include "platform/Abandon.h"
 #include "platform/CodePage.h"
 #include "platform/Confined.h"
-#include "platform/Exception.h"
 #include "platform/Fd.h"
 #include "platform/Machine.h"
+
+// Xlib's headers name its int results "Status", and their value for
+// success "Success", with macros that would take the place of
+// platform::Status and its Success() here.
+#undef Status
+#undef Success
+constexpr int kXSuccess = 0;
 
 namespace marvex::platform {
 namespace {
@@ -241,7 +247,10 @@ ServerCheck CheckServer(int number) {
 // It is opened only after the server was verified (CheckServer), and kept
 // only when the process that took it is the one verified. Once the server
 // has gone away, Xlib's calls on the connection answer failure at once
-// instead of ending the process, and Check() raises.
+// instead of ending the process, and Check() raises ConnectionLost, which
+// the call that opened the connection turns into its failure.
+struct ConnectionLost {};
+
 class Connection {
  public:
   enum class State { kNoDisplay, kNotVerified, kRefused, kOpen };
@@ -292,21 +301,24 @@ class Connection {
   explicit operator bool() const { return display_ != nullptr; }
   Display* get() const { return display_; }
 
-  // Raises when the server has gone away since the connection was opened.
+  // Raises ConnectionLost when the server has gone away since the
+  // connection was opened.
   void Check() const {
-    if (broken_) throw Exception(LostMessage());
+    if (broken_) throw ConnectionLost{};
   }
   std::string LostMessage() const {
     return "A conexão com o servidor X \"" + name_ + "\" foi perdida.";
   }
 
-  // Raises for a server that was refused or that refused us; nothing for no
+  // Fails for a server that was refused or that refused us; succeeds for no
   // display or an open connection.
-  void RaiseUnusable() const {
+  Status Usable() const {
     if (state_ == State::kNotVerified)
-      throw Exception("O servidor X \"" + name_ + "\" não pôde ser verificado (" + reason_ + ").");
+      return Status::Failure("O servidor X \"" + name_ + "\" não pôde ser verificado (" + reason_ +
+                             ").");
     if (state_ == State::kRefused)
-      throw Exception("O servidor X \"" + name_ + "\" recusou a conexão.");
+      return Status::Failure("O servidor X \"" + name_ + "\" recusou a conexão.");
+    return Status::Success();
   }
 
  private:
@@ -336,7 +348,7 @@ bool SameHost(std::string_view a, std::string_view b) {
 bool Exists(Display* display, Window window) {
   XWindowAttributes attributes;
   tXErrors = 0;
-  const Status status = Xlib().GetWindowAttributes(display, window, &attributes);
+  const int status = Xlib().GetWindowAttributes(display, window, &attributes);
   return status != 0 && tXErrors == 0;
 }
 
@@ -403,9 +415,9 @@ ProcessId ServerKnownOwner(Display* display, Window window) {
   long count = 0;
   XResClientIdValue* ids = nullptr;
   tXErrors = 0;
-  const Status status = xres->QueryClientIds(display, 1, &spec, &count, &ids);
+  const int status = xres->QueryClientIds(display, 1, &spec, &count, &ids);
   ProcessId pid = 0;
-  for (long i = 0; status == Success && tXErrors == 0 && i < count && pid == 0; ++i) {
+  for (long i = 0; status == kXSuccess && tXErrors == 0 && i < count && pid == 0; ++i) {
     const pid_t found = xres->GetClientPid(&ids[i]);
     if (found > 0) pid = static_cast<ProcessId>(found);
   }
@@ -463,20 +475,49 @@ bool Close(const Connection& connection, Window window, Milliseconds timeout) {
 // without a display. A server that went away during the body fails the call,
 // whatever the body answered from the broken connection.
 template <class T, class Body>
-T OnConnection(T none, Body body) {
+Result<T> OnConnection(T none, Body body) {
   Connection connection;
-  connection.RaiseUnusable();
+  if (Status usable = connection.Usable(); !usable.Ok()) return usable;
   if (!connection) return none;
-  const T result = body(connection);
-  connection.Check();
-  return result;
+  try {
+    const T result = body(connection);
+    connection.Check();
+    return result;
+  } catch (const ConnectionLost&) {
+    return Status::Failure(connection.LostMessage());
+  }
 }
 
 // How long the step waits for a process to end once the server has dropped
 // its client: a program that keeps running without its window is left alone.
 constexpr Milliseconds kEndWait(2000);
 
-using Result = WindowStepReport::Result;
+// What the step found, as it crosses from the child: the report's outcomes,
+// and the failures that become the call's (with their detail).
+enum class Outcome {
+  kNoDisplay,
+  kNoDesktopUser,
+  kServerNotVerified,
+  kConnectionRefused,
+  kWindowNotFound,
+  kClosed,
+  kOwnerUnknown,
+  kOwnerNotVerified,
+  kEnded,
+  kDisconnected,
+  kConnectionLost,
+  kTimeLimit,
+  kAbandoned,
+  kFailed,
+};
+
+struct StepOutcome {
+  Outcome result = Outcome::kFailed;
+  std::string display;  // $DISPLAY as given
+  ProcessId pid = 0;
+  std::string program;
+  std::string detail;  // the reason, for the failures
+};
 
 // A process held through a pidfd, so that what is checked and what is
 // acted on are the same process even if its id is reused meanwhile.
@@ -511,20 +552,20 @@ class HeldProcess {
 };
 
 // The step's body, in the confined child: runs as the desktop user.
-WindowStepReport EndInChild(const WindowTarget& target, Milliseconds closeWait) {
-  WindowStepReport report;
+StepOutcome EndInChild(const WindowTarget& target, Milliseconds closeWait) {
+  StepOutcome report;
   Connection connection;
   report.display = connection.name();
   switch (connection.state()) {
     case Connection::State::kNoDisplay:
-      report.result = Result::kServerNotVerified;
+      report.result = Outcome::kServerNotVerified;
       report.detail = connection.reason();
       return report;
     case Connection::State::kNotVerified:
-      report.result = Result::kServerNotVerified;
+      report.result = Outcome::kServerNotVerified;
       report.detail = connection.reason();
       return report;
-    case Connection::State::kRefused: report.result = Result::kConnectionRefused; return report;
+    case Connection::State::kRefused: report.result = Outcome::kConnectionRefused; return report;
     case Connection::State::kOpen: break;
   }
   try {
@@ -535,19 +576,19 @@ WindowStepReport EndInChild(const WindowTarget& target, Milliseconds closeWait) 
     connection.Check();
     if (window == 0 || !Exists(display, window)) {
       connection.Check();
-      report.result = Result::kWindowNotFound;
+      report.result = Outcome::kWindowNotFound;
       return report;
     }
     if (Close(connection, window, closeWait) || !Exists(display, window)) {
       connection.Check();
-      report.result = Result::kClosed;
+      report.result = Outcome::kClosed;
       return report;
     }
     const ProcessId pid = ServerKnownOwner(display, window);
     const bool local = pid != 0 && OwnedByThisMachine(display, window);
     connection.Check();
     if (!local) {
-      report.result = Result::kOwnerUnknown;
+      report.result = Outcome::kOwnerUnknown;
       return report;
     }
     report.pid = pid;
@@ -562,7 +603,7 @@ WindowStepReport EndInChild(const WindowTarget& target, Milliseconds closeWait) 
     });
     if (usersOwn) report.program = ProcessExecutableName(pid);
     if (!usersOwn || !held.Running()) {
-      report.result = Result::kOwnerNotVerified;
+      report.result = Outcome::kOwnerNotVerified;
       report.program.clear();
       return report;
     }
@@ -570,10 +611,9 @@ WindowStepReport EndInChild(const WindowTarget& target, Milliseconds closeWait) 
     Xlib().KillClient(display, window);
     Xlib().Sync(display, False);
     connection.Check();
-    report.result = held.AwaitEnd(kEndWait) ? Result::kEnded : Result::kDisconnected;
-  } catch (const Exception&) {
-    report.result = Result::kConnectionLost;
-    report.detail = connection.LostMessage();
+    report.result = held.AwaitEnd(kEndWait) ? Outcome::kEnded : Outcome::kDisconnected;
+  } catch (const ConnectionLost&) {
+    report.result = Outcome::kConnectionLost;
   }
   return report;
 }
@@ -608,13 +648,13 @@ std::string FromLine(const std::string& line) {
   return text;
 }
 
-std::string Encode(const WindowStepReport& report) {
+std::string Encode(const StepOutcome& report) {
   return std::to_string(static_cast<int>(report.result)) + "\n" + std::to_string(report.pid) +
          "\n" + OneLine(report.program) + "\n" + OneLine(report.detail) + "\n";
 }
 
-WindowStepReport Decode(const std::string& text) {
-  WindowStepReport report;
+StepOutcome Decode(const std::string& text) {
+  StepOutcome report;
   std::istringstream lines(text);
   std::string result, pid;
   std::getline(lines, result);
@@ -626,12 +666,12 @@ WindowStepReport Decode(const std::string& text) {
   report.detail = FromLine(detail);
   int value = -1;
   std::from_chars(result.data(), result.data() + result.size(), value);
-  if (value < 0 || value > static_cast<int>(Result::kFailed)) {
-    report.result = Result::kFailed;
+  if (value < 0 || value > static_cast<int>(Outcome::kFailed)) {
+    report.result = Outcome::kFailed;
     report.detail = "resposta inválida do processo auxiliar";
     return report;
   }
-  report.result = static_cast<Result>(value);
+  report.result = static_cast<Outcome>(value);
   std::from_chars(pid.data(), pid.data() + pid.size(), report.pid);
   return report;
 }
@@ -677,29 +717,108 @@ std::optional<ConfinedAccount> DesktopUser(std::string& reason) {
   return account;
 }
 
+// The report of what the step found, or the call's failure, saying why in
+// words fit for the service's log.
+Result<WindowStepReport> Reported(const StepOutcome& outcome) {
+  const std::string server = "O servidor X \"" + outcome.display + "\"";
+  const std::string nothing = ": nenhum processo foi finalizado.";
+  WindowStepReport report;
+  report.pid = outcome.pid;
+  report.program = outcome.program;
+  switch (outcome.result) {
+    case Outcome::kNoDesktopUser:
+      return Status::Failure("O usuário da sessão gráfica não é conhecido (" + outcome.detail +
+                             ")" + nothing);
+    case Outcome::kServerNotVerified:
+      return Status::Failure(server + " não pôde ser verificado (" + outcome.detail + ")" +
+                             nothing);
+    case Outcome::kConnectionRefused:
+      return Status::Failure(server + " recusou a conexão" + nothing);
+    case Outcome::kConnectionLost:
+      return Status::Failure("A conexão com o servidor X \"" + outcome.display + "\" foi perdida.");
+    case Outcome::kFailed:
+      return Status::Failure("A etapa da janela não pôde ser executada (" + outcome.detail + ").");
+    case Outcome::kNoDisplay: report.result = WindowStepReport::Result::kNoDisplay; break;
+    case Outcome::kWindowNotFound: report.result = WindowStepReport::Result::kWindowNotFound; break;
+    case Outcome::kClosed: report.result = WindowStepReport::Result::kClosed; break;
+    case Outcome::kOwnerUnknown: report.result = WindowStepReport::Result::kOwnerUnknown; break;
+    case Outcome::kOwnerNotVerified:
+      report.result = WindowStepReport::Result::kOwnerNotVerified;
+      break;
+    case Outcome::kEnded: report.result = WindowStepReport::Result::kEnded; break;
+    case Outcome::kDisconnected: report.result = WindowStepReport::Result::kDisconnected; break;
+    case Outcome::kTimeLimit: report.result = WindowStepReport::Result::kTimeLimit; break;
+    case Outcome::kAbandoned: report.result = WindowStepReport::Result::kAbandoned; break;
+  }
+  return report;
+}
+
+// The whole step, as the child reports it.
+StepOutcome EndStep(const WindowTarget& target, Milliseconds closeWait, Milliseconds limit) {
+  StepOutcome report;
+  const char* name = std::getenv("DISPLAY");
+  report.display = name != nullptr ? name : "";
+  // Loaded here, before the child is made, so that the child never runs the
+  // dynamic loader (another thread may have held its lock at the fork).
+  if (report.display.empty() || LoadXlib() == nullptr) {
+    report.result = Outcome::kNoDisplay;
+    return report;
+  }
+  LoadXRes();
+  if (!LocalDisplayNumber(report.display)) {
+    report.result = Outcome::kServerNotVerified;
+    report.detail = "não é um servidor local";
+    return report;
+  }
+  const std::optional<ConfinedAccount> user = DesktopUser(report.detail);
+  if (!user) {
+    report.result = Outcome::kNoDesktopUser;
+    return report;
+  }
+  const Result<ConfinedResult> run =
+      RunConfined(*user, limit, [&] { return Encode(EndInChild(target, closeWait)); });
+  if (!run.Ok()) {
+    report.result = Outcome::kFailed;
+    report.detail = run.Why();
+    return report;
+  }
+  switch (run.Value().end) {
+    case ConfinedResult::End::kAnswered: {
+      StepOutcome answered = Decode(run.Value().answer);
+      answered.display = report.display;
+      return answered;
+    }
+    case ConfinedResult::End::kTimeLimit: report.result = Outcome::kTimeLimit; return report;
+    case ConfinedResult::End::kAbandoned: report.result = Outcome::kAbandoned; return report;
+  }
+  report.result = Outcome::kFailed;
+  report.detail = "resposta inválida do processo auxiliar";
+  return report;
+}
+
 }  // namespace
 
-WindowHandle FindTopLevelWindow(const std::string& className) {
+Result<WindowHandle> FindTopLevelWindow(const std::string& className) {
   return OnConnection<WindowHandle>(0, [&](const Connection& connection) {
     Display* display = connection.get();
     return SearchBelow(display, DefaultRootWindow(display), className, kSearchLevels);
   });
 }
 
-bool WindowExists(WindowHandle window) {
+Result<bool> WindowExists(WindowHandle window) {
   if (window == 0) return false;
   return OnConnection(
       false, [&](const Connection& connection) { return Exists(connection.get(), window); });
 }
 
-bool CloseWindow(WindowHandle window, Milliseconds timeout) {
+Result<bool> CloseWindow(WindowHandle window, Milliseconds timeout) {
   if (window == 0) return true;
   return OnConnection(
       true, [&](const Connection& connection) { return Close(connection, window, timeout); });
 }
 
-ProcessId WindowProcess(WindowHandle window) {
-  if (window == 0) return 0;
+Result<ProcessId> WindowProcess(WindowHandle window) {
+  if (window == 0) return ProcessId{0};
   return OnConnection<ProcessId>(0, [&](const Connection& connection) {
     Display* display = connection.get();
     const ProcessId pid = ServerKnownOwner(display, window);
@@ -711,43 +830,9 @@ ProcessId WindowProcess(WindowHandle window) {
   });
 }
 
-WindowStepReport EndWindowProgram(const WindowTarget& target, Milliseconds closeWait,
-                                  Milliseconds limit) {
-  WindowStepReport report;
-  const char* name = std::getenv("DISPLAY");
-  report.display = name != nullptr ? name : "";
-  // Loaded here, before the child is made, so that the child never runs the
-  // dynamic loader (another thread may have held its lock at the fork).
-  if (report.display.empty() || LoadXlib() == nullptr) {
-    report.result = Result::kNoDisplay;
-    return report;
-  }
-  LoadXRes();
-  if (!LocalDisplayNumber(report.display)) {
-    report.result = Result::kServerNotVerified;
-    report.detail = "não é um servidor local";
-    return report;
-  }
-  const std::optional<ConfinedAccount> user = DesktopUser(report.detail);
-  if (!user) {
-    report.result = Result::kNoDesktopUser;
-    return report;
-  }
-  const ConfinedResult run =
-      RunConfined(*user, limit, [&] { return Encode(EndInChild(target, closeWait)); });
-  switch (run.end) {
-    case ConfinedResult::End::kAnswered: {
-      WindowStepReport answered = Decode(run.answer);
-      answered.display = report.display;
-      return answered;
-    }
-    case ConfinedResult::End::kTimeLimit: report.result = Result::kTimeLimit; return report;
-    case ConfinedResult::End::kAbandoned: report.result = Result::kAbandoned; return report;
-    case ConfinedResult::End::kFailed: break;
-  }
-  report.result = Result::kFailed;
-  report.detail = run.answer;
-  return report;
+Result<WindowStepReport> EndWindowProgram(const WindowTarget& target, Milliseconds closeWait,
+                                          Milliseconds limit) {
+  return Reported(EndStep(target, closeWait, limit));
 }
 
 }  // namespace marvex::platform

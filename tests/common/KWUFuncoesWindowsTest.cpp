@@ -749,10 +749,20 @@ class KillProcessTest : public ::testing::Test {
 };
 std::unique_ptr<XvfbDisplay> KillProcessTest::display;
 
+// What a window call answered; a call that failed fails the test.
+template <class T>
+T Resposta(const platform::Result<T>& pResposta) {
+  if (!pResposta.Ok()) {
+    ADD_FAILURE() << "a chamada falhou: " << pResposta.Why();
+    return T{};
+  }
+  return pResposta.Value();
+}
+
 TEST_F(KillProcessTest, AWindowThatClosesWithinTheWaitIsNotTerminated) {
   LogDeTeste log;
   TestWindow janela("MarvexMiddleware", TestWindow::Behaviour::kCloses);
-  const platform::WindowHandle handle = platform::FindTopLevelWindow("MarvexMiddleware");
+  const platform::WindowHandle handle = Resposta(platform::FindTopLevelWindow("MarvexMiddleware"));
   const auto inicio = steady_clock::now();
   TFuncoesWindows::KillProcess(handle);
   EXPECT_LT(steady_clock::now() - inicio, seconds(4));
@@ -770,7 +780,7 @@ TEST_F(KillProcessTest, AHungWindowsProcessIsTerminatedAfterTheWait) {
   TestWindow janela("MarvexTravado", TestWindow::Behaviour::kIgnoresClose,
                     TestWindow::Options{.claimedPid = outro.pid()});
   const auto inicio = steady_clock::now();
-  TFuncoesWindows::KillProcess(platform::FindTopLevelWindow("MarvexTravado"));
+  TFuncoesWindows::KillProcess(Resposta(platform::FindTopLevelWindow("MarvexTravado")));
   const auto duracao = steady_clock::now() - inicio;
   EXPECT_GE(duracao, milliseconds(4900));
   EXPECT_LT(duracao, seconds(8));
@@ -785,9 +795,9 @@ TEST_F(KillProcessTest, AnOwnerUnknownToTheServerIsNotEndedAndIsLogged) {
   LogDeTeste log;
   TestWindow janela("MarvexPelaRede", TestWindow::Behaviour::kTakesNoRequest,
                     TestWindow::Options{.display = display->networkName()});
-  TFuncoesWindows::KillProcess(platform::FindTopLevelWindow("MarvexPelaRede"));
+  TFuncoesWindows::KillProcess(Resposta(platform::FindTopLevelWindow("MarvexPelaRede")));
   EXPECT_FALSE(janela.WaitForExit(milliseconds(300)).has_value());
-  EXPECT_TRUE(platform::WindowExists(janela.window()));
+  EXPECT_TRUE(Resposta(platform::WindowExists(janela.window())));
   EXPECT_EQ(log.TakeLog(),
             "\r\n11/12/2026 14:05:09\r\nO processo dono da janela não é conhecido pelo "
             "servidor X: nenhum processo foi finalizado.\r\n");
@@ -850,7 +860,7 @@ TEST(KillProcessServerGoneTest, TheStepRaisesAndTheProgramGoesOn) {
 TEST_F(KillProcessTest, AWindowThatTakesNoCloseRequestIsTerminatedAtOnce) {
   TestWindow janela("MarvexSemFechar", TestWindow::Behaviour::kTakesNoRequest);
   const auto inicio = steady_clock::now();
-  TFuncoesWindows::KillProcess(platform::FindTopLevelWindow("MarvexSemFechar"));
+  TFuncoesWindows::KillProcess(Resposta(platform::FindTopLevelWindow("MarvexSemFechar")));
   EXPECT_LT(steady_clock::now() - inicio, seconds(2));
   EXPECT_TRUE(janela.WaitForExit(seconds(5)).has_value());
 }
@@ -858,11 +868,12 @@ TEST_F(KillProcessTest, AWindowThatTakesNoCloseRequestIsTerminatedAtOnce) {
 TEST_F(KillProcessTest, AnUnknownClassFindsNothingAndClosesNothing) {
   LogDeTeste log;
   TestWindow janela("MarvexIntocada", TestWindow::Behaviour::kCloses);
-  const platform::WindowHandle nenhuma = platform::FindTopLevelWindow("ClasseQueNinguemTem");
+  const platform::WindowHandle nenhuma =
+      Resposta(platform::FindTopLevelWindow("ClasseQueNinguemTem"));
   EXPECT_EQ(nenhuma, 0u);
   TFuncoesWindows::KillProcess(nenhuma);
   EXPECT_FALSE(janela.WaitForExit(milliseconds(300)).has_value());
-  EXPECT_TRUE(platform::WindowExists(janela.window()));
+  EXPECT_TRUE(Resposta(platform::WindowExists(janela.window())));
   // No window: no step, and nothing to log.
   EXPECT_EQ(log.TakeLog(), "");
 }

@@ -37,8 +37,9 @@ namespace marvex {
 
 // Reaches the window step's report, as the platform hands it over.
 struct TFuncoesWindowsTestes {
-  static void Registra(const platform::WindowStepReport& pRelato, const std::string& pAlvo) {
-    TFuncoesWindows::RegistraEtapaJanela(pRelato, pAlvo);
+  static void Registra(const platform::Result<platform::WindowStepReport>& pEtapa,
+                       const std::string& pAlvo) {
+    TFuncoesWindows::RegistraEtapaJanela(pEtapa, pAlvo);
   }
 };
 
@@ -239,18 +240,23 @@ TEST_F(OutsideTextInTheLogTest, EveryEntryWritesOutsideTextEscaped) {
 
   // A failed step is raised for its caller to log: the display's name and
   // the system's details in it are escaped already.
-  relato.display = kMaligno;
-  relato.detail = kMaligno;
-  for (const auto& [resultado, mensagem] :
-       {std::pair{Resultado::kServerNotVerified, "O servidor X \"" + esc +
-                                                     "\" não pôde ser verificado (" + esc +
-                                                     "): nenhum processo foi finalizado."},
-        std::pair{Resultado::kNoDesktopUser, "O usuário da sessão gráfica não é conhecido (" + esc +
-                                                 "): nenhum processo foi finalizado."},
-        std::pair{Resultado::kConnectionLost,
+  const auto falha = [](std::string pMotivo) {
+    return [pMotivo] { TFuncoesWindowsTestes::Registra(platform::Status::Failure(pMotivo), "1"); };
+  };
+  for (const auto& [motivo, mensagem] :
+       {std::pair{"O servidor X \"" + kMaligno + "\" não pôde ser verificado (" + kMaligno +
+                      "): nenhum processo foi finalizado.",
+                  "O servidor X \"" + esc + "\" não pôde ser verificado (" + esc +
+                      "): nenhum processo foi finalizado."},
+        std::pair{"O usuário da sessão gráfica não é conhecido (" + kMaligno +
+                      "): nenhum processo foi finalizado.",
+                  "O usuário da sessão gráfica não é conhecido (" + esc +
+                      "): nenhum processo foi finalizado."},
+        std::pair{"A conexão com o servidor X \"" + kMaligno + "\" foi perdida.",
                   "A conexão com o servidor X \"" + esc + "\" foi perdida."},
-        std::pair{Resultado::kFailed, "A etapa da janela não pôde ser executada (" + esc + ")."}}) {
-    EXPECT_THAT(etapa(resultado, "1"), Raises<Exception>(mensagem));
+        std::pair{"A etapa da janela não pôde ser executada (" + kMaligno + ").",
+                  "A etapa da janela não pôde ser executada (" + esc + ")."}}) {
+    EXPECT_THAT(falha(motivo), Raises<Exception>(mensagem));
   }
 }
 

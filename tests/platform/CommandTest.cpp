@@ -54,9 +54,18 @@ void ExpectNoChildren() {
   EXPECT_EQ(errno, ECHILD);
 }
 
+// The report of a command that must start; one that does not fails the test.
+CommandResult Started(Result<CommandResult> run) {
+  if (!run.Ok()) {
+    ADD_FAILURE() << "the command did not start: " << run.Why();
+    return CommandResult{};
+  }
+  return std::move(run).Value();
+}
+
 TEST(CommandTest, CapturesBothStreamsInTheOrderWritten) {
-  const CommandResult result = RunCommandLine("echo saida; echo erro >&2; echo fim; exit 3", "");
-  EXPECT_TRUE(result.started);
+  const CommandResult result =
+      Started(RunCommandLine("echo saida; echo erro >&2; echo fim; exit 3", ""));
   EXPECT_EQ(result.output, "saida\nerro\nfim\n");
   EXPECT_EQ(result.exitCode, 3);
   ExpectNoChildren();
@@ -65,7 +74,7 @@ TEST(CommandTest, CapturesBothStreamsInTheOrderWritten) {
 TEST(CommandTest, RunsInTheGivenFolderWithNothingOnStandardInput) {
   TempDir dir;
   // "cat" would wait for ever on an inherited terminal or pipe.
-  const CommandResult result = RunCommandLine("pwd; cat", dir.str());
+  const CommandResult result = Started(RunCommandLine("pwd; cat", dir.str()));
   EXPECT_EQ(result.output, std::filesystem::canonical(dir.path()).string() + "\n");
   EXPECT_EQ(result.exitCode, 0);
 }
@@ -96,11 +105,11 @@ TEST(CommandTest, TheProgramStartsCleanAndTheCallersOwnDescriptorsStay) {
   sigaddset(&bloqueia, SIGHUP);
   ::pthread_sigmask(SIG_BLOCK, &bloqueia, &antesMascara);
 
-  const CommandResult result = RunCommandLine(
-      "cat; while read -r k v; do case $k in SigBlk:|SigIgn:) "
-      "echo $k $v;; esac; "
-      "done </proc/$$/status; kill -TERM $$; echo vivo",
-      "");
+  const CommandResult result =
+      Started(RunCommandLine("cat; while read -r k v; do case $k in SigBlk:|SigIgn:) "
+                             "echo $k $v;; esac; "
+                             "done </proc/$$/status; kill -TERM $$; echo vivo",
+                             ""));
 
   ::pthread_sigmask(SIG_SETMASK, &antesMascara, nullptr);
   ::sigaction(SIGTERM, &antesTerm, nullptr);
@@ -129,16 +138,17 @@ TEST(CommandTest, TheProgramStartsCleanAndTheCallersOwnDescriptorsStay) {
 }
 
 TEST(CommandTest, OutputLargerThanThePipeIsReadWhole) {
-  const CommandResult result = RunCommandLine("head -c 300000 /dev/zero | tr '\\0' a", "");
+  const CommandResult result = Started(RunCommandLine("head -c 300000 /dev/zero | tr '\\0' a", ""));
   EXPECT_EQ(result.output, std::string(300000, 'a'));
 }
 
 TEST(CommandTest, WaitingForACommandWakesOnlyWhenSomethingHappens) {
   SetThreadAbandonFlag(NewAbandonFlag());
   const long before = testing::ThreadWakeups();
-  const CommandResult result = RunCommandLine("sleep 0.4; echo fim", "");
+  const CommandResult result = Started(RunCommandLine("sleep 0.4; echo fim", ""));
   const long wakeups = testing::ThreadWakeups() - before;
-  const CommandResult bounded = RunCommandLineBounded("sleep 0.4; echo fim", "", minutes(2));
+  const CommandResult bounded =
+      Started(RunCommandLineBounded("sleep 0.4; echo fim", "", minutes(2)));
   const long boundedWakeups = testing::ThreadWakeups() - before - wakeups;
   SetThreadAbandonFlag(nullptr);
   EXPECT_EQ(result.output, "fim\n");
@@ -151,7 +161,8 @@ TEST(CommandTest, WaitingForACommandWakesOnlyWhenSomethingHappens) {
 // without looking at the closed pipe again and again.
 TEST(CommandTest, AProgramThatClosedItsOutputIsWaitedForWithoutSpinning) {
   const nanoseconds before = testing::ThreadCpuTime();
-  const CommandResult result = RunCommandLine("echo a; exec >/dev/null 2>&1; sleep 0.4", "");
+  const CommandResult result =
+      Started(RunCommandLine("echo a; exec >/dev/null 2>&1; sleep 0.4", ""));
   const nanoseconds used = testing::ThreadCpuTime() - before;
   EXPECT_EQ(result.output, "a\n");
   EXPECT_EQ(result.exitCode, 0);
@@ -164,7 +175,7 @@ TEST(CommandTest, WhatCannotStartSaysSoAndWhy) {
   testing::WriteFile(file, "echo nunca\n");  // no execute permission
   struct Case {
     const char* what;
-    CommandResult result;
+    Result<CommandResult> result;
     const char* reason;  // the system's text for the error
   };
   const Case cases[] = {
@@ -180,11 +191,12 @@ TEST(CommandTest, WhatCannotStartSaysSoAndWhy) {
       {"no program at all", RunProgram({}, ""), "Invalid argument"},
   };
   for (const Case& c : cases) {
-    EXPECT_FALSE(c.result.started) << c.what;
-    EXPECT_EQ(c.result.startError, c.reason) << c.what;
-    EXPECT_EQ(c.result.output, "") << c.what;
+    EXPECT_FALSE(c.result.Ok()) << c.what;
+    EXPECT_EQ(c.result.Why(), c.reason) << c.what;
   }
-  EXPECT_EQ(RunCommandLine("exit 3", "").startError, "");
+  const Result<CommandResult> ran = RunCommandLine("exit 3", "");
+  EXPECT_TRUE(ran.Ok());
+  EXPECT_EQ(ran.Why(), "");
   ExpectNoChildren();
 }
 
@@ -203,16 +215,16 @@ TEST(CommandTest, ASetUpCallThatFailsStartsNothingAndSaysWhy) {
   for (int call = 1; call <= 40; ++call) {
     std::filesystem::remove(mark);
     OverrideSpawnSetUpFailure(EINVAL, call);
-    const CommandResult result = RunCommandLine(command, dir.path().string());
+    const Result<CommandResult> result = RunCommandLine(command, dir.path().string());
     OverrideSpawnSetUpFailure(0);
-    if (result.started) {
+    if (result.Ok()) {
       if (firstStarted == 0) firstStarted = call;
       EXPECT_TRUE(std::filesystem::exists(mark)) << call;
       continue;
     }
     EXPECT_EQ(firstStarted, 0) << "call " << call << " failed after call " << firstStarted
                                << " was let through unchecked";
-    EXPECT_EQ(result.startError, "Invalid argument") << call;
+    EXPECT_EQ(result.Why(), "Invalid argument") << call;
     EXPECT_FALSE(std::filesystem::exists(mark)) << call;
   }
   EXPECT_EQ(firstStarted, 13) << "a set-up call was let through unchecked";
@@ -300,17 +312,17 @@ TEST(CommandTest, ARunEndsWhenTheSystemReapsTheChildItself) {
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGCHLD, &ignore, &before);
   const auto start = steady_clock::now();
-  const CommandResult result = RunCommandLine("echo fim; exit 3", "");
+  const CommandResult result = Started(RunCommandLine("echo fim; exit 3", ""));
   const auto took = steady_clock::now() - start;
   const bool pinned = ::sched_setaffinity(0, sizeof one, &one) == 0;
   int lost = 0;
   for (int i = 0; i < 300; ++i) {
-    const CommandResult quick = RunProgram({"printf", "%s", std::to_string(i)}, "");
-    if (!quick.started || quick.output != std::to_string(i) || quick.exitCode != -1) ++lost;
+    const Result<CommandResult> quick = RunProgram({"printf", "%s", std::to_string(i)}, "");
+    if (!quick.Ok() || quick.Value().output != std::to_string(i) || quick.Value().exitCode != -1)
+      ++lost;
   }
   ::sched_setaffinity(0, sizeof all, &all);
   ::sigaction(SIGCHLD, &before, nullptr);
-  EXPECT_TRUE(result.started);
   EXPECT_EQ(result.output, "fim\n");
   EXPECT_EQ(result.exitCode, -1);
   EXPECT_EQ(result.signal, 0);
@@ -321,8 +333,8 @@ TEST(CommandTest, ARunEndsWhenTheSystemReapsTheChildItself) {
 
 TEST(CommandTest, ProgramArgumentsAreNeverShellSyntax) {
   TempDir dir;
-  const CommandResult result = RunProgram(
-      {"printf", "[%s]", "a b", "$(touch x)", "`touch y`; touch z", "\"q\" & 'r'"}, dir.str());
+  const CommandResult result = Started(RunProgram(
+      {"printf", "[%s]", "a b", "$(touch x)", "`touch y`; touch z", "\"q\" & 'r'"}, dir.str()));
   EXPECT_EQ(result.output, "[a b][$(touch x)][`touch y`; touch z][\"q\" & 'r']");
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
@@ -347,7 +359,7 @@ std::pair<CommandResult, steady_clock::duration> Abandoned(const std::string& co
   const auto raised = steady_clock::now();
   flag->Raise();
   if (running.wait_for(seconds(5)) != std::future_status::ready) ADD_FAILURE() << "still running";
-  CommandResult result = running.get();
+  CommandResult result = Started(running.get());
   return {std::move(result), steady_clock::now() - raised};
 }
 
@@ -366,7 +378,6 @@ TEST(CommandTest, AbandonedThreadKillsTheCommandAndWhatItStarted) {
   // The command is still in progress: what it started goes with it, the
   // program in the background as the one in the foreground.
   const auto [result, took] = Abandoned("sleep 30 & echo comecou $!; echo >$READY; sleep 30");
-  EXPECT_TRUE(result.started);
   ASSERT_EQ(result.output.rfind("comecou ", 0), 0u) << result.output;
   EXPECT_EQ(result.output.back(), '\n');
   EXPECT_EQ(result.exitCode, -1);
@@ -394,7 +405,7 @@ char ProcessState(pid_t pid) {
 
 TEST(CommandTest, TheCommandEndsWithItsProgramAndWhatItLeftRunningLivesOn) {
   const auto start = steady_clock::now();
-  const CommandResult started = RunCommandLine("sleep 4 & echo started", "");
+  const CommandResult started = Started(RunCommandLine("sleep 4 & echo started", ""));
   EXPECT_LT(steady_clock::now() - start, seconds(2));
   EXPECT_EQ(started.output, "started\n");
   EXPECT_EQ(started.exitCode, 0);
@@ -402,7 +413,7 @@ TEST(CommandTest, TheCommandEndsWithItsProgramAndWhatItLeftRunningLivesOn) {
 
   // Abandoning the thread afterwards reaches nothing the command left.
   SetThreadAbandonFlag(NewAbandonFlag());
-  const CommandResult result = RunCommandLine("sleep 30 & echo $!; exit 5", "");
+  const CommandResult result = Started(RunCommandLine("sleep 30 & echo $!; exit 5", ""));
   SetThreadAbandonFlag(nullptr);
   EXPECT_EQ(result.exitCode, 5);
   const pid_t left = std::stoi(result.output);
@@ -416,7 +427,7 @@ TEST(CommandTest, WhatTheProgramWroteBeforeItEndedIsAllThere) {
   // The background writer keeps the pipe open; the 200 000 bytes written
   // before the end are read whole, though more than the pipe holds.
   const CommandResult result =
-      RunCommandLine("sleep 30 & head -c 200000 /dev/zero | tr '\\0' a; kill $!", "");
+      Started(RunCommandLine("sleep 30 & head -c 200000 /dev/zero | tr '\\0' a; kill $!", ""));
   EXPECT_EQ(result.output, std::string(200000, 'a'));
   EXPECT_EQ(result.exitCode, 0);
 }
@@ -427,7 +438,7 @@ TEST(CommandTest, TheProgramInheritsNoDescriptorBeyondItsStandardStreams) {
   ASSERT_GE(open, 0);
   const int high = ::dup2(open, 50);
   // The shell lists its own descriptors through another process.
-  const CommandResult result = RunCommandLine("ls /proc/$$/fd; exit 0", "");
+  const CommandResult result = Started(RunCommandLine("ls /proc/$$/fd; exit 0", ""));
   ::close(open);
   ::close(high);
   EXPECT_EQ(result.output, "0\n1\n2\n");
@@ -437,14 +448,13 @@ TEST(BoundedCommandTest, ACommandPastItsLimitIsKilledWithItsGroup) {
   // A clock in force that never moves changes nothing: the limit is real time.
   testing::FakeClock frozen;
   const auto start = steady_clock::now();
-  const CommandResult result = RunCommandLineBounded(
-      "echo comecou; sleep 100000 & echo $!; sleep 100000", "", milliseconds(300));
+  const CommandResult result = Started(RunCommandLineBounded(
+      "echo comecou; sleep 100000 & echo $!; sleep 100000", "", milliseconds(300)));
   const auto took = steady_clock::now() - start;
-  EXPECT_TRUE(result.started);
   EXPECT_TRUE(result.timedOut);
   EXPECT_EQ(result.exitCode, -1);
   EXPECT_EQ(result.signal, 0);
-  EXPECT_EQ(result.runError, "");
+  EXPECT_TRUE(result.run.Ok());
   EXPECT_GE(took, milliseconds(300));
   EXPECT_LT(took, milliseconds(2300));
   ASSERT_EQ(result.output.rfind("comecou\n", 0), 0u) << result.output;
@@ -465,15 +475,14 @@ TEST(BoundedCommandTest, ACommandThatEndsWithinTheLimitTellsHowItEnded) {
       {"echo fim; kill -KILL $$", -1, SIGKILL},
   };
   for (const Case& c : cases) {
-    const CommandResult result = RunCommandLineBounded(c.commandLine, "", seconds(30));
-    EXPECT_TRUE(result.started) << c.commandLine;
+    const CommandResult result = Started(RunCommandLineBounded(c.commandLine, "", seconds(30)));
     EXPECT_FALSE(result.timedOut) << c.commandLine;
     EXPECT_EQ(result.output, "fim\n") << c.commandLine;
     EXPECT_EQ(result.exitCode, c.exitCode) << c.commandLine;
     EXPECT_EQ(result.signal, c.signal) << c.commandLine;
   }
   // The unbounded run tells the signal too.
-  EXPECT_EQ(RunCommandLine("kill -TERM $$", "").signal, SIGTERM);
+  EXPECT_EQ(Started(RunCommandLine("kill -TERM $$", "")).signal, SIGTERM);
   ExpectNoChildren();
 }
 
@@ -492,7 +501,7 @@ TEST(BoundedCommandTest, OnlyTheLastBytesOfTheOutputAreKept) {
       {"head -c 3000000 /dev/zero; printf fim", std::string(65533, '\0') + "fim", 3000003 - 65536},
   };
   for (const Case& c : cases) {
-    const CommandResult result = RunCommandLineBounded(c.commandLine, "", seconds(30));
+    const CommandResult result = Started(RunCommandLineBounded(c.commandLine, "", seconds(30)));
     EXPECT_EQ(result.exitCode, 0) << c.commandLine;
     EXPECT_TRUE(result.output == c.kept) << c.commandLine << ": " << result.output.size();
     EXPECT_EQ(result.outputDropped, c.dropped) << c.commandLine;
@@ -508,7 +517,7 @@ long MaxResidentKiB() {
 TEST(BoundedCommandTest, AnEndlessWriterKeepsMemoryBoundedAndEndsAtTheLimit) {
   const long before = MaxResidentKiB();
   const auto start = steady_clock::now();
-  const CommandResult result = RunCommandLineBounded("yes", "", milliseconds(500));
+  const CommandResult result = Started(RunCommandLineBounded("yes", "", milliseconds(500)));
   const auto took = steady_clock::now() - start;
   EXPECT_TRUE(result.timedOut);
   EXPECT_LT(took, milliseconds(2500));
@@ -564,10 +573,10 @@ TEST(LeftRunningCommandTest, WhatAProgramLeftRunningWritesIsReadAndDroppedUntilI
     Fifo ended(dir, "fim");
     testing::GoSignal go(dir, "go");
     const long memoryBefore = MaxResidentKiB();
-    const CommandResult result = RunCommandLine(way, dir.str());
+    const CommandResult result = Started(RunCommandLine(way, dir.str()));
     EXPECT_EQ(result.exitCode, 0) << way;
     EXPECT_EQ(result.output, "") << way;
-    EXPECT_EQ(result.leftOutputError, "") << way;
+    EXPECT_TRUE(result.leftOutput.Ok()) << way;
     ExpectNoChildren();
     go.Go();
     EXPECT_EQ(ended.AwaitLine(), "0") << way << ": the program did not write all it meant to";
@@ -599,11 +608,11 @@ TEST(LeftRunningCommandTest, AProgramLeftRunningIsWaitedOnWithoutSpinningOrLeaki
   Fifo ended(dir, "fim");
   // It holds the output until told to go on, then writes a byte, holds it
   // idle for a while, writes another and tells how that went.
-  const CommandResult result = RunCommandLine(
-      "sh -c 'read x <go; printf a; sleep 0.5; printf b; echo "
-      "$? >fim' & echo $!; "
-      "readlink /proc/$!/fd/1; echo sai >&2",
-      dir.str());
+  const CommandResult result =
+      Started(RunCommandLine("sh -c 'read x <go; printf a; sleep 0.5; printf b; echo "
+                             "$? >fim' & echo $!; "
+                             "readlink /proc/$!/fd/1; echo sai >&2",
+                             dir.str()));
   ASSERT_EQ(result.exitCode, 0);
   std::istringstream lines(result.output);
   pid_t left = 0;
@@ -679,10 +688,10 @@ TEST(LeftRunningCommandTest,
   ::setrlimit(RLIMIT_NOFILE, &before);
   go.Go();
   const std::string status = ended.AwaitLine();
-  const CommandResult next = RunCommandLine(command, dir.str());
+  const CommandResult next = Started(RunCommandLine(command, dir.str()));
   go.Go();
-  std::printf("said: [%s|%s|%s|%s]\n", raised.c_str(), status.c_str(), next.leftOutputError.c_str(),
-              ended.AwaitLine().c_str());
+  std::printf("said: [%s|%s|%s|%s]\n", raised.c_str(), status.c_str(),
+              next.leftOutput.Why().c_str(), ended.AwaitLine().c_str());
 }
 
 // In a copy of the test program of its own, whose drain holds nothing yet:
@@ -715,7 +724,7 @@ TEST(LeftRunningCommandTest, PastTheBoundTheNewestOutputIsNotReadOnAndTheOlderOn
   std::vector<std::string> pipes;
   const auto run = [&](const std::string& left) {
     const CommandResult result =
-        RunCommandLine(left + " & echo $$; readlink /proc/$!/fd/1", dir.str());
+        Started(RunCommandLine(left + " & echo $$; readlink /proc/$!/fd/1", dir.str()));
     std::istringstream lines(result.output);
     std::string group, pipe;
     std::getline(lines, group);
@@ -725,10 +734,10 @@ TEST(LeftRunningCommandTest, PastTheBoundTheNewestOutputIsNotReadOnAndTheOlderOn
     return result;
   };
   std::string refusedAmongFirst;
-  refusedAmongFirst += run("(sh -c 'read x <go1; echo x'; echo $? >primeiro)").leftOutputError;
+  refusedAmongFirst += run("(sh -c 'read x <go1; echo x'; echo $? >primeiro)").leftOutput.Why();
   const auto before = descriptors();  // the drain's own wake-up is there now
   for (size_t i = 1; i < kMostLeftOutputs; ++i)
-    refusedAmongFirst += run("sleep 1000").leftOutputError;
+    refusedAmongFirst += run("sleep 1000").leftOutput.Why();
   const auto held = descriptors() - before + 1;
   const CommandResult refused = run("(sh -c 'read x <go2; echo x'; echo $? >ultimo)");
   const auto heldAfter = descriptors() - before + 1;
@@ -741,10 +750,10 @@ TEST(LeftRunningCommandTest, PastTheBoundTheNewestOutputIsNotReadOnAndTheOlderOn
   const bool letGo = LetsGoOf(pipes[1]);
   const CommandResult again = run("sleep 1000");
   for (const pid_t group : groups) ::kill(-group, SIGKILL);
-  std::printf("said: [%s|%s|%s|%ld%s|%s]\n", refused.leftOutputError.c_str(), lastStatus.c_str(),
+  std::printf("said: [%s|%s|%s|%ld%s|%s]\n", refused.leftOutput.Why().c_str(), lastStatus.c_str(),
               firstStatus.c_str(), static_cast<long>(held),
               heldAfter == held ? "" : " (grew past the bound)",
-              (refusedAmongFirst + again.leftOutputError + (letGo ? "" : "kept")).c_str());
+              (refusedAmongFirst + again.leftOutput.Why() + (letGo ? "" : "kept")).c_str());
 }
 
 // The drain closes the outputs it was given, once their programs are done,
@@ -760,7 +769,7 @@ TEST(LeftRunningCommandTest, TheDrainClosesOnlyTheOutputsItWasGiven) {
     TempDir dir;
     testing::GoSignal go(dir, "go");
     const CommandResult left =
-        RunCommandLine("sh -c 'read x <go; echo a' & readlink /proc/$!/fd/1", dir.str());
+        Started(RunCommandLine("sh -c 'read x <go; echo a' & readlink /proc/$!/fd/1", dir.str()));
     const std::string pipe = left.output.substr(0, left.output.find('\n'));
     go.Go();
     EXPECT_TRUE(LetsGoOf(pipe)) << left.output;
@@ -798,10 +807,10 @@ TEST(LeftRunningCommandTest, ADrainThatCannotWaitLetsItsOutputsGoAndSaysWhyToThe
   testing::GoSignal write1(dir, "go1"), write2(dir, "go2"), next(dir, "go3");
   // It writes a line when told to, and another when told again; the subshell
   // around it tells how it ended.
-  const CommandResult left = RunCommandLine(
-      "(sh -c 'read x <go1; echo a; read x <go2; echo b'; echo $? >fim) & "
-      "readlink /proc/$!/fd/1",
-      dir.str());
+  const CommandResult left =
+      Started(RunCommandLine("(sh -c 'read x <go1; echo a; read x <go2; echo b'; echo $? >fim) & "
+                             "readlink /proc/$!/fd/1",
+                             dir.str()));
   const std::string pipe = left.output.substr(0, left.output.find('\n'));
   const int held = OurDescriptorOf(pipe);
   ASSERT_GE(held, 0) << left.output;
@@ -822,10 +831,10 @@ TEST(LeftRunningCommandTest, ADrainThatCannotWaitLetsItsOutputsGoAndSaysWhyToThe
   write2.Go();
   const std::string status = ended.AwaitLine();
   const CommandResult after =
-      RunCommandLine("(sh -c 'read x <go3; echo x'; echo $? >fim) & exit 0", dir.str());
+      Started(RunCommandLine("(sh -c 'read x <go3; echo x'; echo $? >fim) & exit 0", dir.str()));
   next.Go();
   std::printf("said: [%d|%s|%s|%s]\n", closed ? 1 : 0, status.c_str(),
-              after.leftOutputError.c_str(), ended.AwaitLine().c_str());
+              after.leftOutput.Why().c_str(), ended.AwaitLine().c_str());
 }
 
 }  // namespace

@@ -38,6 +38,15 @@ using End = ConfinedResult::End;
 
 const ConfinedAccount kNobody{testing::DesktopUid(), testing::DesktopGid()};
 
+// The report of a run that must not fail; one that does fails the test.
+ConfinedResult Ran(Result<ConfinedResult> run) {
+  if (!run.Ok()) {
+    ADD_FAILURE() << "the confined run failed: " << run.Why();
+    return ConfinedResult{ConfinedResult::End::kAnswered, "falhou: " + run.Why()};
+  }
+  return std::move(run).Value();
+}
+
 // A listening socket of this process, to be reached (or not) from the child.
 class Listener {
  public:
@@ -81,7 +90,7 @@ TEST(ConfinedTest, TheBodyRunsAsTheAccountAndReachesNoNetwork) {
   const Listener abstract(AF_UNIX, "marvex-confinado-" + std::to_string(::getpid()));
   ASSERT_EQ(loopback.Reach(), "reached");
   ASSERT_EQ(abstract.Reach(), "reached");
-  const ConfinedResult result = RunConfined(kNobody, seconds(10), [&] {
+  const ConfinedResult result = Ran(RunConfined(kNobody, seconds(10), [&] {
     uid_t r, e, s;
     gid_t gr, ge, gs;
     ::getresuid(&r, &e, &s);
@@ -91,7 +100,7 @@ TEST(ConfinedTest, TheBodyRunsAsTheAccountAndReachesNoNetwork) {
     return std::to_string(r) + " " + std::to_string(e) + " " + std::to_string(s) + " " +
            std::to_string(gr) + " " + std::to_string(ge) + " " + std::to_string(gs) + " " +
            std::to_string(count) + " " + loopback.Reach() + " " + abstract.Reach();
-  });
+  }));
   ASSERT_EQ(result.end, End::kAnswered) << result.answer;
   const std::string u = std::to_string(kNobody.uid), g = std::to_string(kNobody.gid);
   EXPECT_EQ(result.answer,
@@ -113,7 +122,7 @@ TEST(ConfinedTest, TheLimitEndsTheChildAndEverythingItStarted) {
   std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
   const std::string pidFile = (dir.path() / "ids").string();
   const auto start = steady_clock::now();
-  const ConfinedResult result = RunConfined(kNobody, milliseconds(700), [&] {
+  const ConfinedResult result = Ran(RunConfined(kNobody, milliseconds(700), [&] {
     const pid_t grandchild = ::fork();
     if (grandchild == 0) {
       for (;;) ::pause();
@@ -121,7 +130,7 @@ TEST(ConfinedTest, TheLimitEndsTheChildAndEverythingItStarted) {
     std::ofstream(pidFile) << ::getpid() << " " << grandchild;
     for (;;) ::pause();
     return std::string();
-  });
+  }));
   const auto took = steady_clock::now() - start;
   EXPECT_EQ(result.end, End::kTimeLimit);
   EXPECT_GE(took, milliseconds(700));
@@ -162,10 +171,10 @@ TEST(ConfinedTest, TheChildHoldsNoneOfTheCallersDescriptors) {
   ::close(around[1]);
   ::close(around[3]);
   const std::string before = OpenDescriptors();
-  const ConfinedResult result = RunConfined(kNobody, seconds(10), [&] {
+  const ConfinedResult result = Ran(RunConfined(kNobody, seconds(10), [&] {
     return std::to_string(::fcntl(secret[0], F_GETFD)) + " " +
            std::to_string(::fcntl(secret[1], F_GETFD)) + " | " + OpenDescriptors();
-  });
+  }));
   EXPECT_EQ(OpenDescriptors(), before);
   for (const int fd : {secret[0], secret[1], around[0], around[2], around[4]}) ::close(fd);
   EXPECT_EQ(result.answer.substr(0, 14), "-1 -1 | 0 1 2 ") << result.answer;
@@ -177,7 +186,7 @@ TEST(ConfinedTest, TheChildHoldsNoneOfTheCallersDescriptors) {
 // most one read more).
 TEST(ConfinedTest, ALongAnswerIsCutAtItsFirst64KiB) {
   const ConfinedResult result =
-      RunConfined(kNobody, seconds(10), [] { return std::string(1 << 20, 'x'); });
+      Ran(RunConfined(kNobody, seconds(10), [] { return std::string(1 << 20, 'x'); }));
   EXPECT_EQ(result.end, End::kAnswered);
   EXPECT_GE(result.answer.size(), 64u * 1024 - 1);
   EXPECT_LE(result.answer.size(), 64u * 1024 - 1 + 4095);
@@ -189,12 +198,12 @@ TEST(ConfinedTest, RootIsNeverTheAccountAndAFailingBodyIsReported) {
   for (const ConfinedAccount& account :
        {ConfinedAccount{0, 0}, ConfinedAccount{kNobody.uid, 0}, ConfinedAccount{0, kNobody.gid}}) {
     bool ran = false;
-    const ConfinedResult root = RunConfined(account, seconds(5), [&] {
+    const Result<ConfinedResult> root = RunConfined(account, seconds(5), [&] {
       ran = true;
       return std::string("x");
     });
-    EXPECT_EQ(root.end, End::kFailed) << account.uid << ":" << account.gid;
-    EXPECT_EQ(root.answer, "a conta de execução não pode ser a do root");
+    EXPECT_FALSE(root.Ok()) << account.uid << ":" << account.gid;
+    EXPECT_EQ(root.Why(), "a conta de execução não pode ser a do root");
     EXPECT_FALSE(ran);
   }
 
@@ -207,14 +216,14 @@ TEST(ConfinedTest, RootIsNeverTheAccountAndAFailingBodyIsReported) {
       {[]() -> std::string { _exit(0); }, "o processo auxiliar terminou sem resposta"},
   };
   for (const auto& f : failures) {
-    const ConfinedResult failed = RunConfined(kNobody, seconds(5), f.body);
-    EXPECT_EQ(failed.end, End::kFailed) << f.answer;
-    EXPECT_EQ(failed.answer, f.answer);
+    const Result<ConfinedResult> failed = RunConfined(kNobody, seconds(5), f.body);
+    EXPECT_FALSE(failed.Ok()) << f.answer;
+    EXPECT_EQ(failed.Why(), f.answer);
   }
 }
 
 // Runs RunConfined in a child of the test that lacks capability `cap`, and
-// answers the child's result as "<end> <answer>".
+// answers the child's result as "<end> <answer>", or "falhou: <why>".
 std::string RunConfinedWithout(int cap) {
   return testing::RunInChild([cap] {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
@@ -223,15 +232,16 @@ std::string RunConfinedWithout(int cap) {
     caps[cap / 32].effective &= ~(1u << (cap % 32));
     caps[cap / 32].permitted &= ~(1u << (cap % 32));
     if (::syscall(SYS_capset, &header, caps) != 0) _exit(1);
-    const ConfinedResult result =
+    const Result<ConfinedResult> result =
         RunConfined(kNobody, seconds(10), [] { return std::string("o corpo rodou"); });
-    return std::to_string(static_cast<int>(result.end)) + " " + result.answer;
+    if (!result.Ok()) return "falhou: " + result.Why();
+    return std::to_string(static_cast<int>(result.Value().end)) + " " + result.Value().answer;
   });
 }
 
 // A child that cannot drop a right says which one and runs nothing.
 TEST(ConfinedTest, AChildThatCannotBeConfinedRunsNothing) {
-  const std::string failed = std::to_string(static_cast<int>(End::kFailed)) + " ";
+  const std::string failed = "falhou: ";
   const std::string denied = std::string(": ") + std::strerror(EPERM);
   EXPECT_EQ(RunConfinedWithout(CAP_SYS_ADMIN), failed + "unshare(CLONE_NEWNET)" + denied);
   EXPECT_EQ(RunConfinedWithout(CAP_SETGID), failed + "setgroups" + denied);
@@ -293,7 +303,7 @@ TEST(ConfinedTest, AnAbandonedCallerEndsTheChildAtOnce) {
   const auto raised = steady_clock::now();
   flag->Raise();
   ASSERT_EQ(running.wait_for(seconds(20)), std::future_status::ready);
-  EXPECT_EQ(running.get().end, End::kAbandoned);
+  EXPECT_EQ(Ran(running.get()).end, End::kAbandoned);
   EXPECT_LT(steady_clock::now() - raised, seconds(15));  // long before the 30-s limit
 }
 

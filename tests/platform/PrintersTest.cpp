@@ -5,9 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/Exception.h"
 #include "support/FakePrintSystem.h"
-#include "support/Raises.h"
 
 namespace marvex::platform {
 namespace {
@@ -15,37 +13,40 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using Status = AddPrinterResult::Status;
 using marvex::testing::FakePrintSystem;
-using marvex::testing::Raises;
 
 using Argumentos = std::vector<std::string>;
+
+// The names listed; a list that cannot be read fails the test.
+std::vector<std::string> Listed() {
+  const Result<std::vector<std::string>> names = PrinterNames();
+  EXPECT_TRUE(names.Ok()) << names.Why();
+  return names.Ok() ? names.Value() : std::vector<std::string>{};
+}
 
 TEST(PrinterNamesTest, ListsEveryDestinationInTheOrderGiven) {
   FakePrintSystem impressao;
   impressao.Printers("Zebra\r\nEPSON_TM20\n\nPDF/rascunho\nImpressão-fiscal\nHP");
-  EXPECT_THAT(PrinterNames(),
+  EXPECT_THAT(Listed(),
               ElementsAre("Zebra", "EPSON_TM20", "PDF/rascunho", "Impressão-fiscal", "HP"));
   EXPECT_THAT(impressao.Runs(), ElementsAre(Argumentos{"lpstat", "-e"}));
 
   // A name in another encoding still shows every byte.
   impressao.Printers("Impress\xE3o\n");
-  EXPECT_THAT(PrinterNames(), ElementsAre("Impressão"));
+  EXPECT_THAT(Listed(), ElementsAre("Impressão"));
 
   impressao.Printers("");
-  EXPECT_THAT(PrinterNames(), IsEmpty());
+  EXPECT_THAT(Listed(), IsEmpty());
 }
 
-TEST(PrinterNamesTest, AListThatCannotBeReadRaises) {
+TEST(PrinterNamesTest, AListThatCannotBeReadFailsTheCall) {
   FakePrintSystem impressao;
   impressao.Listing("lpstat: Scheduler is not running.\n", 1);
-  EXPECT_THAT(
-      [] { PrinterNames(); },
-      Raises<Exception>(
-          "Erro ao listar as impressoras (lpstat, código 1): lpstat: Scheduler is not running."));
+  EXPECT_EQ(PrinterNames().Why(),
+            "Erro ao listar as impressoras (lpstat, código 1): lpstat: Scheduler is not running.");
 
   impressao.Remove("lpstat");
-  EXPECT_THAT([] { PrinterNames(); }, Raises<Exception>("Programa \"lpstat\" não localizado!"));
+  EXPECT_EQ(PrinterNames().Why(), "Programa \"lpstat\" não localizado!");
 }
 
 TEST(PrinterQueueNameTest, AcceptsOnlyWhatAQueueCanBeNamed) {
@@ -125,11 +126,12 @@ TEST(AddNetworkPrinterTest, RunsTheAddProgramWithTheNameAsOneArgument) {
   for (const std::string nome : {"EPSON_TM20", "$(echo>INVADIDO)", ";echo>INVADIDO;",
                                  "`echo>INVADIDO`", "&&echo>INVADIDO", "-hservidor"}) {
     SCOPED_TRACE(nome);
-    const AddPrinterResult resultado = AddNetworkPrinter(nome);
-    EXPECT_EQ(resultado.status, Status::kFinished);
-    EXPECT_EQ(resultado.exitCode, 0);
-    EXPECT_THAT(impressao.Runs().back(), ElementsAre("lpadmin", "-p" + nome, "-E", "-v",
-                                                     NetworkPrinterUri(nome), "-m", "everywhere"));
+    const Result<AddPrinterResult> resultado = AddNetworkPrinter(nome);
+    ASSERT_TRUE(resultado.Ok()) << resultado.Why();
+    EXPECT_EQ(resultado.Value().exitCode, 0);
+    EXPECT_THAT(impressao.Runs().back(),
+                ElementsAre("lpadmin", "-p" + nome, "-E", "-v", NetworkPrinterUri(nome), "-m",
+                            "everywhere"));
   }
   EXPECT_EQ(impressao.Runs().size(), 6u);
   for (const fs::path& onde : {impressao.path(), impressao.Tmp(), fs::current_path()})
@@ -140,7 +142,10 @@ TEST(AddNetworkPrinterTest, ANameNoQueueCanHoldRunsNothing) {
   FakePrintSystem impressao;
   for (const std::string nome : {"", "x\" ; touch INVADIDO ; \"", "fila@servidor", "a b"}) {
     SCOPED_TRACE(nome);
-    EXPECT_EQ(AddNetworkPrinter(nome).status, Status::kInvalidName);
+    EXPECT_EQ(AddNetworkPrinter(nome).Why(),
+              "Nome de impressora \"" + nome +
+                  "\" não aceito pelo sistema de impressão: até 127 bytes, sem espaços, "
+                  "caracteres de controle nem os caracteres / \\ ? ' \" # @.");
   }
   EXPECT_THAT(impressao.Runs(), IsEmpty());
 }
@@ -148,14 +153,13 @@ TEST(AddNetworkPrinterTest, ANameNoQueueCanHoldRunsNothing) {
 TEST(AddNetworkPrinterTest, ReportsAFailedOrMissingAddProgram) {
   FakePrintSystem impressao;
   impressao.Installer(1, "lpadmin: Unable to connect to printer.\n");
-  AddPrinterResult resultado = AddNetworkPrinter("EPSON");
-  EXPECT_EQ(resultado.status, Status::kFinished);
-  EXPECT_EQ(resultado.exitCode, 1);
-  EXPECT_EQ(resultado.output, "lpadmin: Unable to connect to printer.");
+  const Result<AddPrinterResult> falhou = AddNetworkPrinter("EPSON");
+  ASSERT_TRUE(falhou.Ok()) << falhou.Why();
+  EXPECT_EQ(falhou.Value().exitCode, 1);
+  EXPECT_EQ(falhou.Value().output, "lpadmin: Unable to connect to printer.");
 
   impressao.Remove("lpadmin");
-  resultado = AddNetworkPrinter("EPSON");
-  EXPECT_EQ(resultado.status, Status::kProgramMissing);
+  EXPECT_EQ(AddNetworkPrinter("EPSON").Why(), "Arquivo \"lpadmin\" não localizado!");
   EXPECT_EQ(impressao.Installs().size(), 1u);
 }
 

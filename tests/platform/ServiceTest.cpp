@@ -248,8 +248,8 @@ TEST_F(ServiceTest, InteractiveUnitCarriesTheInstallingDisplayAndIsRewrittenWhol
 // finds nothing to say: a key it did not know (a misspelt restart line) would
 // be named on its output.
 TEST_F(ServiceTest, SystemdReadsTheWrittenUnitWithoutAWord) {
-  const CommandResult probe = RunProgram({"systemd-analyze", "--version"}, units.str());
-  if (!probe.started || probe.exitCode != 0) GTEST_SKIP() << "no systemd-analyze here";
+  const Result<CommandResult> probe = RunProgram({"systemd-analyze", "--version"}, units.str());
+  if (!probe.Ok() || probe.Value().exitCode != 0) GTEST_SKIP() << "no systemd-analyze here";
   const fs::path percentFolder = Program("100% up");
   testing::FakeModule percent{percentFolder, "svc"};
   testing::ScopedEnv display("DISPLAY", ":1");
@@ -259,8 +259,10 @@ TEST_F(ServiceTest, SystemdReadsTheWrittenUnitWithoutAWord) {
   service.Interactive = true;
   ASSERT_EQ(RunServiceApplication(service, {"/INSTALL", "/SILENT"}), 0);
   ASSERT_NE(Unit().find("\nRestartSec=10s\n"), std::string::npos);
-  const CommandResult verified = RunProgram(
+  const Result<CommandResult> run = RunProgram(
       {"systemd-analyze", "verify", (units.path() / "svcTest.service").string()}, units.str());
+  ASSERT_TRUE(run.Ok()) << run.Why();
+  const CommandResult& verified = run.Value();
   EXPECT_EQ(verified.exitCode, 0) << verified.output;
   EXPECT_EQ(verified.output, "") << Unit();
 }
@@ -441,7 +443,8 @@ TEST_F(ServiceTest, RootRefusesAnExecutableReachedThroughALinkOrMissing) {
 // uninstalling disables the unit and reloads it, whatever systemctl answers
 // then. systemd cannot run here: the installs run in a child that sees a /run
 // of its own, where systemd seems to run, and a systemctl on PATH that notes
-// its arguments, says a line and exits with the code it is given.
+// its arguments, says a line and exits with the code it is given. A
+// systemctl that cannot be started fails the install as one that fails.
 TEST_F(ServiceTest, WhereSystemdRunsInstallEnablesTheUnitAndUninstallDisablesIt) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a /run of its own";
   const fs::path bin = programs.path() / "bin";
@@ -456,6 +459,7 @@ TEST_F(ServiceTest, WhereSystemdRunsInstallEnablesTheUnitAndUninstallDisablesIt)
     const char* code;  // systemctl's exit code
     int answer;
     std::string said, calls;
+    bool onPath = true;  // false: PATH holds no systemctl
   } cases[] = {
       {{"/INSTALL"},
        "0",
@@ -469,6 +473,12 @@ TEST_F(ServiceTest, WhereSystemdRunsInstallEnablesTheUnitAndUninstallDisablesIt)
        "systemctl: daemon-reload\nsystemctl: enable\n"
        "Falha ao instalar o serviço: systemctl enable svcTest falhou\n",
        "daemon-reload\nenable svcTest\n"},
+      {{"/INSTALL"},
+       "0",
+       1,
+       "Falha ao instalar o serviço: systemctl enable svcTest falhou\n",
+       "",
+       false},
       {{"/UNINSTALL"},
        "1",
        0,
@@ -486,11 +496,13 @@ TEST_F(ServiceTest, WhereSystemdRunsInstallEnablesTheUnitAndUninstallDisablesIt)
         ::mount("tmpfs", "/run", "tmpfs", 0, nullptr) != 0)
       ::_exit(77);
     fs::create_directories("/run/systemd/system");
+    const std::string withSystemctl = EnvironmentVariable("PATH");
     int row = 0;
     for (const Case& c : cases) {
       const fs::path prefix = out / std::to_string(row++);
       ::setenv("CALLS", (prefix.string() + ".calls").c_str(), 1);
       ::setenv("CODE", c.code, 1);
+      ::setenv("PATH", c.onPath ? withSystemctl.c_str() : out.c_str(), 1);
       const int said = ::open((prefix.string() + ".said").c_str(), O_WRONLY | O_CREAT, 0600);
       ::dup2(said, STDERR_FILENO);
       ::close(said);

@@ -2,13 +2,17 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,11 +20,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Exception.h"
 #include "platform/Machine.h"
 #include "support/ChildRun.h"
 #include "support/FakeClock.h"
-#include "support/Raises.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "support/X11Session.h"
@@ -29,19 +31,48 @@ namespace marvex::platform {
 namespace {
 
 using namespace std::chrono;
-using testing::Raises;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 using testing::ScopedEnv;
 using testing::TestWindow;
 using testing::XvfbDisplay;
-using Result = WindowStepReport::Result;
+using Outcome = WindowStepReport::Result;
 
 // The bounds the window step is run with here: the close wait is short so
 // that a program that ignores it is reached soon.
 constexpr milliseconds kCloseWait(300);
 constexpr milliseconds kLimit(10000);
 
-WindowStepReport EndByClass(const std::string& className, milliseconds limit = kLimit) {
+Result<WindowStepReport> EndByClass(const std::string& className, milliseconds limit = kLimit) {
   return EndWindowProgram({className, 0}, kCloseWait, limit);
+}
+
+// What a call answered; a call that failed fails the test.
+template <class T>
+T Answer(const Result<T>& answered) {
+  if (!answered.Ok()) {
+    ADD_FAILURE() << "the call failed: " << answered.Why();
+    return T{};
+  }
+  return answered.Value();
+}
+
+// Why the window step failed; one that did not fails the test.
+std::string Failure(const Result<WindowStepReport>& step) {
+  EXPECT_FALSE(step.Ok()) << "the step reported " << static_cast<int>(step.Value().result);
+  return step.Why();
+}
+
+// The failure of a step on the display `name` that could not verify it.
+std::string NotVerified(const std::string& name, const std::string& reason) {
+  return "O servidor X \"" + name + "\" não pôde ser verificado (" + reason +
+         "): nenhum processo foi finalizado.";
+}
+
+// The failure of a step without a desktop user.
+std::string NoDesktopUser(const std::string& reason) {
+  return "O usuário da sessão gráfica não é conhecido (" + reason +
+         "): nenhum processo foi finalizado.";
 }
 
 bool Running(pid_t pid) { return ::kill(pid, 0) == 0; }
@@ -58,15 +89,15 @@ TEST_F(WindowTest, FindsTheWindowByEitherClassTextIgnoringCase) {
   TestWindow other("OutroPrograma", TestWindow::Behaviour::kCloses);
   TestWindow window("MarvexJanelaTeste", TestWindow::Behaviour::kCloses,
                     TestWindow::Options{.instance = "marvexinstancia"});
-  EXPECT_EQ(FindTopLevelWindow("MarvexJanelaTeste"), window.window());
-  EXPECT_EQ(FindTopLevelWindow("marvexjanelateste"), window.window());
-  EXPECT_EQ(FindTopLevelWindow("MarvexInstancia"), window.window());
-  EXPECT_EQ(FindTopLevelWindow("OutroPrograma"), other.window());
-  EXPECT_EQ(FindTopLevelWindow("ClasseQueNinguemTem"), 0u);
-  EXPECT_TRUE(WindowExists(window.window()));
+  EXPECT_EQ(Answer(FindTopLevelWindow("MarvexJanelaTeste")), window.window());
+  EXPECT_EQ(Answer(FindTopLevelWindow("marvexjanelateste")), window.window());
+  EXPECT_EQ(Answer(FindTopLevelWindow("MarvexInstancia")), window.window());
+  EXPECT_EQ(Answer(FindTopLevelWindow("OutroPrograma")), other.window());
+  EXPECT_EQ(Answer(FindTopLevelWindow("ClasseQueNinguemTem")), 0u);
+  EXPECT_TRUE(Answer(WindowExists(window.window())));
   // 0 is no window.
-  EXPECT_FALSE(WindowExists(0));
-  EXPECT_TRUE(CloseWindow(0, milliseconds(5000)));
+  EXPECT_FALSE(Answer(WindowExists(0)));
+  EXPECT_TRUE(Answer(CloseWindow(0, milliseconds(5000))));
 }
 
 // Window managers put a program's window inside frames of their own (windows
@@ -77,14 +108,14 @@ TEST_F(WindowTest, FindsAWindowInsideTwoFramesButNoDeeper) {
                     TestWindow::Options{.frames = 2});
   TestWindow deeper("MarvexFundo", TestWindow::Behaviour::kCloses,
                     TestWindow::Options{.frames = 3});
-  EXPECT_EQ(FindTopLevelWindow("MarvexEmMolduras"), framed.window());
-  EXPECT_EQ(FindTopLevelWindow("MarvexFundo"), 0u);
+  EXPECT_EQ(Answer(FindTopLevelWindow("MarvexEmMolduras")), framed.window());
+  EXPECT_EQ(Answer(FindTopLevelWindow("MarvexFundo")), 0u);
   // A window with a class is a program's, not a frame: what it holds is not
   // a top-level window.
   TestWindow inner("MarvexInterna", TestWindow::Behaviour::kCloses,
                    TestWindow::Options{.frames = 1, .frameClass = "MarvexExterna"});
-  EXPECT_EQ(FindTopLevelWindow("MarvexInterna"), 0u);
-  const auto outer = FindTopLevelWindow("MarvexExterna");
+  EXPECT_EQ(Answer(FindTopLevelWindow("MarvexInterna")), 0u);
+  const auto outer = Answer(FindTopLevelWindow("MarvexExterna"));
   EXPECT_NE(outer, 0u);
   EXPECT_NE(outer, inner.window());
 }
@@ -93,12 +124,12 @@ TEST_F(WindowTest, TheOwnerIsTheClientAsTheServerKnowsItNeverAsTheWindowClaims) 
   testing::Bystander bystander;
   TestWindow liar("MarvexMentirosa", TestWindow::Behaviour::kIgnoresClose,
                   TestWindow::Options{.claimedPid = bystander.pid()});
-  EXPECT_EQ(WindowProcess(liar.window()), static_cast<ProcessId>(liar.pid()));
+  EXPECT_EQ(Answer(WindowProcess(liar.window())), static_cast<ProcessId>(liar.pid()));
 
   // Through the network the server knows no process: there is no owner.
   TestWindow remote("MarvexPelaRede", TestWindow::Behaviour::kIgnoresClose,
                     TestWindow::Options{.display = display->networkName()});
-  EXPECT_EQ(WindowProcess(remote.window()), 0u);
+  EXPECT_EQ(Answer(WindowProcess(remote.window())), 0u);
   // A window that says it comes from another machine is spared. This one is
   // told by its name, letter case ignored, whole or by its first label.
   const std::string host = ComputerName();
@@ -117,26 +148,26 @@ TEST_F(WindowTest, TheOwnerIsTheClientAsTheServerKnowsItNeverAsTheWindowClaims) 
   for (const auto& m : machines) {
     TestWindow forwarded("MarvexRemota", TestWindow::Behaviour::kIgnoresClose,
                          TestWindow::Options{.clientMachine = m.machine});
-    EXPECT_EQ(WindowProcess(forwarded.window()),
+    EXPECT_EQ(Answer(WindowProcess(forwarded.window())),
               m.here ? static_cast<ProcessId>(forwarded.pid()) : 0u)
         << m.machine;
   }
   // A window that says nothing of its machine is taken as this machine's.
   TestWindow silent("MarvexCalada", TestWindow::Behaviour::kIgnoresClose,
                     TestWindow::Options{.withoutMachine = true});
-  EXPECT_EQ(WindowProcess(silent.window()), static_cast<ProcessId>(silent.pid()));
-  EXPECT_EQ(WindowProcess(0), 0u);
+  EXPECT_EQ(Answer(WindowProcess(silent.window())), static_cast<ProcessId>(silent.pid()));
+  EXPECT_EQ(Answer(WindowProcess(0)), 0u);
 }
 
 TEST_F(WindowTest, AWindowThatTakesTheRequestClosesWithinTheWait) {
   TestWindow window("MarvexFecha", TestWindow::Behaviour::kCloses);
   const auto start = steady_clock::now();
   // Far inside the wait, so that a loaded machine only makes the close later.
-  EXPECT_TRUE(CloseWindow(window.window(), seconds(30)));
+  EXPECT_TRUE(Answer(CloseWindow(window.window(), seconds(30))));
   EXPECT_LT(steady_clock::now() - start, seconds(15));
-  EXPECT_FALSE(WindowExists(window.window()));
+  EXPECT_FALSE(Answer(WindowExists(window.window())));
   // A window already gone is closed.
-  EXPECT_TRUE(CloseWindow(window.window(), seconds(30)));
+  EXPECT_TRUE(Answer(CloseWindow(window.window(), seconds(30))));
   const auto status = window.WaitForExit(seconds(5));
   ASSERT_TRUE(status.has_value());
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
@@ -145,9 +176,9 @@ TEST_F(WindowTest, AWindowThatTakesTheRequestClosesWithinTheWait) {
 TEST_F(WindowTest, AWindowThatTakesNoRequestIsNotWaitedFor) {
   TestWindow window("MarvexSemPedido", TestWindow::Behaviour::kTakesNoRequest);
   const auto start = steady_clock::now();
-  EXPECT_FALSE(CloseWindow(window.window(), seconds(30)));
+  EXPECT_FALSE(Answer(CloseWindow(window.window(), seconds(30))));
   EXPECT_LT(steady_clock::now() - start, seconds(15));
-  EXPECT_TRUE(WindowExists(window.window()));
+  EXPECT_TRUE(Answer(WindowExists(window.window())));
 }
 
 // The close wait is measured on the steady clock: a platform clock that
@@ -156,7 +187,7 @@ TEST_F(WindowTest, TheCloseWaitDoesNotFollowTheWallClock) {
   TestWindow window("MarvexRelogio", TestWindow::Behaviour::kIgnoresClose);
   testing::FakeClock stoppedClock;
   const auto start = steady_clock::now();
-  EXPECT_FALSE(CloseWindow(window.window(), milliseconds(700)));
+  EXPECT_FALSE(Answer(CloseWindow(window.window(), milliseconds(700))));
   EXPECT_GE(steady_clock::now() - start, milliseconds(700));
   EXPECT_LT(steady_clock::now() - start, seconds(15));
 }
@@ -167,9 +198,9 @@ TEST_F(WindowTest, AWindowThatIgnoresTheRequestIsGivenTheWholeWait) {
        {TestWindow::Behaviour::kIgnoresClose, TestWindow::Behaviour::kHidesOnClose}) {
     TestWindow window("MarvexTeimosa", behaviour);
     const auto start = steady_clock::now();
-    EXPECT_FALSE(CloseWindow(window.window(), milliseconds(700)));
+    EXPECT_FALSE(Answer(CloseWindow(window.window(), milliseconds(700))));
     EXPECT_GE(steady_clock::now() - start, milliseconds(700));
-    EXPECT_TRUE(WindowExists(window.window()));
+    EXPECT_TRUE(Answer(WindowExists(window.window())));
   }
 }
 
@@ -179,11 +210,10 @@ TEST_F(WindowTest, TheStepEndsAHungProgramOfTheDesktopUserThroughTheServer) {
   testing::Bystander bystander;
   TestWindow window("MarvexTravada", TestWindow::Behaviour::kIgnoresClose,
                     TestWindow::Options{.claimedPid = bystander.pid()});
-  const WindowStepReport report = EndByClass("marvextravada");
-  EXPECT_EQ(report.result, Result::kEnded) << report.detail;
+  const WindowStepReport report = Answer(EndByClass("marvextravada"));
+  EXPECT_EQ(report.result, Outcome::kEnded);
   EXPECT_EQ(report.pid, static_cast<ProcessId>(window.pid()));
   EXPECT_FALSE(report.program.empty());
-  EXPECT_EQ(report.display, display->name());
   // Its own Xlib ended it when the server dropped it, not a signal.
   const auto status = window.WaitForExit(seconds(5));
   ASSERT_TRUE(status.has_value());
@@ -196,11 +226,11 @@ TEST_F(WindowTest, TheStepEndsAHungProgramOfTheDesktopUserThroughTheServer) {
 TEST_F(WindowTest, TheStepLeavesAProgramThatOutlivesItsConnection) {
   TestWindow window("MarvexSobrevive", TestWindow::Behaviour::kIgnoresClose,
                     TestWindow::Options{.survivesDisconnect = true});
-  const WindowStepReport report = EndByClass("MarvexSobrevive");
-  EXPECT_EQ(report.result, Result::kDisconnected) << report.detail;
+  const WindowStepReport report = Answer(EndByClass("MarvexSobrevive"));
+  EXPECT_EQ(report.result, Outcome::kDisconnected);
   EXPECT_EQ(report.pid, static_cast<ProcessId>(window.pid()));
   EXPECT_FALSE(report.program.empty());
-  EXPECT_FALSE(WindowExists(window.window()));
+  EXPECT_FALSE(Answer(WindowExists(window.window())));
   EXPECT_FALSE(window.WaitForExit(milliseconds(100)).has_value());
 }
 
@@ -212,21 +242,23 @@ TEST_F(WindowTest, TheStepLeavesAWindowWithoutAKnownLocalOwner) {
   TestWindow forwarded("MarvexEtapaRemota", TestWindow::Behaviour::kIgnoresClose,
                        TestWindow::Options{.clientMachine = "outra-maquina"});
   for (const TestWindow* window : {&remote, &forwarded}) {
-    const WindowStepReport report = EndWindowProgram({"", window->window()}, kCloseWait, kLimit);
-    EXPECT_EQ(report.result, Result::kOwnerUnknown) << report.detail;
+    const WindowStepReport report =
+        Answer(EndWindowProgram({"", window->window()}, kCloseWait, kLimit));
+    EXPECT_EQ(report.result, Outcome::kOwnerUnknown);
     EXPECT_EQ(report.pid, 0u);
-    EXPECT_TRUE(WindowExists(window->window()));
+    EXPECT_TRUE(Answer(WindowExists(window->window())));
   }
 }
 
 TEST_F(WindowTest, TheStepLeavesAWindowThatClosesAndFindsNoneThatIsMissing) {
   TestWindow window("MarvexFechaEtapa", TestWindow::Behaviour::kCloses);
-  EXPECT_EQ(EndByClass("MarvexFechaEtapa").result, Result::kClosed);
+  EXPECT_EQ(Answer(EndByClass("MarvexFechaEtapa")).result, Outcome::kClosed);
   const auto status = window.WaitForExit(seconds(5));
   ASSERT_TRUE(status.has_value());
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
-  EXPECT_EQ(EndByClass("ClasseQueNinguemTem").result, Result::kWindowNotFound);
-  EXPECT_EQ(EndWindowProgram({"", 0x7fffff}, kCloseWait, kLimit).result, Result::kWindowNotFound);
+  EXPECT_EQ(Answer(EndByClass("ClasseQueNinguemTem")).result, Outcome::kWindowNotFound);
+  EXPECT_EQ(Answer(EndWindowProgram({"", 0x7fffff}, kCloseWait, kLimit)).result,
+            Outcome::kWindowNotFound);
 }
 
 // Any client may set any window's class: a root program's window retagged
@@ -235,11 +267,11 @@ TEST_F(WindowTest, TheStepNeverEndsARootProgramWhoseWindowWasRetagged) {
   TestWindow rootWindow("ProgramaDoRoot", TestWindow::Behaviour::kIgnoresClose,
                         TestWindow::Options{.asRoot = true});
   testing::Retag(rootWindow.window(), "AtaqueField");
-  const WindowStepReport report = EndByClass("AtaqueField");
-  EXPECT_EQ(report.result, Result::kOwnerNotVerified);
+  const WindowStepReport report = Answer(EndByClass("AtaqueField"));
+  EXPECT_EQ(report.result, Outcome::kOwnerNotVerified);
   EXPECT_EQ(report.pid, static_cast<ProcessId>(rootWindow.pid()));
   EXPECT_FALSE(rootWindow.WaitForExit(milliseconds(300)).has_value());
-  EXPECT_TRUE(WindowExists(rootWindow.window()));
+  EXPECT_TRUE(Answer(WindowExists(rootWindow.window())));
 }
 
 // The server names the process that connected; here it forked and ended,
@@ -262,12 +294,12 @@ TEST_F(WindowTest, TheStepNeverEndsTheProcessThatTookAGoneCreatorsId) {
       ASSERT_LT(attempt, 10) << "another program took the gone creator's id every time";
       continue;
     }
-    const WindowStepReport report = EndByClass("MarvexBifurcada");
-    EXPECT_EQ(report.result, Result::kOwnerNotVerified);
+    const WindowStepReport report = Answer(EndByClass("MarvexBifurcada"));
+    EXPECT_EQ(report.result, Outcome::kOwnerNotVerified);
     EXPECT_EQ(report.pid, static_cast<ProcessId>(window.connectingPid()));
     EXPECT_TRUE(unrelated.Running());
     EXPECT_TRUE(Running(window.pid()));
-    EXPECT_TRUE(WindowExists(window.window()));
+    EXPECT_TRUE(Answer(WindowExists(window.window())));
     return;
   }
 }
@@ -279,7 +311,7 @@ TEST_F(WindowTest, TheStepEndsAtItsLimitWhenTheServerNeverAnswers) {
   const auto start = steady_clock::now();
   {
     testing::ServerGrab grab;
-    EXPECT_EQ(EndByClass("MarvexAgarrada", milliseconds(1500)).result, Result::kTimeLimit);
+    EXPECT_EQ(Answer(EndByClass("MarvexAgarrada", milliseconds(1500))).result, Outcome::kTimeLimit);
   }
   const auto spent = steady_clock::now() - start;
   EXPECT_GE(spent, milliseconds(1500));
@@ -302,9 +334,9 @@ TEST_F(WindowTest, TheStepNeedsTheCredentialsFileOfADesktopUser) {
            (dir.path() / "none").string(), (dir.path() / "userLink").string()}) {
     ScopedEnv authority("XAUTHORITY", file);
     const auto start = steady_clock::now();
-    const WindowStepReport report = EndByClass("MarvexCredenciais");
-    EXPECT_EQ(report.result, Result::kNoDesktopUser) << file;
-    EXPECT_NE(report.detail.find(file), std::string::npos) << report.detail;
+    const std::string failure = Failure(EndByClass("MarvexCredenciais"));
+    EXPECT_THAT(failure, StartsWith("O usuário da sessão gráfica não é conhecido (")) << file;
+    EXPECT_THAT(failure, HasSubstr(file));
     EXPECT_LT(steady_clock::now() - start, kLimit / 2);
   }
   // Without XAUTHORITY the file is ~/.Xauthority; without either there is none.
@@ -322,9 +354,9 @@ TEST_F(WindowTest, TheStepNeedsTheCredentialsFileOfADesktopUser) {
   for (const auto& u : unset) {
     ScopedEnv authority("XAUTHORITY", u.xauthority);
     ScopedEnv home("HOME", u.home);
-    const WindowStepReport report = EndByClass("MarvexCredenciais");
-    EXPECT_EQ(report.result, Result::kNoDesktopUser) << u.detail;
-    EXPECT_NE(report.detail.find(u.detail), std::string::npos) << report.detail;
+    const std::string failure = Failure(EndByClass("MarvexCredenciais"));
+    EXPECT_THAT(failure, StartsWith("O usuário da sessão gráfica não é conhecido (")) << u.detail;
+    EXPECT_THAT(failure, HasSubstr(u.detail));
   }
   EXPECT_FALSE(window.WaitForExit(milliseconds(100)).has_value());
 }
@@ -349,12 +381,50 @@ TEST_F(WindowTest, TheStepTakesTheGroupOfTheCredentialsOwner) {
     ASSERT_EQ(::chown(copy.c_str(), o.uid, o.gid), 0);
     TestWindow window("MarvexGrupo", TestWindow::Behaviour::kCloses);
     ScopedEnv authority("XAUTHORITY", copy.string());
-    const WindowStepReport report = EndByClass("MarvexGrupo");
-    EXPECT_EQ(report.result, o.refusal.empty() ? Result::kClosed : Result::kNoDesktopUser)
-        << o.uid << ":" << o.gid << " " << report.detail;
-    EXPECT_EQ(report.detail, o.refusal);
+    const Result<WindowStepReport> step = EndByClass("MarvexGrupo");
+    if (o.refusal.empty())
+      EXPECT_EQ(Answer(step).result, Outcome::kClosed) << o.uid << ":" << o.gid;
+    else
+      EXPECT_EQ(Failure(step), NoDesktopUser(o.refusal)) << o.uid << ":" << o.gid;
   }
   std::filesystem::remove(copy);
+}
+
+// A step whose child cannot be confined (here, without the right to make a
+// network namespace) fails, saying why, and ends nothing.
+TEST_F(WindowTest, AStepThatCannotBeConfinedFailsAndEndsNothing) {
+  TestWindow window("MarvexSemConfinar", TestWindow::Behaviour::kIgnoresClose);
+  const std::string failure = testing::RunInChild([] {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[2] = {};
+    if (::syscall(SYS_capget, &header, caps) != 0) _exit(1);
+    caps[CAP_SYS_ADMIN / 32].effective &= ~(1u << (CAP_SYS_ADMIN % 32));
+    caps[CAP_SYS_ADMIN / 32].permitted &= ~(1u << (CAP_SYS_ADMIN % 32));
+    if (::syscall(SYS_capset, &header, caps) != 0) _exit(1);
+    const Result<WindowStepReport> step = EndByClass("MarvexSemConfinar");
+    return step.Ok()
+               ? std::string("relatou ") + std::to_string(static_cast<int>(step.Value().result))
+               : step.Why();
+  });
+  EXPECT_EQ(failure, "A etapa da janela não pôde ser executada (unshare(CLONE_NEWNET): " +
+                         std::string(std::strerror(EPERM)) + ").");
+  EXPECT_FALSE(window.WaitForExit(milliseconds(100)).has_value());
+  EXPECT_TRUE(Answer(WindowExists(window.window())));
+}
+
+// A server that takes none of the credentials given refuses the connection:
+// the step and the calls made here fail, saying so, and nothing is ended.
+TEST_F(WindowTest, AServerThatRefusesTheConnectionFailsTheStepAndTheCalls) {
+  TestWindow window("MarvexRecusada", TestWindow::Behaviour::kIgnoresClose);
+  testing::TempDir dir;
+  const std::filesystem::path wrong = dir.path() / "Xauthority";
+  std::ofstream(wrong) << "credenciais que o servidor não conhece";
+  ASSERT_EQ(::chown(wrong.c_str(), testing::DesktopUid(), testing::DesktopGid()), 0);
+  ScopedEnv authority("XAUTHORITY", wrong.string());
+  const std::string refused = "O servidor X \"" + display->name() + "\" recusou a conexão";
+  EXPECT_EQ(Failure(EndByClass("MarvexRecusada")), refused + ": nenhum processo foi finalizado.");
+  EXPECT_EQ(FindTopLevelWindow("MarvexRecusada").Why(), refused + ".");
+  EXPECT_FALSE(window.WaitForExit(milliseconds(100)).has_value());
 }
 
 // A display through the network cannot be verified: it is refused before
@@ -367,19 +437,17 @@ TEST_F(WindowTest, TheStepRefusesADisplayThroughTheNetwork) {
            display->name() + "x", "x" + number, display->name() + ".", display->name() + ".x",
            ":-1"}) {
     ScopedEnv remote("DISPLAY", name);
-    const WindowStepReport report = EndByClass("MarvexRede");
-    EXPECT_EQ(report.result, Result::kServerNotVerified) << name;
-    EXPECT_EQ(report.detail, "não é um servidor local") << name;
-    EXPECT_THAT([] { FindTopLevelWindow("MarvexRede"); },
-                Raises<Exception>("O servidor X \"" + name +
-                                  "\" não pôde ser verificado (não é um servidor local)."));
+    EXPECT_EQ(Failure(EndByClass("MarvexRede")), NotVerified(name, "não é um servidor local"))
+        << name;
+    EXPECT_EQ(FindTopLevelWindow("MarvexRede").Why(),
+              "O servidor X \"" + name + "\" não pôde ser verificado (não é um servidor local).");
   }
   // The screen may follow the number.
   ScopedEnv screen("DISPLAY", "unix" + display->name() + ".0");
-  EXPECT_EQ(FindTopLevelWindow("MarvexRede"), window.window());
+  EXPECT_EQ(Answer(FindTopLevelWindow("MarvexRede")), window.window());
   // Display 0 is as local as any other (whether a server holds it or not).
   ScopedEnv zero("DISPLAY", ":0");
-  EXPECT_NE(EndByClass("MarvexRede").detail, "não é um servidor local");
+  EXPECT_NE(EndByClass("MarvexRede").Why(), NotVerified(":0", "não é um servidor local"));
 }
 
 // The server goes away while a close waits for a window that ignores it.
@@ -391,16 +459,15 @@ TEST(WindowServerGoneTest, ABrokenConnectionFailsTheCallAndTheProgramGoesOn) {
   });
   const auto start = steady_clock::now();
   ::testing::internal::CaptureStderr();
-  EXPECT_THAT(
-      [&] { static_cast<void>(CloseWindow(window.window(), seconds(30))); },
-      Raises<Exception>("A conexão com o servidor X \"" + server.name() + "\" foi perdida."));
+  EXPECT_EQ(CloseWindow(window.window(), seconds(30)).Why(),
+            "A conexão com o servidor X \"" + server.name() + "\" foi perdida.");
   killer.join();
   // The call reports the loss; Xlib prints no line of its own.
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_LT(steady_clock::now() - start, seconds(15)) << "the wait did not end with it";
   // The next call opens a connection of its own, and there is no server now.
-  EXPECT_EQ(FindTopLevelWindow("MarvexSemServidor"), 0u);
-  EXPECT_FALSE(WindowExists(window.window()));
+  EXPECT_EQ(Answer(FindTopLevelWindow("MarvexSemServidor")), 0u);
+  EXPECT_FALSE(Answer(WindowExists(window.window())));
 }
 
 // The connection is kept only when the process that took it is the one that
@@ -420,14 +487,13 @@ TEST_F(WindowTest, AConnectionTakenByAnotherProcessThanTheVerifiedOneIsNotUsed) 
                            std::filesystem::directory_iterator());
     };
     const auto before = descriptors();
-    EXPECT_THAT(
-        [] { FindTopLevelWindow("MarvexDesvio"); },
-        Raises<Exception>("O servidor X \"" + other +
-                          "\" não pôde ser verificado (outro processo atendeu a conexão)."));
+    EXPECT_EQ(FindTopLevelWindow("MarvexDesvio").Why(),
+              "O servidor X \"" + other +
+                  "\" não pôde ser verificado (outro processo atendeu a conexão).");
     EXPECT_EQ(descriptors(), before) << "the refused connection was left open";
   }
   // Through the socket file alone the connection is the verified one.
-  EXPECT_EQ(FindTopLevelWindow("MarvexDesvio"), window.window());
+  EXPECT_EQ(Answer(FindTopLevelWindow("MarvexDesvio")), window.window());
 }
 
 // Another user listens where the display's server would while no server
@@ -456,13 +522,14 @@ TEST(WindowFakeServerTest, AFakeServerOfAnotherUserIsNeverSentAByte) {
     const std::string file = "/tmp/.X11-unix/X" + std::to_string(number);
     testing::FakeServer fake(number, testing::DesktopUid(), c.where);
     ScopedEnv display("DISPLAY", ":" + std::to_string(number));
-    const WindowStepReport report = EndByClass("QualquerClasse");
-    EXPECT_EQ(report.result, Result::kServerNotVerified);
-    EXPECT_EQ(report.detail, c.before + file + c.after);
+    EXPECT_EQ(Failure(EndByClass("QualquerClasse")),
+              NotVerified(":" + std::to_string(number), c.before + file + c.after));
+    const Result<WindowHandle> found = FindTopLevelWindow("QualquerClasse");
     if (c.where == Where::kAbstractName)
-      EXPECT_EQ(FindTopLevelWindow("QualquerClasse"), 0u);
+      EXPECT_EQ(Answer(found), 0u);
     else
-      EXPECT_THROW(FindTopLevelWindow("QualquerClasse"), Exception);
+      EXPECT_EQ(found.Why(), "O servidor X \":" + std::to_string(number) +
+                                 "\" não pôde ser verificado (" + c.before + file + c.after + ").");
     EXPECT_EQ(fake.BytesReceived(), 0u) << file;
   }
 }
@@ -472,18 +539,18 @@ TEST(WindowFakeServerTest, AFakeServerOfAnotherUserIsNeverSentAByte) {
 TEST(WindowWithoutXResTest, NoExtensionMeansNoKnownOwner) {
   XvfbDisplay server(/*tcp=*/false, /*xres=*/false);
   TestWindow window("MarvexSemXRes", TestWindow::Behaviour::kIgnoresClose);
-  EXPECT_EQ(WindowProcess(window.window()), 0u);
-  EXPECT_EQ(EndByClass("MarvexSemXRes").result, Result::kOwnerUnknown);
-  EXPECT_TRUE(WindowExists(window.window()));
+  EXPECT_EQ(Answer(WindowProcess(window.window())), 0u);
+  EXPECT_EQ(Answer(EndByClass("MarvexSemXRes")).result, Outcome::kOwnerUnknown);
+  EXPECT_TRUE(Answer(WindowExists(window.window())));
 }
 
 TEST(WindowWithoutDisplayTest, NoDisplayMeansNoWindows) {
   ScopedEnv noDisplay("DISPLAY", std::nullopt);
-  EXPECT_EQ(FindTopLevelWindow("QualquerClasse"), 0u);
-  EXPECT_FALSE(WindowExists(0x400001));
-  EXPECT_EQ(WindowProcess(0x400001), 0u);
-  EXPECT_TRUE(CloseWindow(0x400001, milliseconds(5000)));
-  EXPECT_EQ(EndByClass("QualquerClasse").result, Result::kNoDisplay);
+  EXPECT_EQ(Answer(FindTopLevelWindow("QualquerClasse")), 0u);
+  EXPECT_FALSE(Answer(WindowExists(0x400001)));
+  EXPECT_EQ(Answer(WindowProcess(0x400001)), 0u);
+  EXPECT_TRUE(Answer(CloseWindow(0x400001, milliseconds(5000))));
+  EXPECT_EQ(Answer(EndByClass("QualquerClasse")).result, Outcome::kNoDisplay);
 }
 
 }  // namespace

@@ -34,8 +34,11 @@ class ServiceCommandLineTest : public ::testing::Test {
   Outcome Run(const std::vector<std::string>& args) const {
     std::string line = "KELVOR_SYSTEMD_DIR=units timeout 10 ./srKelvorServiceMonitor";
     for (const auto& arg : args) line += " '" + arg + "'";
-    const platform::CommandResult result = platform::RunCommandLine(line + " 2>stderr", dir.str());
-    return {result.exitCode, result.output, testing::ReadFile(dir.path() / "stderr")};
+    const platform::Result<platform::CommandResult> run =
+        platform::RunCommandLine(line + " 2>stderr", dir.str());
+    EXPECT_TRUE(run.Ok()) << run.Why();
+    if (!run.Ok()) return {-1, "", ""};
+    return {run.Value().exitCode, run.Value().output, testing::ReadFile(dir.path() / "stderr")};
   }
 
   // Neither served (no log, no single-copy lock) nor installed.
