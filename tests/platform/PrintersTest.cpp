@@ -129,9 +129,8 @@ TEST(AddNetworkPrinterTest, RunsTheAddProgramWithTheNameAsOneArgument) {
     const Result<AddPrinterResult> resultado = AddNetworkPrinter(nome);
     ASSERT_TRUE(resultado.Ok()) << resultado.Why();
     EXPECT_EQ(resultado.Value().exitCode, 0);
-    EXPECT_THAT(impressao.Runs().back(),
-                ElementsAre("lpadmin", "-p" + nome, "-E", "-v", NetworkPrinterUri(nome), "-m",
-                            "everywhere"));
+    EXPECT_THAT(impressao.Runs().back(), ElementsAre("lpadmin", "-p" + nome, "-E", "-v",
+                                                     NetworkPrinterUri(nome), "-m", "everywhere"));
   }
   EXPECT_EQ(impressao.Runs().size(), 6u);
   for (const fs::path& onde : {impressao.path(), impressao.Tmp(), fs::current_path()})
