@@ -192,6 +192,11 @@ socklen_t DisplayAddress(const std::string& name, bool abstract, sockaddr_un& ad
   }
   const Window window = XCreateSimpleWindow(display, parent, 0, 0, 100, 80, 0, 0, 0);
   XSync(display, False);
+  // A lost connection ends the window as Xlib's own handler would (status
+  // 1), but without the exit handlers: in a child forked from a test
+  // program with threads, a leak checker run at exit takes the memory of the
+  // threads that did not follow it into this process for leaks.
+  XSetIOErrorHandler([](Display*) -> int { _exit(1); });
   if (options.survivesDisconnect) {
     XSetIOErrorHandler([](Display*) { return 0; });
     XSetIOErrorExitHandler(
