@@ -42,6 +42,7 @@ a printer's addition|platform/Printers.h|marvex::platform::AddNetworkPrinter("x"
 a printer list|platform/Printers.h|marvex::platform::PrinterNames()
 a release of a descriptor|platform/Fd.h|marvex::platform::Fd(3).Release()
 a settings file opened|platform/IniFile.h|marvex::platform::IniFile::Open("/tmp/x")
+an HTTP transfer|platform/HttpTransfer.h|[] { std::string r; return marvex::platform::TransferHttp({}, r); }()
 CASES
 
 if ! printf '#include "platform/Folders.h"\nvoid f() { marvex::platform::CreateFolders("/tmp/x", 0700).IgnoreFailure(); }\n' |

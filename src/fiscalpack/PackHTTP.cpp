@@ -15,9 +15,9 @@ long PortaProxy(const std::string& pPorta) {
 }
 
 // The pack's wording of a request that did not complete.
-std::string Mensagem(const platform::EHttpTransfer& pErro) {
-  using Failure = platform::EHttpTransfer::Failure;
-  switch (pErro.failure) {
+std::string Mensagem(const platform::HttpFailure& pErro) {
+  using Failure = platform::HttpFailure::Kind;
+  switch (pErro.kind) {
     case Failure::kClient: return "Erro HTTP: não foi possível criar o cliente.";
     case Failure::kMemory: return "Erro HTTP: sem memória para o cabeçalho.";
     case Failure::kHeader:
@@ -53,12 +53,10 @@ void TACBrHTTP::HTTPMethod(const std::string& Method, const std::string& AURL) {
   // the whole request gets the connect and read time-outs together.
   pedido.totalLimitMs = 2 * static_cast<Int64>(std::max<Integer>(TimeOut, 1));
 
-  long status = 0;
-  try {
-    status = platform::TransferHttp(pedido, FRespHTTP).status;
-  } catch (const platform::EHttpTransfer& erro) {
-    throw EACBrHTTPError(Mensagem(erro));
-  }
+  const platform::Result<platform::HttpResult, platform::HttpFailure> resultado =
+      platform::TransferHttp(pedido, FRespHTTP);
+  if (!resultado.Ok()) throw EACBrHTTPError(Mensagem(resultado.Error()));
+  const long status = resultado.Value().status;
   FHTTPSend.ResultCode = static_cast<Integer>(status);
   if (status >= 400) throw EACBrHTTPError("Erro HTTP: " + std::to_string(status));
 }

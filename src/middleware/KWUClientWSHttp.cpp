@@ -3,15 +3,16 @@
 #include <string_view>
 
 #include "platform/CodePage.h"
+#include "platform/Exception.h"
 #include "platform/HttpTransfer.h"
 
 namespace marvex {
 namespace {
 
 // The REST client's wording of a request that did not complete.
-std::string Mensagem(const platform::EHttpTransfer& pErro) {
-  using Failure = platform::EHttpTransfer::Failure;
-  switch (pErro.failure) {
+std::string Mensagem(const platform::HttpFailure& pErro) {
+  using Failure = platform::HttpFailure::Kind;
+  switch (pErro.kind) {
     case Failure::kClient: return "Não foi possível criar o cliente HTTP.";
     case Failure::kMemory: return "Sem memória para o cabeçalho HTTP.";
     case Failure::kHeader: return "Cabeçalho HTTP \"" + pErro.detail + "\" com quebra de linha.";
@@ -64,16 +65,15 @@ THttpResposta THttpCliente::Post(const std::string& pURL, const std::string& pCo
   pedido.replyLimit = FConfig.LimiteResposta;
 
   THttpResposta resposta;
-  try {
-    const platform::HttpResult resultado = platform::TransferHttp(pedido, resposta.Corpo);
-    resposta.Status = resultado.status;
-    resposta.Proxy = resultado.proxy;
-    // A body without a declared charset is kept as it came, not copied.
-    if (const std::string charset = Charset(resultado.contentType); !charset.empty())
-      resposta.Corpo = platform::CharsetToUtf8(resposta.Corpo, charset);
-  } catch (const platform::EHttpTransfer& erro) {
-    throw Exception(Mensagem(erro));
-  }
+  const platform::Result<platform::HttpResult, platform::HttpFailure> transferencia =
+      platform::TransferHttp(pedido, resposta.Corpo);
+  if (!transferencia.Ok()) throw Exception(Mensagem(transferencia.Error()));
+  const platform::HttpResult& resultado = transferencia.Value();
+  resposta.Status = resultado.status;
+  resposta.Proxy = resultado.proxy;
+  // A body without a declared charset is kept as it came, not copied.
+  if (const std::string charset = Charset(resultado.contentType); !charset.empty())
+    resposta.Corpo = platform::CharsetToUtf8(resposta.Corpo, charset);
   return resposta;
 }
 

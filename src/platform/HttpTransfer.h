@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Exception.h"
+#include "platform/Status.h"
 #include "platform/Types.h"
 
 namespace marvex::platform {
@@ -59,9 +59,8 @@ struct HttpRequest {
 };
 
 // Why a request did not complete; callers word it for their own users.
-class EHttpTransfer : public Exception {
- public:
-  enum class Failure {
+struct HttpFailure {
+  enum class Kind {
     kClient,     // libcurl gave no handle
     kMemory,     // no memory for the header list
     kHeader,     // a header name or value holds a line break (detail: its name)
@@ -70,9 +69,12 @@ class EHttpTransfer : public Exception {
     kAbandoned,  // the calling thread was abandoned
     kLimit,      // the answer's body passed replyLimit (detail: the limit in bytes)
   };
-  EHttpTransfer(Failure why, const std::string& text, const std::string& proxyAddress = "")
-      : Exception(text), failure(why), detail(text), proxy(proxyAddress) {}
-  Failure failure;
+  HttpFailure(Kind why, std::string text, std::string proxyAddress = "")
+      : kind(why), detail(std::move(text)), proxy(std::move(proxyAddress)) {}
+  // The detail, or for a kind without one what failed; never empty.
+  std::string Why() const;
+
+  Kind kind;
   std::string detail;
   // The proxy's address (AddressWithoutCredentials) when the proxy failed or
   // refused the tunnel, and detail then says so naming it; else empty.
@@ -97,9 +99,9 @@ std::string AddressWithoutCredentials(const std::string& address);
 // Performs `request` and answers the status, whatever it is, and the content
 // type; the body of the answer is appended to `reply` as it arrives, its
 // bytes as sent (what arrived before a failure stays). A request that does
-// not complete raises EHttpTransfer, or EResourceExhausted when it failed
-// because this process lacked a descriptor (its handles or its socket could
-// not be made): that is never the peer's failure.
-HttpResult TransferHttp(const HttpRequest& request, std::string& reply);
+// not complete fails the call with why. One that failed because this process
+// lacked a descriptor (its handles or its socket could not be made) raises
+// EResourceExhausted instead: that is never the peer's failure.
+Result<HttpResult, HttpFailure> TransferHttp(const HttpRequest& request, std::string& reply);
 
 }  // namespace marvex::platform

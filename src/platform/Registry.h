@@ -28,7 +28,9 @@ class Registry {
   [[nodiscard]] bool OpenKey(const std::string& key, bool canCreate);
   void CloseKey();
   // Writes a text value of the open key; raises marvex::Exception when no key
-  // is open, the value is unknown to this platform or the write fails. The
+  // is open, the value is unknown to this platform or the write fails. It
+  // raises by contract: the family's code that writes the value handles the
+  // registry's failures as raised errors, as it does on Windows. The
   // unit is replaced in one step with permissions 0644, through no link.
   void WriteString(const std::string& name, const std::string& value);
 

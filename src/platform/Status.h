@@ -14,7 +14,8 @@
 // it asked: this process's own lack of a resource (EResourceExhausted, and
 // std::bad_alloc for memory), and the few functions whose callers follow
 // routines that raise by their own contract (a file written whole or not at
-// all, a file opened only beneath its folder).
+// all, a file opened only beneath its folder, a registry value written, a
+// text converted to a date or an amount).
 //
 // A report of how something ran (a command's exit status, the end of a
 // window step, a printer added or not) is a value, not a failure: its type
@@ -29,6 +30,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace marvex::platform {
@@ -56,26 +58,37 @@ class [[nodiscard]] Status {
   std::optional<std::string> why_;
 };
 
-template <typename T>
+// A Result's failure is a Status, or a type of the facility's own when its
+// callers need more than a reason to word it for their users (what kind of
+// failure, and where); such a type gives Why() too.
+template <typename T, typename Failure = Status>
 class [[nodiscard]] Result {
  public:
   Result(T value) : value_(std::move(value)) {}  // NOLINT: a value is a success
-  // A failure; `failure` must not be a success (it becomes one without a
-  // reason, "motivo desconhecido", rather than a value nobody gave).
-  Result(Status failure)  // NOLINT: a failure converts as it is
-      : status_(failure.Ok() ? Status::Failure("") : std::move(failure)) {}
+  // A failure; a Status `failure` must not be a success (it becomes one
+  // without a reason, "motivo desconhecido", rather than a value nobody gave).
+  Result(Failure failure)  // NOLINT: a failure converts as it is
+      : failure_(Checked(std::move(failure))) {}
 
   bool Ok() const { return value_.has_value(); }
-  const std::string& Why() const { return status_.Why(); }
-  const Status& ToStatus() const { return status_; }
+  // Why it failed; "" when it did not.
+  std::string Why() const { return failure_ ? std::string(failure_->Why()) : std::string(); }
+  Status ToStatus() const { return failure_ ? Status::Failure(Why()) : Status::Success(); }
+  // The failure; only when !Ok().
+  const Failure& Error() const { return *failure_; }
   // The value; only when Ok().
   const T& Value() const& { return *value_; }
   T& Value() & { return *value_; }
   T&& Value() && { return std::move(*value_); }
 
  private:
+  static Failure Checked(Failure failure) {
+    if constexpr (std::is_same_v<Failure, Status>)
+      if (failure.Ok()) return Status::Failure("");
+    return failure;
+  }
   std::optional<T> value_;
-  Status status_ = Status::Success();
+  std::optional<Failure> failure_;
 };
 
 }  // namespace marvex::platform

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <future>
 #include <mutex>
+#include <stdexcept>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -47,7 +48,24 @@ using ::testing::Not;
 using testing::Raises;
 using testing::RaisesWhere;
 using testing::ScriptedHttpServer;
-using Failure = EHttpTransfer::Failure;
+using Failure = HttpFailure::Kind;
+
+// A transfer's failure as an error the house's matchers read: its kind,
+// detail and proxy, and Why() as the message.
+struct TransferFailed : std::runtime_error {
+  explicit TransferFailed(const HttpFailure& f)
+      : std::runtime_error(f.Why()), failure(f.kind), detail(f.detail), proxy(f.proxy) {}
+  Failure failure;
+  std::string detail;
+  std::string proxy;
+};
+
+// TransferHttp, raising its failure.
+HttpResult Transfer(const HttpRequest& request, std::string& reply) {
+  Result<HttpResult, HttpFailure> result = TransferHttp(request, reply);
+  if (!result.Ok()) throw TransferFailed(result.Error());
+  return std::move(result).Value();
+}
 
 std::string Cabeca(std::string_view pCorpoInfo) {
   return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n" + std::string(pCorpoInfo) + "\r\n";
@@ -191,9 +209,8 @@ TEST(HttpTransferTest, AbandonEndsATransferThatNothingAnswersAtOnce) {
   auto transfer = std::async(std::launch::async, [&] {
     SetThreadAbandonFlag(flag);
     std::string resposta;
-    EXPECT_THAT([&] { TransferHttp(pedido, resposta); },
-                RaisesWhere<EHttpTransfer>(
-                    Field(&EHttpTransfer::failure, EHttpTransfer::Failure::kAbandoned)));
+    EXPECT_THAT([&] { Transfer(pedido, resposta); },
+                RaisesWhere<TransferFailed>(Field(&TransferFailed::failure, Failure::kAbandoned)));
   });
   ASSERT_TRUE(silent.AwaitConnection(seconds(10)));
   const auto raised = steady_clock::now();
@@ -231,18 +248,18 @@ TEST(HttpTransferTest, ReplyBodyUpToTheLimitPassesAndOneByteMoreFails) {
     pedido.replyLimit = 1000;
     std::string resposta;
     if (caso.passa) {
-      EXPECT_EQ(TransferHttp(pedido, resposta).status, 200);
+      EXPECT_EQ(Transfer(pedido, resposta).status, 200);
       EXPECT_EQ(resposta, corpo);
     } else {
       // Each matcher makes the call once.
       const auto chamada = [&] {
         resposta.clear();
-        TransferHttp(pedido, resposta);
+        Transfer(pedido, resposta);
       };
       EXPECT_THAT(
           chamada,
-          AllOf(Raises<EHttpTransfer>("1000"),
-                RaisesWhere<EHttpTransfer>(Field(&EHttpTransfer::failure, Failure::kLimit))));
+          AllOf(Raises<TransferFailed>("1000"),
+                RaisesWhere<TransferFailed>(Field(&TransferFailed::failure, Failure::kLimit))));
       EXPECT_LE(resposta.size(), 1000u);
       EXPECT_EQ(resposta, std::string(resposta.size(), 'x'));
     }
@@ -262,9 +279,9 @@ TEST(HttpTransferTest, APiecePastTheLimitEndsTheTransferAtOnce) {
     pedido.replyLimit = limite;
     std::string resposta;
     const auto inicio = steady_clock::now();
-    EXPECT_THAT([&] { TransferHttp(pedido, resposta); },
-                RaisesWhere<EHttpTransfer>(AllOf(Field(&EHttpTransfer::failure, Failure::kLimit),
-                                                 Field(&EHttpTransfer::detail, "0"))));
+    EXPECT_THAT([&] { Transfer(pedido, resposta); },
+                RaisesWhere<TransferFailed>(AllOf(Field(&TransferFailed::failure, Failure::kLimit),
+                                                  Field(&TransferFailed::detail, "0"))));
     EXPECT_LT(steady_clock::now() - inicio, seconds(5));
     EXPECT_EQ(resposta, "");
   }
@@ -316,10 +333,10 @@ TEST(HttpTransferTest, TheConnectTimeOutHoldsUntilTheConnectionIsMade) {
     // attempt's; whichever runs out first words the failure, and on a loaded
     // machine either may.
     EXPECT_THAT(
-        [&] { TransferHttp(pedido, resposta); },
-        RaisesWhere<EHttpTransfer>(
-            AllOf(Field(&EHttpTransfer::failure, Failure::kTransfer),
-                  Field(&EHttpTransfer::detail,
+        [&] { Transfer(pedido, resposta); },
+        RaisesWhere<TransferFailed>(
+            AllOf(Field(&TransferFailed::failure, Failure::kTransfer),
+                  Field(&TransferFailed::detail,
                         ::testing::AnyOf(HasSubstr("Failed to connect to 127.0.0.1 port " +
                                                    std::to_string(cheio.port()) + " after "),
                                          ::testing::StartsWith("Connection timed out after "))))));
@@ -350,7 +367,7 @@ TEST(HttpTransferTest, BodyAtTheLimitTakesNoMoreRoomThanTheLimit) {
   pedido.url = servidor.Url("r");
   pedido.replyLimit = kLimite;
   std::string resposta;
-  EXPECT_EQ(TransferHttp(pedido, resposta).status, 200);
+  EXPECT_EQ(Transfer(pedido, resposta).status, 200);
   EXPECT_EQ(resposta, corpo);
   EXPECT_LE(resposta.capacity(), kLimite);
 }
@@ -380,7 +397,7 @@ TEST(HttpTransferTest, WholeTransferLimitEndsATrickleAndSparesAReplyThatEndsInsi
     std::string resposta;
     auto inicio = steady_clock::now();
     if (caso.passa) {
-      EXPECT_EQ(TransferHttp(pedido, resposta).status, 200);
+      EXPECT_EQ(Transfer(pedido, resposta).status, 200);
       EXPECT_EQ(resposta, std::string(caso.bytes, 'y'));
       continue;
     }
@@ -388,12 +405,12 @@ TEST(HttpTransferTest, WholeTransferLimitEndsATrickleAndSparesAReplyThatEndsInsi
     const auto chamada = [&] {
       resposta.clear();
       inicio = steady_clock::now();
-      TransferHttp(pedido, resposta);
+      Transfer(pedido, resposta);
     };
     EXPECT_THAT(chamada,
-                RaisesWhere<EHttpTransfer>(Field(&EHttpTransfer::failure, Failure::kTransfer)));
+                RaisesWhere<TransferFailed>(Field(&TransferFailed::failure, Failure::kTransfer)));
     EXPECT_THAT(chamada,
-                Raises<EHttpTransfer>("Tempo total esgotado: resposta incompleta após 1500 ms"));
+                Raises<TransferFailed>("Tempo total esgotado: resposta incompleta após 1500 ms"));
     const auto decorrido = steady_clock::now() - inicio;
     EXPECT_GE(decorrido, milliseconds(1500));
     EXPECT_LT(decorrido, milliseconds(4000));
@@ -432,12 +449,12 @@ TEST(HttpTransferTest, ALineBreakInAHeaderRefusesTheRequestBeforeAnythingIsSent)
     pedido.headers = caso.cabecalhos;
     std::string resposta;
     if (caso.nome.empty()) {
-      EXPECT_EQ(TransferHttp(pedido, resposta).status, 200);
+      EXPECT_EQ(Transfer(pedido, resposta).status, 200);
       continue;
     }
-    EXPECT_THAT([&] { TransferHttp(pedido, resposta); },
-                RaisesWhere<EHttpTransfer>(AllOf(Field(&EHttpTransfer::failure, Failure::kHeader),
-                                                 Field(&EHttpTransfer::detail, caso.nome))));
+    EXPECT_THAT([&] { Transfer(pedido, resposta); },
+                RaisesWhere<TransferFailed>(AllOf(Field(&TransferFailed::failure, Failure::kHeader),
+                                                  Field(&TransferFailed::detail, caso.nome))));
   }
   // Only the one request without a line break reached the server.
   const std::vector<std::string> pedidos = servidor.Pedidos();
@@ -487,7 +504,7 @@ TEST(HttpTransferTest, TheRequestGoesOutAsAsked) {
     pedido.user = "kelvor";
     pedido.password = "segredo";
     std::string resposta;
-    const HttpResult resultado = TransferHttp(pedido, resposta);
+    const HttpResult resultado = Transfer(pedido, resposta);
     EXPECT_EQ(resultado.status, 200);
     EXPECT_EQ(resultado.contentType, "text/plain");
     EXPECT_EQ(resposta, "ok");
@@ -518,7 +535,7 @@ TEST(HttpTransferTest, AnswersTheStatusAsItCameFollowsNoRedirectAndSpeaksOnlyHtt
   HttpRequest pedido;
   pedido.url = servidor.Url("r");
   std::string resposta;
-  const HttpResult resultado = TransferHttp(pedido, resposta);
+  const HttpResult resultado = Transfer(pedido, resposta);
   EXPECT_EQ(resultado.status, 302);
   EXPECT_EQ(resultado.contentType, "text/html; charset=ISO-8859-1");
   EXPECT_EQ(resposta, "logo");
@@ -529,8 +546,8 @@ TEST(HttpTransferTest, AnswersTheStatusAsItCameFollowsNoRedirectAndSpeaksOnlyHtt
     SCOPED_TRACE(url);
     pedido.url = url;
     resposta.clear();
-    EXPECT_THAT([&] { TransferHttp(pedido, resposta); },
-                RaisesWhere<EHttpTransfer>(Field(&EHttpTransfer::failure, Failure::kTransfer)));
+    EXPECT_THAT([&] { Transfer(pedido, resposta); },
+                RaisesWhere<TransferFailed>(Field(&TransferFailed::failure, Failure::kTransfer)));
     EXPECT_EQ(resposta, "");
   }
   EXPECT_EQ(servidor.Pedidos().size(), 1u);
@@ -540,10 +557,10 @@ TEST(HttpTransferTest, AnswersTheStatusAsItCameFollowsNoRedirectAndSpeaksOnlyHtt
   const std::string porta = std::to_string(fechado.port());
   fechado.Close();
   pedido.url = "http://127.0.0.1:" + porta + "/r";
-  EXPECT_THAT(
-      [&] { TransferHttp(pedido, resposta); },
-      RaisesWhere<EHttpTransfer>(AllOf(Field(&EHttpTransfer::failure, Failure::kTransfer),
-                                       Field(&EHttpTransfer::detail, HasSubstr("port " + porta)))));
+  EXPECT_THAT([&] { Transfer(pedido, resposta); },
+              RaisesWhere<TransferFailed>(
+                  AllOf(Field(&TransferFailed::failure, Failure::kTransfer),
+                        Field(&TransferFailed::detail, HasSubstr("port " + porta)))));
 }
 
 // Waiting for a peer that takes its time costs no CPU: the transfer sleeps
@@ -556,7 +573,7 @@ TEST(HttpTransferTest, WaitingForTheReplyTakesNoCpu) {
   pedido.url = servidor.Url("r");
   std::string resposta;
   const nanoseconds antes = testing::ThreadCpuTime();
-  EXPECT_EQ(TransferHttp(pedido, resposta).status, 200);
+  EXPECT_EQ(Transfer(pedido, resposta).status, 200);
   EXPECT_LT(testing::ThreadCpuTime() - antes, milliseconds(150));
   EXPECT_EQ(resposta, "z");
 }
@@ -575,7 +592,7 @@ TEST(HttpTransferTest, TheProxyGivenIsUsedAndTheEnvironmentsNever) {
   HttpRequest pedido;
   pedido.url = direto.Url("r");
   std::string resposta;
-  EXPECT_EQ(TransferHttp(pedido, resposta).status, 200);
+  EXPECT_EQ(Transfer(pedido, resposta).status, 200);
   ASSERT_EQ(direto.Pedidos().size(), 1u);
   EXPECT_EQ(LinhaDoPedido(direto.Pedidos()[0]), "GET /r HTTP/1.1");
   EXPECT_THAT(proxy.Pedidos(), IsEmpty());
@@ -586,10 +603,10 @@ TEST(HttpTransferTest, TheProxyGivenIsUsedAndTheEnvironmentsNever) {
   pedido.url = "http://destino.invalid/r";
   pedido.proxyHost = "127.0.0.1";
   pedido.proxyPort = proxy.Porta();
-  EXPECT_EQ(TransferHttp(pedido, resposta).status, 200);
+  EXPECT_EQ(Transfer(pedido, resposta).status, 200);
   pedido.proxyUser = "proxy";
   pedido.proxyPassword = "chave";
-  EXPECT_EQ(TransferHttp(pedido, resposta).status, 200);
+  EXPECT_EQ(Transfer(pedido, resposta).status, 200);
   const std::vector<std::string> pedidos = proxy.Pedidos();
   ASSERT_EQ(pedidos.size(), 2u);
   for (const std::string& recebido : pedidos)
@@ -635,12 +652,12 @@ TEST(HttpTransferTest, AFailureOfTheProxyNamesTheProxy) {
   std::string resposta;
 
   // Through a proxy that forwards plain HTTP, its 407 is the transfer's status.
-  HttpResult resultado = TransferHttp(
+  HttpResult resultado = Transfer(
       pedido("http://127.0.0.1:9/r", "http://operador:s3gr3d0@127.0.0.1", exigeSenha.port()),
       resposta);
   EXPECT_EQ(resultado.status, 407);
   EXPECT_EQ(resultado.proxy, "http://127.0.0.1:" + porta407);
-  resultado = TransferHttp(pedido(exigeSenha.Url("r"), "", 0), resposta);
+  resultado = Transfer(pedido(exigeSenha.Url("r"), "", 0), resposta);
   EXPECT_EQ(resultado.status, 407);
   EXPECT_EQ(resultado.proxy, "");
 
@@ -683,11 +700,11 @@ TEST(HttpTransferTest, AFailureOfTheProxyNamesTheProxy) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    EXPECT_THAT([&] { TransferHttp(c.pedido, resposta); },
-                RaisesWhere<EHttpTransfer>(
-                    AllOf(Field(&EHttpTransfer::failure, Failure::kTransfer),
-                          Field(&EHttpTransfer::proxy, c.proxy),
-                          Field(&EHttpTransfer::detail,
+    EXPECT_THAT([&] { Transfer(c.pedido, resposta); },
+                RaisesWhere<TransferFailed>(
+                    AllOf(Field(&TransferFailed::failure, Failure::kTransfer),
+                          Field(&TransferFailed::proxy, c.proxy),
+                          Field(&TransferFailed::detail,
                                 AllOf(::testing::StartsWith(c.detalhe), Not(HasSubstr("operador")),
                                       Not(HasSubstr("usuario")), Not(HasSubstr("s3gr3d0")))))));
   }
@@ -696,20 +713,18 @@ TEST(HttpTransferTest, AFailureOfTheProxyNamesTheProxy) {
   // handshake with a peer that answers nothing more) is the server's, never
   // the proxy's.
   EXPECT_THAT(
-      [&] {
-        TransferHttp(pedido("https://127.0.0.1:9/r", "127.0.0.1", responde299.port()), resposta);
-      },
-      RaisesWhere<EHttpTransfer>(
-          AllOf(Field(&EHttpTransfer::proxy, ""),
-                Field(&EHttpTransfer::detail,
+      [&] { Transfer(pedido("https://127.0.0.1:9/r", "127.0.0.1", responde299.port()), resposta); },
+      RaisesWhere<TransferFailed>(
+          AllOf(Field(&TransferFailed::proxy, ""),
+                Field(&TransferFailed::detail,
                       AllOf(Not(HasSubstr("ao pedido de túnel")), Not(HasSubstr("proxy")))))));
 
   // Without a proxy, a failed connection is the server's, as libcurl says it.
   EXPECT_THAT(
-      [&] { TransferHttp(pedido("http://127.0.0.1:" + portaFechada + "/r", "", 0), resposta); },
-      RaisesWhere<EHttpTransfer>(AllOf(
-          Field(&EHttpTransfer::proxy, ""),
-          Field(&EHttpTransfer::detail,
+      [&] { Transfer(pedido("http://127.0.0.1:" + portaFechada + "/r", "", 0), resposta); },
+      RaisesWhere<TransferFailed>(AllOf(
+          Field(&TransferFailed::proxy, ""),
+          Field(&TransferFailed::detail,
                 ::testing::StartsWith("Failed to connect to 127.0.0.1 port " + portaFechada)))));
 }
 
@@ -759,13 +774,13 @@ TEST(HttpTransferTest, AReplyHeadPastTheLimitFailsAsTooLarge) {
     pedido.url = servidor.Url("r");
     std::string resposta;
     if (c.passa) {
-      EXPECT_EQ(TransferHttp(pedido, resposta).status, 200);
+      EXPECT_EQ(Transfer(pedido, resposta).status, 200);
       EXPECT_EQ(resposta, "ok");
     } else {
-      EXPECT_THAT([&] { TransferHttp(pedido, resposta); },
-                  RaisesWhere<EHttpTransfer>(
-                      AllOf(Field(&EHttpTransfer::failure, Failure::kTransfer),
-                            Field(&EHttpTransfer::detail, "cabeçalho da resposta grande demais"))));
+      EXPECT_THAT([&] { Transfer(pedido, resposta); },
+                  RaisesWhere<TransferFailed>(AllOf(
+                      Field(&TransferFailed::failure, Failure::kTransfer),
+                      Field(&TransferFailed::detail, "cabeçalho da resposta grande demais"))));
     }
   }
 }
@@ -778,9 +793,9 @@ TEST(HttpTransferTest, AStatusLinePastTheLimitFailsAsTooLarge) {
   HttpRequest pedido;
   pedido.url = servidor.Url("r");
   std::string resposta;
-  EXPECT_THAT([&] { TransferHttp(pedido, resposta); },
-              RaisesWhere<EHttpTransfer>(
-                  Field(&EHttpTransfer::detail, "cabeçalho da resposta grande demais")));
+  EXPECT_THAT([&] { Transfer(pedido, resposta); },
+              RaisesWhere<TransferFailed>(
+                  Field(&TransferFailed::detail, "cabeçalho da resposta grande demais")));
 }
 
 // An address loses the user and password written before its host, and
@@ -796,13 +811,13 @@ std::string UnderLimit(rlim_t limit, const HttpRequest& pPedido) {
   std::string said = "nothing raised";
   std::string resposta;
   try {
-    TransferHttp(pPedido, resposta);
+    Transfer(pPedido, resposta);
   } catch (const EResourceExhausted& e) {
     ::setrlimit(RLIMIT_NOFILE, &before);  // a sanitizer's type check needs descriptors
     said = e.Message();
-  } catch (const EHttpTransfer& e) {
+  } catch (const TransferFailed& e) {
     ::setrlimit(RLIMIT_NOFILE, &before);
-    said = "EHttpTransfer: " + e.detail;
+    said = "TransferFailed: " + e.detail;
   }
   ::setrlimit(RLIMIT_NOFILE, &before);
   return said;
@@ -911,12 +926,13 @@ TEST(HttpTransferTest, AStallEndsATransferAndSlowSteadyMovementDoesNot) {
     std::string resposta;
     const auto inicio = steady_clock::now();
     if (caso.erro.empty()) {
-      EXPECT_NO_THROW(TransferHttp(pedido, resposta));
+      EXPECT_NO_THROW(Transfer(pedido, resposta));
       continue;
     }
-    EXPECT_THAT([&] { TransferHttp(pedido, resposta); },
-                RaisesWhere<EHttpTransfer>(AllOf(Field(&EHttpTransfer::failure, Failure::kTransfer),
-                                                 Field(&EHttpTransfer::detail, caso.erro))));
+    EXPECT_THAT(
+        [&] { Transfer(pedido, resposta); },
+        RaisesWhere<TransferFailed>(AllOf(Field(&TransferFailed::failure, Failure::kTransfer),
+                                          Field(&TransferFailed::detail, caso.erro))));
     const auto decorrido = steady_clock::now() - inicio;
     EXPECT_GE(decorrido, milliseconds(caso.prazo > 0 ? caso.prazo : caso.leitura));
     EXPECT_LT(decorrido, seconds(5));
@@ -933,7 +949,7 @@ TEST(HttpTransferTest, AStallEndsATransferAndSlowSteadyMovementDoesNot) {
   pedido.readTimeoutMs = 1000;
   static_assert(ServidorQueGuarda::kFaseLenta >= 2 * milliseconds(1000));
   std::string resposta;
-  EXPECT_NO_THROW(TransferHttp(pedido, resposta));
+  EXPECT_NO_THROW(Transfer(pedido, resposta));
   ASSERT_EQ(lento.Pedidos().size(), 1u);
   EXPECT_EQ(lento.Pedidos()[0].size() - lento.Pedidos()[0].find("\r\n\r\n") - 4,
             pedido.body.size());
@@ -966,7 +982,7 @@ TEST(HttpTransferTest, TheLimitsRunOutOnTheClockInForce) {
     auto transfer = std::async(std::launch::async, [&] {
       SetThreadAbandonFlag(flag);
       std::string resposta;
-      TransferHttp(pedido, resposta);
+      Transfer(pedido, resposta);
     });
     // A failed assertion leaves no transfer behind waiting on this clock.
     const struct Abandona {
@@ -981,9 +997,9 @@ TEST(HttpTransferTest, TheLimitsRunOutOnTheClockInForce) {
     EXPECT_EQ(transfer.wait_for(0s), std::future_status::timeout);
     relogio.Advance(1ms);
     ASSERT_EQ(transfer.wait_for(seconds(5)), std::future_status::ready);
-    EXPECT_THAT([&] { transfer.get(); },
-                RaisesWhere<EHttpTransfer>(AllOf(Field(&EHttpTransfer::failure, Failure::kTransfer),
-                                                 Field(&EHttpTransfer::detail, caso.erro))));
+    EXPECT_THAT([&] { transfer.get(); }, RaisesWhere<TransferFailed>(AllOf(
+                                             Field(&TransferFailed::failure, Failure::kTransfer),
+                                             Field(&TransferFailed::detail, caso.erro))));
   }
 }
 
@@ -1018,8 +1034,8 @@ void AbandonoDuranteConsultaSemResposta() {
   auto transfer = std::async(std::launch::async, [&] {
     SetThreadAbandonFlag(flag);
     std::string resposta;
-    EXPECT_THAT([&] { TransferHttp(pedido, resposta); },
-                RaisesWhere<EHttpTransfer>(Field(&EHttpTransfer::failure, Failure::kAbandoned)));
+    EXPECT_THAT([&] { Transfer(pedido, resposta); },
+                RaisesWhere<TransferFailed>(Field(&TransferFailed::failure, Failure::kAbandoned)));
   });
   pollfd consulta{dns, POLLIN, 0};
   ASSERT_EQ(::poll(&consulta, 1, 10000), 1) << "no query reached the name server";
