@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/IniFile.h"
@@ -27,8 +28,18 @@ std::string MarvexSettingsFileName();
 // The family settings file, read now (empty when absent); raises as above.
 std::unique_ptr<platform::IniFile> OpenMarvexSettings();
 
+// The keys read from the file, each declared once: section, key and what it
+// is for. README's table of the family settings lists the same keys.
+struct TChaveMarvex {
+  const char* Secao;
+  const char* Chave;
+  const char* Uso;
+};
+std::span<const TChaveMarvex> ChavesMarvex();
+
 // The value of `pChave` in section `pSecao`, or nothing when the file or the
-// key is absent; raises as above.
+// key is absent; raises as above, and for a key that is not declared (a
+// mistyped name would otherwise read as absent and fall back unsaid).
 std::optional<std::string> ReadMarvexSetting(const std::string& pSecao, const std::string& pChave);
 
 // The value, or `pPadrao` when the file or the key is absent; raises as

@@ -5,7 +5,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
 
+#include "platform/CodePage.h"
 #include "platform/Exception.h"
 #include "support/Raises.h"
 #include "support/ScopedEnv.h"
@@ -123,6 +127,79 @@ TEST(MarvexSettings, AFileNotUnderstoodWholeOrUnreadableFailsEveryRead) {
   // Mended, it is read again at once.
   testing::WriteFile(file, "[Middleware]\r\nusuario=local\r\n");
   EXPECT_EQ(ReadMarvexSetting("Middleware", "usuario", "padrao"), "local");
+}
+
+// A key nobody declared fails with its name, before the file is read: a
+// mistyped one would otherwise read as absent and its default be used unsaid.
+TEST(MarvexSettings, AKeyNotDeclaredFailsWithItsName) {
+  testing::TempDir dir;
+  testing::FakeModule module(dir.path(), "app");
+  unsetenv("MARVEX_CONFIG");
+  testing::WriteFile(dir.path() / "marvex.ini", "[Middleware]\nusuario=local\nusario=x\n");
+  EXPECT_EQ(ReadMarvexSetting("MIDDLEWARE", "Usuario"), "local");
+  EXPECT_THAT([] { ReadMarvexSetting("Middleware", "usario", "padrao"); },
+              Raises<Exception>("Chave [Middleware] usario não declarada entre as chaves do "
+                                "arquivo de configurações da família."));
+  EXPECT_THAT([] { ReadMarvexSetting("Chaves", "14"); },
+              Raises<Exception>("Chave [Chaves] 14 não declarada entre as chaves do arquivo de "
+                                "configurações da família."));
+  EXPECT_TRUE(ReadMarvexSetting("Chaves", "13") == std::nullopt);
+  EXPECT_TRUE(ReadMarvexSetting("DesenvolvedorPAF", "uf_nfce") == std::nullopt);
+}
+
+// The keys of README's family settings table, by section: "a to b" names
+// the keys from a to b ("0 to 13", "usuario1 to usuario7").
+std::set<std::pair<std::string, std::string>> ReadmeFamilyKeys() {
+  const std::string readme =
+      testing::ReadFile(std::filesystem::path(MARVEX_TEST_SOURCE_DIR) / ".." / "README.md");
+  std::set<std::pair<std::string, std::string>> keys;
+  const size_t section = readme.find("### Family settings");
+  const size_t header = readme.find("| section | keys | use |", section);
+  if (section == std::string::npos || header == std::string::npos) return keys;
+  size_t at = readme.find('\n', readme.find('\n', header) + 1) + 1;  // past the rule line
+  while (at < readme.size() && readme[at] == '|') {
+    const size_t end = readme.find('\n', at);
+    const std::string line = readme.substr(at, end - at);
+    const size_t second = line.find('|', 1), third = line.find('|', second + 1);
+    const std::string name = platform::Trim(line.substr(1, second - 1));
+    const std::string cell = line.substr(second + 1, third - second - 1);
+    for (size_t from = 0; from < cell.size();) {
+      const size_t comma = std::min(cell.find(',', from), cell.size());
+      const std::string item = platform::Trim(cell.substr(from, comma - from));
+      const size_t to = item.find(" to ");
+      if (to == std::string::npos) {
+        keys.emplace(name, item);
+      } else {
+        const std::string first = item.substr(0, to), last = item.substr(to + 4);
+        const size_t digits = first.find_first_of("0123456789");
+        const std::string stem = first.substr(0, digits);
+        for (int n = std::stoi(first.substr(digits)); n <= std::stoi(last.substr(digits)); ++n)
+          keys.emplace(name, stem + std::to_string(n));
+      }
+      from = comma + 1;
+    }
+    at = end + 1;
+  }
+  return keys;
+}
+
+// README's table of the family settings names every declared key, and no
+// key of a declared section that nobody reads.
+TEST(MarvexSettingsTable, ReadmeListsEveryDeclaredKey) {
+  const auto listed = ReadmeFamilyKeys();
+  ASSERT_FALSE(listed.empty());
+  std::set<std::pair<std::string, std::string>> declared;
+  std::set<std::string> sections;
+  for (const TChaveMarvex& c : ChavesMarvex()) {
+    declared.emplace(c.Secao, c.Chave);
+    sections.insert(c.Secao);
+    EXPECT_TRUE(listed.count({c.Secao, c.Chave})) << "README lacks [" << c.Secao << "] " << c.Chave;
+  }
+  for (const auto& [section, key] : listed)
+    if (sections.count(section))
+      EXPECT_TRUE(declared.count({section, key}))
+          << "README lists [" << section << "] " << key << ", which nothing declares";
+  EXPECT_TRUE(listed.count({"Credenciais", "senha7"})) << "the credential table's row";
 }
 
 }  // namespace
