@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <initializer_list>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -228,6 +232,103 @@ TEST(OcultaXML, WhatDoesNotReadAsOneWholeDocumentIsWithheld) {
        {},
        "documento aninhado ilegível"},
       {"escaped XML that does not read", "<d>&lt;Senha&gt;x</d>", {}, incompleto},
+  };
+  for (const Caso& caso : casos) Confere(caso);
+}
+
+// A code point as UTF-8, written plainly so that surrogates and code points
+// past U+10FFFF can be put in a document too.
+std::string Utf8(char32_t c) {
+  const auto byte = [](char32_t b) { return static_cast<char>(b); };
+  if (c < 0x80) return {byte(c)};
+  if (c < 0x800) return {byte(0xC0 | (c >> 6)), byte(0x80 | (c & 0x3F))};
+  if (c < 0x10000)
+    return {byte(0xE0 | (c >> 12)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F))};
+  return {byte(0xF0 | (c >> 18)), byte(0x80 | ((c >> 12) & 0x3F)), byte(0x80 | ((c >> 6) & 0x3F)),
+          byte(0x80 | (c & 0x3F))};
+}
+
+struct Faixa {
+  char32_t de, ate;
+};
+
+// A range's two ends and the code point past each.
+std::array<char32_t, 4> Bordas(const Faixa& f) {
+  return {static_cast<char32_t>(f.de - 1), f.de, f.ate, static_cast<char32_t>(f.ate + 1)};
+}
+
+bool Em(char32_t c, std::initializer_list<Faixa> pFaixas) {
+  return std::any_of(pFaixas.begin(), pFaixas.end(),
+                     [&](const Faixa& f) { return c >= f.de && c <= f.ate; });
+}
+
+// The productions Char, NameStartChar and NameChar of XML 1.0 (fifth edition),
+// as the recommendation writes them. Each range is tried at both of its ends
+// and one past each: a reader that takes a character XML refuses would show a
+// document that another reader does not read as we did.
+TEST(OcultaXML, CharactersAndNamesAreThoseOfXMLAtEveryEdgeOfTheirRanges) {
+  const std::initializer_list<Faixa> caractere{
+      {0x9, 0x9}, {0xA, 0xA}, {0xD, 0xD}, {0x20, 0xD7FF}, {0xE000, 0xFFFD}, {0x10000, 0x10FFFF},
+  };
+  const std::initializer_list<Faixa> inicioDeNome{
+      {':', ':'},       {'A', 'Z'},       {'_', '_'},       {'a', 'z'},
+      {0xC0, 0xD6},     {0xD8, 0xF6},     {0xF8, 0x2FF},    {0x370, 0x37D},
+      {0x37F, 0x1FFF},  {0x200C, 0x200D}, {0x2070, 0x218F}, {0x2C00, 0x2FEF},
+      {0x3001, 0xD7FF}, {0xF900, 0xFDCF}, {0xFDF0, 0xFFFD}, {0x10000, 0xEFFFF},
+  };
+  const std::initializer_list<Faixa> restoDoNome{
+      {'-', '-'}, {'.', '.'}, {'0', '9'}, {0xB7, 0xB7}, {0x300, 0x36F}, {0x203F, 0x2040},
+  };
+  const auto confere = [](std::string_view pForma, char32_t c, const std::string& pDocumento,
+                          bool pAdmitido) {
+    SCOPED_TRACE(testing::Message() << pForma << " U+" << std::hex << static_cast<uint32_t>(c));
+    const TMascara mascara = OcultaXML(pDocumento, 0, kRegras);
+    EXPECT_EQ(mascara.Entendido, pAdmitido) << mascara.Motivo;
+    EXPECT_EQ(mascara.Texto, pAdmitido ? pDocumento : "");
+  };
+  for (const Faixa& f : caractere)
+    for (const char32_t c : Bordas(f)) {
+      confere("in text", c, "<a>" + Utf8(c) + "</a>", Em(c, caractere));
+      std::ostringstream referencia;
+      referencia << "<a>&#x" << std::hex << static_cast<uint32_t>(c) << ";</a>";
+      confere("as a reference", c, referencia.str(), Em(c, caractere));
+    }
+  for (const Faixa& f : inicioDeNome)
+    for (const char32_t c : Bordas(f)) {
+      confere("first in a name", c, "<" + Utf8(c) + "/>", Em(c, inicioDeNome));
+      confere("first in an attribute's name", c, "<a " + Utf8(c) + "='1'/>", Em(c, inicioDeNome));
+    }
+  for (const auto* faixas : {&inicioDeNome, &restoDoNome})
+    for (const Faixa& f : *faixas)
+      for (const char32_t c : Bordas(f))
+        confere("later in a name", c, "<a" + Utf8(c) + "/>",
+                Em(c, inicioDeNome) || Em(c, restoDoNome));
+}
+
+// Each form of UTF-8 at the edges of what it may encode: a sequence that is
+// too short, overlong, past U+10FFFF or a surrogate is no text at all.
+TEST(OcultaXML, OnlyShortestFormUTF8UpToU10FFFFIsRead) {
+  const std::string caractere = "XML com caractere inválido ou fora do UTF-8";
+  const Caso casos[] = {
+      {"U+007F, the last single byte", "<a>\x7F</a>", "<a>\x7F</a>"},
+      {"a lone continuation byte", "<a>\x80</a>", {}, caractere},
+      {"C1: overlong U+007F", "<a>\xC1\xBF</a>", {}, caractere},
+      {"U+0080, the first of two bytes", "<a>\xC2\x80</a>", "<a>\xC2\x80</a>"},
+      {"U+07FF, the last of two bytes", "<a>\xDF\xBF</a>", "<a>\xDF\xBF</a>"},
+      {"overlong U+07FF in three bytes", "<a>\xE0\x9F\xBF</a>", {}, caractere},
+      {"U+0800, the first of three bytes", "<a>\xE0\xA0\x80</a>", "<a>\xE0\xA0\x80</a>"},
+      {"U+FFFD, the last of three XML admits", "<a>\xEF\xBF\xBD</a>", "<a>\xEF\xBF\xBD</a>"},
+      {"overlong U+FFFF in four bytes", "<a>\xF0\x8F\xBF\xBF</a>", {}, caractere},
+      {"U+10000, the first of four bytes", "<a>\xF0\x90\x80\x80</a>", "<a>\xF0\x90\x80\x80</a>"},
+      {"U+10FFFF, the last", "<a>\xF4\x8F\xBF\xBF</a>", "<a>\xF4\x8F\xBF\xBF</a>"},
+      {"F5: past U+10FFFF", "<a>\xF5\x80\x80\x80</a>", {}, caractere},
+      {"a continuation byte missing", "<a>\xE0\xA0</a>", {}, caractere},
+      {"a lead byte in place of a continuation", "<a>\xE0\xA0\xC2\x80</a>", {}, caractere},
+      {"the last byte of four cut", "<a>\xF0\x90\x80", {}, caractere},
+      {"two-byte letters in a name", "<ação ç='1'/>", "<ação ç='1'/>"},
+      {"four-byte letters in a name", "<\xF0\x90\x80\x80\xF3\xAF\xBF\xBF/>",
+       "<\xF0\x90\x80\x80\xF3\xAF\xBF\xBF/>"},
+      {"a three-byte letter in a name", "<a\xE0\xA4\x85/>", "<a\xE0\xA4\x85/>"},
   };
   for (const Caso& caso : casos) Confere(caso);
 }
