@@ -299,6 +299,8 @@ TEST(OcultaSegredos, MultipartIsReadAsRFC2046And7578HaveIt) {
   const std::string senha = "Content-Disposition: form-data; name=\"senha\"\r\n\r\n" + S;
   const std::string uf = "Content-Disposition: form-data; name=\"uf\"\r\n\r\nSP";
   const std::string tipo = "multipart/form-data; boundary=XyZ";
+  // Every kind of character a boundary may hold, up to 70.
+  const std::string longa = "09AZaz'()+_,-./:=? " + std::string(51, 'b');
   const TCaso casos[] = {
       {"parts", "--XyZ\r\n" + uf + "\r\n--XyZ\r\n" + senha + "\r\n--XyZ--\r\n",
        "--XyZ\r\n" + uf +
@@ -337,6 +339,15 @@ TEST(OcultaSegredos, MultipartIsReadAsRFC2046And7578HaveIt) {
        std::nullopt, "parte de multipart codificada para transporte"},
       {"the declared boundary is not there", "--Outra\r\n" + senha + "\r\n--Outra--", std::nullopt,
        "multipart sem a fronteira declarada", tipo},
+      {"a declared boundary of 70 characters, the most RFC 2046 allows",
+       "--" + longa + "\r\n" + senha + "\r\n--" + longa + "--",
+       "--" + longa + "\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n***\r\n--" +
+           longa + "--",
+       "", "multipart/form-data; boundary=\"" + longa + "\""},
+      {"a declared boundary of 71 characters",
+       "--" + longa + "x\r\n" + senha + "\r\n--" + longa + "x--", std::nullopt,
+       "multipart sem uma fronteira válida no tipo de conteúdo",
+       "multipart/form-data; boundary=\"" + longa + "x\""},
   };
   for (const TCaso& caso : casos) Confere(caso);
 }
@@ -467,7 +478,9 @@ TEST(NomeSecreto, NamesAreMatchedByTheirWordPartsNeverBySubstrings) {
       {"NFeAutorizacao4", false},
       {"nfeAutorizacaoLote", false},
       {"cAut", false},
+      {"{pin}", true},
       {"codigoAutorizacao", false},
+      {"cardAuthorizationNumber", false},
       {"authorizationCode", false},
       {"autorizacao", false},
       {"key", false},
