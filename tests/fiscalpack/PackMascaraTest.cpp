@@ -404,6 +404,7 @@ TEST(NomeSecreto, NamesAreMatchedByTheirWordPartsNeverBySubstrings) {
       {"SENHA", true},
       {"senhaAtual", true},
       {"NovaSenha", true},
+      {"novasenha", true},
       {"senhas", true},
       {"senha_certificado", true},
       {"password", true},
