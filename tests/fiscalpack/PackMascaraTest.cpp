@@ -163,6 +163,12 @@ TEST(OcultaSegredos, FormsShowTheirPairsWithSecretValuesAsStars) {
       {"text that mentions a secret, in a value", "obs=a+senha+%C3%A9+" + S, "obs=***"},
       {"text that mentions nothing secret stays", "obs=entregar+ap%C3%B3s+as+18h&uf=SP",
        "obs=entregar+ap%C3%B3s+as+18h&uf=SP"},
+      {"a bare name with _ and - is no secret", "tipo=senha_nova-2&uf=SP",
+       "tipo=senha_nova-2&uf=SP"},
+      {"a bare name of 64 characters is no secret", "tipo=senha_" + std::string(58, 'a'),
+       "tipo=senha_" + std::string(58, 'a')},
+      {"one of 65 is text", "tipo=senha_" + std::string(59, 'a'), "tipo=***"},
+      {"nor is a word that starts with a digit", "tipo=1senha&uf=SP", "tipo=***&uf=SP"},
       {"8-bit text is Windows-1252", "obs=a\xE7\xE3o&senha=" + S, "obs=ação&senha=***"},
       {"a key that is no name is no form", "usuario u senha=" + S, std::nullopt,
        "formato não reconhecido"},
@@ -252,6 +258,50 @@ TEST(OcultaSegredos, BytesAreDecodedBeforeTheDocumentIsRecognised) {
        R"({"d":"{\"senha\":\"***\"}"})"},
   };
   for (const TCaso& caso : casos) Confere(caso);
+}
+
+// UTF-16 code units, after the byte-order mark of their order.
+std::string Utf16(std::u16string_view pUnidades, bool pLE) {
+  std::string texto = pLE ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char16_t u : pUnidades) {
+    const char alto = static_cast<char>(u >> 8);
+    const char baixo = static_cast<char>(u & 0xFF);
+    texto += pLE ? std::string{baixo, alto} : std::string{alto, baixo};
+  }
+  return texto;
+}
+
+// Each edge of the surrogate ranges, in both byte orders: a pair is one
+// character, a surrogate without its other half is no UTF-16 text.
+TEST(OcultaSegredos, UTF16IsReadAtEveryEdgeOfItsSurrogates) {
+  const std::string naoUtf16 = "texto com bytes nulos que não é UTF-16";
+  const struct {
+    const char* forma;
+    std::u16string unidades;
+    std::optional<std::string> mostrado;
+  } casos[] = {
+      {"U+D7FF, before the surrogates", u"{\"a\":\"\uD7FF\"}", "{\"a\":\"\xED\x9F\xBF\"}"},
+      {"U+E000, after them", u"{\"a\":\"\uE000\"}", "{\"a\":\"\xEE\x80\x80\"}"},
+      {"the first pair, U+10000", u"{\"a\":\"\xD800\xDC00\"}", "{\"a\":\"\xF0\x90\x80\x80\"}"},
+      {"the last pair, U+10FFFF", u"{\"a\":\"\xDBFF\xDFFF\"}", "{\"a\":\"\xF4\x8F\xBF\xBF\"}"},
+      {"a lone first low surrogate", u"{\"a\":\"\xDC00\"}", std::nullopt},
+      {"a lone last low surrogate", u"{\"a\":\"\xDFFF\"}", std::nullopt},
+      {"a high surrogate before a character",
+       u"{\"a\":\"\xD800"
+       u"a\"}",
+       std::nullopt},
+      {"a high surrogate before a high one", u"{\"a\":\"\xDBFF\xDBFF\"}", std::nullopt},
+      {"a high surrogate before U+E000", u"{\"a\":\"\xDBFF\xE000\"}", std::nullopt},
+      {"a high surrogate at the end", u"{}\xD800", std::nullopt},
+  };
+  for (const auto& caso : casos)
+    for (const bool le : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << caso.forma << (le ? ", LE" : ", BE"));
+      const TMascara mascara = OcultaSegredosDocumento(Utf16(caso.unidades, le), "");
+      EXPECT_EQ(mascara.Entendido, caso.mostrado.has_value()) << mascara.Motivo;
+      EXPECT_EQ(mascara.Texto, caso.mostrado.value_or(""));
+      EXPECT_EQ(mascara.Motivo, caso.mostrado ? "" : naoUtf16);
+    }
 }
 
 TEST(OcultaSegredos, XMLHidesSecretsWhereverTheDocumentHoldsThem) {
@@ -405,6 +455,7 @@ TEST(NomeSecreto, NamesAreMatchedByTheirWordPartsNeverBySubstrings) {
       {"senhaAtual", true},
       {"NovaSenha", true},
       {"novasenha", true},
+      {"userIDPw", true},
       {"senhas", true},
       {"senha_certificado", true},
       {"password", true},
