@@ -99,6 +99,8 @@ TEST(OcultaXML, SecretElementsAttributesAndNamedValuesBecomeStars) {
       {"named, prefixed, any case, every other attribute",
        R"(<x:campo x:NOME="Token" valor='x' tipo="t"><v>x</v></x:campo>)",
        R"(<x:campo x:NOME="Token" valor='***' tipo="***">***</x:campo>)"},
+      {"a name attribute in capitals", R"(<add NAME="Senha" VALUE="x"/>)",
+       R"(<add NAME="Senha" VALUE="***"/>)"},
       {"a name attribute that names no secret", R"(<add key="usuario" value="u"><v>1</v></add>)",
        R"(<add key="usuario" value="u"><v>1</v></add>)"},
       {"only name attributes name what an element holds", R"(<a token="senha" b="1">x</a>)",
@@ -318,7 +320,7 @@ TEST(OcultaXML, OnlyShortestFormUTF8UpToU10FFFFIsRead) {
       {"overlong U+07FF in three bytes", "<a>\xE0\x9F\xBF</a>", {}, caractere},
       {"U+0800, the first of three bytes", "<a>\xE0\xA0\x80</a>", "<a>\xE0\xA0\x80</a>"},
       {"U+FFFD, the last of three XML admits", "<a>\xEF\xBF\xBD</a>", "<a>\xEF\xBF\xBD</a>"},
-      {"overlong U+FFFF in four bytes", "<a>\xF0\x8F\xBF\xBF</a>", {}, caractere},
+      {"overlong U+FFFD in four bytes", "<a>\xF0\x8F\xBF\xBD</a>", {}, caractere},
       {"U+10000, the first of four bytes", "<a>\xF0\x90\x80\x80</a>", "<a>\xF0\x90\x80\x80</a>"},
       {"U+10FFFF, the last", "<a>\xF4\x8F\xBF\xBF</a>", "<a>\xF4\x8F\xBF\xBF</a>"},
       {"F5: past U+10FFFF", "<a>\xF5\x80\x80\x80</a>", {}, caractere},
@@ -329,6 +331,13 @@ TEST(OcultaXML, OnlyShortestFormUTF8UpToU10FFFFIsRead) {
       {"four-byte letters in a name", "<\xF0\x90\x80\x80\xF3\xAF\xBF\xBF/>",
        "<\xF0\x90\x80\x80\xF3\xAF\xBF\xBF/>"},
       {"a three-byte letter in a name", "<a\xE0\xA4\x85/>", "<a\xE0\xA4\x85/>"},
+      {"the last letters of two and three bytes in names", "<\xDF\xBF><\xEF\xBF\xBD/></\xDF\xBF>",
+       "<\xDF\xBF><\xEF\xBF\xBD/></\xDF\xBF>"},
+      {"DEL after a name", "<a\x7F/>", {}, "XML com etiqueta malformada"},
+      {"a two-byte character last of all",
+       "<a/>\xC3\xA9",
+       {},
+       "XML com conteúdo após o elemento raiz"},
   };
   for (const Caso& caso : casos) Confere(caso);
 }
