@@ -191,6 +191,7 @@ TEST(OcultaXML, WhatDoesNotReadAsOneWholeDocumentIsWithheld) {
       {"past the last character", "<r>&#x110000;</r>", {}, invalida},
       {"a huge reference", "<r>&#99999999999999999999;</r>", {}, invalida},
       {"the last character", "<r>&#x10FFFF;</r>", "<r>&#x10FFFF;</r>"},
+      {"hexadecimal digits in either case", "<r>&#xAa;&#xfF;</r>", "<r>&#xAa;&#xfF;</r>"},
       {"no digits", "<r>&#x;</r>", {}, malformada},
       {"a letter in a decimal reference", "<r>&#1a;</r>", {}, malformada},
       {"unclosed", "<a><b></b>", {}, incompleto},
