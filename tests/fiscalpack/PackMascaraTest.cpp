@@ -245,6 +245,10 @@ TEST(OcultaSegredos, BytesAreDecodedBeforeTheDocumentIsRecognised) {
       {"UTF-16 BE with its mark", Utf16(json, false, true), oculto},
       {"UTF-16 LE by its zero bytes", Utf16(json, true, false), oculto},
       {"UTF-16 BE by its zero bytes", Utf16(form, false, false), "usuario=u&senha=***"},
+      {"the declared byte order wins over where the zero bytes are", Utf16(json, false, false),
+       std::nullopt, "formato não reconhecido", "application/json; charset=UTF-16LE"},
+      {"as many zero bytes in even places as in odd: little-endian",
+       std::string("[\0\"\0\0\1\0\1\0\1\0\1\"\0]\0", 16), "[\"ĀĀĀĀ\"]"},
       {"UTF-16 by the content type", Utf16(json, false, false).substr(1) + '\0', oculto, "",
        "application/json; charset=UTF-16LE"},
       {"Windows-1252 by the content type", "obs=\xC3\xA7&senha=" + S, "obs=Ã§&senha=***", "",
@@ -438,6 +442,29 @@ TEST(OcultaSegredos, ADocumentCarriedEightDeepIsReadOneDeeperHiddenWhole) {
   std::string fundo = "***";
   for (int nivel = 1; nivel <= kAninhamentoMascara + 1; ++nivel) fundo = emJSON(fundo);
   Confere({"nine deep", emJSON(documento), fundo});
+  // Nine deep, whatever looks like a document is hidden whole; plain text is
+  // seen as text.
+  const struct {
+    const char* forma;
+    std::string texto;
+    bool oculto;
+  } fundos[] = {
+      {"XML", "<a/>", true},
+      {"a JSON array", "[1]", true},
+      {"multipart", "--x", true},
+      {"a form", "a=b", true},
+      {"plain text", "texto comum", false},
+      {"text that mentions a secret", "a senha", true},
+  };
+  for (const auto& f : fundos) {
+    std::string carregado = f.texto;
+    std::string mostrado = f.oculto ? "***" : f.texto;
+    for (int nivel = 1; nivel <= kAninhamentoMascara + 1; ++nivel) {
+      carregado = emJSON(carregado);
+      mostrado = emJSON(mostrado);
+    }
+    Confere({f.forma, carregado, mostrado});
+  }
 }
 
 TEST(OcultaSegredos, JSONIsReadDownTo512Levels) {
