@@ -156,6 +156,8 @@ TEST(OcultaXML, CommentsAndTheInternalSubsetAreNeverShownTheRestIsKeptAsWritten)
        "<!DOCTYPE r SYSTEM \"r.dtd\" [\n<!ATTLIST r senha CDATA \"s]>\">\n<!-- ]> -->\n"
        "<?p ]>?>%pe;]>\n<r/>",
        "<!DOCTYPE r SYSTEM \"r.dtd\">\n<r/>"},
+      {"blanks between the internal subset and >", "<!DOCTYPE r [<!ENTITY e 'x'>] >\n<r/>",
+       "<!DOCTYPE r>\n<r/>"},
       {"an external DTD", "<!DOCTYPE r PUBLIC \"-//x//y\" 'r.dtd'><r/>",
        "<!DOCTYPE r PUBLIC \"-//x//y\" 'r.dtd'><r/>"},
       {"declaration, PIs, references, blanks and line ends",
