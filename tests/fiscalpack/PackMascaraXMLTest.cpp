@@ -175,6 +175,11 @@ TEST(OcultaXML, CommentsAndTheInternalSubsetAreNeverShownTheRestIsKeptAsWritten)
       {"a line break after a PI before the root", "<?p?>\n<a/>", "<?p?>\n<a/>"},
       {"an empty CDATA section, blanks around an attribute's =", "<a b = '1'><![CDATA[]]></a>",
        "<a b = '1'><![CDATA[]]></a>"},
+      {"17 attributes",
+       "<r a='1' b='' c='' d='' e='' f='' g='' h='' i='' j='' k='' l='' m='' "
+       "n='' o='' p='' q=''/>",
+       "<r a='1' b='' c='' d='' e='' f='' g='' h='' i='' j='' k='' l='' "
+       "m='' n='' o='' p='' q=''/>"},
       {"a hidden secret stays hidden", "<a><senha>***</senha></a>", "<a><senha>***</senha></a>"},
       {"a secret element does not look into its content", "<senha>ilegível</senha>",
        "<senha>***</senha>"},
@@ -190,6 +195,8 @@ TEST(OcultaXML, WhatDoesNotReadAsOneWholeDocumentIsWithheld) {
   const std::string depois = "XML com conteúdo após o elemento raiz";
   const std::string nome = "XML com nome inválido";
   const std::string caractere = "XML com caractere inválido ou fora do UTF-8";
+  std::string dezessete = "<r";
+  for (char c = 'a'; c < 'a' + 17; ++c) dezessete += std::string(" ") + c + "=\"\"";
   const Caso casos[] = {
       {"text split by an undefined entity", "<r>a&e;b<senha>x</senha></r>", {}, indefinida},
       {"an entity the internal subset declares",
@@ -254,6 +261,15 @@ TEST(OcultaXML, WhatDoesNotReadAsOneWholeDocumentIsWithheld) {
        "<a><!x></a>",
        {},
        "XML com marcação malformada"},
+      {"a DOCTYPE without a blank before its name",
+       "<!DOCTYPEr><r/>",
+       {},
+       "XML com marcação malformada"},
+      {"< inside a declaration of the internal subset",
+       "<!DOCTYPE r [<!ELEMENT r <x>]><r/>",
+       {},
+       "XML com DOCTYPE malformado"},
+      {"a repeated attribute among 17", dezessete + " a=\"\"/>", {}, "XML com atributo repetido"},
       {"a declaration without its version",
        "<?xml encoding=\"UTF-8\"?><a/>",
        {},
