@@ -453,6 +453,26 @@ TEST(OcultaSegredos, MultipartIsReadAsRFC2046And7578HaveIt) {
        "multipart/form-data; boundary=\"" + longa + "x\""},
   };
   for (const TCaso& caso : casos) Confere(caso);
+  // The boundary parameter as RFC 2045, 2231 and 8187 write it: every form
+  // reads as the same boundary; a parameter that does not read, even one
+  // before it, withholds the body.
+  const std::string corpo = "--XyZ\r\n" + senha + "\r\n--XyZ--";
+  const std::string oculto =
+      "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n***\r\n--XyZ--";
+  const std::string invalida = "multipart sem uma fronteira válida no tipo de conteúdo";
+  const std::pair<const char*, bool> tipos[] = {
+      {"multipart/form-data; boundary = \"XyZ\" ", true},
+      {"multipart/form-data;\tcharset=utf-8 ;\tboundary=XyZ", true},
+      {"multipart/form-data; boundary=\"X\\yZ\"", true},
+      {"multipart/form-data; boundary*=UTF-8''X%79Z", true},
+      {"multipart/form-data; boundary=\"XyZ", false},
+      {"multipart/form-data; x=; boundary=XyZ", false},
+      {"multipart/form-data; x; boundary=XyZ", false},
+      {"multipart/form-data; =XyZ", false},
+      {"multipart/form-data; x*=abc; boundary=XyZ", false},
+  };
+  for (const auto& [tipo, lido] : tipos)
+    Confere({tipo, corpo, lido ? std::optional(oculto) : std::nullopt, lido ? "" : invalida, tipo});
 }
 
 TEST(OcultaSegredos, ADocumentCarriedEightDeepIsReadOneDeeperHiddenWhole) {
