@@ -182,7 +182,7 @@ TEST(OcultaSegredos, FormsShowTheirPairsWithSecretValuesAsStars) {
       {"an escape that ends a key", "a%4B=1&senha=" + S, "a%4B=1&senha=***"},
       {"an escape cut short", "a%4=1&senha=" + S, std::nullopt, "formato não reconhecido"},
       {"an escape with no hex first", "a%g1=1&senha=" + S, std::nullopt, "formato não reconhecido"},
-      {"an escape with no hex second", "a%1g=1&senha=" + S, std::nullopt,
+      {"an escape with no hex second", "a%7g=1&senha=" + S, std::nullopt,
        "formato não reconhecido"},
       {"a sign no key holds, first", "(a=1&senha=" + S, std::nullopt, "formato não reconhecido"},
       {"or right after an escape", "a%41(=1&senha=" + S, std::nullopt, "formato não reconhecido"},
