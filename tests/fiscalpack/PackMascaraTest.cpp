@@ -354,6 +354,8 @@ TEST(OcultaSegredos, UTF16IsReadAtEveryEdgeOfItsSurrogates) {
       {"a high surrogate before a high one", u"{\"a\":\"\xDBFF\xDBFF\"}", std::nullopt},
       {"a high surrogate before U+E000", u"{\"a\":\"\xDBFF\xE000\"}", std::nullopt},
       {"a high surrogate at the end", u"{}\xD800", std::nullopt},
+      {"a pair at the very end", u"a=\xD83D\xDE00", "a=\xF0\x9F\x98\x80"},
+      {"U+0000", std::u16string(u"a=b\0", 4), std::nullopt},
   };
   for (const auto& caso : casos)
     for (const bool le : {true, false}) {
