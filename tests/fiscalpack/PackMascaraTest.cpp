@@ -154,6 +154,7 @@ TEST(OcultaSegredos, FormsShowTheirPairsWithSecretValuesAsStars) {
        "grant_type=password&client_secret=***&refresh_token=***"},
       {"pairs split at ;", "usuario=u;senha=" + S, "usuario=u;senha=***"},
       {"an escaped key", "to%6Ben=" + S + "&uf=SP&", "to%6Ben=***&uf=SP&"},
+      {"an escaped key whose escape ends in 0", "%70in=" + S + "&uf=SP", "%70in=***&uf=SP"},
       {"line breaks between pairs", "usuario=fiscal&\r\nsenha=" + S + "\r\n&uf=SP",
        "usuario=fiscal&\r\nsenha=***&uf=SP"},
       {"JSON in a value", "d=%7B%22senha%22%3A%22" + S + "%22%7D&uf=SP",
@@ -163,10 +164,34 @@ TEST(OcultaSegredos, FormsShowTheirPairsWithSecretValuesAsStars) {
       {"text that mentions a secret, in a value", "obs=a+senha+%C3%A9+" + S, "obs=***"},
       {"text that mentions nothing secret stays", "obs=entregar+ap%C3%B3s+as+18h&uf=SP",
        "obs=entregar+ap%C3%B3s+as+18h&uf=SP"},
+      {"a bare name with _ and - is no secret", "tipo=senha_nova-2&uf=SP",
+       "tipo=senha_nova-2&uf=SP"},
+      {"a bare name of 64 characters is no secret", "tipo=senha_" + std::string(58, 'a'),
+       "tipo=senha_" + std::string(58, 'a')},
+      {"one of 65 is text", "tipo=senha_" + std::string(59, 'a'), "tipo=***"},
+      {"nor is a word that starts with a digit", "tipo=1senha&uf=SP", "tipo=***&uf=SP"},
       {"8-bit text is Windows-1252", "obs=a\xE7\xE3o&senha=" + S, "obs=ação&senha=***"},
       {"a key that is no name is no form", "usuario u senha=" + S, std::nullopt,
        "formato não reconhecido"},
       {"a pair without =", "usuario&senha=" + S, std::nullopt, "formato não reconhecido"},
+      {"a key of 256 characters", std::string(256, 'k') + "=1&senha=" + S,
+       std::string(256, 'k') + "=1&senha=***"},
+      {"one of 257 is no key", std::string(257, 'k') + "=1&senha=" + S, std::nullopt,
+       "formato não reconhecido"},
+      {"an empty key", "=1&senha=" + S, std::nullopt, "formato não reconhecido"},
+      {"an escape that ends a key", "a%4B=1&senha=" + S, "a%4B=1&senha=***"},
+      {"an escape cut short", "a%4=1&senha=" + S, std::nullopt, "formato não reconhecido"},
+      {"an escape with no hex first", "a%g1=1&senha=" + S, std::nullopt, "formato não reconhecido"},
+      {"an escape with no hex second", "a%7g=1&senha=" + S, std::nullopt,
+       "formato não reconhecido"},
+      {"a sign no key holds, first", "(a=1&senha=" + S, std::nullopt, "formato não reconhecido"},
+      {"or right after an escape", "a%41(=1&senha=" + S, std::nullopt, "formato não reconhecido"},
+      {"an accented letter in a key", "a\xC3\x80=1&senha=" + S, "a\xC3\x80=1&senha=***"},
+      {"a key that decodes to a blank", "a%20b=1&senha=" + S, "a%20b=1&senha=***"},
+      {"one that decodes to a control character", "a%1F=1&senha=" + S, std::nullopt,
+       "formato não reconhecido"},
+      {"or to DEL", "a%7F=1&senha=" + S, std::nullopt, "formato não reconhecido"},
+      {"a key of no letter or digit", "%2B=1&senha=" + S, std::nullopt, "formato não reconhecido"},
       {"a pair without = after the others", "senha=" + S + "&usuario", std::nullopt,
        "formato não reconhecido"},
       {"plain text", "texto qualquer " + S, std::nullopt, "formato não reconhecido"},
@@ -193,6 +218,11 @@ TEST(OcultaSegredos, JSONIsReadAsRFC8259HasItAndWrittenBackAsItCame) {
       {"JSON in a string", R"({"dados":"{\"senha\":\")" + S + R"(\"}"})",
        R"({"dados":"{\"senha\":\"***\"}"})"},
       {"a form in a string", R"(["usuario=u&senha=)" + S + R"("])", R"(["usuario=u&senha=***"])"},
+      {"text that starts with < but is no markup, in a string",
+       R"({"a":"<","b":"< 5","senha":")" + S + R"("})", R"({"a":"<","b":"< 5","senha":"***"})"},
+      {"XML that starts with a declaration, in a string",
+       R"({"xml":"<?xml version='1.0'?><Senha>)" + S + R"(</Senha>"})",
+       R"({"xml":"<?xml version='1.0'?><Senha>***</Senha>"})"},
       {"XML in a string", R"({"xml":"<Senha>)" + S + R"(</Senha>"})",
        R"({"xml":"<Senha>***</Senha>"})"},
       {"text that mentions a secret", R"({"obs":"a senha \u00e9 )" + S + R"("})",
@@ -208,6 +238,22 @@ TEST(OcultaSegredos, JSONIsReadAsRFC8259HasItAndWrittenBackAsItCame) {
       {"cut short", R"({"senha":")" + S, std::nullopt, "JSON inválido na posição 20"},
       {"a number with a leading zero", R"({"a":01,"senha":")" + S + R"("})", std::nullopt,
        "JSON inválido na posição 7"},
+      {"numbers of every form RFC 8259 allows", R"({"n":[0,-0,0.5,-12.34E+5,1e-2,7E5],"senha":1})",
+       R"({"n":[0,-0,0.5,-12.34E+5,1e-2,7E5],"senha":"***"})"},
+      {"a minus without digits", R"({"a":-,"senha":")" + S + R"("})", std::nullopt,
+       "JSON inválido na posição 7"},
+      {"a point without digits", R"({"a":1.,"senha":")" + S + R"("})", std::nullopt,
+       "JSON inválido na posição 8"},
+      {"an exponent without digits", R"({"a":1e+,"senha":")" + S + R"("})", std::nullopt,
+       "JSON inválido na posição 9"},
+      {"an escape JSON does not have", R"({"a":"\,"senha":")" + S + R"("})", std::nullopt,
+       "JSON inválido na posição 8"},
+      {"tabs and line ends between tokens, empty object and list",
+       "{\t\"a\"\r\n:\n{},\"b\":[],\"senha\":\"" + S + "\"}",
+       "{\t\"a\"\r\n:\n{},\"b\":[],\"senha\":\"***\"}"},
+      {"a pair's value masked in part before its name is read is hidden whole",
+       R"({"campos":[{"valor":{"token":")" + S + R"("},"nome":"senha"}]})",
+       R"({"campos":[{"valor":"***","nome":"senha"}]})"},
       {"a raw line break in a string", "{\"a\":\"x\ny\",\"senha\":\"" + S + "\"}", std::nullopt,
        "JSON inválido na posição 8"},
       {"a nested document that does not read", R"({"dados":"{senha:)" + S + R"(}","uf":"SP"})",
@@ -224,21 +270,42 @@ TEST(OcultaSegredos, BytesAreDecodedBeforeTheDocumentIsRecognised) {
       {"UTF-8 byte-order mark", "\xEF\xBB\xBF" + json, oculto},
       {"UTF-8 mark before a form", "\xEF\xBB\xBF" + form, "usuario=u&senha=***"},
       {"no-break space", "\xC2\xA0" + json, "\xC2\xA0" + oculto},
+      {"U+2000 and U+200B, before and after", "\xE2\x80\x80" + json + "\xE2\x80\x8B",
+       "\xE2\x80\x80" + oculto + "\xE2\x80\x8B"},
+      {"U+200C is no blank", "\xE2\x80\x8C" + json, std::nullopt, "formato não reconhecido"},
+      {"nor is !", "!" + json, std::nullopt, "formato não reconhecido"},
       {"form feed and vertical tab", "\f\v" + json + "\f", "\f\v" + oculto + "\f"},
       {"UTF-16 LE with its mark", Utf16(json, true, true), oculto},
       {"UTF-16 BE with its mark", Utf16(json, false, true), oculto},
       {"UTF-16 LE by its zero bytes", Utf16(json, true, false), oculto},
       {"UTF-16 BE by its zero bytes", Utf16(form, false, false), "usuario=u&senha=***"},
+      {"the declared byte order wins over where the zero bytes are", Utf16(json, false, false),
+       std::nullopt, "formato não reconhecido", "application/json; charset=UTF-16LE"},
+      {"as many zero bytes in even places as in odd: little-endian",
+       std::string("[\0\"\0\0\1\0\1\0\1\0\1\"\0]\0", 16), "[\"ĀĀĀĀ\"]"},
       {"UTF-16 by the content type", Utf16(json, false, false).substr(1) + '\0', oculto, "",
        "application/json; charset=UTF-16LE"},
       {"Windows-1252 by the content type", "obs=\xC3\xA7&senha=" + S, "obs=Ã§&senha=***", "",
        "application/x-www-form-urlencoded; charset=ISO-8859-1"},
       {"a charset that is not read", json, std::nullopt, "codificação \"UTF-7\" não lida",
        "application/json; charset=UTF-7"},
+      {"a charset's name of 40 characters is quoted", json, std::nullopt,
+       "codificação \"" + std::string(40, 'x') + "\" não lida",
+       "application/json; charset=" + std::string(40, 'x')},
+      {"one of 41 is not", json, std::nullopt, "codificação ilegível não lida",
+       "application/json; charset=" + std::string(41, 'x')},
+      {"a lone byte 0x80 is no UTF-8: it is Windows-1252's euro", "obs=\x80&senha=" + S,
+       "obs=€&senha=***"},
       {"zero bytes that are no UTF-16", std::string("a=1\0", 4) + S, std::nullopt,
        "texto com bytes nulos que não é UTF-16"},
       {"an XML encoding that is not read",
        "<?xml version=\"1.0\" encoding=\"UTF-7\"?><a>+ADw-Senha+AD4-" + S + "</a>", std::nullopt,
+       "XML na codificação \"UTF-7\", que não é lida"},
+      {"an encoding named by a root's attribute or a PI's is no declaration's",
+       "<?xml-x encoding='UTF-7'?><dado encoding='UTF-7'><Senha>" + S + "</Senha></dado>",
+       "<?xml-x encoding='UTF-7'?><dado encoding='UTF-7'><Senha>***</Senha></dado>"},
+      {"an encoding between blanks and single quotes",
+       "<?xml version='1.0' encoding = 'UTF-7'?><a>" + S + "</a>", std::nullopt,
        "XML na codificação \"UTF-7\", que não é lida"},
       {"an XML declaration of UTF-16 (.NET writes it on any string)",
        "<?xml version=\"1.0\" encoding=\"utf-16\"?><a><Senha>" + S + "</Senha></a>",
@@ -252,6 +319,52 @@ TEST(OcultaSegredos, BytesAreDecodedBeforeTheDocumentIsRecognised) {
        R"({"d":"{\"senha\":\"***\"}"})"},
   };
   for (const TCaso& caso : casos) Confere(caso);
+}
+
+// UTF-16 code units, after the byte-order mark of their order.
+std::string Utf16(std::u16string_view pUnidades, bool pLE) {
+  std::string texto = pLE ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char16_t u : pUnidades) {
+    const char alto = static_cast<char>(u >> 8);
+    const char baixo = static_cast<char>(u & 0xFF);
+    texto += pLE ? std::string{baixo, alto} : std::string{alto, baixo};
+  }
+  return texto;
+}
+
+// Each edge of the surrogate ranges, in both byte orders: a pair is one
+// character, a surrogate without its other half is no UTF-16 text.
+TEST(OcultaSegredos, UTF16IsReadAtEveryEdgeOfItsSurrogates) {
+  const std::string naoUtf16 = "texto com bytes nulos que não é UTF-16";
+  const struct {
+    const char* forma;
+    std::u16string unidades;
+    std::optional<std::string> mostrado;
+  } casos[] = {
+      {"U+D7FF, before the surrogates", u"{\"a\":\"\uD7FF\"}", "{\"a\":\"\xED\x9F\xBF\"}"},
+      {"U+E000, after them", u"{\"a\":\"\uE000\"}", "{\"a\":\"\xEE\x80\x80\"}"},
+      {"the first pair, U+10000", u"{\"a\":\"\xD800\xDC00\"}", "{\"a\":\"\xF0\x90\x80\x80\"}"},
+      {"the last pair, U+10FFFF", u"{\"a\":\"\xDBFF\xDFFF\"}", "{\"a\":\"\xF4\x8F\xBF\xBF\"}"},
+      {"a lone first low surrogate", u"{\"a\":\"\xDC00\"}", std::nullopt},
+      {"a lone last low surrogate", u"{\"a\":\"\xDFFF\"}", std::nullopt},
+      {"a high surrogate before a character",
+       u"{\"a\":\"\xD800"
+       u"a\"}",
+       std::nullopt},
+      {"a high surrogate before a high one", u"{\"a\":\"\xDBFF\xDBFF\"}", std::nullopt},
+      {"a high surrogate before U+E000", u"{\"a\":\"\xDBFF\xE000\"}", std::nullopt},
+      {"a high surrogate at the end", u"{}\xD800", std::nullopt},
+      {"a pair at the very end", u"a=\xD83D\xDE00", "a=\xF0\x9F\x98\x80"},
+      {"U+0000", std::u16string(u"a=b\0", 4), std::nullopt},
+  };
+  for (const auto& caso : casos)
+    for (const bool le : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << caso.forma << (le ? ", LE" : ", BE"));
+      const TMascara mascara = OcultaSegredosDocumento(Utf16(caso.unidades, le), "");
+      EXPECT_EQ(mascara.Entendido, caso.mostrado.has_value()) << mascara.Motivo;
+      EXPECT_EQ(mascara.Texto, caso.mostrado.value_or(""));
+      EXPECT_EQ(mascara.Motivo, caso.mostrado ? "" : naoUtf16);
+    }
 }
 
 TEST(OcultaSegredos, XMLHidesSecretsWhereverTheDocumentHoldsThem) {
@@ -299,6 +412,8 @@ TEST(OcultaSegredos, MultipartIsReadAsRFC2046And7578HaveIt) {
   const std::string senha = "Content-Disposition: form-data; name=\"senha\"\r\n\r\n" + S;
   const std::string uf = "Content-Disposition: form-data; name=\"uf\"\r\n\r\nSP";
   const std::string tipo = "multipart/form-data; boundary=XyZ";
+  // Every kind of character a boundary may hold, up to 70.
+  const std::string longa = "09AZaz'()+_,-./:=? " + std::string(51, 'b');
   const TCaso casos[] = {
       {"parts", "--XyZ\r\n" + uf + "\r\n--XyZ\r\n" + senha + "\r\n--XyZ--\r\n",
        "--XyZ\r\n" + uf +
@@ -337,8 +452,37 @@ TEST(OcultaSegredos, MultipartIsReadAsRFC2046And7578HaveIt) {
        std::nullopt, "parte de multipart codificada para transporte"},
       {"the declared boundary is not there", "--Outra\r\n" + senha + "\r\n--Outra--", std::nullopt,
        "multipart sem a fronteira declarada", tipo},
+      {"a declared boundary of 70 characters, the most RFC 2046 allows",
+       "--" + longa + "\r\n" + senha + "\r\n--" + longa + "--",
+       "--" + longa + "\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n***\r\n--" +
+           longa + "--",
+       "", "multipart/form-data; boundary=\"" + longa + "\""},
+      {"a declared boundary of 71 characters",
+       "--" + longa + "x\r\n" + senha + "\r\n--" + longa + "x--", std::nullopt,
+       "multipart sem uma fronteira válida no tipo de conteúdo",
+       "multipart/form-data; boundary=\"" + longa + "x\""},
   };
   for (const TCaso& caso : casos) Confere(caso);
+  // The boundary parameter as RFC 2045, 2231 and 8187 write it: every form
+  // reads as the same boundary; a parameter that does not read, even one
+  // before it, withholds the body.
+  const std::string corpo = "--XyZ\r\n" + senha + "\r\n--XyZ--";
+  const std::string oculto =
+      "--XyZ\r\nContent-Disposition: form-data; name=\"senha\"\r\n\r\n***\r\n--XyZ--";
+  const std::string invalida = "multipart sem uma fronteira válida no tipo de conteúdo";
+  const std::pair<const char*, bool> tipos[] = {
+      {"multipart/form-data; boundary = \"XyZ\" ", true},
+      {"multipart/form-data;\tcharset=utf-8 ;\tboundary=XyZ", true},
+      {"multipart/form-data; boundary=\"X\\yZ\"", true},
+      {"multipart/form-data; boundary*=UTF-8''X%79Z", true},
+      {"multipart/form-data; boundary=\"XyZ", false},
+      {"multipart/form-data; x=; boundary=XyZ", false},
+      {"multipart/form-data; x; boundary=XyZ", false},
+      {"multipart/form-data; =XyZ", false},
+      {"multipart/form-data; x*=abc; boundary=XyZ", false},
+  };
+  for (const auto& [tipo, lido] : tipos)
+    Confere({tipo, corpo, lido ? std::optional(oculto) : std::nullopt, lido ? "" : invalida, tipo});
 }
 
 TEST(OcultaSegredos, ADocumentCarriedEightDeepIsReadOneDeeperHiddenWhole) {
@@ -360,6 +504,29 @@ TEST(OcultaSegredos, ADocumentCarriedEightDeepIsReadOneDeeperHiddenWhole) {
   std::string fundo = "***";
   for (int nivel = 1; nivel <= kAninhamentoMascara + 1; ++nivel) fundo = emJSON(fundo);
   Confere({"nine deep", emJSON(documento), fundo});
+  // Nine deep, whatever looks like a document is hidden whole; plain text is
+  // seen as text.
+  const struct {
+    const char* forma;
+    std::string texto;
+    bool oculto;
+  } fundos[] = {
+      {"XML", "<a/>", true},
+      {"a JSON array", "[1]", true},
+      {"multipart", "--x", true},
+      {"a form", "a=b", true},
+      {"plain text", "texto comum", false},
+      {"text that mentions a secret", "a senha", true},
+  };
+  for (const auto& f : fundos) {
+    std::string carregado = f.texto;
+    std::string mostrado = f.oculto ? "***" : f.texto;
+    for (int nivel = 1; nivel <= kAninhamentoMascara + 1; ++nivel) {
+      carregado = emJSON(carregado);
+      mostrado = emJSON(mostrado);
+    }
+    Confere({f.forma, carregado, mostrado});
+  }
 }
 
 TEST(OcultaSegredos, JSONIsReadDownTo512Levels) {
@@ -393,6 +560,8 @@ TEST(NomeSecreto, NamesAreMatchedByTheirWordPartsNeverBySubstrings) {
       {"SENHA", true},
       {"senhaAtual", true},
       {"NovaSenha", true},
+      {"novasenha", true},
+      {"userIDPw", true},
       {"senhas", true},
       {"senha_certificado", true},
       {"password", true},
@@ -467,7 +636,9 @@ TEST(NomeSecreto, NamesAreMatchedByTheirWordPartsNeverBySubstrings) {
       {"NFeAutorizacao4", false},
       {"nfeAutorizacaoLote", false},
       {"cAut", false},
+      {"{pin}", true},
       {"codigoAutorizacao", false},
+      {"cardAuthorizationNumber", false},
       {"authorizationCode", false},
       {"autorizacao", false},
       {"key", false},

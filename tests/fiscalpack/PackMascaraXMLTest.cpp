@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <initializer_list>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -95,6 +99,8 @@ TEST(OcultaXML, SecretElementsAttributesAndNamedValuesBecomeStars) {
       {"named, prefixed, any case, every other attribute",
        R"(<x:campo x:NOME="Token" valor='x' tipo="t"><v>x</v></x:campo>)",
        R"(<x:campo x:NOME="Token" valor='***' tipo="***">***</x:campo>)"},
+      {"a name attribute in capitals", R"(<add NAME="Senha" VALUE="x"/>)",
+       R"(<add NAME="Senha" VALUE="***"/>)"},
       {"a name attribute that names no secret", R"(<add key="usuario" value="u"><v>1</v></add>)",
        R"(<add key="usuario" value="u"><v>1</v></add>)"},
       {"only name attributes name what an element holds", R"(<a token="senha" b="1">x</a>)",
@@ -150,6 +156,8 @@ TEST(OcultaXML, CommentsAndTheInternalSubsetAreNeverShownTheRestIsKeptAsWritten)
        "<!DOCTYPE r SYSTEM \"r.dtd\" [\n<!ATTLIST r senha CDATA \"s]>\">\n<!-- ]> -->\n"
        "<?p ]>?>%pe;]>\n<r/>",
        "<!DOCTYPE r SYSTEM \"r.dtd\">\n<r/>"},
+      {"blanks between the internal subset and >", "<!DOCTYPE r [<!ENTITY e 'x'>] >\n<r/>",
+       "<!DOCTYPE r>\n<r/>"},
       {"an external DTD", "<!DOCTYPE r PUBLIC \"-//x//y\" 'r.dtd'><r/>",
        "<!DOCTYPE r PUBLIC \"-//x//y\" 'r.dtd'><r/>"},
       {"declaration, PIs, references, blanks and line ends",
@@ -157,6 +165,21 @@ TEST(OcultaXML, CommentsAndTheInternalSubsetAreNeverShownTheRestIsKeptAsWritten)
        "<?pi x?><a  b='&#x41;&#65;&lt;'\r\n c=\"\">ação&#233;&amp;<?p senha?>\r\n<c/> </a >\n",
        "\r\n<?xml version=\"1.0\" encoding='ISO-8859-1' standalone=\"no\" ?>\r\n"
        "<?pi x?><a  b='&#x41;&#65;&lt;'\r\n c=\"\">ação&#233;&amp;<?p senha?>\r\n<c/> </a >\n"},
+      {"a declaration of its version alone, blanks around =", "<?xml version = '1.0'?><a/>",
+       "<?xml version = '1.0'?><a/>"},
+      {"version and standalone, without encoding", "<?xml version='1.0' standalone='yes'?><a/>",
+       "<?xml version='1.0' standalone='yes'?><a/>"},
+      {"PIs whose target only starts as xml, or has three letters",
+       "<?xml-stylesheet href='a.xsl'?><a><?php x?></a>",
+       "<?xml-stylesheet href='a.xsl'?><a><?php x?></a>"},
+      {"a line break after a PI before the root", "<?p?>\n<a/>", "<?p?>\n<a/>"},
+      {"an empty CDATA section, blanks around an attribute's =", "<a b = '1'><![CDATA[]]></a>",
+       "<a b = '1'><![CDATA[]]></a>"},
+      {"17 attributes",
+       "<r a='1' b='' c='' d='' e='' f='' g='' h='' i='' j='' k='' l='' m='' "
+       "n='' o='' p='' q=''/>",
+       "<r a='1' b='' c='' d='' e='' f='' g='' h='' i='' j='' k='' l='' "
+       "m='' n='' o='' p='' q=''/>"},
       {"a hidden secret stays hidden", "<a><senha>***</senha></a>", "<a><senha>***</senha></a>"},
       {"a secret element does not look into its content", "<senha>ilegível</senha>",
        "<senha>***</senha>"},
@@ -172,6 +195,8 @@ TEST(OcultaXML, WhatDoesNotReadAsOneWholeDocumentIsWithheld) {
   const std::string depois = "XML com conteúdo após o elemento raiz";
   const std::string nome = "XML com nome inválido";
   const std::string caractere = "XML com caractere inválido ou fora do UTF-8";
+  std::string dezessete = "<r";
+  for (char c = 'a'; c < 'a' + 17; ++c) dezessete += std::string(" ") + c + "=\"\"";
   const Caso casos[] = {
       {"text split by an undefined entity", "<r>a&e;b<senha>x</senha></r>", {}, indefinida},
       {"an entity the internal subset declares",
@@ -185,6 +210,7 @@ TEST(OcultaXML, WhatDoesNotReadAsOneWholeDocumentIsWithheld) {
       {"past the last character", "<r>&#x110000;</r>", {}, invalida},
       {"a huge reference", "<r>&#99999999999999999999;</r>", {}, invalida},
       {"the last character", "<r>&#x10FFFF;</r>", "<r>&#x10FFFF;</r>"},
+      {"hexadecimal digits in either case", "<r>&#xAa;&#xfF;</r>", "<r>&#xAa;&#xfF;</r>"},
       {"no digits", "<r>&#x;</r>", {}, malformada},
       {"a letter in a decimal reference", "<r>&#1a;</r>", {}, malformada},
       {"unclosed", "<a><b></b>", {}, incompleto},
@@ -214,10 +240,49 @@ TEST(OcultaXML, WhatDoesNotReadAsOneWholeDocumentIsWithheld) {
        "<a><?xml version=\"1.0\"?></a>",
        {},
        "XML com declaração fora do início"},
+      {"a declaration in any case after the start",
+       "<a><?XmL version=\"1.0\"?></a>",
+       {},
+       "XML com declaração fora do início"},
+      {"a declaration with nothing in it", "<?xml?><a/>", {}, "XML com declaração malformada"},
+      {"markup that is no element where the root should be",
+       "<!ELEMENT a><a/>",
+       {},
+       "XML com marcação malformada"},
+      {"a declaration without a name in the internal subset",
+       "<!DOCTYPE r [<! x>]><r/>",
+       {},
+       "XML com nome inválido"},
+      {"stray text in the internal subset",
+       "<!DOCTYPE r [x]><r/>",
+       {},
+       "XML com DOCTYPE malformado"},
+      {"markup in content that is neither comment nor CDATA",
+       "<a><!x></a>",
+       {},
+       "XML com marcação malformada"},
+      {"a DOCTYPE without a blank before its name",
+       "<!DOCTYPEr><r/>",
+       {},
+       "XML com marcação malformada"},
+      {"< inside a declaration of the internal subset",
+       "<!DOCTYPE r [<!ELEMENT r <x>]><r/>",
+       {},
+       "XML com DOCTYPE malformado"},
+      {"a repeated attribute among 17", dezessete + " a=\"\"/>", {}, "XML com atributo repetido"},
       {"a declaration without its version",
        "<?xml encoding=\"UTF-8\"?><a/>",
        {},
        "XML com declaração malformada"},
+      {"a declaration without pseudo-attributes",
+       "<?xml ?><a/>",
+       {},
+       "XML com declaração malformada"},
+      {"pseudo-attributes without a blank between",
+       "<?xml version=\"1.0\"encoding=\"UTF-8\"?><a/>",
+       {},
+       "XML com declaração malformada"},
+      {"an empty entity name", "<r>&;</r>", {}, "XML com \"&\" fora de uma referência"},
       {"a DOCTYPE after the root", "<a/><!DOCTYPE a>", {}, depois},
       {"a cut UTF-8 sequence", "<a>\xC3</a>", {}, caractere},
       {"an overlong form", "<a>\xC0\xAF</a>", {}, caractere},
@@ -228,6 +293,113 @@ TEST(OcultaXML, WhatDoesNotReadAsOneWholeDocumentIsWithheld) {
        {},
        "documento aninhado ilegível"},
       {"escaped XML that does not read", "<d>&lt;Senha&gt;x</d>", {}, incompleto},
+  };
+  for (const Caso& caso : casos) Confere(caso);
+}
+
+// A code point as UTF-8, written plainly so that surrogates and code points
+// past U+10FFFF can be put in a document too.
+std::string Utf8(char32_t c) {
+  const auto byte = [](char32_t b) { return static_cast<char>(b); };
+  if (c < 0x80) return {byte(c)};
+  if (c < 0x800) return {byte(0xC0 | (c >> 6)), byte(0x80 | (c & 0x3F))};
+  if (c < 0x10000)
+    return {byte(0xE0 | (c >> 12)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F))};
+  return {byte(0xF0 | (c >> 18)), byte(0x80 | ((c >> 12) & 0x3F)), byte(0x80 | ((c >> 6) & 0x3F)),
+          byte(0x80 | (c & 0x3F))};
+}
+
+struct Faixa {
+  char32_t de, ate;
+};
+
+// A range's two ends and the code point past each.
+std::array<char32_t, 4> Bordas(const Faixa& f) {
+  return {static_cast<char32_t>(f.de - 1), f.de, f.ate, static_cast<char32_t>(f.ate + 1)};
+}
+
+bool Em(char32_t c, std::initializer_list<Faixa> pFaixas) {
+  return std::any_of(pFaixas.begin(), pFaixas.end(),
+                     [&](const Faixa& f) { return c >= f.de && c <= f.ate; });
+}
+
+// The productions Char, NameStartChar and NameChar of XML 1.0 (fifth edition),
+// as the recommendation writes them. Each range is tried at both of its ends
+// and one past each: a reader that takes a character XML refuses would show a
+// document that another reader does not read as we did.
+TEST(OcultaXML, CharactersAndNamesAreThoseOfXMLAtEveryEdgeOfTheirRanges) {
+  const std::initializer_list<Faixa> caractere{
+      {0x9, 0x9}, {0xA, 0xA}, {0xD, 0xD}, {0x20, 0xD7FF}, {0xE000, 0xFFFD}, {0x10000, 0x10FFFF},
+  };
+  const std::initializer_list<Faixa> inicioDeNome{
+      {':', ':'},       {'A', 'Z'},       {'_', '_'},       {'a', 'z'},
+      {0xC0, 0xD6},     {0xD8, 0xF6},     {0xF8, 0x2FF},    {0x370, 0x37D},
+      {0x37F, 0x1FFF},  {0x200C, 0x200D}, {0x2070, 0x218F}, {0x2C00, 0x2FEF},
+      {0x3001, 0xD7FF}, {0xF900, 0xFDCF}, {0xFDF0, 0xFFFD}, {0x10000, 0xEFFFF},
+  };
+  const std::initializer_list<Faixa> restoDoNome{
+      {'-', '-'}, {'.', '.'}, {'0', '9'}, {0xB7, 0xB7}, {0x300, 0x36F}, {0x203F, 0x2040},
+  };
+  const auto confere = [](std::string_view pForma, char32_t c, const std::string& pDocumento,
+                          bool pAdmitido) {
+    SCOPED_TRACE(testing::Message() << pForma << " U+" << std::hex << static_cast<uint32_t>(c));
+    const TMascara mascara = OcultaXML(pDocumento, 0, kRegras);
+    EXPECT_EQ(mascara.Entendido, pAdmitido) << mascara.Motivo;
+    EXPECT_EQ(mascara.Texto, pAdmitido ? pDocumento : "");
+  };
+  for (const Faixa& f : caractere)
+    for (const char32_t c : Bordas(f)) {
+      confere("in text", c, "<a>" + Utf8(c) + "</a>", Em(c, caractere));
+      std::ostringstream referencia;
+      referencia << "<a>&#x" << std::hex << static_cast<uint32_t>(c) << ";</a>";
+      confere("as a reference", c, referencia.str(), Em(c, caractere));
+    }
+  for (const Faixa& f : inicioDeNome)
+    for (const char32_t c : Bordas(f)) {
+      confere("first in a name", c, "<" + Utf8(c) + "/>", Em(c, inicioDeNome));
+      confere("first in an attribute's name", c, "<a " + Utf8(c) + "='1'/>", Em(c, inicioDeNome));
+    }
+  for (const auto* faixas : {&inicioDeNome, &restoDoNome})
+    for (const Faixa& f : *faixas)
+      for (const char32_t c : Bordas(f))
+        confere("later in a name", c, "<a" + Utf8(c) + "/>",
+                Em(c, inicioDeNome) || Em(c, restoDoNome));
+}
+
+// Each form of UTF-8 at the edges of what it may encode: a sequence that is
+// too short, overlong, past U+10FFFF or a surrogate is no text at all.
+TEST(OcultaXML, OnlyShortestFormUTF8UpToU10FFFFIsRead) {
+  const std::string caractere = "XML com caractere inválido ou fora do UTF-8";
+  const Caso casos[] = {
+      {"U+007F, the last single byte", "<a>\x7F</a>", "<a>\x7F</a>"},
+      {"a lone continuation byte", "<a>\x80</a>", {}, caractere},
+      {"C1: overlong U+007F", "<a>\xC1\xBF</a>", {}, caractere},
+      {"U+0080, the first of two bytes", "<a>\xC2\x80</a>", "<a>\xC2\x80</a>"},
+      {"U+07FF, the last of two bytes", "<a>\xDF\xBF</a>", "<a>\xDF\xBF</a>"},
+      {"overlong U+07FF in three bytes", "<a>\xE0\x9F\xBF</a>", {}, caractere},
+      {"U+0800, the first of three bytes", "<a>\xE0\xA0\x80</a>", "<a>\xE0\xA0\x80</a>"},
+      {"U+FFFD, the last of three XML admits", "<a>\xEF\xBF\xBD</a>", "<a>\xEF\xBF\xBD</a>"},
+      {"overlong U+FFFD in four bytes", "<a>\xF0\x8F\xBF\xBD</a>", {}, caractere},
+      {"U+10000, the first of four bytes", "<a>\xF0\x90\x80\x80</a>", "<a>\xF0\x90\x80\x80</a>"},
+      {"U+10FFFF, the last", "<a>\xF4\x8F\xBF\xBF</a>", "<a>\xF4\x8F\xBF\xBF</a>"},
+      {"F5: past U+10FFFF", "<a>\xF5\x80\x80\x80</a>", {}, caractere},
+      {"U+40000, an odd lead of four bytes", "<a>\xF1\x80\x80\x80</a>", "<a>\xF1\x80\x80\x80</a>"},
+      {"a continuation byte leading four", "<a>\x90\x90\x80\x80</a>", {}, caractere},
+      {"a byte no UTF-8 has, first of all", "\xFF<a/>", {}, caractere},
+      {"a continuation byte missing", "<a>\xE0\xA0</a>", {}, caractere},
+      {"a lead byte in place of a continuation", "<a>\xE0\xA0\xC2\x80</a>", {}, caractere},
+      {"the last byte of four cut", "<a>\xF0\x90\x80", {}, caractere},
+      {"two-byte letters in a name", "<ação ç='1'/>", "<ação ç='1'/>"},
+      {"four-byte letters in a name", "<\xF0\x90\x80\x80\xF3\xAF\xBF\xBF/>",
+       "<\xF0\x90\x80\x80\xF3\xAF\xBF\xBF/>"},
+      {"a three-byte letter in a name", "<a\xE0\xA4\x85/>", "<a\xE0\xA4\x85/>"},
+      {"the last letters of two and three bytes in names", "<\xDF\xBF><\xEF\xBF\xBD/></\xDF\xBF>",
+       "<\xDF\xBF><\xEF\xBF\xBD/></\xDF\xBF>"},
+      {"DEL after a name", "<a\x7F/>", {}, "XML com etiqueta malformada"},
+      {"a two-byte character last of all",
+       "<a/>\xC3\xA9",
+       {},
+       "XML com conteúdo após o elemento raiz"},
   };
   for (const Caso& caso : casos) Confere(caso);
 }

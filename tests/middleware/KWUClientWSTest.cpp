@@ -322,7 +322,7 @@ TEST_F(ClientWSTest, AByteOrderMarkInFrontOfTheAboutReplyIsSkipped) {
     EXPECT_EQ(TClientWS::Sobre(middleware_.Base(), 5, nullptr, motivo) != nullptr,
               caso.motivo.empty());
     EXPECT_EQ(motivo, caso.motivo);
-    std::vector<TCampoIlegivel> ilegiveis;
+    std::vector<TCampoIlegivel> ilegiveis = {{"anterior", "1"}};
     EXPECT_EQ(
         TClientWS::SobreTolerante(middleware_.Base(), 5, nullptr, motivo, ilegiveis) != nullptr,
         caso.motivo.empty());

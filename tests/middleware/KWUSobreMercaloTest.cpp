@@ -85,6 +85,16 @@ TEST(SobreMercaloTest, NumberThatIsNoIntegerFailsNamingTheKeyAndLeavesBuildValue
   }
 }
 
+// The tolerant reader's list holds the fields of the answer it read, and no
+// field of an answer read before into the same list.
+TEST(SobreMercaloTest, TheTolerantReaderListsOnlyTheUnreadFieldsOfThisAnswer) {
+  std::vector<TCampoIlegivel> ilegiveis = {{"SistemaBuild", "1e3"}};
+  TSobreMercaloHelper::fromJSON(*ParseJSON(R"({"SistemaRelease":1.5,"BancoVersao":230})"),
+                                ilegiveis);
+  EXPECT_EQ(ilegiveis, (std::vector<TCampoIlegivel>{{"SistemaRelease", "1.5"}}));
+  EXPECT_EQ(TSobreMercalo::Valores().BancoVersao, 230);
+}
+
 TEST(SobreMercaloTest, ToStringMsgShowsThisBuildWhateverTheAnswer) {
   auto sobre = TSobreMercaloHelper::fromJSON(
       *ParseJSON(R"({"SistemaVersao":"7.1","SistemaRelease":3,"SistemaBuild":8})"));

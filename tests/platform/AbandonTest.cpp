@@ -1,8 +1,10 @@
 #include "platform/Abandon.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -104,6 +106,31 @@ TEST(PollAbandonable, RaisingTheFlagEndsThePollWithZero) {
   flag->Raise();
   ASSERT_EQ(waiting.wait_for(seconds(5)), std::future_status::ready);
   EXPECT_EQ(waiting.get(), 0);
+}
+
+// Without a descriptor left for its wake-up, the wait is not made: -1 and the
+// system's reason, as poll(2) answers a wait it cannot make.
+TEST(PollAbandonable, WithoutADescriptorForItsWakeUpItAnswersMinusOneAndWhy) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's own checks need descriptors the test takes away";
+#endif
+  Pipe pipe;
+  const int free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(free, 0);
+  ::close(free);
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+  SetThreadAbandonFlag(NewAbandonFlag());
+  rlimit none = before;
+  none.rlim_cur = static_cast<rlim_t>(free);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+  pollfd fd{pipe.ReadEnd(), POLLIN, 0};
+  const int ready = PollAbandonable(&fd, 1, 0);
+  const int error = errno;
+  ::setrlimit(RLIMIT_NOFILE, &before);
+  SetThreadAbandonFlag(nullptr);
+  EXPECT_EQ(ready, -1);
+  EXPECT_EQ(error, EMFILE);
 }
 
 }  // namespace

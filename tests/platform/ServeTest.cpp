@@ -504,6 +504,9 @@ TEST_F(ServeTest, ServesWithoutTheLockWhenItsNameOrItsFolderIsNotItsOwn) {
        folder + " pertence ao usuário de uid 65534"},
       {"a folder its group may write", [&] { fs::permissions(locks, fs::perms(0770)); },
        "outro usuário pode gravar na pasta " + locks.string() + " (modo 0770)"},
+      {"a folder anyone may write, sticky as /tmp",
+       [&] { fs::permissions(locks, fs::perms(01777)); },
+       "outro usuário pode gravar na pasta " + locks.string() + " (modo 1777)"},
       {"a link at the folder's name",
        [&] {
          fs::remove(locks);
