@@ -546,6 +546,8 @@ def main():
                     "(their merge base)")
     ap.add_argument("--max", type=int, help="stop after this many mutants in all")
     ap.add_argument("--filter", help="gtest filter for the test program")
+    ap.add_argument("--layer", help="run test_LAYER instead of the file's own layer's program "
+                    "(for a unit whose behaviour a higher layer's tests show)")
     ap.add_argument("-j", type=int, default=3, help="ninja jobs (default 3)")
     ap.add_argument("--timeout", type=float, help="test time-out in seconds "
                     "(default: 3 times the clean run, at least 20)")
@@ -576,6 +578,8 @@ def main():
               + "".join(f"\n  {n}" for n in names)
               + "".join(f"\n  not swept: {n}: {left_alone(n)}" for n in left_out), flush=True)
     build = os.path.abspath(args.build)
+    if args.layer and not os.path.isdir(os.path.join(root, "src", args.layer)):
+        sys.exit(f"mutants: --layer {args.layer}: no such layer under src/")
     files = []
     for rel in names:
         parts = rel.split(os.sep)
@@ -587,7 +591,7 @@ def main():
         if git("diff", "--quiet", "HEAD", "--", rel, cwd=root).returncode != 0:
             sys.exit(f"mutants: {rel} differs from git HEAD; commit or restore it first "
                      "(a sweep that was killed may have left a mutant in it)")
-        files.append((rel, parts[1]))
+        files.append((rel, args.layer or parts[1]))
 
     # What to sweep: every file's mutants, chosen before any build.
     wanted_lines = None
