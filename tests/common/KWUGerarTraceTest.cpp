@@ -78,21 +78,6 @@ TEST_F(GerarTraceTest, TheSwitchComesFromTheFirstFileThereAndItsOwnSection) {
   }
 }
 
-// Everything the log holds under `dir` (each day's file, in any order).
-std::string Logs(const fs::path& dir) {
-  std::string all;
-  if (!fs::exists(dir / "Logs")) return all;
-  for (const auto& entry : fs::recursive_directory_iterator(dir / "Logs"))
-    if (entry.is_regular_file()) all += ReadFile(entry.path());
-  return all;
-}
-
-size_t Count(const std::string& text, const std::string& piece) {
-  size_t n = 0;
-  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-  return n;
-}
-
 // The switch is an integer of 32 bits, non-zero on: the last values that
 // pass and the first that do not, on both sides. A value that is no such
 // integer gives the default, off, and the log says so once per process
@@ -116,18 +101,19 @@ TEST_F(GerarTraceTest, AValueThatIsNoIntegerIsOffAndSaidOnce) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.valor);
     testing::WriteFile(local, std::string("[Middleware]\ngerar_trace=") + caso.valor + "\n");
-    const std::string antes = Logs(fora.path());
+    const std::string antes = testing::AllLogs(fora.path());
     EXPECT_EQ(GetGerarTrace(), caso.esperado);
     EXPECT_EQ(GetGerarTrace(), caso.esperado);
-    const std::string dito = Logs(fora.path()).substr(antes.size());
+    const std::string dito = testing::AllLogs(fora.path()).substr(antes.size());
     if (caso.motivo.empty()) {
       EXPECT_EQ(dito, "");
     } else {
       const std::string entrada = "Valor não usado como escrito em \"" + local.string() +
                                   "\": [Middleware] gerar_trace=\"" + caso.valor + "\" (" +
                                   caso.motivo + "); usado: 0 (desligado), o padrão.\r\n";
-      EXPECT_EQ(Count(dito, entrada), 1u) << dito;
-      EXPECT_EQ(Count(dito, "Valor não usado"), 1u) << dito;  // one entry for two reads
+      EXPECT_EQ(testing::Occurrences(dito, entrada), 1u) << dito;
+      EXPECT_EQ(testing::Occurrences(dito, "Valor não usado"), 1u)
+          << dito;  // one entry for two reads
     }
   }
 }
@@ -145,17 +131,18 @@ TEST_F(GerarTraceTest, AMiddlewareFileThatCannotBeUsedIsOffAndSaidOnce) {
   fs::remove(middleware);
   fs::create_directory(middleware);
   EXPECT_FALSE(GetGerarTrace());
-  const std::string log = Logs(fora.path());
+  const std::string log = testing::AllLogs(fora.path());
   const std::string arquivo = "Arquivo de configurações \"" + middleware.string() + "\" ";
   const std::string fim =
       ". Nenhum valor dele é usado: [GuardaLocal] gerar_trace é 0 (desligado), o padrão.";
-  EXPECT_EQ(Count(log, arquivo +
-                           "não entendido por inteiro: linha 3 (não é comentário, "
-                           "cabeçalho de seção nem chave=valor)" +
-                           fim),
+  EXPECT_EQ(testing::Occurrences(log, arquivo +
+                                          "não entendido por inteiro: linha 3 (não é comentário, "
+                                          "cabeçalho de seção nem chave=valor)" +
+                                          fim),
             1u)
       << log;
-  EXPECT_EQ(Count(log, arquivo + "não pôde ser lido: Is a directory" + fim), 1u) << log;
+  EXPECT_EQ(testing::Occurrences(log, arquivo + "não pôde ser lido: Is a directory" + fim), 1u)
+      << log;
   EXPECT_EQ(log.find("s3gr3d0"), std::string::npos) << log;
 }
 

@@ -38,21 +38,6 @@ TEST(MarvexSettings, BesideTheExecutableUnlessTheEnvironmentNamesAnother) {
   unsetenv("MARVEX_CONFIG");
 }
 
-// Everything the log holds under `dir` (each day's file, in any order).
-std::string Logs(const std::filesystem::path& dir) {
-  std::string all;
-  if (!std::filesystem::exists(dir / "Logs")) return all;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "Logs"))
-    if (entry.is_regular_file()) all += testing::ReadFile(entry.path());
-  return all;
-}
-
-size_t Count(const std::string& text, const std::string& piece) {
-  size_t n = 0;
-  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-  return n;
-}
-
 // Other programs of the family, under other accounts, read the same file:
 // one that every user may read is used, and warned about once.
 TEST(MarvexSettings, AFileEveryUserMayReadIsUsedAndWarnedAboutOnce) {
@@ -66,14 +51,14 @@ TEST(MarvexSettings, AFileEveryUserMayReadIsUsedAndWarnedAboutOnce) {
 
   std::filesystem::permissions(file, std::filesystem::perms(0640));
   EXPECT_EQ(ReadMarvexSetting("Middleware", "usuario", ""), "local");
-  EXPECT_EQ(Logs(dir.path()), "");  // readable by its group alone: no warning
+  EXPECT_EQ(testing::AllLogs(dir.path()), "");  // readable by its group alone: no warning
 
   std::filesystem::permissions(file, std::filesystem::perms(0644));
   EXPECT_EQ(ReadMarvexSetting("Middleware", "usuario", ""), "local");
-  EXPECT_EQ(Count(Logs(dir.path()), warning), 1u);  // at the first read
+  EXPECT_EQ(testing::Occurrences(testing::AllLogs(dir.path()), warning), 1u);  // at the first read
   EXPECT_EQ(ReadMarvexSetting("Middleware", "senha", ""), "s3gr3d0");
-  const std::string log = Logs(dir.path());
-  EXPECT_EQ(Count(log, warning), 1u) << log;
+  const std::string log = testing::AllLogs(dir.path());
+  EXPECT_EQ(testing::Occurrences(log, warning), 1u) << log;
   EXPECT_EQ(log.find("s3gr3d0"), std::string::npos);
 
   // Another file is warned about on its own, with every bit of its mode.
@@ -82,9 +67,10 @@ TEST(MarvexSettings, AFileEveryUserMayReadIsUsedAndWarnedAboutOnce) {
   std::filesystem::permissions(outro, std::filesystem::perms(0705));
   const testing::ScopedEnv config("MARVEX_CONFIG", outro);
   EXPECT_EQ(ReadMarvexSetting("Middleware", "usuario", ""), "outro");
-  EXPECT_EQ(Count(Logs(dir.path()), "\"" + outro +
-                                        "\" guarda segredos e qualquer usuário pode "
-                                        "lê-lo (modo 0705)"),
+  EXPECT_EQ(testing::Occurrences(testing::AllLogs(dir.path()),
+                                 "\"" + outro +
+                                     "\" guarda segredos e qualquer usuário pode "
+                                     "lê-lo (modo 0705)"),
             1u);
 }
 
@@ -119,9 +105,9 @@ TEST(MarvexSettings, AFileNotUnderstoodWholeOrUnreadableFailsEveryRead) {
     EXPECT_THAT([] { ReadMarvexSetting("Middleware", "usuario", "padrao"); },
                 Raises<Exception>(naoLido));
   }
-  const std::string log = Logs(dir.path());
-  EXPECT_EQ(Count(log, "\r\n" + naoEntendido + semPadroes + "\r\n"), 1u) << log;
-  EXPECT_EQ(Count(log, "\r\n" + naoLido + semPadroes + "\r\n"), 1u) << log;
+  const std::string log = testing::AllLogs(dir.path());
+  EXPECT_EQ(testing::Occurrences(log, "\r\n" + naoEntendido + semPadroes + "\r\n"), 1u) << log;
+  EXPECT_EQ(testing::Occurrences(log, "\r\n" + naoLido + semPadroes + "\r\n"), 1u) << log;
   EXPECT_EQ(log.find("s3gr3d0"), std::string::npos) << log;
 
   // Mended, it is read again at once.

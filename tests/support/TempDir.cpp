@@ -70,6 +70,21 @@ std::string ReadFile(const std::filesystem::path& file) {
   return out.str();
 }
 
+std::string AllLogs(const std::filesystem::path& dir) {
+  std::string all;
+  std::error_code error;
+  if (!std::filesystem::exists(dir / "Logs", error)) return all;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "Logs"))
+    if (entry.is_regular_file()) all += ReadFile(entry.path());
+  return all;
+}
+
+size_t Occurrences(const std::string& text, const std::string& piece) {
+  size_t n = 0;
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+  return n;
+}
+
 void WriteFile(const std::filesystem::path& file, const std::string& content) {
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << content;

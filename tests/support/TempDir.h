@@ -33,6 +33,12 @@ const std::filesystem::path& TempDirBase();
 std::string ReadFile(const std::filesystem::path& file);
 void WriteFile(const std::filesystem::path& file, const std::string& content);
 
+// Everything the logs under `<dir>/Logs` hold (each day's file, in any
+// order); "" when there are none.
+std::string AllLogs(const std::filesystem::path& dir);
+// How many times `piece` stands in `text`, overlapping ones included.
+size_t Occurrences(const std::string& text, const std::string& piece);
+
 // Makes the running module look like `<dir>/<name>` for the life of the object.
 class FakeModule {
  public:
