@@ -53,6 +53,7 @@ TEST(TLeitorConfiguracoes, AnIntegerIsReadAgainstItsDeclaredRange) {
       {"+", S::NaoInteiro, 0},
       {"um", S::NaoInteiro, 0},
       {"-1x", S::NaoInteiro, 0},
+      {"x99999999999", S::NaoInteiro, 0},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.escrito ? c.escrito : "(ausente)");
