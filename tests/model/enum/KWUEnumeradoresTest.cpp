@@ -94,7 +94,7 @@ namespace {
 
 // The checks every conversion demands find a declared value by the compiler's
 // own text for it; these fail at once on a compiler that writes it otherwise.
-TEST(Motor, RecognisesTheDeclaredValues) {
+TEST(EnumEngine, RecognisesTheDeclaredValues) {
   static_assert(detalhe::Declarado<TEnumEnsaio, 0>());
   static_assert(detalhe::Declarado<TEnumEnsaio, 3>());
   static_assert(!detalhe::Declarado<TEnumEnsaio, 4>());
@@ -110,7 +110,7 @@ TEST(Motor, RecognisesTheDeclaredValues) {
   static_assert(ConfereTabela<kEnsaio>());
 }
 
-TEST(Motor, RulesGivenAsDataDecideEachConversion) {
+TEST(EnumEngine, RulesGivenAsDataDecideEachConversion) {
   using testing::C;
   using testing::Levanta;
   using E = TEnumEnsaio;
