@@ -1,7 +1,6 @@
 #include "common/KWUGerarTrace.h"
 
 #include <filesystem>
-#include <limits>
 
 #include "common/KWULeitorConfiguracoes.h"
 #include "platform/AtomicFile.h"
@@ -14,8 +13,6 @@ constexpr unsigned kModoArquivoLocal = 0644;
 
 // The one key of each file: Middleware.ini is the middleware's own and holds
 // much else, of which nothing is read here.
-constexpr Int64 kMenorInteiro = std::numeric_limits<Integer>::min();
-constexpr Int64 kMaiorInteiro = std::numeric_limits<Integer>::max();
 constexpr TChaveConfiguracao kTraceMiddleware = {
     "GuardaLocal", "gerar_trace", TTipoConfiguracao::Booleano, kMenorInteiro, kMaiorInteiro, "0"};
 constexpr TChaveConfiguracao kTraceLocal = {

@@ -29,6 +29,7 @@
 //
 // Writing the log never raises; the reader raises only for want of memory.
 
+#include <limits>
 #include <optional>
 #include <set>
 #include <span>
@@ -50,6 +51,11 @@ enum class TTipoConfiguracao {
   Host,        // a host name or address, by the program's rule
   Credencial,  // a user or a password: used as written, never shown
 };
+
+// The range of a 32-bit Integer: that of a Booleano key, whose every
+// integer value is used as written.
+inline constexpr Int64 kMenorInteiro = std::numeric_limits<Integer>::min();
+inline constexpr Int64 kMaiorInteiro = std::numeric_limits<Integer>::max();
 
 struct TChaveConfiguracao {
   std::string_view Secao;

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <filesystem>
 #include <initializer_list>
-#include <limits>
 #include <optional>
 
 #include "common/KWUFuncoes.h"
@@ -151,12 +150,9 @@ void TMarvexACBrHelper::CriarDiretorios() {
 
 namespace {
 
-constexpr TChaveConfiguracao kImprimeEmUmaLinha = {"Impressao",
-                                                   "ImprimeEmUmaLinha",
-                                                   TTipoConfiguracao::Booleano,
-                                                   std::numeric_limits<Integer>::min(),
-                                                   std::numeric_limits<Integer>::max(),
-                                                   "1"};
+constexpr TChaveConfiguracao kImprimeEmUmaLinha = {
+    "Impressao",   "ImprimeEmUmaLinha", TTipoConfiguracao::Booleano,
+    kMenorInteiro, kMaiorInteiro,       "1"};
 
 }  // namespace
 

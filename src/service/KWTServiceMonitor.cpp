@@ -108,8 +108,6 @@ std::string Milissegundos(Int64 pMs) {
 
 // Every key of the settings file, once: what the watchdog reads, and the rows
 // of README's settings table (a test holds them equal).
-constexpr Int64 kMenorInteiro = std::numeric_limits<Integer>::min();
-constexpr Int64 kMaiorInteiro = std::numeric_limits<Integer>::max();
 constexpr TChaveConfiguracao kChaves[] = {
     // clang-format off
     {"Geral",  "timeout",       TTipoConfiguracao::Inteiro,    1, kMaiorEsperaSegundos, "30"},
