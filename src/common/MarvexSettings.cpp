@@ -48,42 +48,44 @@ void RegistraUmaVez(const std::string& pMotivo) {
               true);
 }
 
-// Every key read through ReadMarvexSetting. The server helpers' credential
-// table ([Credenciais]) is declared beside its reader, in KWUServerUtils.
-constexpr TChaveMarvex kChavesMarvex[] = {
-    {"Chaves", "0", "chave 0 da tabela de chaves"},
-    {"Chaves", "1", "chave 1 da tabela de chaves"},
-    {"Chaves", "2", "chave 2 da tabela de chaves"},
-    {"Chaves", "3", "chave 3 da tabela de chaves"},
-    {"Chaves", "4", "chave 4 da tabela de chaves"},
-    {"Chaves", "5", "chave 5 da tabela de chaves"},
-    {"Chaves", "6", "chave 6 da tabela de chaves"},
-    {"Chaves", "7", "chave 7 da tabela de chaves"},
-    {"Chaves", "8", "chave 8 da tabela de chaves"},
-    {"Chaves", "9", "chave 9 da tabela de chaves"},
-    {"Chaves", "10", "chave 10 da tabela de chaves"},
-    {"Chaves", "11", "chave 11 da tabela de chaves"},
-    {"Chaves", "12", "chave 12 da tabela de chaves"},
-    {"Chaves", "13", "chave 13 da tabela de chaves"},
-    {"Middleware", "usuario", "usuário do cliente REST"},
-    {"Middleware", "senha", "senha do cliente REST"},
-    {"Middleware", "usuario_token", "usuário do token do cliente REST"},
-    {"Middleware", "senha_token", "senha do token do cliente REST"},
-    {"DesenvolvedorPAF", "cnpj", "CNPJ da desenvolvedora (PAF-ECF e Bloco X)"},
-    {"DesenvolvedorPAF", "razao_social", "razão social da desenvolvedora (PAF-ECF e Bloco X)"},
-    {"DesenvolvedorPAF", "ie", "inscrição estadual da desenvolvedora (PAF-ECF e Bloco X)"},
-    {"DesenvolvedorPAF", "im", "inscrição municipal da desenvolvedora (PAF-ECF e Bloco X)"},
-    {"DesenvolvedorPAF", "uf", "UF da desenvolvedora (PAF-ECF e Bloco X)"},
-    {"DesenvolvedorPAF", "cnpj_nfce", "CNPJ da desenvolvedora (PAF-NFC-e)"},
-    {"DesenvolvedorPAF", "razao_social_nfce", "razão social da desenvolvedora (PAF-NFC-e)"},
-    {"DesenvolvedorPAF", "ie_nfce", "inscrição estadual da desenvolvedora (PAF-NFC-e)"},
-    {"DesenvolvedorPAF", "im_nfce", "inscrição municipal da desenvolvedora (PAF-NFC-e)"},
-    {"DesenvolvedorPAF", "uf_nfce", "UF da desenvolvedora (PAF-NFC-e)"},
+// Every key read through ReadMarvexSetting, with its kind: the key table's
+// keys and the REST client's credentials are secrets. The server helpers' credential table
+// ([Credenciais]) is declared beside its reader, in KWUServerUtils.
+constexpr TChaveConfiguracao kChavesMarvex[] = {
+    {"Chaves", "0", TTipoConfiguracao::Credencial},
+    {"Chaves", "1", TTipoConfiguracao::Credencial},
+    {"Chaves", "2", TTipoConfiguracao::Credencial},
+    {"Chaves", "3", TTipoConfiguracao::Credencial},
+    {"Chaves", "4", TTipoConfiguracao::Credencial},
+    {"Chaves", "5", TTipoConfiguracao::Credencial},
+    {"Chaves", "6", TTipoConfiguracao::Credencial},
+    {"Chaves", "7", TTipoConfiguracao::Credencial},
+    {"Chaves", "8", TTipoConfiguracao::Credencial},
+    {"Chaves", "9", TTipoConfiguracao::Credencial},
+    {"Chaves", "10", TTipoConfiguracao::Credencial},
+    {"Chaves", "11", TTipoConfiguracao::Credencial},
+    {"Chaves", "12", TTipoConfiguracao::Credencial},
+    {"Chaves", "13", TTipoConfiguracao::Credencial},
+    {"Middleware", "usuario", TTipoConfiguracao::Credencial},
+    {"Middleware", "senha", TTipoConfiguracao::Credencial},
+    {"Middleware", "usuario_token", TTipoConfiguracao::Credencial},
+    {"Middleware", "senha_token", TTipoConfiguracao::Credencial},
+    {"DesenvolvedorPAF", "cnpj", TTipoConfiguracao::Texto},
+    {"DesenvolvedorPAF", "razao_social", TTipoConfiguracao::Texto},
+    {"DesenvolvedorPAF", "ie", TTipoConfiguracao::Texto},
+    {"DesenvolvedorPAF", "im", TTipoConfiguracao::Texto},
+    {"DesenvolvedorPAF", "uf", TTipoConfiguracao::Texto},
+    {"DesenvolvedorPAF", "cnpj_nfce", TTipoConfiguracao::Texto},
+    {"DesenvolvedorPAF", "razao_social_nfce", TTipoConfiguracao::Texto},
+    {"DesenvolvedorPAF", "ie_nfce", TTipoConfiguracao::Texto},
+    {"DesenvolvedorPAF", "im_nfce", TTipoConfiguracao::Texto},
+    {"DesenvolvedorPAF", "uf_nfce", TTipoConfiguracao::Texto},
 };
+static_assert(ChavesUnicas(kChavesMarvex));
 
 }  // namespace
 
-std::span<const TChaveMarvex> ChavesMarvex() { return kChavesMarvex; }
+std::span<const TChaveConfiguracao> ChavesMarvex() { return kChavesMarvex; }
 
 std::string MarvexSettingsFileName() {
   const std::string named = platform::EnvironmentVariable("MARVEX_CONFIG");
@@ -105,9 +107,9 @@ std::unique_ptr<platform::IniFile> OpenMarvexSettings() {
 }
 
 std::optional<std::string> ReadMarvexSetting(const std::string& pSecao, const std::string& pChave) {
-  const bool declarada =
-      std::any_of(std::begin(kChavesMarvex), std::end(kChavesMarvex), [&](const TChaveMarvex& c) {
-        return platform::SameText(c.Secao, pSecao) && platform::SameText(c.Chave, pChave);
+  const bool declarada = std::any_of(
+      std::begin(kChavesMarvex), std::end(kChavesMarvex), [&](const TChaveConfiguracao& c) {
+        return platform::SameText(c.Secao, pSecao) && platform::SameText(c.Nome, pChave);
       });
   if (!declarada)
     throw Exception("Chave [" + pSecao + "] " + pChave +

@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 
+#include "common/KWULeitorConfiguracoes.h"
 #include "platform/IniFile.h"
 
 namespace marvex {
@@ -28,14 +29,10 @@ std::string MarvexSettingsFileName();
 // The family settings file, read now (empty when absent); raises as above.
 std::unique_ptr<platform::IniFile> OpenMarvexSettings();
 
-// The keys read from the file, each declared once: section, key and what it
-// is for. README's table of the family settings lists the same keys.
-struct TChaveMarvex {
-  const char* Secao;
-  const char* Chave;
-  const char* Uso;
-};
-std::span<const TChaveMarvex> ChavesMarvex();
+// The keys read from the file, each declared once (section and name; a text
+// used as written, or a credential). README's table of the family settings
+// lists the same keys.
+std::span<const TChaveConfiguracao> ChavesMarvex();
 
 // The value of `pChave` in section `pSecao`, or nothing when the file or the
 // key is absent; raises as above, and for a key that is not declared (a

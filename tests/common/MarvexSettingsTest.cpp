@@ -176,10 +176,11 @@ TEST(MarvexSettingsTable, ReadmeListsEveryDeclaredKey) {
   ASSERT_FALSE(listed.empty());
   std::set<std::pair<std::string, std::string>> declared;
   std::set<std::string> sections;
-  for (const TChaveMarvex& c : ChavesMarvex()) {
-    declared.emplace(c.Secao, c.Chave);
-    sections.insert(c.Secao);
-    EXPECT_TRUE(listed.count({c.Secao, c.Chave})) << "README lacks [" << c.Secao << "] " << c.Chave;
+  for (const TChaveConfiguracao& c : ChavesMarvex()) {
+    declared.emplace(std::string(c.Secao), std::string(c.Nome));
+    sections.insert(std::string(c.Secao));
+    EXPECT_TRUE(listed.count({std::string(c.Secao), std::string(c.Nome)}))
+        << "README lacks [" << c.Secao << "] " << c.Nome;
   }
   for (const auto& [section, key] : listed)
     if (sections.count(section))
