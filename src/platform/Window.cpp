@@ -242,6 +242,18 @@ ServerCheck CheckServer(int number) {
   return check;
 }
 
+// What the calls and the window step say of a server they cannot use, the
+// same words for both (the step adds that it ended nothing).
+std::string NotVerified(const std::string& display, const std::string& reason) {
+  return "O servidor X \"" + display + "\" não pôde ser verificado (" + reason + ")";
+}
+std::string Refused(const std::string& display) {
+  return "O servidor X \"" + display + "\" recusou a conexão";
+}
+std::string Lost(const std::string& display) {
+  return "A conexão com o servidor X \"" + display + "\" foi perdida.";
+}
+
 // One connection to $DISPLAY for the length of one call, so that no
 // connection is shared between threads and a broken one is never used again.
 // It is opened only after the server was verified (CheckServer), and kept
@@ -306,18 +318,12 @@ class Connection {
   void Check() const {
     if (broken_) throw ConnectionLost{};
   }
-  std::string LostMessage() const {
-    return "A conexão com o servidor X \"" + name_ + "\" foi perdida.";
-  }
 
   // Fails for a server that was refused or that refused us; succeeds for no
   // display or an open connection.
   Status Usable() const {
-    if (state_ == State::kNotVerified)
-      return Status::Failure("O servidor X \"" + name_ + "\" não pôde ser verificado (" + reason_ +
-                             ").");
-    if (state_ == State::kRefused)
-      return Status::Failure("O servidor X \"" + name_ + "\" recusou a conexão.");
+    if (state_ == State::kNotVerified) return Status::Failure(NotVerified(name_, reason_) + ".");
+    if (state_ == State::kRefused) return Status::Failure(Refused(name_) + ".");
     return Status::Success();
   }
 
@@ -484,7 +490,7 @@ Result<T> OnConnection(T none, Body body) {
     connection.Check();
     return result;
   } catch (const ConnectionLost&) {
-    return Status::Failure(connection.LostMessage());
+    return Status::Failure(Lost(connection.name()));
   }
 }
 
@@ -720,7 +726,6 @@ std::optional<ConfinedAccount> DesktopUser(std::string& reason) {
 // The report of what the step found, or the call's failure, saying why in
 // words fit for the service's log.
 Result<WindowStepReport> Reported(const StepOutcome& outcome) {
-  const std::string server = "O servidor X \"" + outcome.display + "\"";
   const std::string nothing = ": nenhum processo foi finalizado.";
   WindowStepReport report;
   report.pid = outcome.pid;
@@ -730,12 +735,9 @@ Result<WindowStepReport> Reported(const StepOutcome& outcome) {
       return Status::Failure("O usuário da sessão gráfica não é conhecido (" + outcome.detail +
                              ")" + nothing);
     case Outcome::kServerNotVerified:
-      return Status::Failure(server + " não pôde ser verificado (" + outcome.detail + ")" +
-                             nothing);
-    case Outcome::kConnectionRefused:
-      return Status::Failure(server + " recusou a conexão" + nothing);
-    case Outcome::kConnectionLost:
-      return Status::Failure("A conexão com o servidor X \"" + outcome.display + "\" foi perdida.");
+      return Status::Failure(NotVerified(outcome.display, outcome.detail) + nothing);
+    case Outcome::kConnectionRefused: return Status::Failure(Refused(outcome.display) + nothing);
+    case Outcome::kConnectionLost: return Status::Failure(Lost(outcome.display));
     case Outcome::kFailed:
       return Status::Failure("A etapa da janela não pôde ser executada (" + outcome.detail + ").");
     case Outcome::kNoDisplay: report.result = WindowStepReport::Result::kNoDisplay; break;
