@@ -71,13 +71,18 @@ void AdicionaConexao(const std::string& pNomeImpressora) {
   }
 }
 
+// The print system's destinations; raises with why when it cannot list them.
+std::vector<std::string> NomesDasImpressoras() {
+  platform::Result<std::vector<std::string>> nomes = platform::PrinterNames();
+  if (!nomes.Ok()) throw Exception(nomes.Why());
+  return std::move(nomes).Value();
+}
+
 }  // namespace
 
 TImpressoraList TServicoSO::ConsultaImpressora() {
-  const platform::Result<std::vector<std::string>> nomes = platform::PrinterNames();
-  if (!nomes.Ok()) throw Exception(nomes.Why());
   TImpressoraList lista;
-  for (const std::string& nome : nomes.Value()) {
+  for (const std::string& nome : NomesDasImpressoras()) {
     auto impressora = std::make_unique<TImpressora>("");
     impressora->Nome = nome;
     lista.push_back(std::move(impressora));
@@ -88,9 +93,7 @@ TImpressoraList TServicoSO::ConsultaImpressora() {
 bool TServicoSO::ImpressoraValida(const std::string& pNomeImpressora) {
   if (Trim(pNomeImpressora).empty()) return false;
   try {
-    const platform::Result<std::vector<std::string>> nomes = platform::PrinterNames();
-    if (!nomes.Ok()) throw Exception(nomes.Why());
-    for (const std::string& nome : nomes.Value())
+    for (const std::string& nome : NomesDasImpressoras())
       if (MesmoNome(nome, pNomeImpressora)) return true;
     RegistraLog(TextoLog("Impressora: \"{}\" não localizada!", pNomeImpressora), true);
   } catch (...) {
