@@ -21,14 +21,6 @@ namespace {
 
 using Failure = HttpFailure::Kind;
 
-// A request that did not complete, on its way from where it failed to the
-// call's answer.
-struct Failed {
-  Failed(Failure why, std::string text, std::string proxyAddress = "")
-      : failure(why, std::move(text), std::move(proxyAddress)) {}
-  HttpFailure failure;
-};
-
 struct EasyFree {
   void operator()(CURL* h) const { curl_easy_cleanup(h); }
 };
@@ -121,7 +113,7 @@ curl_socket_t OpenSocket(void* lacking, curlsocktype, curl_sockaddr* address) {
 
 void AppendLine(List& list, const std::string& line) {
   curl_slist* added = curl_slist_append(list.get(), line.c_str());
-  if (added == nullptr) throw Failed(Failure::kMemory, "");
+  if (added == nullptr) throw HttpFailure(Failure::kMemory, "");
   list.release();
   list.reset(added);
 }
@@ -129,18 +121,18 @@ void AppendLine(List& list, const std::string& line) {
 void AppendHeader(List& list, const std::string& name, const std::string& value) {
   // A value with a line break would start a header of its own.
   if ((name + value).find_first_of("\r\n") != std::string::npos)
-    throw Failed(Failure::kHeader, name);
+    throw HttpFailure(Failure::kHeader, name);
   AppendLine(list, name + ": " + value);
 }
 
 template <class T>
 void SetOption(CURL* h, CURLoption option, T value) {
   const CURLcode rc = curl_easy_setopt(h, option, value);
-  if (rc != CURLE_OK) throw Failed(Failure::kOption, curl_easy_strerror(rc));
+  if (rc != CURLE_OK) throw HttpFailure(Failure::kOption, curl_easy_strerror(rc));
 }
 
 void Check(CURLMcode code) {
-  if (code != CURLM_OK) throw Failed(Failure::kTransfer, curl_multi_strerror(code));
+  if (code != CURLM_OK) throw HttpFailure(Failure::kTransfer, curl_multi_strerror(code));
 }
 
 // The easy handle's stay in the multi handle, for the length of one transfer.
@@ -201,13 +193,13 @@ CURLcode Drive(CURLM* multi, CURL* easy, Int64 stallLimitMs, Int64 totalLimitMs)
     int running = 0;
     Check(curl_multi_perform(multi, &running));
     if (running == 0) break;
-    if (ThreadAbandoned()) throw Failed(Failure::kAbandoned, "");
+    if (ThreadAbandoned()) throw HttpFailure(Failure::kAbandoned, "");
     Int64 waitMs = kLongestWaitMs;
     if (hasTotalLimit) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(totalEnd - clock.SteadyNow());
       if (left.count() <= 0)
-        throw Failed(Failure::kTransfer, "Tempo total esgotado: resposta incompleta após " +
-                                             std::to_string(totalLimitMs) + " ms");
+        throw HttpFailure(Failure::kTransfer, "Tempo total esgotado: resposta incompleta após " +
+                                                  std::to_string(totalLimitMs) + " ms");
       waitMs = std::min<Int64>(left.count(), waitMs);
     }
     if (Connected(easy)) {
@@ -218,8 +210,8 @@ CURLcode Drive(CURLM* multi, CURL* easy, Int64 stallLimitMs, Int64 totalLimitMs)
       }
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(lastMove + limit - now);
       if (left.count() <= 0)
-        throw Failed(Failure::kTransfer, "Tempo de leitura esgotado: nada recebido em " +
-                                             std::to_string(stallLimitMs) + " ms");
+        throw HttpFailure(Failure::kTransfer, "Tempo de leitura esgotado: nada recebido em " +
+                                                  std::to_string(stallLimitMs) + " ms");
       waitMs = std::min<Int64>(left.count(), waitMs);
     }
     clock.WaitWakeable(
@@ -261,29 +253,30 @@ bool BodyStarted(CURL* easy) {
 // it failed. Through a proxy, libcurl's only connection is to the proxy: a
 // failure before that connection (and the tunnel through it) is made is the
 // proxy's, whatever libcurl's text calls it.
-Failed FailureOf(CURL* easy, CURLcode code, const char* text, const Head& head,
-                 const HttpRequest& request) {
+HttpFailure FailureOf(CURL* easy, CURLcode code, const char* text, const Head& head,
+                      const HttpRequest& request) {
   if (head.exceeded ||
       // libcurl reports a line of the head longer than its limit as "out of
       // memory"; while the head arrives, nothing else it does takes more
       // than a few bytes.
       (code == CURLE_OUT_OF_MEMORY && (head.bytes > 0 || Connected(easy)) && !BodyStarted(easy)))
-    return Failed(Failure::kTransfer, "cabeçalho da resposta grande demais");
-  if (request.proxyHost.empty()) return Failed(Failure::kTransfer, text);
+    return HttpFailure(Failure::kTransfer, "cabeçalho da resposta grande demais");
+  if (request.proxyHost.empty()) return HttpFailure(Failure::kTransfer, text);
   const std::string proxy = ProxyAddress(request);
   long tunnelCode = 0;
   curl_easy_getinfo(easy, CURLINFO_HTTP_CONNECTCODE, &tunnelCode);
   if (tunnelCode >= 300)
-    return Failed(Failure::kTransfer,
-                  "Resposta HTTP " + std::to_string(tunnelCode) + " do proxy " + proxy +
-                      " ao pedido de túnel (CONNECT)",
-                  proxy);
+    return HttpFailure(Failure::kTransfer,
+                       "Resposta HTTP " + std::to_string(tunnelCode) + " do proxy " + proxy +
+                           " ao pedido de túnel (CONNECT)",
+                       proxy);
   // A tunnel made: what fails through it (the TLS handshake, the reply) is
   // the server's.
-  if (tunnelCode >= 200) return Failed(Failure::kTransfer, text);
+  if (tunnelCode >= 200) return HttpFailure(Failure::kTransfer, text);
   if (code == CURLE_COULDNT_RESOLVE_PROXY || code == CURLE_PROXY || !Connected(easy))
-    return Failed(Failure::kTransfer, "Falha na conexão com o proxy " + proxy + ": " + text, proxy);
-  return Failed(Failure::kTransfer, text);
+    return HttpFailure(Failure::kTransfer, "Falha na conexão com o proxy " + proxy + ": " + text,
+                       proxy);
+  return HttpFailure(Failure::kTransfer, text);
 }
 
 }  // namespace
@@ -312,7 +305,7 @@ HttpResult Transfer(const HttpRequest& request, std::string& reply) {
   const bool wakeable = multi && curl_multi_wakeup(multi.get()) == CURLM_OK;
   if ((!h || !wakeable) && IsDescriptorExhaustion(initError))
     RaiseResourceExhausted(initError, "criar o cliente HTTP");
-  if (!h || !multi) throw Failed(Failure::kClient, "");
+  if (!h || !multi) throw HttpFailure(Failure::kClient, "");
   CURL* e = h.get();
 
   List headers;
@@ -379,7 +372,7 @@ HttpResult Transfer(const HttpRequest& request, std::string& reply) {
     const Attachment attachment(multi.get(), e);
     rc = Drive(multi.get(), e, std::max<Int64>(request.readTimeoutMs, 1), request.totalLimitMs);
   }
-  if (sink.exceeded) throw Failed(Failure::kLimit, std::to_string(limit));
+  if (sink.exceeded) throw HttpFailure(Failure::kLimit, std::to_string(limit));
   if (rc != CURLE_OK && socketLack != 0) RaiseResourceExhausted(socketLack, "abrir a conexão HTTP");
   if (rc != CURLE_OK)
     throw FailureOf(e, rc, errorText[0] != '\0' ? errorText : curl_easy_strerror(rc), head,
@@ -418,8 +411,9 @@ std::string HttpFailure::Why() const {
 Result<HttpResult, HttpFailure> TransferHttp(const HttpRequest& request, std::string& reply) {
   try {
     return Transfer(request, reply);
-  } catch (const Failed& failed) {
-    return failed.failure;
+  } catch (const HttpFailure& failure) {
+    // Thrown where the transfer failed, however deep, and ended here.
+    return failure;
   }
 }
 
