@@ -88,8 +88,8 @@ std::unique_ptr<platform::IniFile> AbreConfiguracoes(const std::string& pArquivo
     RegistraLog(TextoLog("{} não usado: {}.{}", arquivo, motivo, kSemConfiguracoes), true);
     return nullptr;
   }
-  // The watchdog's file holds no secret in the clear (the proxy password is
-  // enciphered): the line not understood is shown.
+  // The line not understood is shown, for the operator to mend (the proxy
+  // password it may hold is enciphered).
   platform::Result<platform::IniFile> ini =
       platform::IniFile::Open(pArquivo, platform::IniLineText::Shown);
   if (!ini.Ok()) {
