@@ -329,18 +329,19 @@ TEST(HttpTransferTest, TheConnectTimeOutHoldsUntilTheConnectionIsMade) {
     pedido.readTimeoutMs = 200;
     std::string resposta;
     const auto inicio = steady_clock::now();
+    // Called once, outside a matcher, which would call it again to explain a
+    // mismatch and show the second answer.
+    const Result<HttpResult, HttpFailure> resultado = TransferHttp(pedido, resposta);
+    const auto decorrido = steady_clock::now() - inicio;
+    ASSERT_FALSE(resultado.Ok());
+    EXPECT_EQ(resultado.Error().kind, Failure::kTransfer);
     // libcurl keeps two clocks on a connect, the transfer's and the
     // attempt's; whichever runs out first words the failure, and on a loaded
-    // machine either may.
-    EXPECT_THAT(
-        [&] { Transfer(pedido, resposta); },
-        RaisesWhere<TransferFailed>(
-            AllOf(Field(&TransferFailed::failure, Failure::kTransfer),
-                  Field(&TransferFailed::detail,
-                        ::testing::AnyOf(HasSubstr("Failed to connect to 127.0.0.1 port " +
-                                                   std::to_string(cheio.port()) + " after "),
-                                         ::testing::StartsWith("Connection timed out after "))))));
-    const auto decorrido = steady_clock::now() - inicio;
+    // machine either may: "Failed to connect to ... after N ms: Timeout was
+    // reached", "Connection timeout after N ms" or "Connection time-out".
+    // What matters is that it is libcurl's connect time-out, never the read
+    // time-out, which would say "Tempo de leitura esgotado".
+    EXPECT_THAT(resultado.Error().detail, ::testing::ContainsRegex("[Cc]onnect.*[Tt]ime"));
     // libcurl keeps its timers in whole milliseconds and rounds the time
     // gone by: it may end the connect up to 1 ms before the limit as this
     // clock measures it (1499.7 ms has been seen for 1500), however loaded
