@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "platform/Abandon.h"
 #include "platform/Clock.h"
@@ -109,6 +111,23 @@ curl_socket_t OpenSocket(void* lacking, curlsocktype, curl_sockaddr* address) {
   const int fd = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
   if (fd < 0 && IsDescriptorExhaustion(errno)) *static_cast<int*>(lacking) = errno;
   return fd < 0 ? CURL_SOCKET_BAD : fd;
+}
+
+// libcurl looks a host name up on a thread of its own, which it gives a
+// socket pair to say it is done. When it cannot make either, it says only
+// this, as a failure to resolve the name: the monitor's own lack, never the
+// name's. An address given as digits needs no look-up.
+constexpr std::string_view kResolverNotStarted = "getaddrinfo() thread failed to start";
+
+// Which of the look-up's needs the process lacks now: a descriptor for the
+// pair (EMFILE, ENFILE) or, when a pair can be made, a thread (EAGAIN).
+int ResolverLack() {
+  int pair[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
+    return IsDescriptorExhaustion(errno) ? errno : EAGAIN;
+  ::close(pair[0]);
+  ::close(pair[1]);
+  return EAGAIN;
 }
 
 void AppendLine(List& list, const std::string& line) {
@@ -374,6 +393,8 @@ HttpResult Transfer(const HttpRequest& request, std::string& reply) {
   }
   if (sink.exceeded) throw HttpFailure(Failure::kLimit, std::to_string(limit));
   if (rc != CURLE_OK && socketLack != 0) RaiseResourceExhausted(socketLack, "abrir a conexão HTTP");
+  if (rc != CURLE_OK && std::string_view(errorText) == kResolverNotStarted)
+    RaiseResourceExhausted(ResolverLack(), "resolver o nome do servidor");
   if (rc != CURLE_OK)
     throw FailureOf(e, rc, errorText[0] != '\0' ? errorText : curl_easy_strerror(rc), head,
                     request);

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <mutex>
 #include <stdexcept>
@@ -857,6 +858,72 @@ TEST(HttpTransferTest, ALackOfDescriptorsIsRaisedAsTheCallersOwnNotAsThePeers) {
     EXPECT_EQ(UnderLimit(static_cast<rlim_t>(free + c.room), pedido), c.said) << c.room;
   EXPECT_THAT(UnderLimit(static_cast<rlim_t>(free + 3), pedido),
               HasSubstr("Couldn't connect to server"));
+}
+
+// A host name is looked up on libcurl's own thread, which it gives a socket
+// pair: a monitor without room for the pair raises the lack as its own,
+// never "Could not resolve host". With room, the same look-up runs and finds
+// no such name.
+TEST(HttpTransferTest, ALookUpWithoutRoomForItsPairIsTheCallersOwnLack) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's own checks need descriptors the test takes away";
+#endif
+  HttpRequest pedido;
+  pedido.url = "http://nada.invalid:1/";
+  pedido.connectTimeoutMs = 3000;  // a name server that never answers ends the look-up too
+  const int free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(free, 0);
+  ::close(free);
+  for (int next = free; next < free + 4; ++next)
+    if (::fcntl(next, F_GETFD) != -1) GTEST_SKIP() << "no four free descriptors in a row";
+  // The client's wake-up pair takes two, the look-up's pair two more.
+  const std::string semPar =
+      "Faltam descritores de arquivo ao monitor ao resolver o nome do servidor: Too many open "
+      "files (EMFILE).";
+  EXPECT_EQ(UnderLimit(static_cast<rlim_t>(free + 2), pedido), semPar);
+  EXPECT_EQ(UnderLimit(static_cast<rlim_t>(free + 3), pedido), semPar);
+  EXPECT_THAT(UnderLimit(static_cast<rlim_t>(free + 64), pedido),
+              ::testing::StartsWith("TransferFailed: "));
+}
+
+// The look-up's thread, when its stack does not fit in the memory left, is
+// the monitor's lack too. The test runs again in a process of its own: a
+// thread that ended earlier leaves its stack for the next one to reuse.
+TEST(HttpTransferTest, ALookUpWithoutItsThreadIsTheCallersOwnLack) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's own checks need the memory the test takes away";
+#endif
+  constexpr char kProcessoProprio[] = "MARVEX_TESTE_SEM_THREAD";
+  if (std::getenv(kProcessoProprio) == nullptr) {
+    const testing::ScopedEnv proprio(kProcessoProprio, "1");
+    EXPECT_THAT(testing::RunThisTestIn("exec"),
+                HasSubstr("said: Faltam recursos do sistema (threads ou processos) ao monitor ao "
+                          "resolver o nome do servidor: Resource temporarily unavailable "
+                          "(EAGAIN)."));
+    return;
+  }
+  HttpRequest pedido;
+  pedido.url = "http://nada.invalid:1/";
+  std::ifstream status("/proc/self/status");
+  rlim_t emUso = 0;
+  for (std::string linha; std::getline(status, linha);)
+    if (linha.rfind("VmSize:", 0) == 0) emUso = std::stoul(linha.substr(7)) * 1024;
+  rlimit antes{};
+  ASSERT_GT(emUso, 0u);
+  ASSERT_EQ(::getrlimit(RLIMIT_AS, &antes), 0);
+  const rlimit limite{emUso + (1 << 20), antes.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_AS, &limite), 0);
+  std::string said = "nothing raised";
+  std::string resposta;
+  try {
+    Transfer(pedido, resposta);
+  } catch (const EResourceExhausted& e) {
+    said = e.Message();
+  } catch (const TransferFailed& e) {
+    said = "TransferFailed: " + e.detail;
+  }
+  ::setrlimit(RLIMIT_AS, &antes);
+  std::printf("said: %s\n", said.c_str());
 }
 
 TEST(HttpTransferTest, AnAddressIsShownWithoutItsCredentials) {
