@@ -63,7 +63,7 @@ struct TChaveConfiguracao {
   TTipoConfiguracao Tipo;
   Int64 Menor = 0;  // Inteiro and Porta: the values used as written
   Int64 Maior = 0;
-  std::string_view Padrao;  // what an absent key gives, as a file would write it
+  std::string_view Padrao = {};  // what an absent key gives, as a file would write it
 };
 
 // Whether no two rows of `pChaves` name the same key (names compared without

@@ -62,8 +62,9 @@ TEST(TLeitorConfiguracoes, AnIntegerIsReadAgainstItsDeclaredRange) {
     const platform::IniFile ini = Arquivo(dir.path() / "a.ini", texto);
     const TInteiroLido lido = TLeitorConfiguracoes(ini, kChaves).Inteiro(kIntervalo);
     EXPECT_EQ(lido.Situacao, c.situacao);
-    if (c.situacao != S::NaoInteiro && c.situacao != S::ForaDe32Bits)
+    if (c.situacao != S::NaoInteiro && c.situacao != S::ForaDe32Bits) {
       EXPECT_EQ(lido.Valor, c.valor);
+    }
   }
 }
 

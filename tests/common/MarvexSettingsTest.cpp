@@ -182,10 +182,12 @@ TEST(MarvexSettingsTable, ReadmeListsEveryDeclaredKey) {
     EXPECT_TRUE(listed.count({std::string(c.Secao), std::string(c.Nome)}))
         << "README lacks [" << c.Secao << "] " << c.Nome;
   }
-  for (const auto& [section, key] : listed)
-    if (sections.count(section))
+  for (const auto& [section, key] : listed) {
+    if (sections.count(section)) {
       EXPECT_TRUE(declared.count({section, key}))
           << "README lists [" << section << "] " << key << ", which nothing declares";
+    }
+  }
   EXPECT_TRUE(listed.count({"Credenciais", "senha7"})) << "the credential table's row";
 }
 
