@@ -19,6 +19,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Fd.h"
+#include "platform/ResourceExhausted.h"
 
 namespace marvex::platform {
 
@@ -74,6 +75,8 @@ namespace {
 // up; only a regular file is read.
 std::string ReadWhole(const std::string& fileName, std::string& content) {
   const Fd fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd && IsDescriptorExhaustion(errno))
+    RaiseResourceExhausted(errno, "ler o arquivo de configurações \"" + fileName + "\"");
   if (!fd) return errno == ENOENT ? "" : std::generic_category().message(errno);
   std::string why;
   struct stat st {};

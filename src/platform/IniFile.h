@@ -61,7 +61,9 @@ class IniFile {
   // system's reason (or "não é um arquivo comum"); or when it was not
   // understood whole, naming its first such line: "não entendido por
   // inteiro: linha 3 (<why>)", or with IniLineText::Shown "não entendido por
-  // inteiro: linha 3, \"<the line as decoded>\": <why>".
+  // inteiro: linha 3, \"<the line as decoded>\": <why>". Raises
+  // EResourceExhausted when the process has no descriptor to open it with:
+  // that is this process's lack, not the file's.
   static Result<IniFile> Open(std::string fileName, IniLineText lineText = IniLineText::Hidden);
   ~IniFile();
   IniFile(IniFile&&) noexcept;

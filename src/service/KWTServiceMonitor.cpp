@@ -525,6 +525,8 @@ bool TThreadServico::FamiliaEntendida() {
     static_cast<void>(OpenMarvexSettings());
     FMotivoFamilia.clear();
     return true;
+  } catch (const platform::EResourceExhausted&) {
+    throw;  // the monitor's own lack, not the file's: it ends the watching
   } catch (const Exception& e) {
     if (e.Message() != FMotivoFamilia) {
       FMotivoFamilia = e.Message();

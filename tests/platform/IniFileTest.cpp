@@ -1,7 +1,9 @@
 #include "platform/IniFile.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/ResourceExhausted.h"
 #include "support/ChildRun.h"
 #include "support/TempDir.h"
 
@@ -224,6 +227,39 @@ TEST(IniFile, AFileThisAccountMayNotReadSaysWhy) {
     return ini.Ok() ? std::string("read") : ini.Why();
   });
   EXPECT_EQ(said, "não pôde ser lido: Permission denied");
+}
+
+// A file this process has no descriptor left to open is this process's
+// lack, raised as such, not a file that could not be read: with one
+// descriptor free, the same file reads.
+TEST(IniFile, NoDescriptorLeftToOpenTheFileIsThisProcesssLack) {
+  TempDir dir;
+  const auto file = dir.path() / "app.ini";
+  testing::WriteFile(file, "[App]\nfim=1\n");
+  const std::string said = testing::RunInChild([&] {
+    const int free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (free < 0) ::_exit(3);
+    ::close(free);
+    rlimit before{};
+    if (::getrlimit(RLIMIT_NOFILE, &before) != 0) ::_exit(4);
+    std::string said;
+    for (const int room : {0, 1}) {
+      const rlimit low{static_cast<rlim_t>(free + room), before.rlim_max};
+      if (::setrlimit(RLIMIT_NOFILE, &low) != 0) ::_exit(5);
+      try {
+        const Result<IniFile> ini = IniFile::Open(file.string());
+        ::setrlimit(RLIMIT_NOFILE, &before);
+        said += ini.Ok() ? "fim=" + ini.Value().ReadValue("App", "fim").value_or("") : ini.Why();
+      } catch (const EResourceExhausted& e) {
+        ::setrlimit(RLIMIT_NOFILE, &before);  // a sanitizer's type check needs descriptors
+        said += e.Message();
+      }
+      said += "\n";
+    }
+    return said;
+  });
+  EXPECT_EQ(said, "Faltam descritores de arquivo ao monitor ao ler o arquivo de configurações \"" +
+                      file.string() + "\": Too many open files (EMFILE).\nfim=1\n");
 }
 
 // The bytes of `text` as UTF-16 of the given byte order, after its mark.

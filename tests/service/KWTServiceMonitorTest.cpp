@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -1595,6 +1596,73 @@ TEST(WatchdogEnd, ACheckThatRunsOutOfMemoryEndsTheProcessWithStatus70AndCountsNo
   EXPECT_EQ((log + errors).find("Erro ao executar verificação"), std::string::npos) << log;
   EXPECT_FALSE(fs::exists(dir.path() / "marks"));
   EXPECT_THAT(log, ::testing::HasSubstr("o processo termina com o código 70"));
+}
+
+// Set in the program started again: the folder of the watchdog's settings
+// and log, where it runs out of descriptors between two checks.
+constexpr const char* kPastaSemDescritor = "MARVEX_TESTE_SEM_DESCRITOR_PASTA";
+
+// Runs the watchdog as the program started again, with no descriptor left
+// after its first check; never returns.
+[[noreturn]] void RunWatchdogWithoutDescriptorsAfterItsFirstCheck(const fs::path& folder) {
+  testing::FakeModule module(folder, "monitor");
+  testing::FakeClock time(EncodeDateTime(2026, 12, 11, 8, 0, 0));
+  // Nothing listens on the port, so that no thread of the test closes a
+  // descriptor behind the watchdog's back: its first check fails, and is the
+  // only one counted.
+  testing::LoopbackListener fechado;
+  const int porta = fechado.port();
+  fechado.Close();
+  testing::WriteFile(folder / "monitor.ini",
+                     "[Geral]\ntimeout=5\ngerar_trace=1\n[Server]\nhost=127.0.0.1\nporta=" +
+                         std::to_string(porta) + "\n[App]\nfalhasaceitas=5\nkill=echo kill >> " +
+                         (folder / "marks").string() + "\nstart=echo start >> " +
+                         (folder / "marks").string() + "\n");
+  auto* thread = new TThreadServico(30000, true);
+  thread->SetFreeOnTerminate(true);
+  thread->Start();
+  if (time.AwaitWaitsStarted(1)) {
+    // Every descriptor below the limit taken, and the limit where they end.
+    const int free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    rlimit limit{};
+    if (free < 0 || ::getrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(4);
+    limit.rlim_cur = static_cast<rlim_t>(free) + 1;
+    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(5);
+    while (::open("/dev/null", O_RDONLY | O_CLOEXEC) >= 0) {
+    }
+    time.Advance(time.LastTimeout());
+  }
+  // The process ends within the second check; anything else is a failure.
+  static_cast<void>(platform::WaitForAllThreads(10s));
+  _exit(3);
+}
+
+// The family settings file that the monitor has no descriptor left to read
+// says nothing of the file: the check is neither made nor paused for it
+// ("Verificação não feita"), as for a file that could not be read; the
+// process ends with status 70, which the service manager restarts.
+TEST(WatchdogEnd, NoDescriptorLeftForTheFamilySettingsEndsTheProcessWithStatus70) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's own checks need descriptors the test takes away";
+#endif
+  if (const char* folder = std::getenv(kPastaSemDescritor))
+    RunWatchdogWithoutDescriptorsAfterItsFirstCheck(folder);
+  const testing::TempDir dir;
+  const testing::ScopedEnv folder(kPastaSemDescritor, dir.str());
+  EXPECT_EQ(RunThisTestAgain(dir.path() / "stderr"), 70);
+  const std::string errors = testing::ReadFile(dir.path() / "stderr");
+  const std::string log = testing::ReadFile(dir.path() / "Logs/2026/12/11/monitor.log");
+  EXPECT_THAT(errors, ::testing::HasSubstr(
+                          "O monitoramento do serviço terminou sem que o serviço fosse parado "
+                          "(Faltam descritores de arquivo ao monitor ao ler o arquivo de "
+                          "configurações \"" +
+                          (dir.path() / "marvex.ini").string() +
+                          "\": Too many open files (EMFILE)): o processo termina com o código 70"));
+  EXPECT_THAT(log, ::testing::HasSubstr("Executa verificação de situação do Serviço."));
+  EXPECT_EQ((log + errors).find("Verificação não feita"), std::string::npos) << log << errors;
+  // The first check only, which found nothing listening.
+  EXPECT_EQ(testing::Occurrences(log + errors, "Erro ao executar verificação"), 1u) << log;
+  EXPECT_FALSE(fs::exists(dir.path() / "marks"));
 }
 
 }  // namespace
