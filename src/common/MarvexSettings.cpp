@@ -93,7 +93,7 @@ std::string MarvexSettingsFileName() {
   return GetDirAplicacao("") + "marvex.ini";
 }
 
-std::unique_ptr<platform::IniFile> OpenMarvexSettings() {
+platform::IniFile OpenMarvexSettings() {
   const std::string arquivo = MarvexSettingsFileName();
   // Never the line not understood: it may hold a secret.
   platform::Result<platform::IniFile> ini = platform::IniFile::Open(arquivo);
@@ -103,7 +103,7 @@ std::unique_ptr<platform::IniFile> OpenMarvexSettings() {
     RegistraUmaVez(motivo);
     throw Exception(motivo);
   }
-  return std::make_unique<platform::IniFile>(std::move(ini).Value());
+  return std::move(ini).Value();
 }
 
 std::optional<std::string> ReadMarvexSetting(const std::string& pSecao, const std::string& pChave) {
@@ -114,7 +114,7 @@ std::optional<std::string> ReadMarvexSetting(const std::string& pSecao, const st
   if (!declarada)
     throw Exception("Chave [" + pSecao + "] " + pChave +
                     " não declarada entre as chaves do arquivo de configurações da família.");
-  return OpenMarvexSettings()->ReadValue(pSecao, pChave);
+  return OpenMarvexSettings().ReadValue(pSecao, pChave);
 }
 
 std::string ReadMarvexSetting(const std::string& pSecao, const std::string& pChave,

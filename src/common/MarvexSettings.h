@@ -13,7 +13,6 @@
 // understood, its number and why (never the line: it may hold a secret),
 // and the log says so once per process and reason.
 
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,7 +26,7 @@ namespace marvex {
 std::string MarvexSettingsFileName();
 
 // The family settings file, read now (empty when absent); raises as above.
-std::unique_ptr<platform::IniFile> OpenMarvexSettings();
+platform::IniFile OpenMarvexSettings();
 
 // The keys read from the file, each declared once (section and name; a text
 // used as written, or a credential). README's table of the family settings

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
 #include "platform/IniFile.h"
+#include "platform/ResourceExhausted.h"
 
 namespace marvex {
 namespace {
@@ -71,9 +73,11 @@ static_assert(ParesEmOrdem());
 
 std::vector<TServerParams> TabelaCredenciais() {
   std::vector<TServerParams> tabela(kEntradasCredenciais);
-  std::unique_ptr<platform::IniFile> arquivo;
+  std::optional<platform::IniFile> arquivo;
   try {
     arquivo = OpenMarvexSettings();
+  } catch (const platform::EResourceExhausted&) {
+    throw;  // this process's own lack, as std::bad_alloc: not the file's
   } catch (const Exception&) {
     // A file that cannot be used accepts nobody; the log has said why.
     return tabela;

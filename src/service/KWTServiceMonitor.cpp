@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -73,7 +74,7 @@ bool Existe(const std::string& pArquivo) {
 
 // The settings file when it exists and may be used; otherwise nothing, and
 // for a file that exists but is not used, the log says why.
-std::unique_ptr<platform::IniFile> AbreConfiguracoes(const std::string& pArquivo) {
+std::optional<platform::IniFile> AbreConfiguracoes(const std::string& pArquivo) {
   const TTextoLog arquivo = TextoLog("Arquivo de configurações \"{}\"", pArquivo);
   if (!Existe(pArquivo)) {
     // Idles: no host, no calls. Said, since a file saved under another name
@@ -82,11 +83,11 @@ std::unique_ptr<platform::IniFile> AbreConfiguracoes(const std::string& pArquivo
                          "executado.",
                          arquivo),
                 true);
-    return nullptr;
+    return std::nullopt;
   }
   if (const std::string motivo = MotivoArquivoNaoConfiavel(pArquivo); !motivo.empty()) {
     RegistraLog(TextoLog("{} não usado: {}.{}", arquivo, motivo, kSemConfiguracoes), true);
-    return nullptr;
+    return std::nullopt;
   }
   // The line not understood is shown, for the operator to mend (the proxy
   // password it may hold is enciphered).
@@ -97,9 +98,9 @@ std::unique_ptr<platform::IniFile> AbreConfiguracoes(const std::string& pArquivo
     // check an address and run commands that nobody configured, and a line
     // the reader skipped may be the one that names the port, or the commands.
     RegistraLog(TextoLog("{} {}.{}", arquivo, ini.Why(), kSemConfiguracoes), true);
-    return nullptr;
+    return std::nullopt;
   }
-  return std::make_unique<platform::IniFile>(std::move(ini).Value());
+  return std::move(ini).Value();
 }
 
 std::string Milissegundos(Int64 pMs) {
@@ -336,7 +337,7 @@ TThreadServico::~TThreadServico() {
 
 void TThreadServico::LeConfiguracoes() {
   const std::string arquivo = ArquivoConfiguracao();
-  const std::unique_ptr<platform::IniFile> ini = AbreConfiguracoes(arquivo);
+  const std::optional<platform::IniFile> ini = AbreConfiguracoes(arquivo);
   if (!ini) return;
   TLeitorConfiguracoes leitor(*ini, kChaves);
   leitor.AvisaLinhasIgnoradas();

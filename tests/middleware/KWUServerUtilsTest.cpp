@@ -1,7 +1,9 @@
 #include "middleware/KWUServerUtils.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +15,8 @@
 #include "platform/DateTime.h"
 #include "platform/Exception.h"
 #include "platform/IniFile.h"
+#include "platform/ResourceExhausted.h"
+#include "support/ChildRun.h"
 #include "support/Raises.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -374,6 +378,36 @@ TEST_F(TServerUtilsValidarUsuario, AFileNotUnderstoodWholeAcceptsNobody) {
                      "seção nem chave=valor)."),
             std::string::npos)
       << log;
+}
+
+// A server that has no descriptor left to read the table lacks it itself:
+// the lack is raised, as a lack of memory would be, and never answered as
+// a pair of credentials refused.
+TEST_F(TServerUtilsValidarUsuario, NoDescriptorLeftToReadTheTableIsRaisedNotARefusal) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's own checks need descriptors the test takes away";
+#endif
+  Configura("usuario1=loja\nsenha1=um\n");
+  const std::string said = testing::RunInChild([] {
+    const int free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    rlimit before{};
+    if (free < 0 || ::getrlimit(RLIMIT_NOFILE, &before) != 0) ::_exit(3);
+    ::close(free);
+    std::string said;
+    for (const int room : {0, 1}) {
+      const rlimit low{static_cast<rlim_t>(free + room), before.rlim_max};
+      if (::setrlimit(RLIMIT_NOFILE, &low) != 0) ::_exit(4);
+      try {
+        said += TServerUtils::ValidarUsuario("loja", "um") ? "accepted" : "refused";
+      } catch (const platform::EResourceExhausted&) {
+        said += "lack";
+      }
+      ::setrlimit(RLIMIT_NOFILE, &before);
+      said += " ";
+    }
+    return said;
+  });
+  EXPECT_EQ(said, "lack accepted ");
 }
 
 // --- Trace switch ---
