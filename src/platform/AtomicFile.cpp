@@ -9,7 +9,6 @@
 #include <mutex>
 #include <optional>
 #include <random>
-#include <system_error>
 
 #include "platform/Exception.h"
 #include "platform/Fd.h"
@@ -47,8 +46,7 @@ std::string NextName() {
 }
 
 [[noreturn]] void Fail(const std::string& path, int error) {
-  throw Exception("Não foi possível gravar o arquivo \"" + path +
-                  "\": " + std::generic_category().message(error));
+  throw Exception("Não foi possível gravar o arquivo \"" + path + "\": " + SystemReason(error));
 }
 
 // The temporary file, removed on destruction unless it was renamed.
@@ -120,7 +118,7 @@ std::string Reason(int folder, const char* name, int error) {
   struct stat info {};
   if (::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode))
     return "é um link, que não é seguido";
-  return std::generic_category().message(error);
+  return SystemReason(error);
 }
 
 // Whether `owners` lets the part `path`, whose state is `info`, be
@@ -149,7 +147,7 @@ Status AllowedFd(int fd, Owners owners, const std::string& path,
                  std::optional<OtherWriter>* notOwn) {
   if (owners == Owners::kAny) return Status::Success();
   struct stat info {};
-  if (::fstat(fd, &info) != 0) return Refuse(path, std::generic_category().message(errno));
+  if (::fstat(fd, &info) != 0) return Refuse(path, SystemReason(errno));
   return Allowed(info, owners, path, notOwn);
 }
 
@@ -169,7 +167,7 @@ Status AppendAt(int folder, const char* name, std::string_view data, unsigned ne
                  static_cast<mode_t>(newFileMode & 07777)));
   if (!fd) return Refuse(path, Reason(folder, name, errno));
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) return Refuse(path, std::generic_category().message(errno));
+  if (::fstat(fd.get(), &info) != 0) return Refuse(path, SystemReason(errno));
   if (!S_ISREG(info.st_mode)) return Refuse(path, "não é um arquivo comum");
   if (Status allowed = Allowed(info, owners, path, notOwn); !allowed.Ok()) return allowed;
   size_t sent = 0;
@@ -180,11 +178,9 @@ Status AppendAt(int folder, const char* name, std::string_view data, unsigned ne
     if (sent > 0 && ::fstat(fd.get(), &after) == 0 &&
         after.st_size == info.st_size + static_cast<off_t>(sent))
       static_cast<void>(::ftruncate(fd.get(), info.st_size));
-    return Refuse(path,
-                  error != 0 ? std::generic_category().message(error) : "gravação incompleta");
+    return Refuse(path, error != 0 ? SystemReason(error) : "gravação incompleta");
   }
-  if (const int error = fd.Close(); error != 0)
-    return Refuse(path, std::generic_category().message(error));
+  if (const int error = fd.Close(); error != 0) return Refuse(path, SystemReason(error));
   return Status::Success();
 }
 
@@ -233,7 +229,7 @@ Status AppendToFileBelow(const std::string& folder, const std::string& relativeP
   if (!dir)
     return Refuse(folder, folderLink == FolderLink::kRefuse
                               ? Reason(AT_FDCWD, folderPath.c_str(), errno)
-                              : std::generic_category().message(errno));
+                              : SystemReason(errno));
   if (Status allowed = AllowedFd(dir.get(), owners, path, notOwn); !allowed.Ok()) return allowed;
   std::string_view rest = relativePath;
   for (;;) {
@@ -255,8 +251,7 @@ Status AppendToFileBelow(const std::string& folder, const std::string& relativeP
     const int makeError = errno;
     Fd next(::openat(dir.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!next)
-      return Refuse(path, made ? Reason(dir.get(), part.c_str(), errno)
-                               : std::generic_category().message(makeError));
+      return Refuse(path, made ? Reason(dir.get(), part.c_str(), errno) : SystemReason(makeError));
     dir = std::move(next);
     if (Status allowed = AllowedFd(dir.get(), owners, path, notOwn); !allowed.Ok()) return allowed;
   }

@@ -340,7 +340,7 @@ Result<std::shared_ptr<LeftOutputDrain>> LeftOutputDrain::Start() {
   if (!wake) {
     if (IsDescriptorExhaustion(errno))
       RaiseResourceExhausted(errno, "ler a saída dos programas deixados em execução");
-    return Status::Failure(std::generic_category().message(errno));
+    return SystemFailure(errno);
   }
   auto started = std::make_shared<LeftOutputDrain>(std::move(wake));
   // The thread blocks every signal from its first instruction, so that none
@@ -377,7 +377,7 @@ void LeftOutputDrain::Drain(const std::shared_ptr<LeftOutputDrain>& self) {
       // outputs are let go, as when the process ends, and said to the
       // commands that come.
       const std::lock_guard<std::mutex> lock(self->mutex_);
-      self->stopped_ = std::generic_category().message(errno);
+      self->stopped_ = SystemReason(errno);
       outputs.clear();
       self->incoming_.clear();
       self->held_ = 0;
@@ -447,9 +447,6 @@ End ReadUntilEnd(int outputFd, int childFd, Output& output, const Deadline& dead
     if (watched[1].revents != 0) return End::kEnded;
   }
 }
-
-// The failure for system error `error`, with the system's own reason.
-Status SystemFailure(int error) { return Status::Failure(std::generic_category().message(error)); }
 
 // A child whose set-up failed is not started: the command fails with the
 // system's reason, or, when memory ran out, the lack is the monitor's and

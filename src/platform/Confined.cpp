@@ -114,7 +114,7 @@ Result<ConfinedResult> RunConfined(const ConfinedAccount& account, Milliseconds 
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) {
     if (IsDescriptorExhaustion(errno)) RaiseResourceExhausted(errno, "criar o processo auxiliar");
-    return Status::Failure(std::string("pipe: ") + std::strerror(errno));
+    return Status::Failure(std::string("pipe: ") + SystemReason(errno));
   }
   Fd readEnd(ends[0]), writeEnd(ends[1]);
   const pid_t parent = ::getpid();
@@ -123,7 +123,7 @@ Result<ConfinedResult> RunConfined(const ConfinedAccount& account, Milliseconds 
     const int error = errno;
     // No process left to this account: the monitor's own lack.
     if (error == EAGAIN) RaiseResourceExhausted(error, "criar o processo auxiliar");
-    return Status::Failure(std::string("fork: ") + std::strerror(error));
+    return Status::Failure(std::string("fork: ") + SystemReason(error));
   }
   if (pid == 0) {
     readEnd.Reset();
@@ -150,7 +150,7 @@ Result<ConfinedResult> RunConfined(const ConfinedAccount& account, Milliseconds 
   switch (read) {
     case Read::kTimeLimit: return ConfinedResult{ConfinedResult::End::kTimeLimit, ""};
     case Read::kAbandoned: return ConfinedResult{ConfinedResult::End::kAbandoned, ""};
-    case Read::kFailed: return Status::Failure(std::string("poll: ") + std::strerror(readError));
+    case Read::kFailed: return Status::Failure(std::string("poll: ") + SystemReason(readError));
     case Read::kAnswered: break;
   }
   if (text.empty()) return Status::Failure("o processo auxiliar terminou sem resposta");

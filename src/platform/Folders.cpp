@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <system_error>
 
 namespace marvex::platform {
 namespace {
@@ -24,9 +23,8 @@ Status CreateFolders(const std::string& path, unsigned mode) {
         ::mkdir(folder.c_str(), static_cast<mode_t>(mode & 07777)) != 0) {
       const int error = errno;
       if (!IsFolder(folder))
-        return Status::Failure(
-            folder + ": " +
-            (error == EEXIST ? "não é uma pasta" : std::generic_category().message(error)));
+        return Status::Failure(folder + ": " +
+                               (error == EEXIST ? "não é uma pasta" : SystemReason(error)));
     }
     if (end == std::string::npos) return Status::Success();
   }

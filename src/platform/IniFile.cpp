@@ -77,13 +77,13 @@ std::string ReadWhole(const std::string& fileName, std::string& content) {
   const Fd fd(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd && IsDescriptorExhaustion(errno))
     RaiseResourceExhausted(errno, "ler o arquivo de configurações \"" + fileName + "\"");
-  if (!fd) return errno == ENOENT ? "" : std::generic_category().message(errno);
+  if (!fd) return errno == ENOENT ? "" : SystemReason(errno);
   std::string why;
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0)
-    why = std::generic_category().message(errno);
+    why = SystemReason(errno);
   else if (S_ISDIR(st.st_mode))
-    why = std::generic_category().message(EISDIR);
+    why = SystemReason(EISDIR);
   else if (!S_ISREG(st.st_mode))
     why = "não é um arquivo comum";
   char buffer[8192];
@@ -94,7 +94,7 @@ std::string ReadWhole(const std::string& fileName, std::string& content) {
     else if (n == 0)
       break;
     else if (errno != EINTR)
-      why = std::generic_category().message(errno);
+      why = SystemReason(errno);
   }
   if (!why.empty()) content.clear();
   return why;

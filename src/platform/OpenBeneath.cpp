@@ -7,8 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 #include <utility>
+
+#include "platform/Status.h"
 
 namespace marvex::platform {
 namespace {
@@ -24,14 +25,12 @@ constexpr int kAttempts = 64;
   throw EOpenFile(reason, "\"" + path + "\": " + why);
 }
 
-std::string SystemText(int error) { return std::generic_category().message(error); }
-
 }  // namespace
 
 // Keeps `fd` when it is a regular file.
 OpenedFile KeepRegular(Fd fd, const std::string& path) {
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) Fail(Reason::kSystem, path, SystemText(errno));
+  if (::fstat(fd.get(), &info) != 0) Fail(Reason::kSystem, path, SystemReason(errno));
   if (!S_ISREG(info.st_mode)) Fail(Reason::kNotRegular, path, "não é um arquivo comum");
   return OpenedFile(std::move(fd), static_cast<std::uint64_t>(info.st_size));
 }
@@ -49,14 +48,14 @@ constexpr int kReadFlags = O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
 
 OpenedFile OpenRegularFile(const std::string& path) {
   Fd fd(::open(path.c_str(), kReadFlags));
-  if (!fd) Fail(Reason::kSystem, path, SystemText(errno));
+  if (!fd) Fail(Reason::kSystem, path, SystemReason(errno));
   return KeepRegular(std::move(fd), path);
 }
 
 OpenedFile OpenRegularFileBeneath(const std::string& folder, const std::string& relativePath) {
   const std::string path = folder + "/" + relativePath;
   Fd dir(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (!dir) Fail(Reason::kSystem, folder, SystemText(errno));
+  if (!dir) Fail(Reason::kSystem, folder, SystemReason(errno));
   open_how how{};
   how.flags = kReadFlags;
   how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
@@ -72,7 +71,7 @@ OpenedFile OpenRegularFileBeneath(const std::string& folder, const std::string& 
     if (error == EXDEV) Fail(Reason::kOutside, path, "leva para fora da pasta \"" + folder + "\"");
     if (error == ENOSYS)
       Fail(Reason::kSystem, path, "o sistema não sabe abrir um arquivo só dentro de uma pasta");
-    Fail(Reason::kSystem, path, SystemText(error));
+    Fail(Reason::kSystem, path, SystemReason(error));
   }
   return KeepRegular(Fd(static_cast<int>(fd)), path);
 }

@@ -278,8 +278,6 @@ void Announce(Service& service, const std::string& message) {
   if (service.LogMessage) WriteToLog(service, message);
 }
 
-std::string SystemReason(int error) { return std::generic_category().message(error); }
-
 // Lets one copy of the executable serve at a time in its folder, for each
 // user. Two locks hold the rule, and no other user can take either in the
 // service's place:

@@ -30,6 +30,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 #include <type_traits>
 #include <utility>
 
@@ -61,6 +62,14 @@ class [[nodiscard]] Status {
 // A Result's failure is a Status, or a type of the facility's own when its
 // callers need more than a reason to word it for their users (what kind of
 // failure, and where); such a type gives Why() too.
+// The system's reason for error number `error`, in the system's words
+// ("No such file or directory"): the one wording of a system error that a
+// failure's reason carries.
+inline std::string SystemReason(int error) { return std::generic_category().message(error); }
+
+// A failure whose reason is the system's alone.
+inline Status SystemFailure(int error) { return Status::Failure(SystemReason(error)); }
+
 template <typename T, typename Failure = Status>
 class [[nodiscard]] Result {
  public:

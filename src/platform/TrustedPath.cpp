@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/Status.h"
+
 namespace marvex::platform {
 namespace {
 
@@ -46,8 +48,7 @@ std::optional<OtherWriter> FindOtherWriter(const std::string& path) {
     entry /= part;
     struct stat st {};
     if (::lstat(entry.c_str(), &st) != 0)
-      return OtherWriter{entry.string(), 0, 0, OtherWriter::kUnexamined,
-                         std::generic_category().message(errno)};
+      return OtherWriter{entry.string(), 0, 0, OtherWriter::kUnexamined, SystemReason(errno)};
     if (auto found = Examine(entry, st)) return found;
   }
   return std::nullopt;

@@ -218,7 +218,7 @@ ServerCheck CheckServer(int number) {
   }
   const Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
   if (!fd) {
-    check.reason = std::string("socket: ") + std::strerror(errno);
+    check.reason = std::string("socket: ") + SystemReason(errno);
     return check;
   }
   sockaddr_un address{};
@@ -228,7 +228,7 @@ ServerCheck CheckServer(int number) {
     const int error = errno;
     check.verdict = error == ECONNREFUSED || error == ENOENT ? ServerCheck::Verdict::kNoServer
                                                              : ServerCheck::Verdict::kNotVerified;
-    check.reason = path + ": " + std::strerror(error);
+    check.reason = path + ": " + SystemReason(error);
     return check;
   }
   const std::optional<ucred> peer = PeerOf(fd.get());
@@ -699,7 +699,7 @@ std::optional<ConfinedAccount> DesktopUser(std::string& reason) {
   }
   struct stat file {};
   if (::lstat(path.c_str(), &file) != 0) {
-    reason = "o arquivo de credenciais " + path + " não pôde ser lido: " + std::strerror(errno);
+    reason = "o arquivo de credenciais " + path + " não pôde ser lido: " + SystemReason(errno);
     return std::nullopt;
   }
   if (!S_ISREG(file.st_mode)) {
