@@ -29,6 +29,7 @@
 #include "platform/ResourceExhausted.h"
 #include "support/ChildRun.h"
 #include "support/FakeClock.h"
+#include "support/FreeDescriptors.h"
 #include "support/LoopbackListener.h"
 #include "support/Raises.h"
 #include "support/ScopedEnv.h"
@@ -838,11 +839,9 @@ TEST(HttpTransferTest, ALackOfDescriptorsIsRaisedAsTheCallersOwnNotAsThePeers) {
   fechado.Close();  // nothing listens on the port any more
   HttpRequest pedido;
   pedido.url = "http://127.0.0.1:" + std::to_string(porta) + "/";
-  const int free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  const testing::FreeDescriptors holesTaken;
+  const int free = holesTaken.first();
   ASSERT_GE(free, 0);
-  ::close(free);
-  for (int next = free; next < free + 4; ++next)
-    if (::fcntl(next, F_GETFD) != -1) GTEST_SKIP() << "no four free descriptors in a row";
   const struct {
     int room;
     std::string said;
@@ -871,11 +870,9 @@ TEST(HttpTransferTest, ALookUpWithoutRoomForItsPairIsTheCallersOwnLack) {
   HttpRequest pedido;
   pedido.url = "http://nada.invalid:1/";
   pedido.connectTimeoutMs = 3000;  // a name server that never answers ends the look-up too
-  const int free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  const testing::FreeDescriptors holesTaken;
+  const int free = holesTaken.first();
   ASSERT_GE(free, 0);
-  ::close(free);
-  for (int next = free; next < free + 4; ++next)
-    if (::fcntl(next, F_GETFD) != -1) GTEST_SKIP() << "no four free descriptors in a row";
   // The client's wake-up pair takes two, the look-up's pair two more.
   const std::string semPar =
       "Faltam descritores de arquivo ao monitor ao resolver o nome do servidor: Too many open "
