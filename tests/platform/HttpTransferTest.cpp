@@ -896,15 +896,22 @@ TEST(HttpTransferTest, ALookUpWithoutItsThreadIsTheCallersOwnLack) {
     EXPECT_THAT(testing::RunThisTestIn("exec"),
                 HasSubstr("said: Faltam recursos do sistema (threads ou processos) ao monitor ao "
                           "resolver o nome do servidor: Resource temporarily unavailable "
-                          "(EAGAIN)."));
+                          "(EAGAIN).\ndescriptors kept: 0\n"));
     return;
   }
+  const auto abertos = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                         std::filesystem::directory_iterator());
+  };
+  const auto antesDoPedido = abertos();
   HttpRequest pedido;
   pedido.url = "http://nada.invalid:1/";
-  std::ifstream status("/proc/self/status");
   rlim_t emUso = 0;
-  for (std::string linha; std::getline(status, linha);)
-    if (linha.rfind("VmSize:", 0) == 0) emUso = std::stoul(linha.substr(7)) * 1024;
+  {
+    std::ifstream status("/proc/self/status");
+    for (std::string linha; std::getline(status, linha);)
+      if (linha.rfind("VmSize:", 0) == 0) emUso = std::stoul(linha.substr(7)) * 1024;
+  }
   rlimit antes{};
   ASSERT_GT(emUso, 0u);
   ASSERT_EQ(::getrlimit(RLIMIT_AS, &antes), 0);
@@ -921,6 +928,7 @@ TEST(HttpTransferTest, ALookUpWithoutItsThreadIsTheCallersOwnLack) {
   }
   ::setrlimit(RLIMIT_AS, &antes);
   std::printf("said: %s\n", said.c_str());
+  std::printf("descriptors kept: %ld\n", static_cast<long>(abertos() - antesDoPedido));
 }
 
 TEST(HttpTransferTest, AnAddressIsShownWithoutItsCredentials) {
