@@ -505,6 +505,7 @@ TEST_F(WatchdogTest, HostsThatCannotBeAnAddressAreLoggedAndCheckNothing) {
       // The absolute form: one dot after the last label, not counted in the 253.
       {"Server", "middleware.local.", ""},
       {"Server", "local.", ""},
+      {"Server", "a.", ""},  // the shortest
       {"Server", name253 + ".", ""},
       {"Server", name253 + "b.", noCheck},
       {"Server", "middleware.local..", noCheck},
