@@ -681,12 +681,20 @@ TEST_F(WatchdogTest, TheSettingsInEffectAreSaidInOneEntry) {
       "[Proxy] senha: em branco (padrão)\r\n"
       "[Geral] gerar_trace: desligado (padrão)\r\n"
       "Endereço verificado: http://localhost:8080/datasnap/rest/";
+  // The defaults with one line changed.
+  const auto withLine = [&defaults](const std::string& from, const std::string& to) {
+    std::string lines = defaults;
+    return lines.replace(lines.find(from), from.size(), to);
+  };
   const struct {
     const char* name;
     std::string text;
     std::string lines;  // after the first line
   } cases[] = {
       {"no key: every default", "; nada\n", defaults},
+      {"a read time-out that is no integer", "[Server]\ntimeout=trinta\n",
+       withLine("[Server] timeout: 30 s (padrão)",
+                "[Server] timeout: 30 s (no lugar de \"trinta\")")},
       {"every key",
        "[Geral]\ntimeout=0\ngerar_trace=2\n[Server]\nhost=mw_server\nporta=18482\ntimeout=0x10\n"
        "[Proxy]\nhost=::1\nporta=3128\nusuario=ana\nsenha=not-a-cipher-text\n"
