@@ -695,6 +695,16 @@ TEST_F(WatchdogTest, TheSettingsInEffectAreSaidInOneEntry) {
       {"a read time-out that is no integer", "[Server]\ntimeout=trinta\n",
        withLine("[Server] timeout: 30 s (padrão)",
                 "[Server] timeout: 30 s (no lugar de \"trinta\")")},
+      // Both ends of the read time-out's range, and past each.
+      {"a read time-out of 0", "[Server]\ntimeout=0\n",
+       withLine("[Server] timeout: 30 s (padrão)", "[Server] timeout: 600 s (no lugar de \"0\")")},
+      {"a read time-out of 1", "[Server]\ntimeout=1\n",
+       withLine("[Server] timeout: 30 s (padrão)", "[Server] timeout: 1 s")},
+      {"the longest read time-out", "[Server]\ntimeout=2147483\n",
+       withLine("[Server] timeout: 30 s (padrão)", "[Server] timeout: 2147483 s")},
+      {"a read time-out past the longest", "[Server]\ntimeout=2147484\n",
+       withLine("[Server] timeout: 30 s (padrão)",
+                "[Server] timeout: 2147483647 ms (no lugar de \"2147484\")")},
       {"every key",
        "[Geral]\ntimeout=0\ngerar_trace=2\n[Server]\nhost=mw_server\nporta=18482\ntimeout=0x10\n"
        "[Proxy]\nhost=::1\nporta=3128\nusuario=ana\nsenha=not-a-cipher-text\n"
