@@ -17,11 +17,20 @@
 // a secret name ("senha: x"): then it is hidden whole, but for one bare name
 // ("password" as a grant type). A carried text that starts as a document
 // ("{", "[", "<" and a name) and does not read withholds the whole body.
+//
+// One reader a file: the decoding (PackMascaraDecodifica), the recognition of
+// a document and the rule for carried text (PackMascaraDocumento), the JSON,
+// XML, form, multipart and URL readers (PackMascaraJSON, PackMascaraXML,
+// PackMascaraFormulario, PackMascaraMultipart, PackMascaraURL), the
+// secret-word matcher (PackMascaraNomes), and what they share
+// (PackMascaraTexto).
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "fiscalpack/PackMascaraNomes.h"
+#include "fiscalpack/PackMascaraURL.h"
 #include "fiscalpack/PackMascaraXML.h"
 
 namespace marvex {
@@ -32,13 +41,6 @@ constexpr size_t kCorpoMaximoMascara = 16 * 1024 * 1024;
 constexpr int kAninhamentoMascara = 8;
 // The most of a masked body a log entry shows; the rest is counted.
 constexpr size_t kCorpoNoLog = 64 * 1024;
-
-// Whether a name names a secret. Names are compared by their word parts
-// (camelCase, snake_case, kebab-case, digits; accents and letter case
-// ignored), never by substrings: "senhaAtual", "client_secret", "X-Api-Key",
-// "chavePrivada" and "cvv2" name secrets; "chaveAcesso", "chNFe",
-// "dhAutorizacao", "NFeAutorizacao4", "cAut" and "passo" do not.
-bool NomeSecreto(std::string_view pNome);
 
 // The request body `pCorpo` (bytes as sent) with its secrets masked, read by
 // its structure. The bytes are decoded first: a UTF-8 byte-order mark; UTF-16
@@ -58,12 +60,6 @@ bool NomeSecreto(std::string_view pNome);
 // text is kept as written but for what is masked ("***"); an empty body is
 // shown empty.
 TMascara OcultaSegredosDocumento(std::string_view pCorpo, std::string_view pContentType);
-
-// The URL fit for the log: its user information (however many slashes follow
-// the scheme) becomes "***", as do the values of secret names in its query,
-// its fragment and its path parameters (";senha=..."). A query or fragment
-// that is no form of sensible names becomes "***" whole.
-std::string OcultaSegredosURL(std::string_view pURL);
 
 // The body as a failure entry shows it: the masked text, cut after
 // kCorpoNoLog bytes with " (mais N bytes omitidos)"; or, when it is withheld,

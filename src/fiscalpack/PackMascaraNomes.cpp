@@ -1,0 +1,221 @@
+#include "fiscalpack/PackMascaraNomes.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fiscalpack/PackMascaraTexto.h"
+#include "platform/CodePage.h"
+
+namespace marvex {
+namespace mascara {
+namespace {
+
+// How a word of the table meets a name's word parts.
+enum TModo : unsigned {
+  kParte = 1,    // a part equal to the word
+  kInicio = 2,   // a longer part that starts with it ("senhaatual")
+  kFim = 4,      // a longer part that ends with it ("clientsecret")
+  kInteiro = 8,  // the whole name, and nothing else ("Authorization")
+};
+
+// One word, or two consecutive parts ("api" "key").
+struct TPalavraSecreta {
+  std::string_view Primeira;
+  std::string_view Segunda;
+  unsigned Modo;
+};
+
+// A card payment's or a web service's "autorizacao" is ordinary fiscal text,
+// so only the header's English name is here, and only whole; "chave" alone is
+// the public access key of a fiscal document.
+// clang-format off
+constexpr TPalavraSecreta kPalavrasSecretas[] = {
+    {"senha", "", kParte | kInicio | kFim},
+    {"password", "", kParte | kInicio | kFim},
+    {"passwd", "", kParte | kInicio | kFim},
+    {"passphrase", "", kParte | kFim},
+    {"pass", "", kParte},
+    {"pwd", "", kParte | kFim},
+    {"pw", "", kParte},
+    {"secret", "", kParte | kFim},
+    {"secretkey", "", kParte},
+    {"segredo", "", kParte | kInicio | kFim},
+    {"token", "", kParte | kInicio | kFim},
+    {"apikey", "", kParte | kFim},
+    {"api", "key", kParte},
+    {"privatekey", "", kParte | kFim},
+    {"privkey", "", kParte},
+    {"private", "key", kParte},
+    {"chaveprivada", "", kParte},
+    {"chave", "privada", kParte},
+    {"certificado", "", kParte | kInicio},
+    {"certificate", "", kParte | kInicio},
+    {"pfx", "", kParte},
+    {"pin", "", kParte},
+    {"jwt", "", kParte},
+    {"assertion", "", kParte},
+    {"bearer", "", kParte},
+    {"cookie", "", kParte | kFim},
+    {"sessionid", "", kParte | kFim},
+    {"session", "id", kParte},
+    {"sessid", "", kParte | kFim},
+    {"otp", "", kParte},
+    {"totp", "", kParte},
+    {"cvv", "", kParte},
+    {"cvc", "", kParte},
+    {"codigoseguranca", "", kParte},
+    {"codigo", "seguranca", kParte},
+    {"cod", "seguranca", kParte},
+    {"securitycode", "", kParte},
+    {"security", "code", kParte},
+    {"auth", "", kParte},
+    {"authorization", "", kInteiro},
+    {"proxy", "authorization", kInteiro},
+    {"credencia", "", kParte | kInicio},
+    {"credential", "", kParte | kInicio},
+    {"csc", "", kParte},
+    {"csrt", "", kParte},
+};
+// clang-format on
+
+// Reads word parts one by one and tells whether a secret word was among them.
+// A name's parts must be the whole name for kInteiro words; a text's parts
+// (`pTexto`) take them as any other word.
+class TDetector {
+ public:
+  explicit TDetector(bool pTexto) : FTexto(pTexto) {}
+
+  void Parte(std::string_view pParte) {
+    ++FPartes;
+    if (FPartes <= 2) FInicio[FPartes - 1] = pParte;
+    // No word of the table is one letter long or starts with a digit.
+    if (!FAchou && pParte.size() >= 2 && Classe(pParte[0]) != TClasse::Digito)
+      FAchou = Casa(pParte);
+    FAnterior = pParte;
+  }
+
+  bool Achou() const {
+    if (FAchou || FTexto) return FAchou;
+    for (const TPalavraSecreta& palavra : kPalavrasSecretas) {
+      if (!(palavra.Modo & kInteiro)) continue;
+      if (palavra.Segunda.empty()
+              ? FPartes == 1 && FInicio[0] == palavra.Primeira
+              : FPartes == 2 && FInicio[0] == palavra.Primeira && FInicio[1] == palavra.Segunda)
+        return true;
+    }
+    return false;
+  }
+
+ private:
+  // The words that may match a part, by its first letter (the part equal to
+  // the word, starting with it, or the second word of a pair equal to it) and
+  // by its last (a part ending with the word): this runs for every part of
+  // every text of a body.
+  struct TIndice {
+    std::vector<const TPalavraSecreta*> PorInicial[26];
+    std::vector<const TPalavraSecreta*> PorFinal[26];
+    TIndice() {
+      for (const TPalavraSecreta& palavra : kPalavrasSecretas) {
+        const std::string_view primeira =
+            palavra.Segunda.empty() ? palavra.Primeira : palavra.Segunda;
+        PorInicial[primeira.front() - 'a'].push_back(&palavra);
+        if (palavra.Modo & kFim) PorFinal[palavra.Primeira.back() - 'a'].push_back(&palavra);
+      }
+    }
+  };
+
+  bool Casa(std::string_view p) const {
+    static const TIndice kIndice;
+    if (p[0] >= 'a' && p[0] <= 'z')
+      for (const TPalavraSecreta* palavra : kIndice.PorInicial[p[0] - 'a']) {
+        if ((palavra->Modo & kInteiro) && !FTexto) continue;
+        const std::string_view q = palavra->Primeira;
+        if (!palavra->Segunda.empty()) {
+          if (p == palavra->Segunda && FAnterior == q) return true;
+        } else if (p == q || ((palavra->Modo & kInicio) && p.starts_with(q))) {
+          return true;
+        }
+      }
+    if (p.back() >= 'a' && p.back() <= 'z')
+      for (const TPalavraSecreta* palavra : kIndice.PorFinal[p.back() - 'a'])
+        if (p.ends_with(palavra->Primeira)) return true;
+    return false;
+  }
+
+  bool FTexto;
+  bool FAchou = false;
+  size_t FPartes = 0;
+  std::string_view FAnterior;
+  std::string_view FInicio[2];
+};
+
+// Whether the word parts of `pTexto`, in lower case, hold a secret word: split at
+// anything but letters and digits, between a lower-case and an upper-case
+// letter, before the last capital of an acronym ("XMLSenha") and between
+// letters and digits. Accented letters count as their base letter.
+bool TemPalavraSecreta(std::string_view pTexto, bool pComoTexto) {
+  const bool ascii = std::all_of(pTexto.begin(), pTexto.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const std::string letras = ascii ? std::string(pTexto) : platform::Utf8ToAscii(pTexto);
+  const std::string minusculas = platform::AsciiLowerCase(letras);
+  const std::string_view partes = minusculas;
+  TDetector detector(pComoTexto);
+  size_t inicio = npos;
+  const auto fecha = [&](size_t pFim) {
+    if (inicio != npos) detector.Parte(partes.substr(inicio, pFim - inicio));
+    inicio = npos;
+  };
+  for (size_t i = 0; i < letras.size() && !(pComoTexto && detector.Achou()); ++i) {
+    const TClasse atual = Classe(letras[i]);
+    if (atual == TClasse::Outro) {
+      fecha(i);
+      continue;
+    }
+    if (inicio == npos) {
+      inicio = i;
+      continue;
+    }
+    const TClasse anterior = Classe(letras[i - 1]);
+    const bool corta = (anterior == TClasse::Minuscula && atual == TClasse::Maiuscula) ||
+                       ((anterior == TClasse::Digito) != (atual == TClasse::Digito)) ||
+                       (anterior == TClasse::Maiuscula && atual == TClasse::Maiuscula &&
+                        i + 1 < letras.size() && Classe(letras[i + 1]) == TClasse::Minuscula);
+    if (corta) {
+      fecha(i);
+      inicio = i;
+    }
+  }
+  fecha(letras.size());
+  return detector.Achou();
+}
+
+// One bare name ("password" as a grant type, a pair's field name), which is
+// no secret of its own.
+bool NomeSolto(std::string_view pTexto) {
+  if (pTexto.empty() || pTexto.size() > 64 || Classe(pTexto[0]) == TClasse::Digito) return false;
+  return std::all_of(pTexto.begin(), pTexto.end(),
+                     [](char c) { return Classe(c) != TClasse::Outro || c == '_' || c == '-'; });
+}
+
+}  // namespace
+
+bool NomeDeCampo(std::string_view pChave) {
+  static constexpr std::string_view kNomes[] = {
+      "nome",     "name",      "key",       "chave",    "campo",     "field",
+      "param",    "parametro", "parameter", "atributo", "attribute", "propriedade",
+      "property", "variavel",  "variable",  "label",    "rotulo",
+  };
+  const std::string chave = platform::AsciiLowerCase(pChave);
+  return std::find(std::begin(kNomes), std::end(kNomes), chave) != std::end(kNomes);
+}
+
+bool TextoSuspeito(std::string_view pTexto) {
+  return !NomeSolto(pTexto) && TemPalavraSecreta(pTexto, true);
+}
+
+}  // namespace mascara
+
+bool NomeSecreto(std::string_view pNome) { return mascara::TemPalavraSecreta(pNome, false); }
+
+}  // namespace marvex

@@ -1,0 +1,28 @@
+#pragma once
+// The secret-word matcher of the failure log's masking: whether a name names
+// a secret, whether a member names a pair's field, and whether plain text
+// mentions a secret. Names are compared by their word parts (camelCase,
+// snake_case, kebab-case, digits; accents and letter case ignored), never by
+// substrings. Time linear in the length of the name or text.
+
+#include <string_view>
+
+namespace marvex {
+
+// Whether a name names a secret. "senhaAtual", "client_secret", "X-Api-Key",
+// "chavePrivada" and "cvv2" name secrets; "chaveAcesso", "chNFe",
+// "dhAutorizacao", "NFeAutorizacao4", "cAut" and "passo" do not.
+bool NomeSecreto(std::string_view pNome);
+
+namespace mascara {
+
+// Whether a member names the field of a name and value pair
+// ({"nome":"senha","valor":"..."}): nome, name, key, campo...
+bool NomeDeCampo(std::string_view pChave);
+
+// Whether plain text mentions a secret ("senha: x") and so may hold one. One
+// bare name ("password" as a grant type, a pair's field name) does not.
+bool TextoSuspeito(std::string_view pTexto);
+
+}  // namespace mascara
+}  // namespace marvex

@@ -1,0 +1,91 @@
+// The JSON reader of the failure log's masking: RFC 8259 and nothing more,
+// written back as it came but for what is masked, down to 512 levels.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "fiscalpack/PackMascara.h"
+#include "fiscalpack/PackMascaraCasos.h"
+
+namespace marvex {
+namespace {
+
+using testing::Confere;
+using testing::TCaso;
+using testing::S;
+
+TEST(OcultaSegredos, JSONIsReadAsRFC8259HasItAndWrittenBackAsItCame) {
+  const TCaso casos[] = {
+      {"members, nested, any value type",
+       R"({"usuario":"fiscal","Senha":"a\")" + S +
+           R"(","token" : 123,"dados":{"apiKey":[1,{"x":2}],"uf":"SP"}})",
+       R"({"usuario":"fiscal","Senha":"***","token" : "***","dados":{"apiKey":"***","uf":"SP"}})"},
+      {"a key written with escapes", R"({"\u0073enha":")" + S + R"("})", R"({"\u0073enha":"***"})"},
+      {"every value of a duplicate key", R"({"senha":")" + S + R"(","senha":"***"})",
+       R"({"senha":"***","senha":"***"})"},
+      {"name and value pairs",
+       R"({"campos":[{"nome":"senha","valor":")" + S + R"("},{"nome":"uf","valor":"SP"}]})",
+       R"({"campos":[{"nome":"senha","valor":"***"},{"nome":"uf","valor":"SP"}]})"},
+      {"a pair's name after its value", R"([{"value":{"a":")" + S + R"("},"Key":"Password"}])",
+       R"([{"value":"***","Key":"Password"}])"},
+      {"JSON in a string", R"({"dados":"{\"senha\":\")" + S + R"(\"}"})",
+       R"({"dados":"{\"senha\":\"***\"}"})"},
+      {"a form in a string", R"(["usuario=u&senha=)" + S + R"("])", R"(["usuario=u&senha=***"])"},
+      {"text that starts with < but is no markup, in a string",
+       R"({"a":"<","b":"< 5","senha":")" + S + R"("})", R"({"a":"<","b":"< 5","senha":"***"})"},
+      {"XML that starts with a declaration, in a string",
+       R"({"xml":"<?xml version='1.0'?><Senha>)" + S + R"(</Senha>"})",
+       R"({"xml":"<?xml version='1.0'?><Senha>***</Senha>"})"},
+      {"XML in a string", R"({"xml":"<Senha>)" + S + R"(</Senha>"})",
+       R"({"xml":"<Senha>***</Senha>"})"},
+      {"text that mentions a secret", R"({"obs":"a senha \u00e9 )" + S + R"("})",
+       R"({"obs":"***"})"},
+      {"nothing secret: as written", "{ \"uf\" : \"SP\", \"n\": -1.50e+3, \"b\": [true,null] }",
+       "{ \"uf\" : \"SP\", \"n\": -1.50e+3, \"b\": [true,null] }"},
+      {"unquoted key", "{senha:\"" + S + "\"}", std::nullopt, "JSON inválido na posição 2"},
+      {"single-quoted key", "{'senha':'" + S + "'}", std::nullopt, "JSON inválido na posição 2"},
+      {"a comment between key and colon", "{\"senha\"/*c*/:\"" + S + "\"}", std::nullopt,
+       "JSON inválido na posição 9"},
+      {"text after the value", R"({"a":1} {"senha":")" + S + R"("})", std::nullopt,
+       "JSON inválido na posição 9"},
+      {"cut short", R"({"senha":")" + S, std::nullopt, "JSON inválido na posição 20"},
+      {"a number with a leading zero", R"({"a":01,"senha":")" + S + R"("})", std::nullopt,
+       "JSON inválido na posição 7"},
+      {"numbers of every form RFC 8259 allows", R"({"n":[0,-0,0.5,-12.34E+5,1e-2,7E5],"senha":1})",
+       R"({"n":[0,-0,0.5,-12.34E+5,1e-2,7E5],"senha":"***"})"},
+      {"a minus without digits", R"({"a":-,"senha":")" + S + R"("})", std::nullopt,
+       "JSON inválido na posição 7"},
+      {"a point without digits", R"({"a":1.,"senha":")" + S + R"("})", std::nullopt,
+       "JSON inválido na posição 8"},
+      {"an exponent without digits", R"({"a":1e+,"senha":")" + S + R"("})", std::nullopt,
+       "JSON inválido na posição 9"},
+      {"an escape JSON does not have", R"({"a":"\,"senha":")" + S + R"("})", std::nullopt,
+       "JSON inválido na posição 8"},
+      {"tabs and line ends between tokens, empty object and list",
+       "{\t\"a\"\r\n:\n{},\"b\":[],\"senha\":\"" + S + "\"}",
+       "{\t\"a\"\r\n:\n{},\"b\":[],\"senha\":\"***\"}"},
+      {"a pair's value masked in part before its name is read is hidden whole",
+       R"({"campos":[{"valor":{"token":")" + S + R"("},"nome":"senha"}]})",
+       R"({"campos":[{"valor":"***","nome":"senha"}]})"},
+      {"a raw line break in a string", "{\"a\":\"x\ny\",\"senha\":\"" + S + "\"}", std::nullopt,
+       "JSON inválido na posição 8"},
+      {"a nested document that does not read", R"({"dados":"{senha:)" + S + R"(}","uf":"SP"})",
+       std::nullopt, "JSON inválido na posição 2"},
+  };
+  for (const TCaso& caso : casos) Confere(caso);
+}
+
+TEST(OcultaSegredos, JSONIsReadDownTo512Levels) {
+  const auto aninhado = [](int pNiveis) {
+    return std::string(pNiveis - 1, '[') + R"({"senha":")" + S + R"("})" +
+           std::string(pNiveis - 1, ']');
+  };
+  Confere({"512 levels", aninhado(512),
+           std::string(511, '[') + R"({"senha":"***"})" + std::string(511, ']')});
+  Confere({"513 levels", aninhado(513), std::nullopt, "JSON com mais de 512 níveis"});
+}
+
+}  // namespace
+}  // namespace marvex
