@@ -36,6 +36,19 @@ std::optional<std::string> DeUtf16(std::string_view pBytes, bool pLE) {
   return texto;
 }
 
+bool UmZeroEmCadaUnidade(std::string_view pBytes) {
+  for (size_t i = 0; i + 1 < pBytes.size(); i += 2)
+    if (pBytes[i] != '\0' && pBytes[i + 1] != '\0') return false;
+  return true;
+}
+
+bool EhUtf16(TCodificacao pCodificacao) {
+  return pCodificacao == TCodificacao::Utf16 || pCodificacao == TCodificacao::Utf16LE ||
+         pCodificacao == TCodificacao::Utf16BE;
+}
+
+constexpr std::string_view kNaoUtf16 = "texto com bytes nulos que não é UTF-16";
+
 }  // namespace
 
 TCodificacao CodificacaoPeloNome(std::string_view pNome) {
@@ -85,6 +98,7 @@ TMascara Decodifica(std::string_view pBytes, std::string_view pCharset) {
     for (size_t i = 0; i < pBytes.size(); ++i)
       if (pBytes[i] == '\0') ++(i % 2 == 0 ? pares : impares);
     if (pares + impares > 0) {
+      if (!UmZeroEmCadaUnidade(pBytes)) return TMascara::Retido(std::string(kNaoUtf16));
       codificacao = TCodificacao::Utf16;
       le = impares >= pares;
     } else if (codificacao == TCodificacao::Utf16) {
@@ -93,15 +107,42 @@ TMascara Decodifica(std::string_view pBytes, std::string_view pCharset) {
   }
   if (codificacao == TCodificacao::Utf16LE) le = true;
   if (codificacao == TCodificacao::Utf16BE) le = false;
-  if (codificacao == TCodificacao::Utf16 || codificacao == TCodificacao::Utf16LE ||
-      codificacao == TCodificacao::Utf16BE) {
+  if (EhUtf16(codificacao)) {
     std::optional<std::string> texto = DeUtf16(pBytes, le);
-    if (!texto) return TMascara::Retido("texto com bytes nulos que não é UTF-16");
+    if (!texto) return TMascara::Retido(std::string(kNaoUtf16));
     return TMascara::Mostrado(*std::move(texto));
   }
   if (codificacao == TCodificacao::Ansi || !Utf8Valido(pBytes))
     return TMascara::Mostrado(platform::AnsiToUtf8(pBytes));
   return TMascara::Mostrado(std::string(pBytes));
+}
+
+std::optional<TMascara> DecodificaCarregado(std::string_view pTexto, std::string_view pCharset,
+                                            bool& pDecodificado) {
+  pDecodificado = false;
+  const TCodificacao codificacao = CodificacaoPeloNome(pCharset);
+  if (codificacao == TCodificacao::Desconhecida)
+    return TMascara::Retido("codificação " + NomeCitavel(pCharset) + " não lida");
+  if (EhUtf16(codificacao)) {
+    // UTF-16 without a mark is big-endian, unless its name says otherwise.
+    bool le = codificacao == TCodificacao::Utf16LE;
+    if (codificacao == TCodificacao::Utf16 &&
+        (pTexto.starts_with("\xFF\xFE") || pTexto.starts_with("\xFE\xFF"))) {
+      le = pTexto[0] == '\xFF';
+      pTexto.remove_prefix(2);
+    }
+    std::optional<std::string> texto = DeUtf16(pTexto, le);
+    if (!texto) return std::nullopt;
+    pDecodificado = true;
+    return TMascara::Mostrado(*std::move(texto));
+  }
+  if (pTexto.find('\0') != npos) return std::nullopt;
+  if (codificacao == TCodificacao::Ansi || !Utf8Valido(pTexto)) {
+    std::string texto = platform::AnsiToUtf8(pTexto);
+    pDecodificado = texto != pTexto;
+    return TMascara::Mostrado(std::move(texto));
+  }
+  return TMascara::Mostrado(std::string(pTexto));
 }
 
 }  // namespace marvex::mascara

@@ -17,6 +17,21 @@ namespace {
 // withheld, whatever its shape.
 constexpr size_t kVoltasDeTrabalho = 16;
 
+// The request body as text. A multipart body declared as such is bytes: each
+// part is text in its own charset (a part in UTF-16 holds zero bytes), so it is
+// read as one text only when a mark or the content type's charset says how.
+TMascara DecodificaCorpo(std::string_view pBytes, std::string_view pContentType,
+                         std::string_view pCharset) {
+  const std::string tipo =
+      platform::AsciiLowerCase(SemEspacos(pContentType.substr(0, pContentType.find(';'))));
+  const bool marca = pBytes.starts_with("\xEF\xBB\xBF") || pBytes.starts_with("\xFF\xFE") ||
+                     pBytes.starts_with("\xFE\xFF");
+  if (tipo.starts_with("multipart/") && !marca &&
+      CodificacaoPeloNome(pCharset) == TCodificacao::Qualquer)
+    return TMascara::Mostrado(std::string(pBytes));
+  return Decodifica(pBytes, pCharset);
+}
+
 }  // namespace
 
 TMascarador::TMascarador(size_t pTamanho) : FOrcamento(kVoltasDeTrabalho * pTamanho + 65536) {
@@ -35,22 +50,32 @@ TMascara TMascarador::Documento(std::string_view pBytes, int pNivel, std::string
                                 bool pCorpo) {
   if (pBytes.size() > FOrcamento) return TMascara::Retido("a leitura passou do limite de trabalho");
   FOrcamento -= pBytes.size();
-  TMascara decodificado = Decodifica(pBytes, ParametroDoCabecalho(pContentType, "charset"));
-  if (!decodificado.Entendido) return decodificado;
-  const std::string& texto = decodificado.Texto;
+  const std::string charset = ParametroDoCabecalho(pContentType, "charset");
+  bool decodificado = false;
+  const std::optional<TMascara> lido = pCorpo ? DecodificaCorpo(pBytes, pContentType, charset)
+                                              : DecodificaCarregado(pBytes, charset, decodificado);
+  if (!lido) return TMascara::Mostrado(std::string(kOculto));
+  if (!lido->Entendido) return *lido;
+  const std::string& texto = lido->Texto;
+  // Plain text is shown only as it was written: the characters of a decoded
+  // text may be other bytes read again (8-bit text taken for UTF-16 shows its
+  // secret as characters of neither), so it is shown only as a document read.
+  const auto simples = [&](bool pOculto) {
+    return TMascara::Mostrado(pOculto || decodificado ? std::string(kOculto) : texto);
+  };
   const std::string_view nucleo = SemBrancos(texto);
-  if (nucleo.empty()) return decodificado;
+  if (nucleo.empty()) return simples(false);
   if (pNivel > kAninhamentoMascara) {
     const bool documento = std::string_view("<{[").find(nucleo[0]) != npos ||
                            nucleo.starts_with("--") || nucleo.find('=') != npos;
-    return TMascara::Mostrado(documento || TextoSuspeito(nucleo) ? std::string(kOculto) : texto);
+    return simples(documento || TextoSuspeito(nucleo));
   }
-  std::optional<TMascara> lido = Reconhece(texto, nucleo, pNivel, pContentType, pCorpo);
-  if (!lido) {
+  std::optional<TMascara> documento = Reconhece(texto, nucleo, pNivel, pContentType, pCorpo);
+  if (!documento) {
     if (pCorpo) return TMascara::Retido("formato não reconhecido");
-    return TMascara::Mostrado(TextoSuspeito(nucleo) ? std::string(kOculto) : texto);
+    return simples(TextoSuspeito(nucleo));
   }
-  return *std::move(lido);
+  return *std::move(documento);
 }
 
 // The document `pNucleo` (the text `pTexto` without its blanks, which are

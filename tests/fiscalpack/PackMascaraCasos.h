@@ -15,8 +15,14 @@ inline constexpr std::string_view kSegredo = "S3gr3d0Xy";
 inline const std::string S(kSegredo);
 
 // Whether `pTexto` shows `pSegredo` in any form: raw, JSON-escaped, as the
-// log's "\xNN", in UTF-16, percent- or entity-encoded, or any of these twice.
+// log's "\xNN", in UTF-16, percent- or entity-encoded, or any of these twice;
+// or comes back from it by writing its characters again in UTF-16 of either
+// byte order (8-bit text that a decoding read as UTF-16).
 bool Mostra(std::string_view pTexto, std::string_view pSegredo);
+
+// The characters that UTF-16 of the byte order given reads from `pBytes`
+// (8-bit text taken for UTF-16), in UTF-8; an odd last byte is left out.
+std::string ComoUtf16(std::string_view pBytes, bool pLE);
 
 // ASCII text as UTF-16 in either byte order, with or without its mark.
 std::string Utf16(std::string_view pAscii, bool pLE, bool pMarca);

@@ -66,13 +66,24 @@ TEST(OcultaSegredos, BytesAreDecodedBeforeTheDocumentIsRecognised) {
       {"an XML declaration of UTF-16 (.NET writes it on any string)",
        "<?xml version=\"1.0\" encoding=\"utf-16\"?><a><Senha>" + S + "</Senha></a>",
        "<?xml version=\"1.0\" encoding=\"utf-16\"?><a><Senha>***</Senha></a>"},
-      {"a nested document after a mark", R"({"d":"\ufeff{\"senha\":\")" + S + R"(\"}"})",
-       R"({"d":"{\"senha\":\"***\"}"})"},
+      {"a nested document after a mark, the mark kept as a blank",
+       R"({"d":"\ufeff{\"senha\":\")" + S + R"(\"}"})",
+       "{\"d\":\"\xEF\xBB\xBF{\\\"senha\\\":\\\"***\\\"}\"}"},
       {"a nested document after a no-break space", R"({"d":"\u00a0{\"senha\":\")" + S + R"(\"}"})",
        "{\"d\":\"\xC2\xA0{\\\"senha\\\":\\\"***\\\"}\"}"},
-      {"a nested document in UTF-16",
+      {"a nested document in UTF-16 is no text as written: hidden",
        R"({"d":"{\u0000\"\u0000s\u0000e\u0000n\u0000h\u0000a\u0000\"\u0000:\u00001\u0000}\u0000"})",
-       R"({"d":"{\"senha\":\"***\"}"})"},
+       R"({"d":"***"})"},
+      // A field's zero bytes put 8-bit XML out of step: read as UTF-16 it
+      // would be a form whose key is the document, secret and all.
+      {"zero bytes that would make 8-bit text a form in UTF-16, little-endian",
+       std::string("<Envio><Senha>") + S + "</Senha><Obs>" + std::string("a\0=\0b\0", 6) +
+           "</Obs></Envio>",
+       std::nullopt, "texto com bytes nulos que não é UTF-16"},
+      {"and big-endian",
+       std::string("<Envio><Senha>") + S + "</Senha><Obs>" + std::string("\0a\0=\0b", 6) +
+           "</Obs></Envio>",
+       std::nullopt, "texto com bytes nulos que não é UTF-16"},
   };
   for (const TCaso& caso : casos) Confere(caso);
 }

@@ -41,6 +41,16 @@ TEST(OcultaSegredos, FormsShowTheirPairsWithSecretValuesAsStars) {
       {"one of 65 is text", "tipo=senha_" + std::string(59, 'a'), "tipo=***"},
       {"nor is a word that starts with a digit", "tipo=1senha&uf=SP", "tipo=***&uf=SP"},
       {"8-bit text is Windows-1252", "obs=a\xE7\xE3o&senha=" + S, "obs=ação&senha=***"},
+      // A value is read as written: a zero byte or bytes that are no UTF-8
+      // make it no text as written.
+      {"a value carrying a form with a zero byte",
+       "d=usuario%3Du%26senha%3D" + S + "%26obs%3Da%00&uf=SP", "d=***&uf=SP"},
+      {"and at the other parity", "d=usuario%3Du%26senha%3D" + S + "%26obs%3Dab%00&uf=SP",
+       "d=***&uf=SP"},
+      {"a value of 8-bit text is hidden", "obs=a%E7%E3o&uf=SP", "obs=***&uf=SP"},
+      {"a value of 8-bit text that is a document is read as Windows-1252",
+       "d=%7B%22obs%22%3A%22a%E7%22%2C%22senha%22%3A%22" + S + "%22%7D",
+       "d=%7B%22obs%22%3A%22a%C3%A7%22%2C%22senha%22%3A%22***%22%7D"},
       {"a key that is no name is no form", "usuario u senha=" + S, std::nullopt,
        "formato não reconhecido"},
       {"a pair without =", "usuario&senha=" + S, std::nullopt, "formato não reconhecido"},

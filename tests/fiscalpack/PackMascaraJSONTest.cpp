@@ -71,6 +71,22 @@ TEST(OcultaSegredos, JSONIsReadAsRFC8259HasItAndWrittenBackAsItCame) {
        R"({"campos":[{"valor":"***","nome":"senha"}]})"},
       {"a raw line break in a string", "{\"a\":\"x\ny\",\"senha\":\"" + S + "\"}", std::nullopt,
        "JSON inválido na posição 8"},
+      // A carried text is read as written: a zero byte makes it no text, at
+      // either parity of its length.
+      {"a zero byte in a carried document",
+       R"({"xml":"<Envio><Login>ana</Login><Senha>)" + S +
+           R"(</Senha><Obs>Rua A\u0000</Obs></Envio>","uf":"SP"})",
+       R"({"xml":"***","uf":"SP"})"},
+      {"a zero byte in a carried document of odd length",
+       R"({"xml":"<Envio><Login>ana</Login><Senha>)" + S +
+           R"(</Senha><Obs>Rua AB\u0000</Obs></Envio>"})",
+       R"({"xml":"***"})"},
+      {"a zero byte in a carried form", R"({"d":"usuario=u&senha=)" + S + R"(&obs=a\u0000"})",
+       R"({"d":"***"})"},
+      {"and at the other parity", R"({"d":"usuario=u&senha=)" + S + R"(&obs=ab\u0000"})",
+       R"({"d":"***"})"},
+      {"a zero byte in plain text", R"({"obs":"Rua A\u0000","uf":"SP"})",
+       R"({"obs":"***","uf":"SP"})"},
       {"a nested document that does not read", R"({"dados":"{senha:)" + S + R"(}","uf":"SP"})",
        std::nullopt, "JSON inválido na posição 2"},
   };

@@ -23,6 +23,16 @@ TEST(OcultaSegredos, MultipartIsReadAsRFC2046And7578HaveIt) {
   const std::string tipo = "multipart/form-data; boundary=XyZ";
   // Every kind of character a boundary may hold, up to 70.
   const std::string longa = "09AZaz'()+_,-./:=? " + std::string(51, 'b');
+  // A part of its own type, and what a part in UTF-16 or 8-bit text holds.
+  const auto parte = [](const std::string& pTipo, const std::string& pConteudo) {
+    return "--XyZ\r\nContent-Disposition: form-data; name=\"dados\"\r\nContent-Type: " + pTipo +
+           "\r\n\r\n" + pConteudo + "\r\n--XyZ--";
+  };
+  const std::string xml =
+      "<Envio><Login>ana</Login><Senha>" + S + "</Senha><Obs>Rua A</Obs></Envio>";
+  const std::string json = R"({"usuario":"u","senha":")" + S + R"("})";
+  const std::string jsonOculto = R"({"usuario":"u","senha":"***"})";
+  const std::string json8 = "{\"obs\":\"a\xE7\",\"senha\":\"" + S + "\"}";
   const TCaso casos[] = {
       {"parts", "--XyZ\r\n" + uf + "\r\n--XyZ\r\n" + senha + "\r\n--XyZ--\r\n",
        "--XyZ\r\n" + uf +
@@ -59,6 +69,33 @@ TEST(OcultaSegredos, MultipartIsReadAsRFC2046And7578HaveIt) {
        "--XyZ\r\nContent-Disposition: form-data; name=\"a\"\r\nContent-Transfer-Encoding: "
        "base64\r\n\r\nU2VuaGE=\r\n--XyZ--",
        std::nullopt, "parte de multipart codificada para transporte"},
+      // A part is decoded by its declared charset, then read as a document;
+      // text that a decoding changed is shown only as a document read.
+      {"a part declared UTF-16 that holds 8-bit XML", parte("text/xml; charset=utf-16", xml),
+       parte("text/xml; charset=utf-16", "***"), "", tipo},
+      {"and one of odd length", parte("text/xml; charset=utf-16", xml + " "),
+       parte("text/xml; charset=utf-16", "***")},
+      {"a part in UTF-16 with its mark is read as the document it is",
+       parte("application/json; charset=utf-16", testing::Utf16(json, true, true)),
+       parte("application/json; charset=utf-16", jsonOculto), "", tipo},
+      {"a part in UTF-16BE without a mark",
+       parte("application/json; charset=UTF-16BE", testing::Utf16(json, false, false)),
+       parte("application/json; charset=UTF-16BE", jsonOculto), "", tipo},
+      {"plain text in UTF-16 is hidden",
+       parte("text/plain; charset=utf-16le", testing::Utf16("Rua A", true, false)),
+       parte("text/plain; charset=utf-16le", "***"), "", tipo},
+      {"a part in UTF-16 where the body's type is not declared: the body is read as one text",
+       parte("application/json; charset=utf-16", testing::Utf16(json, true, true)), std::nullopt,
+       "texto com bytes nulos que não é UTF-16"},
+      {"a part in ISO-8859-1 holding JSON", parte("application/json; charset=iso-8859-1", json8),
+       parte("application/json; charset=iso-8859-1", R"({"obs":"aç","senha":"***"})"), "", tipo},
+      {"plain 8-bit text in ISO-8859-1 is hidden",
+       parte("text/plain; charset=iso-8859-1", "a\xE7\xE3o"),
+       parte("text/plain; charset=iso-8859-1", "***"), "", tipo},
+      {"ASCII text in ISO-8859-1 reads as written", parte("text/plain; charset=iso-8859-1", "SP"),
+       parte("text/plain; charset=iso-8859-1", "SP"), "", tipo},
+      {"8-bit text in a part without a charset is hidden", parte("text/plain", "a\xE7\xE3o"),
+       parte("text/plain", "***"), "", tipo},
       {"the declared boundary is not there", "--Outra\r\n" + senha + "\r\n--Outra--", std::nullopt,
        "multipart sem a fronteira declarada", tipo},
       {"a declared boundary of 70 characters, the most RFC 2046 allows",

@@ -27,7 +27,39 @@ using testing::kSegredo;
 using testing::Mostra;
 using testing::S;
 
+// Each character of `pTexto` (UTF-8) written by `pEscrita` from its code.
+std::string Escrito(std::string_view pTexto, const char* pEscrita) {
+  std::string texto;
+  for (size_t i = 0; i < pTexto.size();) {
+    const auto b = static_cast<unsigned char>(pTexto[i]);
+    const size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    char32_t c = n == 1 ? b : b & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k)
+      c = (c << 6) | (static_cast<unsigned char>(pTexto[i + k]) & 0x3F);
+    char codigo[16];
+    std::snprintf(codigo, sizeof codigo, pEscrita, static_cast<unsigned>(c));
+    texto += codigo;
+    i += n;
+  }
+  return texto;
+}
+
+// Each byte of `pTexto` percent-escaped.
+std::string Percentual(std::string_view pTexto) {
+  std::string texto;
+  for (const char c : pTexto) {
+    char codigo[4];
+    std::snprintf(codigo, sizeof codigo, "%%%02X", static_cast<unsigned char>(c));
+    texto += codigo;
+  }
+  return texto;
+}
+
 TEST(OcultaSegredos, TheMatcherFindsASecretInEveryFormItTakes) {
+  // What a decoding that took 8-bit text for UTF-16 shows of it: characters
+  // whose UTF-16 bytes are the text, in either byte order and parity.
+  const std::string le = testing::ComoUtf16("x" + S, true);
+  const std::string be = testing::ComoUtf16(S + "x", false);
   const struct {
     std::string texto;
     bool mostra;
@@ -40,7 +72,15 @@ TEST(OcultaSegredos, TheMatcherFindsASecretInEveryFormItTakes) {
       {"%2553%2533gr3d0Xy", true},
       {"&#83;&#x33;gr3d0Xy", true},
       {"&amp;#83;3gr3d0Xy", true},
+      {le, true},
+      {be, true},
+      {testing::ComoUtf16("x" + S, false), true},
+      {Percentual(le), true},
+      {Escrito(be, "&#x%X;"), true},
+      {Escrito(le, "&#%u;"), true},
+      {Escrito(be, "\\u%04x"), true},
       {"S3gr3d0X", false},
+      {testing::ComoUtf16("xS3gr3d0X", true), false},
       {"***", false},
   };
   for (const auto& caso : casos) EXPECT_EQ(Mostra(caso.texto, kSegredo), caso.mostra) << caso.texto;
