@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Checks that a mistake in the enumeration recipe fails the build at the author's line.
+"""Checks that a mistake in a table checked when the program is built fails the build at the
+author's line: the enumeration recipe, and the masking's secret-word table.
 
 Each case plants one mistake in a copy of src/ (a row deleted with the count left as
 it was, a rule's fixed value of another type, rows out of order, a names list out of
-order...), compiles the theme's unit with the project's flags, and passes when the
-first error is at the line that checks the faulty table (its MARVEX_CONFERE_...
-line) and says what the case expects. The copy as it is must build. CTest runs it as
+order, a secret word with an upper-case letter or written twice...), compiles the
+table's unit with the project's flags, and passes when the first error is at the line
+that checks the faulty table (its MARVEX_CONFERE_... line, or its static_assert) and
+says what the case expects. The copy as it is must build. CTest runs it as
 the test "recipe_errors".
 
     python3 scripts/check-recipe-errors.py SOURCE_DIR COMPILER [FLAG...]
@@ -27,6 +29,11 @@ LINHA_N = '        {TEnumTipoConta::ttfNumeraria, "N - Numerária", "N", 0},\n'
 LINHA_G = '        {TEnumTipoConta::ttfGerencial, "G - Gerencial", "G", 0},\n'
 LINHA_NULO = '        {TEnumTipoConta::ttfNulo, "", "", 0},\n'
 CHECA_CONTA = "MARVEX_CONFERE_TABELA(kTipoConta);"
+PALAVRAS = "src/fiscalpack/PackMascaraNomes.cpp"
+PALAVRA_SENHA = '    {"senha", "", kParte | kInicio | kFim},\n'
+CHECA_PALAVRAS = "static_assert(PrimeiraMalEscrita() == kLinhasSecretas,"
+CHECA_REPETIDAS = "static_assert(PrimeiraRepetida() == kLinhasSecretas,"
+MAL_ESCRITA = "kPalavrasSecretas: a word is not two letters or more of a to z"
 NOMES_CONTA = ("template <>\nstruct Nomes<TEnumTipoConta> {\n  using E = TEnumTipoConta;\n"
                "  static constexpr NomeValor<E> kLinhas[] = {\n"
                "      MARVEX_NOME(ttfGerencial),\n      MARVEX_NOME(ttfNumeraria),\n"
@@ -77,6 +84,24 @@ CASOS = [
      "src/model/enum/KWUEnumeradoresVendasTabelas.h",
      "MARVEX_CONFERE_COLUNA(kTipoPedido, kTipoPedidoPAFECF);",
      "kTipoPedidoPAFECF: the row count N of Coluna<type, N> is larger than the rows written"),
+    ("a secret word with an upper-case first letter", PALAVRAS,
+     [(PALAVRAS, PALAVRA_SENHA, PALAVRA_SENHA.replace('"senha"', '"Senha"'))],
+     PALAVRAS, CHECA_PALAVRAS, MAL_ESCRITA),
+    ("a secret word with an upper-case letter inside", PALAVRAS,
+     [(PALAVRAS, '{"apikey", "", kParte | kFim}', '{"apiKey", "", kParte | kFim}')],
+     PALAVRAS, CHECA_PALAVRAS, MAL_ESCRITA),
+    ("the second word of a pair with an upper-case letter", PALAVRAS,
+     [(PALAVRAS, '{"api", "key", kParte}', '{"api", "Key", kParte}')],
+     PALAVRAS, CHECA_PALAVRAS, MAL_ESCRITA),
+    ("a secret word of one letter", PALAVRAS,
+     [(PALAVRAS, '{"pw", "", kParte}', '{"p", "", kParte}')],
+     PALAVRAS, CHECA_PALAVRAS, MAL_ESCRITA),
+    ("a secret word with a digit", PALAVRAS,
+     [(PALAVRAS, '{"cvv", "", kParte}', '{"cvv2", "", kParte}')],
+     PALAVRAS, CHECA_PALAVRAS, MAL_ESCRITA),
+    ("a secret word written twice", PALAVRAS,
+     [(PALAVRAS, PALAVRA_SENHA, PALAVRA_SENHA * 2)],
+     PALAVRAS, CHECA_REPETIDAS, "kPalavrasSecretas: a row is written twice"),
 ]
 
 ERRO = re.compile(r"^(?P<arquivo>[^:\s]+):(?P<linha>\d+):\d+: error: (?P<texto>.*)$", re.M)
@@ -117,7 +142,7 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         base = pathlib.Path(tmp) / "base"
         shutil.copytree(fonte / "src", base / "src")
-        for unidade in (BANCARIO, VENDAS):
+        for unidade in (BANCARIO, VENDAS, PALAVRAS):
             rc, saida = compila(base, unidade, compilador, opcoes)
             if rc != 0:
                 print(f"FAIL the tree as it is does not build {unidade}:\n{saida}")

@@ -1,6 +1,8 @@
 #include "fiscalpack/PackMascaraNomes.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,56 @@ constexpr TPalavraSecreta kPalavrasSecretas[] = {
     {"csrt", "", kParte},
 };
 // clang-format on
+
+// The table's form, proved when the program is built: a name's parts are
+// compared in lower case, the index below takes a word's first and last
+// letters for places among 26, and a part of one letter is never looked up,
+// so every word is two letters or more of a to z; and no row is written twice.
+// The first error names the fault; the one after it, the row (counted from 0):
+// PalavraSecretaMalEscrita<row> or PalavraSecretaRepetida<row>.
+// scripts/check-recipe-errors.py plants such rows and expects these errors.
+template <size_t Linha>
+struct PalavraSecretaMalEscrita;
+template <size_t Linha>
+struct PalavraSecretaRepetida;
+constexpr size_t kLinhasSecretas = std::size(kPalavrasSecretas);
+template <>
+struct PalavraSecretaMalEscrita<kLinhasSecretas> {};
+template <>
+struct PalavraSecretaRepetida<kLinhasSecretas> {};
+
+consteval bool BemEscrita(std::string_view pPalavra, bool pVazia) {
+  if (pPalavra.empty()) return pVazia;
+  if (pPalavra.size() < 2) return false;
+  for (const char c : pPalavra)
+    if (c < 'a' || c > 'z') return false;
+  return true;
+}
+
+consteval size_t PrimeiraMalEscrita() {
+  for (size_t i = 0; i < kLinhasSecretas; ++i)
+    if (!BemEscrita(kPalavrasSecretas[i].Primeira, false) ||
+        !BemEscrita(kPalavrasSecretas[i].Segunda, true))
+      return i;
+  return kLinhasSecretas;
+}
+
+consteval size_t PrimeiraRepetida() {
+  for (size_t i = 0; i < kLinhasSecretas; ++i)
+    for (size_t j = 0; j < i; ++j)
+      if (kPalavrasSecretas[i].Primeira == kPalavrasSecretas[j].Primeira &&
+          kPalavrasSecretas[i].Segunda == kPalavrasSecretas[j].Segunda)
+        return i;
+  return kLinhasSecretas;
+}
+
+static_assert(PrimeiraMalEscrita() == kLinhasSecretas,
+              "kPalavrasSecretas: a word is not two letters or more of a to z (see "
+              "PalavraSecretaMalEscrita<row> below)");
+static_assert(sizeof(PalavraSecretaMalEscrita<PrimeiraMalEscrita()>) > 0);
+static_assert(PrimeiraRepetida() == kLinhasSecretas,
+              "kPalavrasSecretas: a row is written twice (see PalavraSecretaRepetida<row> below)");
+static_assert(sizeof(PalavraSecretaRepetida<PrimeiraRepetida()>) > 0);
 
 // Reads word parts one by one and tells whether a secret word was among them.
 // A name's parts must be the whole name for kInteiro words; a text's parts
