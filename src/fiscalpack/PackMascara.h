@@ -13,10 +13,15 @@
 // holds such a name. Text that carries a document of its own (escaped XML in
 // a SOAP element, JSON in a string, a form value) is read as that document,
 // down to kAninhamentoMascara documents deep; a document carried deeper is
-// hidden whole. Plain text carried in a document is shown, unless it mentions
-// a secret name ("senha: x"): then it is hidden whole, but for one bare name
-// ("password" as a grant type). A carried text that starts as a document
-// ("{", "[", "<" and a name) and does not read withholds the whole body.
+// hidden whole. A carried text is text already: it is read as written, never
+// decoded again by a guess from its bytes. One that holds a zero byte is
+// hidden whole; one that a decoding changed (a multipart part in the charset
+// it declares, a value of 8-bit text that is no UTF-8) is shown only as the
+// document it reads as, and hidden whole when it is plain text. Plain text
+// carried as written is shown, unless it mentions a secret name ("senha: x"):
+// then it is hidden whole, but for one bare name ("password" as a grant
+// type). A carried text that starts as a document ("{", "[", "<" and a name)
+// and does not read withholds the whole body.
 //
 // One reader a file: the decoding (PackMascaraDecodifica), the recognition of
 // a document and the rule for carried text (PackMascaraDocumento), the JSON,
@@ -44,9 +49,12 @@ constexpr size_t kCorpoNoLog = 64 * 1024;
 
 // The request body `pCorpo` (bytes as sent) with its secrets masked, read by
 // its structure. The bytes are decoded first: a UTF-8 byte-order mark; UTF-16
-// by its mark, by the charset of `pContentType` or by its zero bytes; the
-// charset of `pContentType` (UTF-8, US-ASCII, ISO-8859-1, Windows-1252,
-// UTF-16); else UTF-8 when they read as such, Windows-1252 otherwise. Blanks
+// by its mark, by the charset of `pContentType` or by its zero bytes (then one
+// in every character); the charset of `pContentType` (UTF-8, US-ASCII,
+// ISO-8859-1, Windows-1252, UTF-16); else UTF-8 when they read as such,
+// Windows-1252 otherwise. A body declared multipart, without a mark or a
+// charset other than UTF-8, is left as bytes: each part is decoded by its own
+// charset. Blanks
 // around the document (no-break spaces, form feeds and the like included) are
 // kept as they are. Then, by the first character that is not blank:
 // - "{" or "[": JSON as RFC 8259 has it (no comments, no unquoted or
