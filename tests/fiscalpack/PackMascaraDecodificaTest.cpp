@@ -80,6 +80,8 @@ TEST(OcultaSegredos, BytesAreDecodedBeforeTheDocumentIsRecognised) {
        std::string("<Envio><Senha>") + S + "</Senha><Obs>" + std::string("a\0=\0b\0", 6) +
            "</Obs></Envio>",
        std::nullopt, "texto com bytes nulos que não é UTF-16"},
+      {"a character of two bytes, neither zero, after characters in step",
+       std::string("a\0=\0xy", 6), std::nullopt, "texto com bytes nulos que não é UTF-16"},
       {"and big-endian",
        std::string("<Envio><Senha>") + S + "</Senha><Obs>" + std::string("\0a\0=\0b", 6) +
            "</Obs></Envio>",
