@@ -151,8 +151,8 @@ class Gerador {
                                                 "utf-8"};
         const std::string charset = Um(kCharsets);
         tipo = "text/plain; charset=" + charset;
-        // Declared rightly, or the bytes left as they were (the issue of a
-        // writer that names one charset and writes another).
+        // Declared rightly, or the bytes left as they were, as a writer does
+        // that names one charset and writes another.
         if (Chance(70) && charset.starts_with("utf-16") && Utf8(conteudo))
           conteudo = EmUtf16(conteudo, false, charset == "utf-16" && Chance(50));
         if (Chance(70) && charset.starts_with("UTF-16LE") && Utf8(conteudo))
