@@ -371,7 +371,7 @@ class TLeitorXML {
     return {inicio, mPos};
   }
 
-  // A processing instruction at "<?", kept as written.
+  // A processing instruction at "<?": where it starts and ends.
   std::pair<size_t, size_t> Instrucao() {
     const size_t inicio = mPos;
     mPos += 2;
@@ -384,6 +384,13 @@ class TLeitorXML {
     return {inicio, mPos};
   }
 
+  // The PI that starts at `pInicio` as it is written back: its target, as an
+  // element's name is, and never its data, which is free text like a comment's.
+  std::string InstrucaoOculta(size_t pInicio) const {
+    const size_t alvo = pInicio + 2;
+    return "<?" + std::string(mTexto.substr(alvo, FimDoNome(alvo) - alvo)) + " ***?>";
+  }
+
   // A comment, a PI or blanks outside the root element; false when none.
   bool Diverso() {
     if (PulaBrancos() > 0) return true;
@@ -393,7 +400,8 @@ class TLeitorXML {
       return true;
     }
     if (Em("<?")) {
-      Instrucao();
+      const auto [inicio, fim] = Instrucao();
+      Substitui(inicio, fim, InstrucaoOculta(inicio));
       return true;
     }
     return false;
@@ -435,7 +443,10 @@ class TLeitorXML {
         EsperaBrancos();
         Literal("XML com DOCTYPE malformado");
       }
-      PulaBrancos();
+      // What an external subset declares is not read here, and its attribute
+      // defaults would change what the elements say (a name attribute given
+      // to every <add>); its address may carry a user and password.
+      Falha("XML com DTD externa, que não é lida");
     }
     if (Atual() == '[') {
       size_t antes = mPos;
@@ -453,7 +464,8 @@ class TLeitorXML {
   }
 
   // Read only to find where it ends: declarations (their quoted literals may
-  // hold "]" or ">"), comments, PIs and parameter entity references.
+  // hold "]" or ">"), comments and PIs. A parameter entity reference could
+  // declare anything, attribute defaults included: it is not read.
   void SubconjuntoInterno() {
     while (true) {
       PulaBrancos();
@@ -466,26 +478,36 @@ class TLeitorXML {
       } else if (Em("<?")) {
         Instrucao();
       } else if (Em("<!")) {
-        mPos += 2;
-        Nome();
-        while (Atual() != '>') {
-          const char c = mTexto[mPos++];
-          if (c == '"' || c == '\'') {
-            while (Atual() != c) ++mPos;
-            ++mPos;
-          } else if (c == '<') {
-            Falha("XML com DOCTYPE malformado");
-          }
-        }
-        ++mPos;
+        DeclaracaoDeMarcacao();
       } else if (Atual() == '%') {
-        ++mPos;
-        Nome();
-        Espera(';', "XML com DOCTYPE malformado");
+        Falha("XML com referência a entidade de parâmetro no DOCTYPE");
       } else {
         Falha("XML com DOCTYPE malformado");
       }
     }
+  }
+
+  // A declaration of the internal subset. An attribute default (a literal in
+  // an ATTLIST) gives elements attributes they do not show, <add value="x"/>
+  // a key="Password": the document is not what it seems, and is withheld.
+  void DeclaracaoDeMarcacao() {
+    mPos += 2;
+    const std::string_view tipo = Nome();
+    if (tipo != "ELEMENT" && tipo != "ATTLIST" && tipo != "ENTITY" && tipo != "NOTATION")
+      Falha("XML com DOCTYPE malformado");
+    while (Atual() != '>') {
+      const char c = mTexto[mPos++];
+      if (c == '"' || c == '\'') {
+        if (tipo == "ATTLIST") Falha("XML com valor padrão de atributo declarado no DOCTYPE");
+        while (Atual() != c) ++mPos;
+        ++mPos;
+      } else if (c == '<') {
+        Falha("XML com DOCTYPE malformado");
+      } else if (c == '%' && FimDoNome(mPos) > mPos) {
+        Falha("XML com referência a entidade de parâmetro no DOCTYPE");
+      }
+    }
+    ++mPos;
   }
 
   void Conteudo() {
@@ -690,12 +712,19 @@ class TLeitorXML {
       }
       texto = buffer;
     }
-    if (const auto novo = Aninhado(texto)) {
+    if (const auto novo = Aninhado(texto))
       Substitui(mPecas.front().Inicio, mPecas.back().Fim, Reescrito(*novo));
-      return;
-    }
-    for (const TPeca& peca : mPecas)
+    else
+      OcultaMarcas();
+  }
+
+  // The comments and PIs of a run whose text stays as written.
+  void OcultaMarcas() {
+    for (const TPeca& peca : mPecas) {
       if (peca.Tipo == TPeca::Comentario) Substitui(peca.Inicio, peca.Fim, kComentarioOculto);
+      if (peca.Tipo == TPeca::Instrucao)
+        Substitui(peca.Inicio, peca.Fim, InstrucaoOculta(peca.Inicio));
+    }
   }
 
   // A run whose text changed: one CDATA section stays one; anything else is
@@ -705,8 +734,7 @@ class TLeitorXML {
     std::string result = EscapadoTexto(pNovo);
     for (const TPeca& peca : mPecas) {
       if (peca.Tipo == TPeca::Comentario) result += kComentarioOculto;
-      if (peca.Tipo == TPeca::Instrucao)
-        result += mTexto.substr(peca.Inicio, peca.Fim - peca.Inicio);
+      if (peca.Tipo == TPeca::Instrucao) result += InstrucaoOculta(peca.Inicio);
     }
     return result;
   }

@@ -41,11 +41,13 @@ struct TRegrasXML {
 // become "***", as do every other attribute's value and the content of an
 // element whose name attribute names a secret; other text goes through
 // `pRegras.Aninhado` at level `pNivel` + 1. The text is kept as written but
-// for what is masked, a DTD internal subset (dropped) and comments (written
-// "<!--***-->"). Withheld when it is not well-formed, refers to an entity
-// other than the five predefined ones and character references, is deeper
-// than 256 elements, or a nested text is withheld. Time and memory linear in
-// the size of `pTexto`, plus what `Aninhado` spends.
+// for what is masked, a DTD internal subset (dropped), comments (written
+// "<!--***-->") and processing instructions (their target kept: "<?p ***?>").
+// Withheld when it is not well-formed, refers to an entity other than the five
+// predefined ones and character references, names an external DTD, declares
+// an attribute default or refers to a parameter entity in its internal subset,
+// is deeper than 256 elements, or a nested text is withheld. Time and memory
+// linear in the size of `pTexto`, plus what `Aninhado` spends.
 TMascara OcultaXML(std::string_view pTexto, int pNivel, const TRegrasXML& pRegras);
 
 }  // namespace marvex

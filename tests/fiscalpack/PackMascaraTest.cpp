@@ -303,7 +303,7 @@ TEST(OcultaSegredos, BytesAreDecodedBeforeTheDocumentIsRecognised) {
        "XML na codificação \"UTF-7\", que não é lida"},
       {"an encoding named by a root's attribute or a PI's is no declaration's",
        "<?xml-x encoding='UTF-7'?><dado encoding='UTF-7'><Senha>" + S + "</Senha></dado>",
-       "<?xml-x encoding='UTF-7'?><dado encoding='UTF-7'><Senha>***</Senha></dado>"},
+       "<?xml-x ***?><dado encoding='UTF-7'><Senha>***</Senha></dado>"},
       {"an encoding between blanks and single quotes",
        "<?xml version='1.0' encoding = 'UTF-7'?><a>" + S + "</a>", std::nullopt,
        "XML na codificação \"UTF-7\", que não é lida"},
@@ -385,9 +385,10 @@ TEST(OcultaSegredos, XMLHidesSecretsWhereverTheDocumentHoldsThem) {
       {"a secret element in a comment", "<a><!-- <Senha>" + S + "</Senha> --><b>1</b></a>",
        "<a><!--***--><b>1</b></a>"},
       {"an internal subset that holds the secret",
-       "<!DOCTYPE a [<!ENTITY e \"" + S + "\"><!ATTLIST a senha CDATA \"" + S +
-           "\">]><a><b>1</b></a>",
-       "<!DOCTYPE a><a><b>1</b></a>"},
+       "<!DOCTYPE a [<!ENTITY e \"" + S + "\">]><a><b>1</b></a>", "<!DOCTYPE a><a><b>1</b></a>"},
+      {"an attribute default in the internal subset",
+       "<!DOCTYPE a [<!ATTLIST a senha CDATA \"" + S + "\">]><a><b>1</b></a>", std::nullopt,
+       "XML com valor padrão de atributo declarado no DOCTYPE"},
       {"an undefined entity", "<a><Senha>x&e;" + S + "</Senha><b>&e;" + S + "</b></a>",
        std::nullopt, "XML com entidade não definida"},
       {"with the mark of Windows tools", "\xEF\xBB\xBF<Login><Senha>" + S + "</Senha></Login>",
@@ -400,7 +401,7 @@ TEST(OcultaSegredos, XMLHidesSecretsWhereverTheDocumentHoldsThem) {
        std::nullopt, "XML com entidade não definida"},
       {"an external DTD",
        "<!DOCTYPE r SYSTEM \"http://127.0.0.1:1/r.dtd\"><r><senha>" + S + "</senha></r>",
-       "<!DOCTYPE r SYSTEM \"http://127.0.0.1:1/r.dtd\"><r><senha>***</senha></r>"},
+       std::nullopt, "XML com DTD externa, que não é lida"},
   };
   // Whatever it reads or refuses, the masking writes nothing to standard error.
   ::testing::internal::CaptureStderr();

@@ -127,7 +127,7 @@ TEST(OcultaXML, DocumentsCarriedInTextCDATAAndAttributesAreMaskedAndWrittenBack)
        "<corpo>usuario=u&amp;senha=***</corpo>"},
       {"text split by a comment and a PI: they follow the text",
        "<corpo>usuario=u&amp;<!-- c -->senha=x<?p?></corpo>",
-       "<corpo>usuario=u&amp;senha=***<!--***--><?p?></corpo>"},
+       "<corpo>usuario=u&amp;senha=***<!--***--><?p ***?></corpo>"},
       {"JSON in an attribute", R"(<Envio dados="{&quot;senha&quot;:&quot;x&quot;}"/>)",
        R"(<Envio dados="{&quot;senha&quot;:&quot;***&quot;}"/>)"},
       {"JSON in a single-quoted attribute", R"(<Envio dados='{"senha":"x"}'/>)",
@@ -145,34 +145,34 @@ TEST(OcultaXML, DocumentsCarriedInTextCDATAAndAttributesAreMaskedAndWrittenBack)
   for (const Caso& caso : casos) Confere(caso);
 }
 
-TEST(OcultaXML, CommentsAndTheInternalSubsetAreNeverShownTheRestIsKeptAsWritten) {
+TEST(OcultaXML, CommentsPIsAndTheInternalSubsetAreNeverShownTheRestIsKeptAsWritten) {
   const Caso casos[] = {
       {"a secret element inside a comment", "<a><!-- <senha>x</senha> --><b>1</b></a>",
        "<a><!--***--><b>1</b></a>"},
       {"comments around the root", "<!-- senha x -->\n<a/><!---->", "<!--***-->\n<a/><!--***-->"},
       {"an ENTITY holding the secret", "<!DOCTYPE r [<!ENTITY s \"segredo\">]><r><a>1</a></r>",
        "<!DOCTYPE r><r><a>1</a></r>"},
-      {"an ATTLIST default holding the secret, \"]\" and \">\" in the subset",
-       "<!DOCTYPE r SYSTEM \"r.dtd\" [\n<!ATTLIST r senha CDATA \"s]>\">\n<!-- ]> -->\n"
-       "<?p ]>?>%pe;]>\n<r/>",
-       "<!DOCTYPE r SYSTEM \"r.dtd\">\n<r/>"},
+      {"attribute lists without a default, a parameter entity declared, \"]>\" in the subset",
+       "<!DOCTYPE r [\n<!ELEMENT r (a|b)*><!ATTLIST r t (x|y) #IMPLIED n NMTOKEN #REQUIRED>\n"
+       "<!ENTITY % pe \"s]>\"><!NOTATION n SYSTEM 'n]>'>\n<!-- ]> -->\n<?p ]>?>]>\n<r/>",
+       "<!DOCTYPE r>\n<r/>"},
       {"blanks between the internal subset and >", "<!DOCTYPE r [<!ENTITY e 'x'>] >\n<r/>",
        "<!DOCTYPE r>\n<r/>"},
-      {"an external DTD", "<!DOCTYPE r PUBLIC \"-//x//y\" 'r.dtd'><r/>",
-       "<!DOCTYPE r PUBLIC \"-//x//y\" 'r.dtd'><r/>"},
       {"declaration, PIs, references, blanks and line ends",
        "\r\n<?xml version=\"1.0\" encoding='ISO-8859-1' standalone=\"no\" ?>\r\n"
        "<?pi x?><a  b='&#x41;&#65;&lt;'\r\n c=\"\">ação&#233;&amp;<?p senha?>\r\n<c/> </a >\n",
        "\r\n<?xml version=\"1.0\" encoding='ISO-8859-1' standalone=\"no\" ?>\r\n"
-       "<?pi x?><a  b='&#x41;&#65;&lt;'\r\n c=\"\">ação&#233;&amp;<?p senha?>\r\n<c/> </a >\n"},
+       "<?pi ***?><a  b='&#x41;&#65;&lt;'\r\n c=\"\">ação&#233;&amp;<?p ***?>\r\n<c/> </a >\n"},
       {"a declaration of its version alone, blanks around =", "<?xml version = '1.0'?><a/>",
        "<?xml version = '1.0'?><a/>"},
       {"version and standalone, without encoding", "<?xml version='1.0' standalone='yes'?><a/>",
        "<?xml version='1.0' standalone='yes'?><a/>"},
       {"PIs whose target only starts as xml, or has three letters",
        "<?xml-stylesheet href='a.xsl'?><a><?php x?></a>",
-       "<?xml-stylesheet href='a.xsl'?><a><?php x?></a>"},
-      {"a line break after a PI before the root", "<?p?>\n<a/>", "<?p?>\n<a/>"},
+       "<?xml-stylesheet ***?><a><?php ***?></a>"},
+      {"a line break after a PI before the root", "<?p?>\n<a/>", "<?p ***?>\n<a/>"},
+      {"PIs around the root, with what they carry", "<?cfg senha=x?>\n<a/><?fim token?>",
+       "<?cfg ***?>\n<a/><?fim ***?>"},
       {"an empty CDATA section, blanks around an attribute's =", "<a b = '1'><![CDATA[]]></a>",
        "<a b = '1'><![CDATA[]]></a>"},
       {"17 attributes",
@@ -195,6 +195,9 @@ TEST(OcultaXML, WhatDoesNotReadAsOneWholeDocumentIsWithheld) {
   const std::string depois = "XML com conteúdo após o elemento raiz";
   const std::string nome = "XML com nome inválido";
   const std::string caractere = "XML com caractere inválido ou fora do UTF-8";
+  const std::string externa = "XML com DTD externa, que não é lida";
+  const std::string padrao = "XML com valor padrão de atributo declarado no DOCTYPE";
+  const std::string parametro = "XML com referência a entidade de parâmetro no DOCTYPE";
   std::string dezessete = "<r";
   for (char c = 'a'; c < 'a' + 17; ++c) dezessete += std::string(" ") + c + "=\"\"";
   const Caso casos[] = {
@@ -270,6 +273,34 @@ TEST(OcultaXML, WhatDoesNotReadAsOneWholeDocumentIsWithheld) {
        {},
        "XML com DOCTYPE malformado"},
       {"a repeated attribute among 17", dezessete + " a=\"\"/>", {}, "XML com atributo repetido"},
+      {"an external DTD by its system identifier",
+       "<!DOCTYPE r SYSTEM \"https://u:x@h/r.dtd\"><r/>",
+       {},
+       externa},
+      {"an external DTD by its public identifier, an internal subset too",
+       "<!DOCTYPE r PUBLIC \"-//x//y\" 'r.dtd' [<!ELEMENT r EMPTY>]><r/>",
+       {},
+       externa},
+      {"an attribute default",
+       "<!DOCTYPE r [<!ATTLIST add key CDATA \"Password\">]><r><add value=\"x\"/></r>",
+       {},
+       padrao},
+      {"a fixed attribute value",
+       "<!DOCTYPE r [<!ATTLIST add key CDATA #FIXED 'x'>]><r/>",
+       {},
+       padrao},
+      {"a parameter entity reference",
+       "<!DOCTYPE r [<!ENTITY % d \"<!ATTLIST add key CDATA 'Password'>\"> %d;]><r/>",
+       {},
+       parametro},
+      {"a parameter entity reference in a declaration",
+       "<!DOCTYPE r [<!ATTLIST add %d;>]><r/>",
+       {},
+       parametro},
+      {"a declaration the internal subset does not have",
+       "<!DOCTYPE r [<!attlist add key CDATA 'Password'>]><r/>",
+       {},
+       "XML com DOCTYPE malformado"},
       {"a declaration without its version",
        "<?xml encoding=\"UTF-8\"?><a/>",
        {},
@@ -468,6 +499,7 @@ TEST(OcultaXML, AnyShapeOfFourMebibytesIsReadInLinearTime) {
       {"deep nesting", ate("", "<a>", ""), false},
       {"many siblings", ate("<r>", "<a b='1'>x</a>", "</r>"), true},
       {"many comments", ate("<r>", "<!---->", "</r>"), true},
+      {"many PIs", ate("<r>", "<?p x?>", "</r>"), true},
       {"a huge text node", ate("<r>", "texto &amp; ", "</r>"), true},
       {"a huge secret", ate("<senha>", "<a>x</a>", "</senha>"), true},
       {"entity references in a secret attribute",
