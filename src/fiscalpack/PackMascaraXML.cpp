@@ -18,12 +18,17 @@ constexpr std::string_view kOculto = "***";
 constexpr std::string_view kComentarioOculto = "<!--***-->";
 constexpr size_t kProfundidadeMaxima = 256;
 
-// Attributes that give the name of what an element carries, as name and value
-// pairs are written in configuration files and forms sent as XML:
-// <add key="Password" value="x"/>, <param name="senha">x</param>,
-// <campo nome="senha" valor="x"/>, <input id="password" value="x"/>.
-constexpr std::array<std::string_view, 9> kAtributosDeNome{
-    "name", "nome", "key", "chave", "campo", "field", "id", "param", "parametro",
+// Attributes and child elements that give the name of what an element
+// carries, as name and value pairs are written in configuration files, forms
+// and calls sent as XML: <add key="Password" value="x"/>,
+// <param name="senha">x</param>, <input id="password" value="x"/>,
+// <member><name>password</name><value>x</value></member>,
+// <Parametro><Nome>Senha</Nome><Valor>x</Valor></Parametro>.
+// The names of a pair's field in JSON, and "id".
+constexpr std::array<std::string_view, 18> kNomesDeCampo{
+    "name",        "nome",     "key",       "chave",     "campo",    "field",
+    "id",          "param",    "parametro", "parameter", "atributo", "attribute",
+    "propriedade", "property", "variavel",  "variable",  "label",    "rotulo",
 };
 
 // A tag with up to this many attributes is checked for a repeated name pair by
@@ -113,8 +118,8 @@ std::string_view NomeLocal(std::string_view pNome) {
   return doisPontos == std::string_view::npos ? pNome : pNome.substr(doisPontos + 1);
 }
 
-bool AtributoDeNome(std::string_view pNome) {
-  return std::any_of(kAtributosDeNome.begin(), kAtributosDeNome.end(), [&](std::string_view n) {
+bool NomeDeCampo(std::string_view pNome) {
+  return std::any_of(kNomesDeCampo.begin(), kNomesDeCampo.end(), [&](std::string_view n) {
     return std::equal(n.begin(), n.end(), pNome.begin(), pNome.end(), [](char a, char b) {
       return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
     });
@@ -197,39 +202,62 @@ struct TPeca {
   size_t Fim;
 };
 
+// The name and value pairs written as elements, by the place of their start
+// tags among the document's: found by a first reading, since the name may
+// come after the value (<entry><value>x</value><key>password</key></entry>).
+struct TPares {
+  std::vector<bool> Par;   // an element with a child that names a secret
+  std::vector<bool> Nome;  // that child, the one of its pair left as written
+};
+
+// An open element.
+struct TElemento {
+  std::string_view Nome;
+  size_t Ordinal;  // the place of its start tag among the document's
+  size_t Filhos = 0;
+  bool Par = false;  // its other children are a secret's value
+  // What the first reading learns of it.
+  bool DeNome = false;        // its name is that of a pair's field
+  bool TemTexto = false;      // it holds text that is not blank
+  bool TextoSecreto = false;  // its text names a secret
+  bool FilhoGuarda = false;   // its last child holds the name of a secret
+};
+
+// One reading of the document. The first (no pairs given) checks it and finds
+// its name and value pairs; the second, given them, writes it masked.
 class TLeitorXML {
  public:
-  TLeitorXML(std::string_view pTexto, int pNivel, const TRegrasXML& pRegras)
-      : mTexto(pTexto), mNivel(pNivel), mRegras(pRegras) {}
+  TLeitorXML(std::string_view pTexto, int pNivel, const TRegrasXML& pRegras, const TPares* pPares)
+      : mTexto(pTexto), mNivel(pNivel), mRegras(pRegras), mPares(pPares) {}
 
-  TMascara Le() {
-    if (!TextoValido(mTexto))
-      return TMascara::Retido("XML com caractere inválido ou fora do UTF-8");
-    try {
-      mSaida.reserve(mTexto.size());
-      Prologo();
-      EtiquetaInicial();
-      Conteudo();
-      while (Diverso()) {
-      }
-      if (!NoFim()) Falha("XML com conteúdo após o elemento raiz");
-    } catch (const EIlegivel& erro) {
-      // The document is withheld whole; the reason names no part of its text.
-      return TMascara::Retido(erro.Motivo);
+  // Reads the whole document; raises EIlegivel when it does not read.
+  void Le() {
+    if (mPares != nullptr) mSaida.reserve(mTexto.size());
+    Prologo();
+    EtiquetaInicial();
+    Conteudo();
+    while (Diverso()) {
     }
+    if (!NoFim()) Falha("XML com conteúdo após o elemento raiz");
     Copia(mTexto.size());
-    return TMascara::Mostrado(std::move(mSaida));
   }
 
+  TPares& Pares() { return mLevantados; }
+  std::string& Saida() { return mSaida; }
+
  private:
+  bool Levantando() const { return mPares == nullptr; }
+
   // --- Output: the input copied by spans, with what is masked replaced ------
 
   void Copia(size_t pAte) {
+    if (Levantando()) return;
     mSaida.append(mTexto, mCopiado, pAte - mCopiado);
     mCopiado = pAte;
   }
 
   void Substitui(size_t pInicio, size_t pFim, std::string_view pNovo) {
+    if (Levantando()) return;
     Copia(pInicio);
     mSaida += pNovo;
     mCopiado = pFim;
@@ -456,7 +484,7 @@ class TLeitorXML {
       PulaBrancos();
       Espera('>', "XML com DOCTYPE malformado");
       Copia(antes);
-      mSaida += '>';
+      if (!Levantando()) mSaida += '>';
       mCopiado = mPos;
       return;
     }
@@ -532,6 +560,7 @@ class TLeitorXML {
         Falha("XML com marcação malformada");
       } else {
         FechaTexto();
+        AntesDoFilho();
         EtiquetaInicial();
       }
     }
@@ -573,9 +602,22 @@ class TLeitorXML {
     }
     SemRepeticao();
     if (mPilha.size() + 1 > kProfundidadeMaxima) Falha("XML com mais de 256 níveis de elementos");
-    const bool ocultaConteudo = mNivelOculto == 0 && MascaraEtiqueta(nome);
+    TElemento elemento{nome, mOrdinal++};
+    bool ocultaConteudo = false;
+    if (Levantando()) {
+      mLevantados.Par.push_back(false);
+      mLevantados.Nome.push_back(false);
+      elemento.DeNome = NomeDeCampo(NomeLocal(nome));
+    } else if (mNivelOculto == 0) {
+      // The value of a pair: every child of its element but the one that
+      // names it, and every attribute of that element and of those children.
+      const bool valor = !mPilha.empty() && mPilha.back().Par && !mPares->Nome[elemento.Ordinal];
+      elemento.Par = mPares->Par[elemento.Ordinal];
+      ocultaConteudo = MascaraEtiqueta(nome, valor || elemento.Par) || valor;
+    }
     if (vazio) return;
-    mPilha.push_back(nome);
+    mNomesAbertos += elemento.DeNome ? 1 : 0;
+    mPilha.push_back(elemento);
     if (ocultaConteudo) {
       mNivelOculto = mPilha.size();
       mInicioOculto = mPos;
@@ -610,20 +652,21 @@ class TLeitorXML {
       if (!nomes.insert(atributo.Nome).second) repetido();
   }
 
-  // Masks the attributes of a start tag just read; whether the element's
-  // content is to be hidden (its name, or a name attribute's value, is secret).
-  bool MascaraEtiqueta(std::string_view pNome) {
+  // Masks the attributes of a start tag just read, every value when `pTodos`;
+  // whether the element's content is to be hidden (its name, or a name
+  // attribute's value, is secret).
+  bool MascaraEtiqueta(std::string_view pNome, bool pTodos) {
     std::string lido;
     const TAtributo* nomeador = nullptr;
     for (const TAtributo& atributo : mAtributos) {
-      if (AtributoDeNome(NomeLocal(atributo.Nome)) &&
+      if (NomeDeCampo(NomeLocal(atributo.Nome)) &&
           mRegras.NomeSecreto(Aparado(Lido(atributo.Inicio, atributo.Fim, true, lido)))) {
         nomeador = &atributo;
         break;
       }
     }
     for (const TAtributo& atributo : mAtributos) {
-      if (mRegras.NomeSecreto(NomeLocal(atributo.Nome)) ||
+      if (pTodos || mRegras.NomeSecreto(NomeLocal(atributo.Nome)) ||
           (nomeador != nullptr && &atributo != nomeador)) {
         if (atributo.Fim > atributo.Inicio) Substitui(atributo.Inicio, atributo.Fim, kOculto);
       } else if (&atributo != nomeador) {
@@ -642,13 +685,46 @@ class TLeitorXML {
     const std::string_view nome = Nome();
     PulaBrancos();
     Espera('>', "XML com etiqueta de fechamento malformada");
-    if (nome != mPilha.back())
+    if (nome != mPilha.back().Nome)
       Falha("XML com etiqueta de fechamento que não é a do elemento aberto");
     if (mNivelOculto == mPilha.size()) {
       if (inicio > mInicioOculto) Substitui(mInicioOculto, inicio, kOculto);
       mNivelOculto = 0;
     }
+    const TElemento elemento = mPilha.back();
     mPilha.pop_back();
+    if (Levantando()) Levantado(elemento);
+  }
+
+  // --- Pairs written as elements (the first reading) ------------------------
+
+  // An element just closed: whether it holds the name of a secret, as text
+  // alone (references read, blanks around it) or through an only child
+  // (<key><string>password</string></key>), and so whether its parent is a pair.
+  void Levantado(const TElemento& pElemento) {
+    if (pElemento.Par) mLevantados.Par[pElemento.Ordinal] = true;
+    mNomesAbertos -= pElemento.DeNome ? 1 : 0;
+    if (mPilha.empty()) return;
+    TElemento& pai = mPilha.back();
+    pai.FilhoGuarda = pElemento.Filhos == 0
+                          ? pElemento.TextoSecreto
+                          : pElemento.Filhos == 1 && !pElemento.TemTexto && pElemento.FilhoGuarda;
+    if (pai.FilhoGuarda && pElemento.DeNome && !pai.Par) {
+      pai.Par = true;
+      mLevantados.Nome[pElemento.Ordinal] = true;
+    }
+  }
+
+  // A run of text: only inside the field of a pair (or what it wraps) does
+  // its text matter to the first reading.
+  void LevantaTexto() {
+    if (mNomesAbertos == 0) return;
+    std::string buffer;
+    const std::string_view texto = TextoDaCorrida(buffer);
+    if (SoBrancos(texto)) return;
+    TElemento& elemento = mPilha.back();
+    elemento.TemTexto = true;
+    elemento.TextoSecreto = elemento.Filhos == 0 && mRegras.NomeSecreto(Aparado(texto));
   }
 
   // --- Text -----------------------------------------------------------------
@@ -682,6 +758,18 @@ class TLeitorXML {
     }
   }
 
+  // The text a reader takes from the run of pieces: its text and CDATA as one.
+  std::string_view TextoDaCorrida(std::string& pBuffer) const {
+    if (mPecas.size() == 1 && mPecas[0].Tipo == TPeca::Texto)
+      return Lido(mPecas[0].Inicio, mPecas[0].Fim, false, pBuffer);
+    for (const TPeca& peca : mPecas) {
+      if (peca.Tipo == TPeca::Texto) AcrescentaLido(peca.Inicio, peca.Fim, false, true, pBuffer);
+      if (peca.Tipo == TPeca::CDATA)
+        AcrescentaLido(peca.Inicio + 9, peca.Fim - 3, false, false, pBuffer);
+    }
+    return pBuffer;
+  }
+
   // Text that is no secret by its name through the rest of the masking: its
   // new form when that changed it, nothing when it stays as written.
   std::optional<std::string> Aninhado(std::string_view pTexto) const {
@@ -695,22 +783,23 @@ class TLeitorXML {
   // Masks the run of pieces between two tags, unless inside hidden content.
   void FechaTexto() {
     if (mPecas.empty()) return;
-    if (mNivelOculto == 0) MascaraTexto();
+    if (Levantando())
+      LevantaTexto();
+    else if (mNivelOculto == 0)
+      MascaraTexto();
     mPecas.clear();
   }
 
   void MascaraTexto() {
+    const TElemento& elemento = mPilha.back();
     std::string buffer;
-    std::string_view texto;
-    if (mPecas.size() == 1 && mPecas[0].Tipo == TPeca::Texto) {
-      texto = Lido(mPecas[0].Inicio, mPecas[0].Fim, false, buffer);
-    } else {
-      for (const TPeca& peca : mPecas) {
-        if (peca.Tipo == TPeca::Texto) AcrescentaLido(peca.Inicio, peca.Fim, false, true, buffer);
-        if (peca.Tipo == TPeca::CDATA)
-          AcrescentaLido(peca.Inicio + 9, peca.Fim - 3, false, false, buffer);
-      }
-      texto = buffer;
+    const std::string_view texto = TextoDaCorrida(buffer);
+    if (elemento.Par) {
+      if (SoBrancos(texto))
+        OcultaMarcas();
+      else
+        Substitui(mPecas.front().Inicio, mPecas.back().Fim, kOculto);
+      return;
     }
     if (const auto novo = Aninhado(texto))
       Substitui(mPecas.front().Inicio, mPecas.back().Fim, Reescrito(*novo));
@@ -739,14 +828,25 @@ class TLeitorXML {
     return result;
   }
 
+  // A child element starts in the open element.
+  void AntesDoFilho() {
+    TElemento& pai = mPilha.back();
+    ++pai.Filhos;
+    pai.FilhoGuarda = false;
+  }
+
   const std::string_view mTexto;
   const int mNivel;
   const TRegrasXML& mRegras;
+  const TPares* const mPares;  // the pairs found; nothing in the first reading
+  TPares mLevantados;          // the first reading's finds
   size_t mPos = 0;
   std::string mSaida;
-  size_t mCopiado = 0;                   // the input up to here is in mSaida
-  std::vector<std::string_view> mPilha;  // the names of the open elements
-  size_t mNivelOculto = 0;               // depth of the element whose content is hidden; 0: none
+  size_t mCopiado = 0;  // the input up to here is in mSaida
+  std::vector<TElemento> mPilha;
+  size_t mOrdinal = 0;       // start tags read
+  size_t mNomesAbertos = 0;  // open elements named as a pair's field
+  size_t mNivelOculto = 0;   // depth of the element whose content is hidden; 0: none
   size_t mInicioOculto = 0;
   std::vector<TPeca> mPecas;
   std::vector<TAtributo> mAtributos;
@@ -755,7 +855,17 @@ class TLeitorXML {
 }  // namespace
 
 TMascara OcultaXML(std::string_view pTexto, int pNivel, const TRegrasXML& pRegras) {
-  return TLeitorXML(pTexto, pNivel, pRegras).Le();
+  if (!TextoValido(pTexto)) return TMascara::Retido("XML com caractere inválido ou fora do UTF-8");
+  try {
+    TLeitorXML levantamento(pTexto, pNivel, pRegras, nullptr);
+    levantamento.Le();
+    TLeitorXML leitor(pTexto, pNivel, pRegras, &levantamento.Pares());
+    leitor.Le();
+    return TMascara::Mostrado(std::move(leitor.Saida()));
+  } catch (const EIlegivel& erro) {
+    // The document is withheld whole; the reason names no part of its text.
+    return TMascara::Retido(erro.Motivo);
+  }
 }
 
 }  // namespace marvex

@@ -105,6 +105,43 @@ TEST(OcultaXML, SecretElementsAttributesAndNamedValuesBecomeStars) {
        R"(<add key="usuario" value="u"><v>1</v></add>)"},
       {"only name attributes name what an element holds", R"(<a token="senha" b="1">x</a>)",
        R"(<a token="***" b="1">x</a>)"},
+      {"a name attribute of the JSON form's pairs", R"(<x label="Senha" valor="x"/>)",
+       R"(<x label="Senha" valor="***"/>)"},
+      {"XML-RPC members: the one that names a secret",
+       "<struct><member><name>password</name><value><string>x</string></value></member>"
+       "<member><name>usuario</name><value><string>u</string></value></member></struct>",
+       "<struct><member><name>password</name><value>***</value></member>"
+       "<member><name>usuario</name><value><string>u</string></value></member></struct>"},
+      {"name and value elements in capitals",
+       "<Parametro><Nome>Senha</Nome><Valor>x</Valor></Parametro>",
+       "<Parametro><Nome>Senha</Nome><Valor>***</Valor></Parametro>"},
+      {"the value before its name", "<entry><value>x</value><key>password</key></entry>",
+       "<entry><value>***</value><key>password</key></entry>"},
+      {"a name of references, CDATA and blanks, prefixed",
+       "<m:entry><m:key> pass&#119;<![CDATA[ord]]>\n</m:key><m:value>x</m:value></m:entry>",
+       "<m:entry><m:key> pass&#119;<![CDATA[ord]]>\n</m:key><m:value>***</m:value></m:entry>"},
+      {"a name in the only child of the field",
+       "<entry><key> <string>token</string> </key><value><string>x</string></value></entry>",
+       "<entry><key> <string>token</string> </key><value>***</value></entry>"},
+      {"every other child, its attributes and the pair's own, and the pair's text",
+       "<Parametro tipo='t'><Nome>Senha</Nome>x<Valor fmt=\"b\" v=\"x\">x</Valor><!-- c -->"
+       "<Obs/><Outro a='x'/></Parametro>",
+       "<Parametro tipo='***'><Nome>Senha</Nome>***<Valor fmt=\"***\" v=\"***\">***</Valor>"
+       "<!--***--><Obs/><Outro a='***'/></Parametro>"},
+      {"a second field that names a secret is a value too",
+       "<e><key>password</key><Property>token</Property><v>x</v></e>",
+       "<e><key>password</key><Property>***</Property><v>***</v></e>"},
+      {"a pair whose name is no secret", "<entry><key>usuario</key><value>u</value></entry>",
+       "<entry><key>usuario</key><value>u</value></entry>"},
+      {"a secret name in a child that names no field",
+       "<e><tipo>password</tipo><valor>u</valor></e>",
+       "<e><tipo>password</tipo><valor>u</valor></e>"},
+      {"a field names only its own element's children",
+       "<a><b><name>senha</name></b><value>u</value></a>",
+       "<a><b><name>senha</name></b><value>u</value></a>"},
+      {"a name split among two children of the field, or none in it",
+       "<e><key><a>pass</a><b>word</b></key><key/><key> </key><v>u</v></e>",
+       "<e><key><a>pass</a><b>word</b></key><key/><key> </key><v>u</v></e>"},
   };
   for (const Caso& caso : casos) Confere(caso);
 }
@@ -444,12 +481,13 @@ TEST(OcultaXML, TheRestOfTheMaskingSeesTextAsAReaderWouldOneLevelDown) {
   const std::string documento =
       "<a b='1&amp;2\r\n3\t&#10;4' c=' \r\n' senha='s'>\r\n"
       "x&lt;y\r\nz<![CDATA[&amp;\r]]><!-- c -->w<senha>s<b>t</b></senha> \r\n"
-      "<p name='senha' v='s'>t</p></a>";
+      "<p name='senha' v='s'>t</p><e><value>s</value><key>token</key></e></a>";
   const TMascara mascara = OcultaXML(documento, 3, regras);
   ASSERT_TRUE(mascara.Entendido) << mascara.Motivo;
   const std::vector<std::pair<std::string, int>> esperados{
       {"1&2 3 \n4", 4},
       {"\nx<y\nz&amp;\nw", 4},
+      {"token", 4},
   };
   EXPECT_EQ(vistos, esperados);
 }
@@ -500,6 +538,10 @@ TEST(OcultaXML, AnyShapeOfFourMebibytesIsReadInLinearTime) {
       {"many siblings", ate("<r>", "<a b='1'>x</a>", "</r>"), true},
       {"many comments", ate("<r>", "<!---->", "</r>"), true},
       {"many PIs", ate("<r>", "<?p x?>", "</r>"), true},
+      {"many pairs, each value before its name",
+       ate("<r>", "<e><v a='x'>x</v><key>password</key></e>", "</r>"), true},
+      {"one pair of many values, its name last",
+       ate("<e>", "<v a='x'>x</v>", "<key>senha</key></e>"), true},
       {"a huge text node", ate("<r>", "texto &amp; ", "</r>"), true},
       {"a huge secret", ate("<senha>", "<a>x</a>", "</senha>"), true},
       {"entity references in a secret attribute",
