@@ -221,6 +221,10 @@ struct TElemento {
   bool TemTexto = false;      // it holds text that is not blank
   bool TextoSecreto = false;  // its text names a secret
   bool FilhoGuarda = false;   // its last child holds the name of a secret
+  // Where its content starts, in the input and in the output, while shown.
+  size_t InicioConteudo = 0;
+  size_t SaidaConteudo = 0;
+  bool Suspeito = false;  // a run of its text names or held a secret
 };
 
 // One reading of the document. The first (no pairs given) checks it and finds
@@ -621,6 +625,10 @@ class TLeitorXML {
     if (ocultaConteudo) {
       mNivelOculto = mPilha.size();
       mInicioOculto = mPos;
+    } else if (!Levantando() && mNivelOculto == 0) {
+      Copia(mPos);
+      mPilha.back().InicioConteudo = mPos;
+      mPilha.back().SaidaConteudo = mSaida.size();
     }
   }
 
@@ -791,7 +799,7 @@ class TLeitorXML {
   }
 
   void MascaraTexto() {
-    const TElemento& elemento = mPilha.back();
+    TElemento& elemento = mPilha.back();
     std::string buffer;
     const std::string_view texto = TextoDaCorrida(buffer);
     if (elemento.Par) {
@@ -801,10 +809,17 @@ class TLeitorXML {
         Substitui(mPecas.front().Inicio, mPecas.back().Fim, kOculto);
       return;
     }
-    if (const auto novo = Aninhado(texto))
+    const std::optional<std::string> novo = Aninhado(texto);
+    if (novo)
       Substitui(mPecas.front().Inicio, mPecas.back().Fim, Reescrito(*novo));
     else
       OcultaMarcas();
+    // A bare secret name is shown as text ("password" as a grant type), but
+    // not beside a child that may hold what it names.
+    if (novo || (!SoBrancos(texto) && mRegras.NomeSecreto(Aparado(texto)))) {
+      elemento.Suspeito = true;
+      if (elemento.Filhos > 0) OcultaConteudo();
+    }
   }
 
   // The comments and PIs of a run whose text stays as written.
@@ -828,11 +843,23 @@ class TLeitorXML {
     return result;
   }
 
-  // A child element starts in the open element.
+  // A child element starts in the open element: mixed content whose text
+  // names or held a secret is hidden whole, since that text may say what the
+  // child holds (<p>senha: <b>x</b></p>).
   void AntesDoFilho() {
     TElemento& pai = mPilha.back();
+    if (!Levantando() && mNivelOculto == 0 && pai.Suspeito) OcultaConteudo();
     ++pai.Filhos;
     pai.FilhoGuarda = false;
+  }
+
+  // Hides the whole content of the open element from here to its end tag,
+  // what was already written of it dropped.
+  void OcultaConteudo() {
+    const TElemento& elemento = mPilha.back();
+    mSaida.resize(elemento.SaidaConteudo);
+    mCopiado = mInicioOculto = elemento.InicioConteudo;
+    mNivelOculto = mPilha.size();
   }
 
   const std::string_view mTexto;

@@ -46,7 +46,9 @@ struct TRegrasXML {
 // nome, key... holding the name as text alone, or in its only child), every
 // attribute's value, its own text and the content and attributes of every
 // other child, before or after that field
-// (<member><name>password</name><value>***</value></member>). Other text goes
+// (<member><name>password</name><value>***</value></member>); and the whole
+// content of an element of text and children where a run of that text names
+// or held a secret (<p>***</p> for <p>senha: <b>x</b></p>). Other text goes
 // through `pRegras.Aninhado` at level `pNivel` + 1. The text is kept as written
 // but for what is masked, a DTD internal subset (dropped), comments (written
 // "<!--***-->") and processing instructions (their target kept: "<?p ***?>").

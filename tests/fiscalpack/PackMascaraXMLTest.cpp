@@ -31,14 +31,16 @@ TMascara Aninhado(std::string_view pTexto, int pNivel);
 const TRegrasXML kRegras{Secreto, Aninhado};
 
 // The rest of the masking, as far as these tests need it: an XML is read by
-// the reader itself, a few known documents come back masked, one text is
-// withheld, any other stays as it is.
+// the reader itself, a few known documents come back masked, text that
+// mentions "senha:" is hidden whole, one text is withheld, any other stays as
+// it is.
 TMascara Aninhado(std::string_view pTexto, int pNivel) {
   const size_t inicio = pTexto.find_first_not_of(kBrancos);
   if (inicio != std::string_view::npos && pTexto[inicio] == '<')
     return OcultaXML(pTexto, pNivel, kRegras);
   if (pTexto == R"({"senha":"x"})") return TMascara::Mostrado(R"({"senha":"***"})");
   if (pTexto == "usuario=u&senha=x") return TMascara::Mostrado("usuario=u&senha=***");
+  if (pTexto.find("senha:") != std::string_view::npos) return TMascara::Mostrado("***");
   if (pTexto == "troca") return TMascara::Mostrado("a]]>b<&>\"'\t\n\rc");
   if (pTexto == "ilegível") return TMascara::Retido("documento aninhado ilegível");
   return TMascara::Mostrado(std::string(pTexto));
@@ -178,6 +180,18 @@ TEST(OcultaXML, DocumentsCarriedInTextCDATAAndAttributesAreMaskedAndWrittenBack)
       {"written back in single quotes", R"(<a b='troca'/>)",
        R"(<a b='a]]&gt;b&lt;&amp;&gt;"&apos;&#9;&#10;&#13;c'/>)"},
       {"written back as text", "<a>troca</a>", "<a>a]]&gt;b&lt;&amp;&gt;\"'\t\n&#13;c</a>"},
+      {"mixed content whose text mentions a secret is hidden whole",
+       "<r><p>a senha: <b>x</b> ok<!-- c --></p><c>1</c></r>", "<r><p>***</p><c>1</c></r>"},
+      {"the mention after the children", "<p><b>x</b><i>y</i> (senha: acima)</p>", "<p>***</p>"},
+      {"a bare secret name beside a child", "<p>Senha <b>x</b></p>", "<p>***</p>"},
+      {"a document masked beside a child", "<p><b>1</b>usuario=u&amp;senha=x</p>", "<p>***</p>"},
+      {"mixed content hidden inside mixed content hidden",
+       "<p><q>token<b>x</b></q> senha: y <i>z</i></p>", "<p>***</p>"},
+      {"mixed content that mentions no secret", "<p>Nota <b>1</b> fim<?p x?></p>",
+       "<p>Nota <b>1</b> fim<?p ***?></p>"},
+      {"a bare secret name with no child", "<grant>password</grant>", "<grant>password</grant>"},
+      {"a secret child beside text that names none", "<p>texto <senha>x</senha> fim</p>",
+       "<p>texto <senha>***</senha> fim</p>"},
   };
   for (const Caso& caso : casos) Confere(caso);
 }
@@ -542,6 +556,10 @@ TEST(OcultaXML, AnyShapeOfFourMebibytesIsReadInLinearTime) {
        ate("<r>", "<e><v a='x'>x</v><key>password</key></e>", "</r>"), true},
       {"one pair of many values, its name last",
        ate("<e>", "<v a='x'>x</v>", "<key>senha</key></e>"), true},
+      {"mixed content hidden after many children", ate("<p>", "<b a='1'>x</b>", "senha: </p>"),
+       true},
+      {"mixed content hidden on two levels, many times",
+       ate("<r>", "<p>a<q>b<i>c</i>senha: </q>senha: </p>", "</r>"), true},
       {"a huge text node", ate("<r>", "texto &amp; ", "</r>"), true},
       {"a huge secret", ate("<senha>", "<a>x</a>", "</senha>"), true},
       {"entity references in a secret attribute",
