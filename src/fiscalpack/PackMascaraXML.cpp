@@ -24,11 +24,11 @@ constexpr size_t kProfundidadeMaxima = 256;
 // <param name="senha">x</param>, <input id="password" value="x"/>,
 // <member><name>password</name><value>x</value></member>,
 // <Parametro><Nome>Senha</Nome><Valor>x</Valor></Parametro>.
-// The names of a pair's field in JSON, and "id".
-constexpr std::array<std::string_view, 18> kNomesDeCampo{
-    "name",        "nome",     "key",       "chave",     "campo",    "field",
-    "id",          "param",    "parametro", "parameter", "atributo", "attribute",
-    "propriedade", "property", "variavel",  "variable",  "label",    "rotulo",
+// The names of a pair's field in JSON, "id" and "paramName".
+constexpr std::array<std::string_view, 19> kNomesDeCampo{
+    "name",     "nome",      "key",       "chave",    "campo",     "field",       "id",
+    "param",    "parametro", "parameter", "atributo", "attribute", "propriedade", "property",
+    "variavel", "variable",  "label",     "rotulo",   "paramname",
 };
 
 // A tag with up to this many attributes is checked for a repeated name pair by

@@ -109,6 +109,11 @@ TEST(OcultaXML, SecretElementsAttributesAndNamedValuesBecomeStars) {
        R"(<a token="***" b="1">x</a>)"},
       {"a name attribute of the JSON form's pairs", R"(<x label="Senha" valor="x"/>)",
        R"(<x label="Senha" valor="***"/>)"},
+      {"paramName and paramValue as attributes", R"(<p paramName="senha" paramValue="x"/>)",
+       R"(<p paramName="senha" paramValue="***"/>)"},
+      {"paramName and paramValue as elements",
+       "<p><paramName>token</paramName><paramValue>x</paramValue></p>",
+       "<p><paramName>token</paramName><paramValue>***</paramValue></p>"},
       {"XML-RPC members: the one that names a secret",
        "<struct><member><name>password</name><value><string>x</string></value></member>"
        "<member><name>usuario</name><value><string>u</string></value></member></struct>",
