@@ -31,6 +31,20 @@ constexpr std::array<std::string_view, 19> kNomesDeCampo{
     "variavel", "variable",  "label",     "rotulo",   "paramname",
 };
 
+// A name is compared in lower case: a row with another character, an empty
+// row or a row written twice is a mistake that must not build.
+constexpr bool NomesBemFormados() {
+  for (size_t i = 0; i < kNomesDeCampo.size(); ++i) {
+    if (kNomesDeCampo[i].empty()) return false;
+    for (const char c : kNomesDeCampo[i])
+      if (c < 'a' || c > 'z') return false;
+    for (size_t j = 0; j < i; ++j)
+      if (kNomesDeCampo[i] == kNomesDeCampo[j]) return false;
+  }
+  return true;
+}
+static_assert(NomesBemFormados(), "kNomesDeCampo: a-z only, no empty row, no name twice");
+
 // A tag with up to this many attributes is checked for a repeated name pair by
 // pair; a larger one through a set of its own, so that the check stays linear
 // and no set left large by one tag is cleared again for every later tag.
