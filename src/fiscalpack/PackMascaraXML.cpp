@@ -18,13 +18,32 @@ constexpr std::string_view kOculto = "***";
 constexpr std::string_view kComentarioOculto = "<!--***-->";
 constexpr size_t kProfundidadeMaxima = 256;
 
-// Attributes that give the name of what an element carries, as name and value
-// pairs are written in configuration files and forms sent as XML:
-// <add key="Password" value="x"/>, <param name="senha">x</param>,
-// <campo nome="senha" valor="x"/>, <input id="password" value="x"/>.
-constexpr std::array<std::string_view, 9> kAtributosDeNome{
-    "name", "nome", "key", "chave", "campo", "field", "id", "param", "parametro",
+// Attributes and child elements that give the name of what an element
+// carries, as name and value pairs are written in configuration files, forms
+// and calls sent as XML: <add key="Password" value="x"/>,
+// <param name="senha">x</param>, <input id="password" value="x"/>,
+// <member><name>password</name><value>x</value></member>,
+// <Parametro><Nome>Senha</Nome><Valor>x</Valor></Parametro>.
+// The names of a pair's field in JSON, "id" and "paramName".
+constexpr std::array<std::string_view, 19> kNomesDeCampo{
+    "name",     "nome",      "key",       "chave",    "campo",     "field",       "id",
+    "param",    "parametro", "parameter", "atributo", "attribute", "propriedade", "property",
+    "variavel", "variable",  "label",     "rotulo",   "paramname",
 };
+
+// A name is compared in lower case: a row with another character, an empty
+// row or a row written twice is a mistake that must not build.
+constexpr bool NomesBemFormados() {
+  for (size_t i = 0; i < kNomesDeCampo.size(); ++i) {
+    if (kNomesDeCampo[i].empty()) return false;
+    for (const char c : kNomesDeCampo[i])
+      if (c < 'a' || c > 'z') return false;
+    for (size_t j = 0; j < i; ++j)
+      if (kNomesDeCampo[i] == kNomesDeCampo[j]) return false;
+  }
+  return true;
+}
+static_assert(NomesBemFormados(), "kNomesDeCampo: a-z only, no empty row, no name twice");
 
 // A tag with up to this many attributes is checked for a repeated name pair by
 // pair; a larger one through a set of its own, so that the check stays linear
@@ -113,8 +132,8 @@ std::string_view NomeLocal(std::string_view pNome) {
   return doisPontos == std::string_view::npos ? pNome : pNome.substr(doisPontos + 1);
 }
 
-bool AtributoDeNome(std::string_view pNome) {
-  return std::any_of(kAtributosDeNome.begin(), kAtributosDeNome.end(), [&](std::string_view n) {
+bool NomeDeCampo(std::string_view pNome) {
+  return std::any_of(kNomesDeCampo.begin(), kNomesDeCampo.end(), [&](std::string_view n) {
     return std::equal(n.begin(), n.end(), pNome.begin(), pNome.end(), [](char a, char b) {
       return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
     });
@@ -197,39 +216,66 @@ struct TPeca {
   size_t Fim;
 };
 
+// The name and value pairs written as elements, by the place of their start
+// tags among the document's: found by a first reading, since the name may
+// come after the value (<entry><value>x</value><key>password</key></entry>).
+struct TPares {
+  std::vector<bool> Par;   // an element with a child that names a secret
+  std::vector<bool> Nome;  // that child, the one of its pair left as written
+};
+
+// An open element.
+struct TElemento {
+  std::string_view Nome;
+  size_t Ordinal;  // the place of its start tag among the document's
+  size_t Filhos = 0;
+  bool Par = false;  // its other children are a secret's value
+  // What the first reading learns of it.
+  bool DeNome = false;        // its name is that of a pair's field
+  bool TemTexto = false;      // it holds text that is not blank
+  bool TextoSecreto = false;  // its text names a secret
+  bool FilhoGuarda = false;   // its last child holds the name of a secret
+  // Where its content starts, in the input and in the output, while shown.
+  size_t InicioConteudo = 0;
+  size_t SaidaConteudo = 0;
+  bool Suspeito = false;  // a run of its text names or held a secret
+};
+
+// One reading of the document. The first (no pairs given) checks it and finds
+// its name and value pairs; the second, given them, writes it masked.
 class TLeitorXML {
  public:
-  TLeitorXML(std::string_view pTexto, int pNivel, const TRegrasXML& pRegras)
-      : mTexto(pTexto), mNivel(pNivel), mRegras(pRegras) {}
+  TLeitorXML(std::string_view pTexto, int pNivel, const TRegrasXML& pRegras, const TPares* pPares)
+      : mTexto(pTexto), mNivel(pNivel), mRegras(pRegras), mPares(pPares) {}
 
-  TMascara Le() {
-    if (!TextoValido(mTexto))
-      return TMascara::Retido("XML com caractere inválido ou fora do UTF-8");
-    try {
-      mSaida.reserve(mTexto.size());
-      Prologo();
-      EtiquetaInicial();
-      Conteudo();
-      while (Diverso()) {
-      }
-      if (!NoFim()) Falha("XML com conteúdo após o elemento raiz");
-    } catch (const EIlegivel& erro) {
-      // The document is withheld whole; the reason names no part of its text.
-      return TMascara::Retido(erro.Motivo);
+  // Reads the whole document; raises EIlegivel when it does not read.
+  void Le() {
+    if (mPares != nullptr) mSaida.reserve(mTexto.size());
+    Prologo();
+    EtiquetaInicial();
+    Conteudo();
+    while (Diverso()) {
     }
+    if (!NoFim()) Falha("XML com conteúdo após o elemento raiz");
     Copia(mTexto.size());
-    return TMascara::Mostrado(std::move(mSaida));
   }
 
+  TPares& Pares() { return mLevantados; }
+  std::string& Saida() { return mSaida; }
+
  private:
+  bool Levantando() const { return mPares == nullptr; }
+
   // --- Output: the input copied by spans, with what is masked replaced ------
 
   void Copia(size_t pAte) {
+    if (Levantando()) return;
     mSaida.append(mTexto, mCopiado, pAte - mCopiado);
     mCopiado = pAte;
   }
 
   void Substitui(size_t pInicio, size_t pFim, std::string_view pNovo) {
+    if (Levantando()) return;
     Copia(pInicio);
     mSaida += pNovo;
     mCopiado = pFim;
@@ -371,7 +417,7 @@ class TLeitorXML {
     return {inicio, mPos};
   }
 
-  // A processing instruction at "<?", kept as written.
+  // A processing instruction at "<?": where it starts and ends.
   std::pair<size_t, size_t> Instrucao() {
     const size_t inicio = mPos;
     mPos += 2;
@@ -384,6 +430,13 @@ class TLeitorXML {
     return {inicio, mPos};
   }
 
+  // The PI that starts at `pInicio` as it is written back: its target, as an
+  // element's name is, and never its data, which is free text like a comment's.
+  std::string InstrucaoOculta(size_t pInicio) const {
+    const size_t alvo = pInicio + 2;
+    return "<?" + std::string(mTexto.substr(alvo, FimDoNome(alvo) - alvo)) + " ***?>";
+  }
+
   // A comment, a PI or blanks outside the root element; false when none.
   bool Diverso() {
     if (PulaBrancos() > 0) return true;
@@ -393,7 +446,8 @@ class TLeitorXML {
       return true;
     }
     if (Em("<?")) {
-      Instrucao();
+      const auto [inicio, fim] = Instrucao();
+      Substitui(inicio, fim, InstrucaoOculta(inicio));
       return true;
     }
     return false;
@@ -435,7 +489,10 @@ class TLeitorXML {
         EsperaBrancos();
         Literal("XML com DOCTYPE malformado");
       }
-      PulaBrancos();
+      // What an external subset declares is not read here, and its attribute
+      // defaults would change what the elements say (a name attribute given
+      // to every <add>); its address may carry a user and password.
+      Falha("XML com DTD externa, que não é lida");
     }
     if (Atual() == '[') {
       size_t antes = mPos;
@@ -445,7 +502,7 @@ class TLeitorXML {
       PulaBrancos();
       Espera('>', "XML com DOCTYPE malformado");
       Copia(antes);
-      mSaida += '>';
+      if (!Levantando()) mSaida += '>';
       mCopiado = mPos;
       return;
     }
@@ -453,7 +510,8 @@ class TLeitorXML {
   }
 
   // Read only to find where it ends: declarations (their quoted literals may
-  // hold "]" or ">"), comments, PIs and parameter entity references.
+  // hold "]" or ">"), comments and PIs. A parameter entity reference could
+  // declare anything, attribute defaults included: it is not read.
   void SubconjuntoInterno() {
     while (true) {
       PulaBrancos();
@@ -466,26 +524,36 @@ class TLeitorXML {
       } else if (Em("<?")) {
         Instrucao();
       } else if (Em("<!")) {
-        mPos += 2;
-        Nome();
-        while (Atual() != '>') {
-          const char c = mTexto[mPos++];
-          if (c == '"' || c == '\'') {
-            while (Atual() != c) ++mPos;
-            ++mPos;
-          } else if (c == '<') {
-            Falha("XML com DOCTYPE malformado");
-          }
-        }
-        ++mPos;
+        DeclaracaoDeMarcacao();
       } else if (Atual() == '%') {
-        ++mPos;
-        Nome();
-        Espera(';', "XML com DOCTYPE malformado");
+        Falha("XML com referência a entidade de parâmetro no DOCTYPE");
       } else {
         Falha("XML com DOCTYPE malformado");
       }
     }
+  }
+
+  // A declaration of the internal subset. An attribute default (a literal in
+  // an ATTLIST) gives elements attributes they do not show, <add value="x"/>
+  // a key="Password": the document is not what it seems, and is withheld.
+  void DeclaracaoDeMarcacao() {
+    mPos += 2;
+    const std::string_view tipo = Nome();
+    if (tipo != "ELEMENT" && tipo != "ATTLIST" && tipo != "ENTITY" && tipo != "NOTATION")
+      Falha("XML com DOCTYPE malformado");
+    while (Atual() != '>') {
+      const char c = mTexto[mPos++];
+      if (c == '"' || c == '\'') {
+        if (tipo == "ATTLIST") Falha("XML com valor padrão de atributo declarado no DOCTYPE");
+        while (Atual() != c) ++mPos;
+        ++mPos;
+      } else if (c == '<') {
+        Falha("XML com DOCTYPE malformado");
+      } else if (c == '%' && FimDoNome(mPos) > mPos) {
+        Falha("XML com referência a entidade de parâmetro no DOCTYPE");
+      }
+    }
+    ++mPos;
   }
 
   void Conteudo() {
@@ -510,6 +578,7 @@ class TLeitorXML {
         Falha("XML com marcação malformada");
       } else {
         FechaTexto();
+        AntesDoFilho();
         EtiquetaInicial();
       }
     }
@@ -551,12 +620,29 @@ class TLeitorXML {
     }
     SemRepeticao();
     if (mPilha.size() + 1 > kProfundidadeMaxima) Falha("XML com mais de 256 níveis de elementos");
-    const bool ocultaConteudo = mNivelOculto == 0 && MascaraEtiqueta(nome);
+    TElemento elemento{nome, mOrdinal++};
+    bool ocultaConteudo = false;
+    if (Levantando()) {
+      mLevantados.Par.push_back(false);
+      mLevantados.Nome.push_back(false);
+      elemento.DeNome = NomeDeCampo(NomeLocal(nome));
+    } else if (mNivelOculto == 0) {
+      // The value of a pair: every child of its element but the one that
+      // names it, and every attribute of that element and of those children.
+      const bool valor = !mPilha.empty() && mPilha.back().Par && !mPares->Nome[elemento.Ordinal];
+      elemento.Par = mPares->Par[elemento.Ordinal];
+      ocultaConteudo = MascaraEtiqueta(nome, valor || elemento.Par) || valor;
+    }
     if (vazio) return;
-    mPilha.push_back(nome);
+    mNomesAbertos += elemento.DeNome ? 1 : 0;
+    mPilha.push_back(elemento);
     if (ocultaConteudo) {
       mNivelOculto = mPilha.size();
       mInicioOculto = mPos;
+    } else if (!Levantando() && mNivelOculto == 0) {
+      Copia(mPos);
+      mPilha.back().InicioConteudo = mPos;
+      mPilha.back().SaidaConteudo = mSaida.size();
     }
   }
 
@@ -588,20 +674,21 @@ class TLeitorXML {
       if (!nomes.insert(atributo.Nome).second) repetido();
   }
 
-  // Masks the attributes of a start tag just read; whether the element's
-  // content is to be hidden (its name, or a name attribute's value, is secret).
-  bool MascaraEtiqueta(std::string_view pNome) {
+  // Masks the attributes of a start tag just read, every value when `pTodos`;
+  // whether the element's content is to be hidden (its name, or a name
+  // attribute's value, is secret).
+  bool MascaraEtiqueta(std::string_view pNome, bool pTodos) {
     std::string lido;
     const TAtributo* nomeador = nullptr;
     for (const TAtributo& atributo : mAtributos) {
-      if (AtributoDeNome(NomeLocal(atributo.Nome)) &&
+      if (NomeDeCampo(NomeLocal(atributo.Nome)) &&
           mRegras.NomeSecreto(Aparado(Lido(atributo.Inicio, atributo.Fim, true, lido)))) {
         nomeador = &atributo;
         break;
       }
     }
     for (const TAtributo& atributo : mAtributos) {
-      if (mRegras.NomeSecreto(NomeLocal(atributo.Nome)) ||
+      if (pTodos || mRegras.NomeSecreto(NomeLocal(atributo.Nome)) ||
           (nomeador != nullptr && &atributo != nomeador)) {
         if (atributo.Fim > atributo.Inicio) Substitui(atributo.Inicio, atributo.Fim, kOculto);
       } else if (&atributo != nomeador) {
@@ -620,13 +707,46 @@ class TLeitorXML {
     const std::string_view nome = Nome();
     PulaBrancos();
     Espera('>', "XML com etiqueta de fechamento malformada");
-    if (nome != mPilha.back())
+    if (nome != mPilha.back().Nome)
       Falha("XML com etiqueta de fechamento que não é a do elemento aberto");
     if (mNivelOculto == mPilha.size()) {
       if (inicio > mInicioOculto) Substitui(mInicioOculto, inicio, kOculto);
       mNivelOculto = 0;
     }
+    const TElemento elemento = mPilha.back();
     mPilha.pop_back();
+    if (Levantando()) Levantado(elemento);
+  }
+
+  // --- Pairs written as elements (the first reading) ------------------------
+
+  // An element just closed: whether it holds the name of a secret, as text
+  // alone (references read, blanks around it) or through an only child
+  // (<key><string>password</string></key>), and so whether its parent is a pair.
+  void Levantado(const TElemento& pElemento) {
+    if (pElemento.Par) mLevantados.Par[pElemento.Ordinal] = true;
+    mNomesAbertos -= pElemento.DeNome ? 1 : 0;
+    if (mPilha.empty()) return;
+    TElemento& pai = mPilha.back();
+    pai.FilhoGuarda = pElemento.Filhos == 0
+                          ? pElemento.TextoSecreto
+                          : pElemento.Filhos == 1 && !pElemento.TemTexto && pElemento.FilhoGuarda;
+    if (pai.FilhoGuarda && pElemento.DeNome && !pai.Par) {
+      pai.Par = true;
+      mLevantados.Nome[pElemento.Ordinal] = true;
+    }
+  }
+
+  // A run of text: only inside the field of a pair (or what it wraps) does
+  // its text matter to the first reading.
+  void LevantaTexto() {
+    if (mNomesAbertos == 0) return;
+    std::string buffer;
+    const std::string_view texto = TextoDaCorrida(buffer);
+    if (SoBrancos(texto)) return;
+    TElemento& elemento = mPilha.back();
+    elemento.TemTexto = true;
+    elemento.TextoSecreto = elemento.Filhos == 0 && mRegras.NomeSecreto(Aparado(texto));
   }
 
   // --- Text -----------------------------------------------------------------
@@ -660,6 +780,18 @@ class TLeitorXML {
     }
   }
 
+  // The text a reader takes from the run of pieces: its text and CDATA as one.
+  std::string_view TextoDaCorrida(std::string& pBuffer) const {
+    if (mPecas.size() == 1 && mPecas[0].Tipo == TPeca::Texto)
+      return Lido(mPecas[0].Inicio, mPecas[0].Fim, false, pBuffer);
+    for (const TPeca& peca : mPecas) {
+      if (peca.Tipo == TPeca::Texto) AcrescentaLido(peca.Inicio, peca.Fim, false, true, pBuffer);
+      if (peca.Tipo == TPeca::CDATA)
+        AcrescentaLido(peca.Inicio + 9, peca.Fim - 3, false, false, pBuffer);
+    }
+    return pBuffer;
+  }
+
   // Text that is no secret by its name through the rest of the masking: its
   // new form when that changed it, nothing when it stays as written.
   std::optional<std::string> Aninhado(std::string_view pTexto) const {
@@ -673,29 +805,44 @@ class TLeitorXML {
   // Masks the run of pieces between two tags, unless inside hidden content.
   void FechaTexto() {
     if (mPecas.empty()) return;
-    if (mNivelOculto == 0) MascaraTexto();
+    if (Levantando())
+      LevantaTexto();
+    else if (mNivelOculto == 0)
+      MascaraTexto();
     mPecas.clear();
   }
 
   void MascaraTexto() {
+    TElemento& elemento = mPilha.back();
     std::string buffer;
-    std::string_view texto;
-    if (mPecas.size() == 1 && mPecas[0].Tipo == TPeca::Texto) {
-      texto = Lido(mPecas[0].Inicio, mPecas[0].Fim, false, buffer);
-    } else {
-      for (const TPeca& peca : mPecas) {
-        if (peca.Tipo == TPeca::Texto) AcrescentaLido(peca.Inicio, peca.Fim, false, true, buffer);
-        if (peca.Tipo == TPeca::CDATA)
-          AcrescentaLido(peca.Inicio + 9, peca.Fim - 3, false, false, buffer);
-      }
-      texto = buffer;
-    }
-    if (const auto novo = Aninhado(texto)) {
-      Substitui(mPecas.front().Inicio, mPecas.back().Fim, Reescrito(*novo));
+    const std::string_view texto = TextoDaCorrida(buffer);
+    if (elemento.Par) {
+      if (SoBrancos(texto))
+        OcultaMarcas();
+      else
+        Substitui(mPecas.front().Inicio, mPecas.back().Fim, kOculto);
       return;
     }
-    for (const TPeca& peca : mPecas)
+    const std::optional<std::string> novo = Aninhado(texto);
+    if (novo)
+      Substitui(mPecas.front().Inicio, mPecas.back().Fim, Reescrito(*novo));
+    else
+      OcultaMarcas();
+    // A bare secret name is shown as text ("password" as a grant type), but
+    // not beside a child that may hold what it names.
+    if (novo || (!SoBrancos(texto) && mRegras.NomeSecreto(Aparado(texto)))) {
+      elemento.Suspeito = true;
+      if (elemento.Filhos > 0) OcultaConteudo();
+    }
+  }
+
+  // The comments and PIs of a run whose text stays as written.
+  void OcultaMarcas() {
+    for (const TPeca& peca : mPecas) {
       if (peca.Tipo == TPeca::Comentario) Substitui(peca.Inicio, peca.Fim, kComentarioOculto);
+      if (peca.Tipo == TPeca::Instrucao)
+        Substitui(peca.Inicio, peca.Fim, InstrucaoOculta(peca.Inicio));
+    }
   }
 
   // A run whose text changed: one CDATA section stays one; anything else is
@@ -705,20 +852,42 @@ class TLeitorXML {
     std::string result = EscapadoTexto(pNovo);
     for (const TPeca& peca : mPecas) {
       if (peca.Tipo == TPeca::Comentario) result += kComentarioOculto;
-      if (peca.Tipo == TPeca::Instrucao)
-        result += mTexto.substr(peca.Inicio, peca.Fim - peca.Inicio);
+      if (peca.Tipo == TPeca::Instrucao) result += InstrucaoOculta(peca.Inicio);
     }
     return result;
+  }
+
+  // A child element starts in the open element: mixed content whose text
+  // names or held a secret is hidden whole, since that text may say what the
+  // child holds (<p>senha: <b>x</b></p>).
+  void AntesDoFilho() {
+    TElemento& pai = mPilha.back();
+    if (!Levantando() && mNivelOculto == 0 && pai.Suspeito) OcultaConteudo();
+    ++pai.Filhos;
+    pai.FilhoGuarda = false;
+  }
+
+  // Hides the whole content of the open element from here to its end tag,
+  // what was already written of it dropped.
+  void OcultaConteudo() {
+    const TElemento& elemento = mPilha.back();
+    mSaida.resize(elemento.SaidaConteudo);
+    mCopiado = mInicioOculto = elemento.InicioConteudo;
+    mNivelOculto = mPilha.size();
   }
 
   const std::string_view mTexto;
   const int mNivel;
   const TRegrasXML& mRegras;
+  const TPares* const mPares;  // the pairs found; nothing in the first reading
+  TPares mLevantados;          // the first reading's finds
   size_t mPos = 0;
   std::string mSaida;
-  size_t mCopiado = 0;                   // the input up to here is in mSaida
-  std::vector<std::string_view> mPilha;  // the names of the open elements
-  size_t mNivelOculto = 0;               // depth of the element whose content is hidden; 0: none
+  size_t mCopiado = 0;  // the input up to here is in mSaida
+  std::vector<TElemento> mPilha;
+  size_t mOrdinal = 0;       // start tags read
+  size_t mNomesAbertos = 0;  // open elements named as a pair's field
+  size_t mNivelOculto = 0;   // depth of the element whose content is hidden; 0: none
   size_t mInicioOculto = 0;
   std::vector<TPeca> mPecas;
   std::vector<TAtributo> mAtributos;
@@ -727,7 +896,17 @@ class TLeitorXML {
 }  // namespace
 
 TMascara OcultaXML(std::string_view pTexto, int pNivel, const TRegrasXML& pRegras) {
-  return TLeitorXML(pTexto, pNivel, pRegras).Le();
+  if (!TextoValido(pTexto)) return TMascara::Retido("XML com caractere inválido ou fora do UTF-8");
+  try {
+    TLeitorXML levantamento(pTexto, pNivel, pRegras, nullptr);
+    levantamento.Le();
+    TLeitorXML leitor(pTexto, pNivel, pRegras, &levantamento.Pares());
+    leitor.Le();
+    return TMascara::Mostrado(std::move(leitor.Saida()));
+  } catch (const EIlegivel& erro) {
+    // The document is withheld whole; the reason names no part of its text.
+    return TMascara::Retido(erro.Motivo);
+  }
 }
 
 }  // namespace marvex

@@ -59,7 +59,7 @@ TEST(OcultaSegredos, BytesAreDecodedBeforeTheDocumentIsRecognised) {
        "XML na codificação \"UTF-7\", que não é lida"},
       {"an encoding named by a root's attribute or a PI's is no declaration's",
        "<?xml-x encoding='UTF-7'?><dado encoding='UTF-7'><Senha>" + S + "</Senha></dado>",
-       "<?xml-x encoding='UTF-7'?><dado encoding='UTF-7'><Senha>***</Senha></dado>"},
+       "<?xml-x ***?><dado encoding='UTF-7'><Senha>***</Senha></dado>"},
       {"an encoding between blanks and single quotes",
        "<?xml version='1.0' encoding = 'UTF-7'?><a>" + S + "</a>", std::nullopt,
        "XML na codificação \"UTF-7\", que não é lida"},

@@ -34,9 +34,10 @@ TEST(OcultaSegredos, XMLHidesSecretsWhereverTheDocumentHoldsThem) {
       {"a secret element in a comment", "<a><!-- <Senha>" + S + "</Senha> --><b>1</b></a>",
        "<a><!--***--><b>1</b></a>"},
       {"an internal subset that holds the secret",
-       "<!DOCTYPE a [<!ENTITY e \"" + S + "\"><!ATTLIST a senha CDATA \"" + S +
-           "\">]><a><b>1</b></a>",
-       "<!DOCTYPE a><a><b>1</b></a>"},
+       "<!DOCTYPE a [<!ENTITY e \"" + S + "\">]><a><b>1</b></a>", "<!DOCTYPE a><a><b>1</b></a>"},
+      {"an attribute default in the internal subset",
+       "<!DOCTYPE a [<!ATTLIST a senha CDATA \"" + S + "\">]><a><b>1</b></a>", std::nullopt,
+       "XML com valor padrão de atributo declarado no DOCTYPE"},
       {"an undefined entity", "<a><Senha>x&e;" + S + "</Senha><b>&e;" + S + "</b></a>",
        std::nullopt, "XML com entidade não definida"},
       {"with the mark of Windows tools", "\xEF\xBB\xBF<Login><Senha>" + S + "</Senha></Login>",
@@ -49,7 +50,7 @@ TEST(OcultaSegredos, XMLHidesSecretsWhereverTheDocumentHoldsThem) {
        std::nullopt, "XML com entidade não definida"},
       {"an external DTD",
        "<!DOCTYPE r SYSTEM \"http://127.0.0.1:1/r.dtd\"><r><senha>" + S + "</senha></r>",
-       "<!DOCTYPE r SYSTEM \"http://127.0.0.1:1/r.dtd\"><r><senha>***</senha></r>"},
+       std::nullopt, "XML com DTD externa, que não é lida"},
   };
   // Whatever it reads or refuses, the masking writes nothing to standard error.
   ::testing::internal::CaptureStderr();

@@ -31,14 +31,16 @@ TMascara Aninhado(std::string_view pTexto, int pNivel);
 const TRegrasXML kRegras{Secreto, Aninhado};
 
 // The rest of the masking, as far as these tests need it: an XML is read by
-// the reader itself, a few known documents come back masked, one text is
-// withheld, any other stays as it is.
+// the reader itself, a few known documents come back masked, text that
+// mentions "senha:" is hidden whole, one text is withheld, any other stays as
+// it is.
 TMascara Aninhado(std::string_view pTexto, int pNivel) {
   const size_t inicio = pTexto.find_first_not_of(kBrancos);
   if (inicio != std::string_view::npos && pTexto[inicio] == '<')
     return OcultaXML(pTexto, pNivel, kRegras);
   if (pTexto == R"({"senha":"x"})") return TMascara::Mostrado(R"({"senha":"***"})");
   if (pTexto == "usuario=u&senha=x") return TMascara::Mostrado("usuario=u&senha=***");
+  if (pTexto.find("senha:") != std::string_view::npos) return TMascara::Mostrado("***");
   if (pTexto == "troca") return TMascara::Mostrado("a]]>b<&>\"'\t\n\rc");
   if (pTexto == "ilegível") return TMascara::Retido("documento aninhado ilegível");
   return TMascara::Mostrado(std::string(pTexto));
@@ -105,6 +107,54 @@ TEST(OcultaXML, SecretElementsAttributesAndNamedValuesBecomeStars) {
        R"(<add key="usuario" value="u"><v>1</v></add>)"},
       {"only name attributes name what an element holds", R"(<a token="senha" b="1">x</a>)",
        R"(<a token="***" b="1">x</a>)"},
+      {"a name attribute of the JSON form's pairs", R"(<x label="Senha" valor="x"/>)",
+       R"(<x label="Senha" valor="***"/>)"},
+      {"paramName and paramValue as attributes", R"(<p paramName="senha" paramValue="x"/>)",
+       R"(<p paramName="senha" paramValue="***"/>)"},
+      {"paramName and paramValue as elements",
+       "<p><paramName>token</paramName><paramValue>x</paramValue></p>",
+       "<p><paramName>token</paramName><paramValue>***</paramValue></p>"},
+      {"XML-RPC members: the one that names a secret",
+       "<struct><member><name>password</name><value><string>x</string></value></member>"
+       "<member><name>usuario</name><value><string>u</string></value></member></struct>",
+       "<struct><member><name>password</name><value>***</value></member>"
+       "<member><name>usuario</name><value><string>u</string></value></member></struct>"},
+      {"name and value elements in capitals",
+       "<Parametro><Nome>Senha</Nome><Valor>x</Valor></Parametro>",
+       "<Parametro><Nome>Senha</Nome><Valor>***</Valor></Parametro>"},
+      {"the value before its name", "<entry><value>x</value><key>password</key></entry>",
+       "<entry><value>***</value><key>password</key></entry>"},
+      {"a name of references, CDATA and blanks, prefixed",
+       "<m:entry><m:key> pass&#119;<![CDATA[ord]]>\n</m:key><m:value>x</m:value></m:entry>",
+       "<m:entry><m:key> pass&#119;<![CDATA[ord]]>\n</m:key><m:value>***</m:value></m:entry>"},
+      {"a name in the only child of the field",
+       "<entry><key> <string>token</string> </key><value><string>x</string></value></entry>",
+       "<entry><key> <string>token</string> </key><value>***</value></entry>"},
+      {"every other child, its attributes and the pair's own, and the pair's text",
+       "<Parametro tipo='t'><Nome>Senha</Nome>x<Valor fmt=\"b\" v=\"x\">x</Valor><!-- c -->"
+       "<Obs/><Outro a='x'/></Parametro>",
+       "<Parametro tipo='***'><Nome>Senha</Nome>***<Valor fmt=\"***\" v=\"***\">***</Valor>"
+       "<!--***--><Obs/><Outro a='***'/></Parametro>"},
+      {"a second field that names a secret is a value too",
+       "<e><key>password</key><Property>token</Property><v>x</v></e>",
+       "<e><key>password</key><Property>***</Property><v>***</v></e>"},
+      {"a pair whose name is no secret", "<entry><key>usuario</key><value>u</value></entry>",
+       "<entry><key>usuario</key><value>u</value></entry>"},
+      {"a secret name in a child that names no field",
+       "<e><tipo>password</tipo><valor>u</valor></e>",
+       "<e><tipo>password</tipo><valor>u</valor></e>"},
+      {"a field names only its own element's children",
+       "<a><b><name>senha</name></b><value>u</value></a>",
+       "<a><b><name>senha</name></b><value>u</value></a>"},
+      {"a field whose only child holds no secret name",
+       "<e><key><string>usuario</string></key><v>u</v></e>",
+       "<e><key><string>usuario</string></key><v>u</v></e>"},
+      {"a field of text beside the child that holds the name",
+       "<e><key>x<string>token</string></key><v>u</v></e>",
+       "<e><key>x<string>token</string></key><v>u</v></e>"},
+      {"a name split among two children of the field, or none in it",
+       "<e><key><a>pass</a><b>word</b></key><key/><key> </key><v>u</v></e>",
+       "<e><key><a>pass</a><b>word</b></key><key/><key> </key><v>u</v></e>"},
   };
   for (const Caso& caso : casos) Confere(caso);
 }
@@ -127,7 +177,7 @@ TEST(OcultaXML, DocumentsCarriedInTextCDATAAndAttributesAreMaskedAndWrittenBack)
        "<corpo>usuario=u&amp;senha=***</corpo>"},
       {"text split by a comment and a PI: they follow the text",
        "<corpo>usuario=u&amp;<!-- c -->senha=x<?p?></corpo>",
-       "<corpo>usuario=u&amp;senha=***<!--***--><?p?></corpo>"},
+       "<corpo>usuario=u&amp;senha=***<!--***--><?p ***?></corpo>"},
       {"JSON in an attribute", R"(<Envio dados="{&quot;senha&quot;:&quot;x&quot;}"/>)",
        R"(<Envio dados="{&quot;senha&quot;:&quot;***&quot;}"/>)"},
       {"JSON in a single-quoted attribute", R"(<Envio dados='{"senha":"x"}'/>)",
@@ -141,38 +191,50 @@ TEST(OcultaXML, DocumentsCarriedInTextCDATAAndAttributesAreMaskedAndWrittenBack)
       {"written back in single quotes", R"(<a b='troca'/>)",
        R"(<a b='a]]&gt;b&lt;&amp;&gt;"&apos;&#9;&#10;&#13;c'/>)"},
       {"written back as text", "<a>troca</a>", "<a>a]]&gt;b&lt;&amp;&gt;\"'\t\n&#13;c</a>"},
+      {"mixed content whose text mentions a secret is hidden whole",
+       "<r><p>a senha: <b>x</b> ok<!-- c --></p><c>1</c></r>", "<r><p>***</p><c>1</c></r>"},
+      {"the mention after the children", "<p><b>x</b><i>y</i> (senha: acima)</p>", "<p>***</p>"},
+      {"a bare secret name beside a child", "<p>Senha <b>x</b></p>", "<p>***</p>"},
+      {"a document masked beside a child", "<p><b>1</b>usuario=u&amp;senha=x</p>", "<p>***</p>"},
+      {"mixed content hidden inside mixed content hidden",
+       "<p><q>token<b>x</b></q> senha: y <i>z</i></p>", "<p>***</p>"},
+      {"mixed content that mentions no secret", "<p>Nota <b>1</b> fim<?p x?></p>",
+       "<p>Nota <b>1</b> fim<?p ***?></p>"},
+      {"a bare secret name with no child", "<grant>password</grant>", "<grant>password</grant>"},
+      {"a secret child beside text that names none", "<p>texto <senha>x</senha> fim</p>",
+       "<p>texto <senha>***</senha> fim</p>"},
   };
   for (const Caso& caso : casos) Confere(caso);
 }
 
-TEST(OcultaXML, CommentsAndTheInternalSubsetAreNeverShownTheRestIsKeptAsWritten) {
+TEST(OcultaXML, CommentsPIsAndTheInternalSubsetAreNeverShownTheRestIsKeptAsWritten) {
   const Caso casos[] = {
       {"a secret element inside a comment", "<a><!-- <senha>x</senha> --><b>1</b></a>",
        "<a><!--***--><b>1</b></a>"},
       {"comments around the root", "<!-- senha x -->\n<a/><!---->", "<!--***-->\n<a/><!--***-->"},
       {"an ENTITY holding the secret", "<!DOCTYPE r [<!ENTITY s \"segredo\">]><r><a>1</a></r>",
        "<!DOCTYPE r><r><a>1</a></r>"},
-      {"an ATTLIST default holding the secret, \"]\" and \">\" in the subset",
-       "<!DOCTYPE r SYSTEM \"r.dtd\" [\n<!ATTLIST r senha CDATA \"s]>\">\n<!-- ]> -->\n"
-       "<?p ]>?>%pe;]>\n<r/>",
-       "<!DOCTYPE r SYSTEM \"r.dtd\">\n<r/>"},
+      {"attribute lists without a default, a parameter entity declared, \"]>\" in the subset",
+       "<!DOCTYPE r [\n<!ELEMENT r (a|b)*><!ATTLIST r t (x|y) #IMPLIED n NMTOKEN #REQUIRED>\n"
+       "<!ENTITY % pe \"s]>\"><!NOTATION n SYSTEM 'n]>'>\n<!-- ]> -->\n<?p ]>?>]>\n<r/>",
+       "<!DOCTYPE r>\n<r/>"},
       {"blanks between the internal subset and >", "<!DOCTYPE r [<!ENTITY e 'x'>] >\n<r/>",
        "<!DOCTYPE r>\n<r/>"},
-      {"an external DTD", "<!DOCTYPE r PUBLIC \"-//x//y\" 'r.dtd'><r/>",
-       "<!DOCTYPE r PUBLIC \"-//x//y\" 'r.dtd'><r/>"},
       {"declaration, PIs, references, blanks and line ends",
        "\r\n<?xml version=\"1.0\" encoding='ISO-8859-1' standalone=\"no\" ?>\r\n"
        "<?pi x?><a  b='&#x41;&#65;&lt;'\r\n c=\"\">ação&#233;&amp;<?p senha?>\r\n<c/> </a >\n",
        "\r\n<?xml version=\"1.0\" encoding='ISO-8859-1' standalone=\"no\" ?>\r\n"
-       "<?pi x?><a  b='&#x41;&#65;&lt;'\r\n c=\"\">ação&#233;&amp;<?p senha?>\r\n<c/> </a >\n"},
+       "<?pi ***?><a  b='&#x41;&#65;&lt;'\r\n c=\"\">ação&#233;&amp;<?p ***?>\r\n<c/> </a >\n"},
       {"a declaration of its version alone, blanks around =", "<?xml version = '1.0'?><a/>",
        "<?xml version = '1.0'?><a/>"},
       {"version and standalone, without encoding", "<?xml version='1.0' standalone='yes'?><a/>",
        "<?xml version='1.0' standalone='yes'?><a/>"},
       {"PIs whose target only starts as xml, or has three letters",
        "<?xml-stylesheet href='a.xsl'?><a><?php x?></a>",
-       "<?xml-stylesheet href='a.xsl'?><a><?php x?></a>"},
-      {"a line break after a PI before the root", "<?p?>\n<a/>", "<?p?>\n<a/>"},
+       "<?xml-stylesheet ***?><a><?php ***?></a>"},
+      {"a line break after a PI before the root", "<?p?>\n<a/>", "<?p ***?>\n<a/>"},
+      {"PIs around the root, with what they carry", "<?cfg senha=x?>\n<a/><?fim token?>",
+       "<?cfg ***?>\n<a/><?fim ***?>"},
       {"an empty CDATA section, blanks around an attribute's =", "<a b = '1'><![CDATA[]]></a>",
        "<a b = '1'><![CDATA[]]></a>"},
       {"17 attributes",
@@ -195,6 +257,9 @@ TEST(OcultaXML, WhatDoesNotReadAsOneWholeDocumentIsWithheld) {
   const std::string depois = "XML com conteúdo após o elemento raiz";
   const std::string nome = "XML com nome inválido";
   const std::string caractere = "XML com caractere inválido ou fora do UTF-8";
+  const std::string externa = "XML com DTD externa, que não é lida";
+  const std::string padrao = "XML com valor padrão de atributo declarado no DOCTYPE";
+  const std::string parametro = "XML com referência a entidade de parâmetro no DOCTYPE";
   std::string dezessete = "<r";
   for (char c = 'a'; c < 'a' + 17; ++c) dezessete += std::string(" ") + c + "=\"\"";
   const Caso casos[] = {
@@ -270,6 +335,34 @@ TEST(OcultaXML, WhatDoesNotReadAsOneWholeDocumentIsWithheld) {
        {},
        "XML com DOCTYPE malformado"},
       {"a repeated attribute among 17", dezessete + " a=\"\"/>", {}, "XML com atributo repetido"},
+      {"an external DTD by its system identifier",
+       "<!DOCTYPE r SYSTEM \"https://u:x@h/r.dtd\"><r/>",
+       {},
+       externa},
+      {"an external DTD by its public identifier, an internal subset too",
+       "<!DOCTYPE r PUBLIC \"-//x//y\" 'r.dtd' [<!ELEMENT r EMPTY>]><r/>",
+       {},
+       externa},
+      {"an attribute default",
+       "<!DOCTYPE r [<!ATTLIST add key CDATA \"Password\">]><r><add value=\"x\"/></r>",
+       {},
+       padrao},
+      {"a fixed attribute value",
+       "<!DOCTYPE r [<!ATTLIST add key CDATA #FIXED 'x'>]><r/>",
+       {},
+       padrao},
+      {"a parameter entity reference",
+       "<!DOCTYPE r [<!ENTITY % d \"<!ATTLIST add key CDATA 'Password'>\"> %d;]><r/>",
+       {},
+       parametro},
+      {"a parameter entity reference in a declaration",
+       "<!DOCTYPE r [<!ATTLIST add %d;>]><r/>",
+       {},
+       parametro},
+      {"a declaration the internal subset does not have",
+       "<!DOCTYPE r [<!attlist add key CDATA 'Password'>]><r/>",
+       {},
+       "XML com DOCTYPE malformado"},
       {"a declaration without its version",
        "<?xml encoding=\"UTF-8\"?><a/>",
        {},
@@ -413,12 +506,13 @@ TEST(OcultaXML, TheRestOfTheMaskingSeesTextAsAReaderWouldOneLevelDown) {
   const std::string documento =
       "<a b='1&amp;2\r\n3\t&#10;4' c=' \r\n' senha='s'>\r\n"
       "x&lt;y\r\nz<![CDATA[&amp;\r]]><!-- c -->w<senha>s<b>t</b></senha> \r\n"
-      "<p name='senha' v='s'>t</p></a>";
+      "<p name='senha' v='s'>t</p><e><value>s</value><key>token</key></e></a>";
   const TMascara mascara = OcultaXML(documento, 3, regras);
   ASSERT_TRUE(mascara.Entendido) << mascara.Motivo;
   const std::vector<std::pair<std::string, int>> esperados{
       {"1&2 3 \n4", 4},
       {"\nx<y\nz&amp;\nw", 4},
+      {"token", 4},
   };
   EXPECT_EQ(vistos, esperados);
 }
@@ -468,6 +562,15 @@ TEST(OcultaXML, AnyShapeOfFourMebibytesIsReadInLinearTime) {
       {"deep nesting", ate("", "<a>", ""), false},
       {"many siblings", ate("<r>", "<a b='1'>x</a>", "</r>"), true},
       {"many comments", ate("<r>", "<!---->", "</r>"), true},
+      {"many PIs", ate("<r>", "<?p x?>", "</r>"), true},
+      {"many pairs, each value before its name",
+       ate("<r>", "<e><v a='x'>x</v><key>password</key></e>", "</r>"), true},
+      {"one pair of many values, its name last",
+       ate("<e>", "<v a='x'>x</v>", "<key>senha</key></e>"), true},
+      {"mixed content hidden after many children", ate("<p>", "<b a='1'>x</b>", "senha: </p>"),
+       true},
+      {"mixed content hidden on two levels, many times",
+       ate("<r>", "<p>a<q>b<i>c</i>senha: </q>senha: </p>", "</r>"), true},
       {"a huge text node", ate("<r>", "texto &amp; ", "</r>"), true},
       {"a huge secret", ate("<senha>", "<a>x</a>", "</senha>"), true},
       {"entity references in a secret attribute",
