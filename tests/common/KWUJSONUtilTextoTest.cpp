@@ -119,7 +119,7 @@ TEST(JSONText, ADoubleIsWrittenWithFifteenSignificantDigits) {
 TEST(JSONText, WhatIsNotJsonGivesNothing) {
   for (const std::string& texto : std::vector<std::string>{
            "", "   ", "{", R"({"a":1} x)", "{'a':1}", "[1,]", "[1e999,]", "1e999x", "[01e999]",
-           "[1e999 2]", std::string(513, '[') + std::string(513, ']')})
+           "[1e999 2]", R"([1e999,"sem fim)", std::string(513, '[') + std::string(513, ']')})
     EXPECT_FALSE(ParseJSON(texto).has_value()) << texto.substr(0, 20);
   EXPECT_TRUE(ParseJSON(std::string(512, '[') + std::string(512, ']')).has_value());
   EXPECT_EQ(ToJSONString(Json(" \r\n{ \"a\" : [ true , null ] }\t")), R"({"a":[true,null]})");
@@ -138,6 +138,7 @@ TEST(JSONText, ANumberBeyondADoubleIsJsonAndKeepsItsText) {
            std::string("1.7976931348623157e308"),  // the largest double
            std::string("1.7976931348623159e308"),  // past it, beyond rounding
            std::string("1E+99999999999999999999"),
+           std::string("0.5E999"),
            std::string("1e-999"),
        }) {
     const std::optional<TJSONValue> lido = ParseJSON("{\"n\":" + numero + "}");
