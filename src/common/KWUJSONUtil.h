@@ -45,8 +45,9 @@ using TStringList = std::vector<std::string>;
 // value (blanks around it allowed). A name given twice keeps both pairs, the
 // first one counting; numbers keep their text (but for "-0", read as "0");
 // bytes that are not UTF-8 are read as U+FFFD. Nesting deeper than 512
-// levels, and a number beyond the range of a double (1e999), are refused as
-// not JSON.
+// levels is refused as not JSON. A number beyond the range of a double
+// (1e999, 400 digits) is JSON all the same, as RFC 8259 reads it, and keeps
+// its text: only a reader that wants it as a number fails on it.
 std::optional<TJSONValue> ParseJSON(std::string_view pTexto);
 
 // The compact JSON text of a value, as the family's peers write it.

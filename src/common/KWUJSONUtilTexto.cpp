@@ -7,10 +7,14 @@
 // library's SAX events, and a number is held as its text in the one slot of
 // a value that carries raw bytes: a binary value of subtype kNumero.
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "common/KWUJSONUtil.h"
@@ -84,6 +88,13 @@ std::string FormatFloat(double value) {
   return out;
 }
 
+// A number the parser is given as 0: its place among the text's numbers
+// (from 0) and its text as written.
+struct TNumeroGrande {
+  size_t Ordem;
+  std::string Texto;
+};
+
 // Builds values from the parser's events. The stack holds the open arrays
 // and objects; only the innermost one grows, so the addresses of the outer
 // ones stay valid.
@@ -95,11 +106,15 @@ class Construtor {
   using string_t = TJSONValue::string_t;
   using binary_t = TJSONValue::binary_t;
 
+  // `pGrandes`: the numbers the library was given as 0 in their place (see
+  // TrocaNumerosGrandes), put back as they were written; may be null.
+  explicit Construtor(const std::vector<TNumeroGrande>* pGrandes = nullptr) : grandes_(pGrandes) {}
+
   bool null() { return Poe(nullptr); }
   bool boolean(bool v) { return Poe(v); }
-  bool number_integer(number_integer_t v) { return Poe(JSONNumber(std::to_string(v))); }
-  bool number_unsigned(number_unsigned_t v) { return Poe(JSONNumber(std::to_string(v))); }
-  bool number_float(number_float_t, const string_t& texto) { return Poe(JSONNumber(texto)); }
+  bool number_integer(number_integer_t v) { return PoeNumero(std::to_string(v)); }
+  bool number_unsigned(number_unsigned_t v) { return PoeNumero(std::to_string(v)); }
+  bool number_float(number_float_t, const string_t& texto) { return PoeNumero(texto); }
   bool string(string_t& v) { return Poe(std::move(v)); }
   bool binary(binary_t&) { return false; }
   bool start_object(std::size_t) { return Abre(TJSONValue::object()); }
@@ -113,11 +128,26 @@ class Construtor {
     pendente_ = &pares.back().second;
     return true;
   }
-  bool parse_error(std::size_t, const std::string&, const TJSONValue::exception&) { return false; }
+  bool parse_error(std::size_t, const std::string&, const TJSONValue::exception& erro) {
+    numeroAlemDoDouble_ = erro.id == kErroNumeroAlemDoDouble;
+    return false;
+  }
 
   TJSONValue Resultado() { return std::move(raiz_); }
+  // Whether the text was refused for a number beyond a double's range alone.
+  bool NumeroAlemDoDouble() const { return numeroAlemDoDouble_; }
 
  private:
+  // The library's "number overflow parsing".
+  static constexpr int kErroNumeroAlemDoDouble = 406;
+
+  bool PoeNumero(const std::string& texto) {
+    const size_t ordem = numeros_++;
+    if (grandes_ != nullptr && proximoGrande_ < grandes_->size() &&
+        (*grandes_)[proximoGrande_].Ordem == ordem)
+      return Poe(JSONNumber((*grandes_)[proximoGrande_++].Texto));
+    return Poe(JSONNumber(texto));
+  }
   bool Poe(TJSONValue valor) {
     Coloca(std::move(valor));
     return true;
@@ -148,7 +178,50 @@ class Construtor {
   TJSONValue raiz_;
   std::vector<TJSONValue*> abertos_;
   TJSONValue* pendente_ = nullptr;
+  const std::vector<TNumeroGrande>* grandes_;
+  size_t numeros_ = 0;
+  size_t proximoGrande_ = 0;
+  bool numeroAlemDoDouble_ = false;
 };
+
+// The text with each number that is beyond a double's range (or below it)
+// written as 0, each such number's text and place among the text's numbers
+// put in `pGrandes`. A number is every run of number characters that starts
+// outside a string with a digit or "-": in a JSON text, exactly the numbers
+// the parser meets, in the same order. Numbers below a double's range are
+// given to the parser as 0 too, and put back as written, as the parser would
+// have kept them.
+std::string TrocaNumerosGrandes(std::string_view pTexto, std::vector<TNumeroGrande>& pGrandes) {
+  static constexpr std::string_view kDoNumero = "0123456789+-.eE";
+  std::string trocado;
+  trocado.reserve(pTexto.size());
+  size_t numeros = 0;
+  for (size_t i = 0; i < pTexto.size();) {
+    const char c = pTexto[i];
+    size_t fim = i + 1;
+    if (c == '"') {
+      while (fim < pTexto.size() && pTexto[fim] != '"') fim += pTexto[fim] == '\\' ? 2 : 1;
+      fim = std::min(fim + 1, pTexto.size());
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      while (fim < pTexto.size() && kDoNumero.find(pTexto[fim]) != std::string_view::npos) ++fim;
+      const std::string_view numero = pTexto.substr(i, fim - i);
+      double valor = 0;
+      const auto [parou, erro] =
+          std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+      const size_t ordem = numeros++;
+      if (erro == std::errc::result_out_of_range && parou == numero.data() + numero.size() &&
+          IsJSONNumberGrammar(numero)) {
+        pGrandes.push_back({ordem, std::string(numero)});
+        trocado += '0';
+        i = fim;
+        continue;
+      }
+    }
+    trocado.append(pTexto.substr(i, fim - i));
+    i = fim;
+  }
+  return trocado;
+}
 
 void EscreveTexto(std::string& out, const std::string& texto) {
   // Bytes that are not UTF-8 are replaced, so one bad byte never costs the
@@ -219,8 +292,17 @@ std::optional<TJSONValue> ParseJSON(std::string_view pTexto) {
   // bad byte as U+FFFD. The text is read as bytes, never widened.
   const std::string texto = platform::ValidUtf8(pTexto);
   Construtor construtor;
-  if (!TJSONValue::sax_parse(texto, &construtor)) return std::nullopt;
-  return construtor.Resultado();
+  if (TJSONValue::sax_parse(texto, &construtor)) return construtor.Resultado();
+  // JSON sets no range on numbers, and the family keeps a number's text: one
+  // beyond a double's range fails only the reader that wants it as a number.
+  // The library refuses it, so it is read again with such numbers given to it
+  // as 0 and their texts put back.
+  if (!construtor.NumeroAlemDoDouble()) return std::nullopt;
+  std::vector<TNumeroGrande> grandes;
+  const std::string trocado = TrocaNumerosGrandes(texto, grandes);
+  Construtor deNovo(&grandes);
+  if (!TJSONValue::sax_parse(trocado, &deNovo)) return std::nullopt;
+  return deNovo.Resultado();
 }
 
 std::string ToJSONString(const TJSONValue& pValor) {

@@ -1,6 +1,7 @@
 #include "platform/HttpTransfer.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 
 #include "platform/Abandon.h"
 #include "platform/Clock.h"
+#include "platform/Fd.h"
 #include "platform/ResourceExhausted.h"
 
 static_assert(LIBCURL_VERSION_NUM >= 0x075700, "CURLOPT_QUICK_EXIT needs libcurl 7.87 or later");
@@ -128,6 +130,24 @@ int ResolverLack() {
   ::close(pair[0]);
   ::close(pair[1]);
   return EAGAIN;
+}
+
+// A look-up holds its socket pair and, at any one moment, one file or socket
+// of its own (the host table, the name server's socket). When it fails for
+// want of that one, libcurl says only that the name did not resolve, and by
+// then the pair is closed again: so after a failed look-up, the process
+// takes as many descriptors as the look-up held. When it cannot, the look-up
+// lacked the monitor's own descriptor (the system's reason is answered);
+// when it can, the name itself did not resolve (0 is answered).
+constexpr int kLookUpDescriptors = 3;
+
+int LookUpLack() {
+  Fd taken[kLookUpDescriptors];
+  for (Fd& fd : taken) {
+    fd = Fd(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    if (!fd) return IsDescriptorExhaustion(errno) ? errno : 0;
+  }
+  return 0;
 }
 
 void AppendLine(List& list, const std::string& line) {
@@ -395,6 +415,10 @@ HttpResult Transfer(const HttpRequest& request, std::string& reply) {
   if (rc != CURLE_OK && socketLack != 0) RaiseResourceExhausted(socketLack, "abrir a conexão HTTP");
   if (rc != CURLE_OK && std::string_view(errorText) == kResolverNotStarted)
     RaiseResourceExhausted(ResolverLack(), "resolver o nome do servidor");
+  if (rc == CURLE_COULDNT_RESOLVE_HOST || rc == CURLE_COULDNT_RESOLVE_PROXY)
+    if (const int lack = LookUpLack(); lack != 0)
+      RaiseResourceExhausted(lack, rc == CURLE_COULDNT_RESOLVE_HOST ? "resolver o nome do servidor"
+                                                                    : "resolver o nome do proxy");
   if (rc != CURLE_OK)
     throw FailureOf(e, rc, errorText[0] != '\0' ? errorText : curl_easy_strerror(rc), head,
                     request);

@@ -100,8 +100,10 @@ std::string AddressWithoutCredentials(const std::string& address);
 // type; the body of the answer is appended to `reply` as it arrives, its
 // bytes as sent (what arrived before a failure stays). A request that does
 // not complete fails the call with why. One that failed because this process
-// lacked a descriptor (its handles or its socket could not be made) raises
-// EResourceExhausted instead: that is never the peer's failure.
+// lacked a descriptor (its handles or its socket could not be made, or a host
+// name's look-up had none left to read the host table or ask a name server)
+// raises EResourceExhausted instead: that is never the peer's failure, nor a
+// name that does not resolve.
 Result<HttpResult, HttpFailure> TransferHttp(const HttpRequest& request, std::string& reply);
 
 }  // namespace marvex::platform

@@ -538,21 +538,31 @@ bool TThreadServico::FamiliaEntendida() {
   }
 }
 
-// Said once per field and value, whatever the tracing switch: an entry at
-// every interval would bury the log, but a value that changes (another
-// upgrade) is news. A field read again forgets what was said of it.
+// Said once per field, whatever the tracing switch, until the field is read
+// again: an entry at every interval would bury the log, also when the value
+// changes at every check. The value is the middleware's, of any length: the
+// entry shows its first characters and how many it leaves out.
 void TThreadServico::AvisaCamposIlegiveis(const std::vector<TCampoIlegivel>& pIlegiveis) {
+  constexpr size_t kCaracteresMostrados = 200;
   std::map<std::string, std::string> agora;
   for (const TCampoIlegivel& campo : pIlegiveis) {
-    agora[campo.Campo] = campo.Valor;
-    const auto dito = FCamposIlegiveis.find(campo.Campo);
-    if (dito != FCamposIlegiveis.end() && dito->second == campo.Valor) continue;
+    if (const auto dito = FCamposIlegiveis.find(campo.Campo); dito != FCamposIlegiveis.end()) {
+      agora.insert(*dito);
+      continue;
+    }
+    const std::string mostrado(platform::Utf8LeftView(campo.Valor, kCaracteresMostrados));
+    const size_t total = platform::Utf8Length(campo.Valor);
+    const TTextoLog corte =
+        total > kCaracteresMostrados
+            ? TextoLog(" (valor cortado; caracteres omitidos: {})", total - kCaracteresMostrados)
+            : TextoLog("");
     RegistraLog(
         TextoLog("O Middleware respondeu, mas o campo \"{}\" da resposta não pôde ser lido: "
-                 "{} (em {}). A verificação conta como respondida; o campo fica vazio ou "
-                 "0, e isto só é dito de novo quando o seu valor mudar.",
-                 campo.Campo, campo.Valor, TClientWS::EnderecoSobre(FEnderecoWS)),
+                 "{}{} (em {}). A verificação conta como respondida; o campo fica vazio ou "
+                 "0, e isto só é dito de novo depois que o campo for lido.",
+                 campo.Campo, mostrado, corte, TClientWS::EnderecoSobre(FEnderecoWS)),
         true);
+    agora[campo.Campo] = mostrado;
   }
   FCamposIlegiveis = std::move(agora);
 }

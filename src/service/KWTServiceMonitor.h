@@ -114,8 +114,8 @@ class TThreadServico final : public platform::Thread {
   // Whether the family settings file, which holds the check's credentials,
   // can be read whole now; when not, says so once per reason.
   bool FamiliaEntendida();
-  // Logs the fields of an answer that could not be read, each once while its
-  // value stays the same.
+  // Logs the fields of an answer that could not be read, each once until it
+  // is read again, its value cut to its first 200 characters.
   void AvisaCamposIlegiveis(const std::vector<TCampoIlegivel>& pIlegiveis);
   void Reinicia();
   TTextoLog TextoSituacao() const;

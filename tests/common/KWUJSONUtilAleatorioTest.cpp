@@ -1,20 +1,23 @@
 // The family's JSON parser against a few thousand generated texts: it never
 // crashes, answers each text quickly, and calls a text JSON exactly when
-// nlohmann's own acceptor does. The texts are valid documents built at random
+// nlohmann's own parser does. The texts are valid documents built at random
 // and copies of them with a few characters deleted, inserted, replaced or
 // repeated; the generator's seed is fixed, so every run sees the same texts.
 //
-// The parser differs from the acceptor by design in two ways that the
+// The parser differs from the library's by design in two ways that the
 // generator stays clear of: it reads bytes that are not UTF-8 as U+FFFD
 // instead of refusing them (every text here is valid UTF-8), and it refuses
 // nesting deeper than 512 levels (the texts here nest a dozen levels at most;
 // the refusal has its own test). A name given twice and a number's text are
-// no matter of the verdict.
+// no matter of the verdict, nor a number beyond a double's range, which is
+// JSON to both (the library reads numbers as long double here).
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -121,15 +124,16 @@ class Gerador {
                                            "-1.5E10",
                                            "123456789012345678901234567890",
                                            "9223372036854775808",
-                                           "1e308"};
+                                           "1e308",
+                                           "-1e999"};
     static const char* const kTextos[] = {
         R"("")",           R"("a")",      R"("Ação")",         R"("中文")",
         R"("\u00e9\n\t")", R"("\"\\\/")", R"("\ud83d\ude00")", R"("😀 x")",
         R"("\b\f\r")",     R"("Id")"};
     static const char* const kLiterais[] = {"true", "false", "null"};
-    // Tokens that look like values and are none: a number beyond a double, a
-    // lone surrogate, a leading zero, a bare fraction point, an unknown escape.
-    static const char* const kQuaseValores[] = {"1e999",   R"("\ud800")", "01",  "1.",  "+1",
+    // Tokens that look like values and are none: an exponent without digits,
+    // a lone surrogate, a leading zero, a bare fraction point, an unknown escape.
+    static const char* const kQuaseValores[] = {"1e",      R"("\ud800")", "01",  "1.",  "+1",
                                                 R"("\x")", "tru",         "nul", "'a'", "0x1F"};
     Brancos(s);
     if (Chance(2)) return Poe(s, Um(kQuaseValores));
@@ -161,13 +165,31 @@ class Gerador {
   std::mt19937 aleatorio_;
 };
 
+// The library's verdict, its numbers read as long double: JSON sets no range
+// on numbers, and the library's own reading refuses one beyond a double's.
+// Nothing when it refuses a number beyond even a long double's (an edit can
+// make an exponent long): there the library has no verdict to compare with.
+std::optional<bool> AceitoPelaBiblioteca(const std::string& pTexto) {
+  using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
+                                    std::uint64_t, long double>;
+  try {
+    const Json lido = Json::parse(pTexto);
+    return !lido.is_discarded();
+  } catch (const Json::out_of_range& e) {
+    if (e.id == 406) return std::nullopt;  // "number overflow parsing"
+    return false;
+  } catch (const Json::exception&) {
+    return false;
+  }
+}
+
 std::string Junta(const std::vector<std::string>& pCaracteres) {
   std::string texto;
   for (const std::string& c : pCaracteres) texto += c;
   return texto;
 }
 
-TEST(JSONParserRandom, AgreesWithTheLibrarysAcceptorOnGeneratedTexts) {
+TEST(JSONParserRandom, AgreesWithTheLibrarysVerdictOnGeneratedTexts) {
   constexpr int kTextos = 4000;
   Gerador g(20240917);
   int validos = 0;
@@ -178,15 +200,16 @@ TEST(JSONParserRandom, AgreesWithTheLibrarysAcceptorOnGeneratedTexts) {
     if (g.Chance(60)) caracteres = g.Altera(std::move(caracteres));
     const std::string texto = Junta(caracteres);
 
-    const bool aceito = nlohmann::json::accept(texto);
+    const std::optional<bool> aceito = AceitoPelaBiblioteca(texto);
     const auto inicio = testing::ThreadCpuTime();
     const bool lido = ParseJSON(texto).has_value();
     const auto gasto = testing::ThreadCpuTime() - inicio;
     pior = std::max(pior, gasto);
     total += gasto;
 
-    EXPECT_EQ(lido, aceito) << "text #" << i << ": " << texto;
-    validos += aceito;
+    if (!aceito) continue;
+    EXPECT_EQ(lido, *aceito) << "text #" << i << ": " << texto;
+    validos += *aceito;
   }
   // Both verdicts are well represented, so the comparison means something.
   EXPECT_GT(validos, kTextos / 4);

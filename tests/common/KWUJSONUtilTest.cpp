@@ -121,8 +121,8 @@ TEST(TJSONUtilReaders, GetDoubAndGetCurrReadNumbers) {
 }
 
 // A number too small for a double is 0 to the readers, as it was to the
-// parser; one too large never gets past the parser, and built by hand it is
-// still an error, not a value.
+// parser; one too large is JSON to the parser, which keeps its text, and an
+// error to the readers, never a value.
 TEST(TJSONUtilReaders, GetDoubAndGetCurrReadAnUnderflowAsZero) {
   const std::string zeros(400, '0');
   Verifica<double>(
@@ -146,12 +146,13 @@ TEST(TJSONUtilReaders, GetDoubAndGetCurrReadAnUnderflowAsZero) {
         return TJSONUtil::GetCurr(o, k, Currency::FromScaled(5));
       });
 
-  EXPECT_FALSE(ParseJSON(R"({"Preco":1E400})"));
-  EXPECT_FALSE(ParseJSON(R"({"Preco":1)" + zeros + "}"));
-  for (const std::string& texto : {std::string("1E400"), std::string("-1e99999999999999999999"),
-                                   "1" + std::string(3000, '0') + "E-2500"}) {
-    TJSONValue objeto = TJSONUtil::NewJSONObjet();
-    TJSONUtil::Add(objeto, "Preco", JSONNumber(texto));
+  for (const std::string& texto :
+       {std::string("1E400"), "1" + zeros, std::string("-1e99999999999999999999"),
+        "1" + std::string(3000, '0') + "E-2500"}) {
+    const std::optional<TJSONValue> lido = ParseJSON(R"({"Preco":)" + texto + "}");
+    ASSERT_TRUE(lido) << texto.substr(0, 20);
+    const TJSONValue& objeto = *lido;
+    EXPECT_EQ(JSONText(objeto["Preco"]), texto);
     for (const auto& ler : {+[](const TJSONObject* o) { TJSONUtil::GetDoub(o, "Preco", 9.0); },
                             +[](const TJSONObject* o) { TJSONUtil::GetCurr(o, "Preco", {}); }}) {
       EXPECT_THAT([&] { ler(&objeto); }, Raises<Exception>(Erro("Preco").mensagem))

@@ -117,12 +117,40 @@ TEST(JSONText, ADoubleIsWrittenWithFifteenSignificantDigits) {
 }
 
 TEST(JSONText, WhatIsNotJsonGivesNothing) {
-  for (const std::string& texto :
-       std::vector<std::string>{"", "   ", "{", R"({"a":1} x)", "{'a':1}", "[1,]", "1e999",
-                                std::string(513, '[') + std::string(513, ']')})
+  for (const std::string& texto : std::vector<std::string>{
+           "", "   ", "{", R"({"a":1} x)", "{'a':1}", "[1,]", "[1e999,]", "1e999x", "[01e999]",
+           "[1e999 2]", R"([1e999,"sem fim)", std::string(513, '[') + std::string(513, ']')})
     EXPECT_FALSE(ParseJSON(texto).has_value()) << texto.substr(0, 20);
   EXPECT_TRUE(ParseJSON(std::string(512, '[') + std::string(512, ']')).has_value());
   EXPECT_EQ(ToJSONString(Json(" \r\n{ \"a\" : [ true , null ] }\t")), R"({"a":[true,null]})");
+}
+
+// JSON sets no range on numbers: one past a double's largest value is read
+// as any other, its text kept as written, wherever it stands, beside strings
+// that hold number characters, which stay as they are.
+TEST(JSONText, ANumberBeyondADoubleIsJsonAndKeepsItsText) {
+  const std::string noves308(308, '9');
+  const std::string noves309(309, '9');
+  for (const std::string& numero : {
+           noves308,  // the last run of nines a double holds
+           noves309,  // the first it does not
+           "-" + noves309,
+           std::string("1.7976931348623157e308"),  // the largest double
+           std::string("1.7976931348623159e308"),  // past it, beyond rounding
+           std::string("1E+99999999999999999999"),
+           std::string("0.5E999"),
+           std::string("1e-999"),
+       }) {
+    const std::optional<TJSONValue> lido = ParseJSON("{\"n\":" + numero + "}");
+    ASSERT_TRUE(lido) << numero.substr(0, 24);
+    EXPECT_EQ(JSONText((*lido)["n"]), numero);
+    EXPECT_TRUE(IsJSONNumber((*lido)["n"]));
+  }
+  const std::string texto = R"({"a":"x\"1e999\\","b":[1,1e999,-2.5E+999,3.0],"c":1e-999,)"
+                            R"("d":[{"e":1E999}],"f":")" +
+                            noves309 + R"(","g":)" + noves309 + "}";
+  ASSERT_TRUE(ParseJSON(texto));
+  EXPECT_EQ(ToJSONString(*ParseJSON(texto)), texto);
 }
 
 TEST(JSONText, StringsAreEscapedAndBadBytesReplacedNeverThrown) {

@@ -334,10 +334,10 @@ TEST_F(ClientWSTest, AByteOrderMarkInFrontOfTheAboutReplyIsSkipped) {
   EXPECT_EQ(TSobreMercalo::Valores(), (TSobreMercaloValores{"7.1", 4, 12, 230, 2, 229001, "Nova"}));
 }
 
-// The watchdog's about call takes any object in a 200 reply as an answer: a
-// field it cannot read reads as empty or 0 and is named with the value found,
-// where the family's readers raise (a number that does not fit) or read 0
-// without a word (a value of another kind).
+// The watchdog's about call takes any object in a 200 reply as an answer,
+// whatever its numbers: a field it cannot read reads as empty or 0 and is
+// named with the value found, where the family's readers raise (a number
+// that does not fit) or read 0 without a word (a value of another kind).
 TEST_F(ClientWSTest, TheWatchdogsAboutTakesAnyObjectAndNamesTheFieldsItCannotRead) {
   FakeReply resposta;
   middleware_.Answer("TConexaoAPI/Sobre", [&](const ReceivedRequest&) { return resposta; });
@@ -354,6 +354,8 @@ TEST_F(ClientWSTest, TheWatchdogsAboutTakesAnyObjectAndNamesTheFieldsItCannotRea
     return v;
   };
   const std::string naoLe = "Erro ao acessar o valor do parametro ";
+  const std::string noves308(308, '9');  // the last run of nines a double holds
+  const std::string noves309(309, '9');  // the first it does not
   const struct {
     std::string corpo;
     std::vector<TCampoIlegivel> ilegiveis;
@@ -402,9 +404,36 @@ TEST_F(ClientWSTest, TheWatchdogsAboutTakesAnyObjectAndNamesTheFieldsItCannotRea
        TSobreMercaloValores{},
        naoLe + "\"SistemaBuild\""},
       {"{}", {}, TSobreMercaloValores{}, ""},
+      // JSON sets no range on numbers: one past a double's is no integer
+      // either, as one just within it; a text field takes its digits; one
+      // in a member nobody reads is nothing to anybody.
+      {com("\"SistemaBuild\":12", "\"SistemaBuild\":" + noves308),
+       {{"SistemaBuild", noves308}},
+       sem(&TSobreMercaloValores::SistemaBuild),
+       naoLe + "\"SistemaBuild\""},
+      {com("\"SistemaBuild\":12", "\"SistemaBuild\":" + noves309),
+       {{"SistemaBuild", noves309}},
+       sem(&TSobreMercaloValores::SistemaBuild),
+       naoLe + "\"SistemaBuild\""},
+      {com("\"BancoRelease\":2", "\"BancoRelease\":-1E400"),
+       {{"BancoRelease", "-1E400"}},
+       sem(&TSobreMercaloValores::BancoRelease),
+       naoLe + "\"BancoRelease\""},
+      {com("\"SistemaVersao\":\"7.1\"", "\"SistemaVersao\":" + noves309),
+       {},
+       [&] {
+         TSobreMercaloValores v = lidos;
+         v.SistemaVersao = noves309;
+         return v;
+       }(),
+       ""},
+      {com("\"SistemaVersao\":\"7.1\"", "\"Extra\":[1e999],\"SistemaVersao\":\"7.1\""),
+       {},
+       lidos,
+       ""},
   };
   for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.corpo);
+    SCOPED_TRACE(caso.corpo.substr(0, 80));
     resposta = {200, caso.corpo};
     std::string motivo = "anterior";
     std::vector<TCampoIlegivel> ilegiveis = {{"anterior", "1"}};

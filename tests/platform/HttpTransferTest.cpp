@@ -883,6 +883,75 @@ TEST(HttpTransferTest, ALookUpWithoutRoomForItsPairIsTheCallersOwnLack) {
               ::testing::StartsWith("TransferFailed: "));
 }
 
+constexpr char kTabelaPropria[] = "MARVEX_TESTE_TABELA_DE_HOSTS";
+
+// Run where the host table names "middleware-teste" and nothing else answers
+// for a name: each look-up with room for its socket pair and a given number
+// of descriptors more, for a name of the table and a name of nowhere, as the
+// server's name and as the proxy's.
+void BuscasComPoucosDescritores() {
+  testing::LoopbackListener fechado;
+  const int porta = fechado.port();
+  fechado.Close();  // nothing listens on the port any more
+  const testing::FreeDescriptors holesTaken;
+  const int free = holesTaken.first();
+  ASSERT_GE(free, 0);
+  const auto semDescritor = [](const std::string& nome) {
+    return "Faltam descritores de arquivo ao monitor ao resolver o nome do " + nome +
+           ": Too many open files (EMFILE).";
+  };
+  // The client's wake-up pair takes two, the look-up's pair two more, and
+  // the look-up one while it reads the table or asks a name server.
+  const struct {
+    std::string host, proxy;
+    int room;
+    ::testing::Matcher<std::string> said;
+  } cases[] = {
+      {"middleware-teste", "", 4, semDescritor("servidor")},
+      {"middleware-teste", "", 5, HasSubstr("Couldn't connect to server")},
+      {"nada.invalid", "", 4, semDescritor("servidor")},
+      {"nada.invalid", "", 5, "TransferFailed: Could not resolve host: nada.invalid"},
+      {"nada.invalid", "middleware-teste", 4, semDescritor("proxy")},
+      {"nada.invalid", "middleware-teste", 5, HasSubstr("Couldn't connect to server")},
+      {"middleware-teste", "nada.invalid", 5,
+       "TransferFailed: Falha na conexão com o proxy nada.invalid:" + std::to_string(porta) +
+           ": Could not resolve proxy: nada.invalid"},
+  };
+  for (const auto& c : cases) {
+    HttpRequest pedido;
+    pedido.url = "http://" + c.host + ":" + std::to_string(porta) + "/";
+    pedido.proxyHost = c.proxy;
+    pedido.proxyPort = porta;
+    EXPECT_THAT(UnderLimit(static_cast<rlim_t>(free + c.room), pedido), c.said)
+        << c.host << " via " << c.proxy << ", room " << c.room;
+  }
+}
+
+// A look-up that failed while the monitor had no descriptor left for it
+// (the host table could not be opened) is the monitor's own lack, never a
+// name not resolved; with one descriptor more, the same name resolves, and a
+// name that resolves nowhere stays the failure it is. The host table is one
+// of the test's own, in a mount namespace: a name every machine's table
+// holds ("localhost") is answered by libcurl without a look-up.
+TEST(HttpTransferTest, ALookUpThatLackedADescriptorIsTheCallersOwnLackNotANameNotFound) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's own checks need descriptors the test takes away";
+#endif
+  if (std::getenv(kTabelaPropria) != nullptr) {
+    BuscasComPoucosDescritores();
+    return;
+  }
+  if (std::system("unshare -mn true >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no mount and network namespaces here (unshare -mn needs root)";
+  const testing::TempDir dir;
+  testing::WriteFile(dir.path() / "hosts", "127.0.0.1 middleware-teste\n");
+  const testing::ScopedEnv dentro(kTabelaPropria, "1");
+  testing::RunThisTestIn(
+      "unshare -mn sh -c 'PATH=/usr/sbin:/sbin:$PATH; ip link set lo up && "
+      "mount --bind \"$0\" /etc/hosts && exec \"$1\" \"$2\"' '" +
+      (dir.path() / "hosts").string() + "'");
+}
+
 // The look-up's thread, when its stack does not fit in the memory left, is
 // the monitor's lack too. The test runs again in a process of its own: a
 // thread that ended earlier leaves its stack for the next one to reuse.

@@ -1516,28 +1516,41 @@ TEST(WatchdogEnd, AFailureThatEndsTheWatchingEndsTheProcessWithStatus70) {
 
 // ---- What the middleware answers, and the monitor's own want of memory ----
 
-// The entry that says a field of the about answer could not be read.
-std::string CampoIlegivel(const std::string& pCampo, const std::string& pValor, int pPorta) {
+// The entry that says a field of the about answer could not be read, its
+// value shown as `pValor` and `pCorte` after it.
+std::string CampoIlegivel(const std::string& pCampo, const std::string& pValor, int pPorta,
+                          const std::string& pCorte = "") {
   return "O Middleware respondeu, mas o campo \"" + pCampo +
-         "\" da resposta não pôde ser lido: " + pValor +
+         "\" da resposta não pôde ser lido: " + pValor + pCorte +
          " (em http://127.0.0.1:" + std::to_string(pPorta) +
          "/datasnap/rest/TConexaoAPI/Sobre). A verificação conta como respondida; o campo fica "
-         "vazio ou 0, e isto só é dito de novo quando o seu valor mudar.";
+         "vazio ou 0, e isto só é dito de novo depois que o campo for lido.";
 }
 
-// A middleware upgrade that changes one field's type must not have a
-// healthy middleware restarted at every check: any object in a 200 reply is
-// an answer. The field is said once per value, whatever the tracing switch;
-// again when its value changes, or when it cannot be read again after it was.
-TEST_F(WatchdogTest, AFieldItCannotReadIsSaidOncePerValueAndRestartsNothing) {
+// A middleware upgrade that changes one field's type, or one that answers a
+// fresh value at every check, must neither have a healthy middleware
+// restarted at every check nor add an entry each time: any object in a 200
+// reply is an answer, whatever its numbers, and a field it cannot read is
+// said once, whatever the tracing switch, until it is read again. Its value
+// is shown up to its 200th character, the count of the rest after it.
+TEST_F(WatchdogTest, AFieldItCannotReadIsSaidOnceUntilReadAgainAndRestartsNothing) {
+  const std::string noves309(309, '9');                           // no double holds it
+  const std::string cabe = "\"" + std::string(198, 'x') + "\"";   // 200 characters
+  const std::string passa = "\"" + std::string(199, 'x') + "\"";  // 201
+  const std::string versao = R"(,"SistemaRelease":3.0})";
   const std::vector<std::string> respostas = {
       R"({"SistemaVersao":"7.1","SistemaBuild":99999999999})",
-      R"({"SistemaVersao":"7.1","SistemaBuild":99999999999})",
       "\xEF\xBB\xBF"
-      R"({"SistemaBuild":99999999999,"SistemaRelease":3.0})",
-      R"({"SistemaBuild":"12","SistemaRelease":3.0})",
-      R"({"SistemaBuild":12,"SistemaRelease":3.0})",
-      R"({"SistemaBuild":99999999999,"SistemaRelease":3.0})",
+      R"({"SistemaBuild":99999999998)" +
+          versao,
+      R"({"SistemaBuild":"13")" + versao,
+      R"({"SistemaBuild":12)" + versao,
+      R"({"SistemaBuild":)" + cabe + versao,
+      R"({"SistemaBuild":12)" + versao,
+      R"({"SistemaBuild":)" + passa + versao,
+      R"({"SistemaBuild":)" + noves309 + versao,
+      R"({"SistemaBuild":12)" + versao,
+      R"({"SistemaBuild":)" + noves309 + versao,
   };
   std::atomic<size_t> respondidas{0};
   testing::FakeMiddleware middleware(
@@ -1558,8 +1571,11 @@ TEST_F(WatchdogTest, AFieldItCannotReadIsSaidOncePerValueAndRestartsNothing) {
                            InEffect(),
                            CampoIlegivel("SistemaBuild", "99999999999", porta),
                            CampoIlegivel("SistemaRelease", "3.0", porta),
-                           CampoIlegivel("SistemaBuild", "\"12\"", porta),
-                           CampoIlegivel("SistemaBuild", "99999999999", porta),
+                           CampoIlegivel("SistemaBuild", cabe, porta),
+                           CampoIlegivel("SistemaBuild", passa.substr(0, passa.size() - 1), porta,
+                                         " (valor cortado; caracteres omitidos: 1)"),
+                           CampoIlegivel("SistemaBuild", std::string(200, '9'), porta,
+                                         " (valor cortado; caracteres omitidos: 109)"),
                            "Finalizando Thread de Monitoramento do Serviço.",
                        }));
   EXPECT_EQ(Marks(), "");
