@@ -625,6 +625,16 @@ TEST_F(WatchdogTest, LinesTheDeclaredKeysDoNotKnowAreSaidOneByOne) {
       {"unknown key beside a credential",
        "[Proxy]\npassword=segredo\n",
        {at("Chave desconhecida", 2) + "[Proxy] password, valor não mostrado" + proxy}},
+      {"a credential's name in another section",
+       "[Server]\nSenha=segredo\n",
+       {at("Chave desconhecida", 2) + "[Server] Senha, valor não mostrado" + server}},
+      {"a user and password in an unknown key",
+       "[Server]\nhots=joao:segredo@mw.local\n",
+       {at("Chave desconhecida", 2) + "[Server] hots=joao:***@mw.local" + server}},
+      {"a user and password in a repeated host",
+       "[Server]\nhost=x\nhost=joao:segredo@mw.local\n",
+       {at("Chave repetida", 3) +
+        "[Server] host=joao:***@mw.local (ignorada: vale a primeira, da linha 2)."}},
       {"repeated key",
        "[Server]\nporta=1\nPORTA=2\n",
        {at("Chave repetida", 3) + "[Server] PORTA=2 (ignorada: vale a primeira, da linha 2)."}},
@@ -666,6 +676,7 @@ TEST_F(WatchdogTest, LinesTheDeclaredKeysDoNotKnowAreSaidOneByOne) {
     expected.insert(expected.end(), c.said.begin(), c.said.end());
     expected.push_back(InEffect());
     EXPECT_EQ(Entries(), expected);
+    EXPECT_EQ(Log().find("segredo"), std::string::npos) << Log();
   }
 }
 
