@@ -484,7 +484,7 @@ void TThreadServico::Vigia() {
   }
   while (!Terminated() && !platform::ThreadAbandoned()) {
     try {
-      RegistraLog(TextoSituacao(), FGeraTrace);
+      if (FGeraTrace) RegistraLog(TextoSituacao(), true);  // built only when it is written
       // The check's credentials come from this one reading of the family
       // settings file, whole, even while the file is rewritten in place.
       const std::unique_ptr<TLeituraMarvex> familia = TemMiddleware() ? LeFamilia() : nullptr;
