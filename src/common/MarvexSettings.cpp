@@ -106,13 +106,16 @@ std::optional<TEstado> Estado(const std::string& pArquivo) {
   return TEstado{tamanho, alterado};
 }
 
-// The file read in one state: a reading during which its size or time of
-// change moved (a rewrite in place under way) may hold half of the old text
-// and half of the new, or nothing yet, and is read again.
-platform::Result<platform::IniFile> LeEstavel(const std::string& pArquivo) {
+}  // namespace
+
+// A reading during which the file's size or time of change moved (a rewrite
+// in place under way) may hold half of the old text and half of the new.
+platform::Result<platform::IniFile> LeEmUmEstado(
+    const std::string& pArquivo,
+    const std::function<platform::Result<platform::IniFile>(const std::string&)>& pLe) {
   for (int leitura = 1;; ++leitura) {
     const std::optional<TEstado> antes = Estado(pArquivo);
-    platform::Result<platform::IniFile> ini = platform::IniFile::Open(pArquivo);
+    platform::Result<platform::IniFile> ini = pLe(pArquivo);
     if (Estado(pArquivo) == antes) return ini;
     if (leitura == kLeiturasAteEstavel)
       return platform::Status::Failure("mudou durante cada uma de " +
@@ -120,8 +123,6 @@ platform::Result<platform::IniFile> LeEstavel(const std::string& pArquivo) {
                                        " leituras seguidas (reescrito no lugar?)");
   }
 }
-
-}  // namespace
 
 std::span<const TChaveConfiguracao> ChavesMarvex() { return kChavesMarvex; }
 
@@ -134,7 +135,8 @@ std::string MarvexSettingsFileName() {
 platform::IniFile OpenMarvexSettings() {
   const std::string arquivo = MarvexSettingsFileName();
   // Never the line not understood: it may hold a secret.
-  platform::Result<platform::IniFile> ini = LeEstavel(arquivo);
+  platform::Result<platform::IniFile> ini = LeEmUmEstado(
+      arquivo, [](const std::string& pNome) { return platform::IniFile::Open(pNome); });
   AvisaSeTodosLeem(arquivo);
   if (!ini.Ok()) {
     const std::string motivo = "Arquivo de configurações \"" + arquivo + "\" " + ini.Why() + ".";

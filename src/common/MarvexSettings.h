@@ -19,6 +19,7 @@
 // Values that belong together (a user and its password) are read from one
 // state of the file through TLeituraMarvex.
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -55,6 +56,14 @@ class TLeituraMarvex {
   const platform::IniFile* FEmVigor = nullptr;
   std::optional<platform::IniFile> FIni;  // empty when an outer reading is in force
 };
+
+// `pArquivo` as `pLe` reads it (IniFile::Open, in the programs), in one
+// state: a reading during which the file's size or time of change moved is
+// read again, three readings in all, then fails ("mudou durante cada uma de
+// 3 leituras seguidas (reescrito no lugar?)"). A missing file is one state.
+platform::Result<platform::IniFile> LeEmUmEstado(
+    const std::string& pArquivo,
+    const std::function<platform::Result<platform::IniFile>(const std::string&)>& pLe);
 
 // The keys read from the file, each declared once (section and name; a text
 // used as written, or a credential). README's table of the family settings

@@ -39,6 +39,7 @@ TEST(HostSemSenha, HidesThePasswordOfAUserWrittenIntoAHost) {
       {"joao:S3@nha@proxy.local", "joao:***@proxy.local"},
       {"joao:S3/nh:a@proxy.local/", "joao:***@proxy.local/"},
       {":S3nha@proxy.local", ":***@proxy.local"},
+      {"http://:S3nha@proxy.local", "http://:***@proxy.local"},
       {"joao@proxy.local", "joao@proxy.local"},
       {"http://joao@proxy.local:3128", "http://joao@proxy.local:3128"},
       {"proxy.local:3128", "proxy.local:3128"},

@@ -154,6 +154,38 @@ TEST(MarvexSettings, AReadingHoldsOneStateOfTheFileForItsThreadWhileItLives) {
   EXPECT_EQ(ReadMarvexSetting("Middleware", "usuario", "padrao"), "bia");
 }
 
+// A reading during which the file changed (rewritten in place while it was
+// read) is read again, three readings in all; the reading of the first
+// state that stayed is the one used, and a file that changed during each of
+// the three fails, the defaults never standing in for it.
+TEST(MarvexSettings, AReadingDuringWhichTheFileChangedIsReadAgain) {
+  testing::TempDir dir;
+  const std::string file = (dir.path() / "marvex.ini").string();
+  for (const int changes : {0, 1, 2, 3}) {
+    SCOPED_TRACE(changes);
+    testing::WriteFile(file, "[Middleware]\nusuario=estado0\n");
+    int readings = 0;
+    const platform::Result<platform::IniFile> ini =
+        LeEmUmEstado(file, [&](const std::string& pNome) {
+          platform::Result<platform::IniFile> lida = platform::IniFile::Open(pNome);
+          // A longer text each time: the size moves whatever the clock's grain.
+          if (++readings <= changes)
+            testing::WriteFile(file, "[Middleware]\nusuario=estado" +
+                                         std::string(static_cast<size_t>(readings), 'x') + "\n");
+          return lida;
+        });
+    EXPECT_EQ(readings, std::min(changes + 1, 3));
+    if (changes < 3) {
+      ASSERT_TRUE(ini.Ok()) << ini.Why();
+      // The state the last change left, which the last reading read whole.
+      const std::string last[] = {"estado0", "estadox", "estadoxx"};
+      EXPECT_EQ(ini.Value().ReadValue("Middleware", "usuario"), last[changes]);
+    } else {
+      EXPECT_EQ(ini.Why(), "mudou durante cada uma de 3 leituras seguidas (reescrito no lugar?)");
+    }
+  }
+}
+
 // A key nobody declared fails with its name, before the file is read: a
 // mistyped one would otherwise read as absent and its default be used unsaid.
 TEST(MarvexSettings, AKeyNotDeclaredFailsWithItsName) {
