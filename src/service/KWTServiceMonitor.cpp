@@ -271,7 +271,9 @@ TTextoLog DeixadoPeloReinicio(const TReinicioEmCurso& pReinicio) {
     return TextoLog(
         "\r\nO comando de start não foi executado, e o middleware pode ter ficado parado: {}",
         *parada.StartPendente);
-  if (parada.Cortado && parada.Cortado->Qual == "de start")
+  // A stop command under way always has the start command pending: what
+  // is under way here is the start command.
+  if (parada.Cortado)
     return TextoLog(
         "\r\nO comando de start pode não ter sido executado, e o middleware pode ter ficado "
         "parado: {}",

@@ -1906,7 +1906,10 @@ constexpr const char* kOndeNoReinicio = "MARVEX_TESTE_REINICIO_ONDE";
 // stopped, naming the command: nobody else will say it.
 TEST(WatchdogEnd, AnEndInTheMiddleOfARestartSaysTheStartCommandDidNotRun) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  GTEST_SKIP() << "a sanitizer's own checks need descriptors the test takes away";
+  // A sanitizer's own checks need descriptors the test takes away.
+  constexpr bool kSemDescritores = false;
+#else
+  constexpr bool kSemDescritores = true;
 #endif
   if (const char* folder = std::getenv(kPastaDoReinicio))
     RunWatchdogBrokenOffInItsRestart(folder, std::getenv(kOndeNoReinicio));
@@ -1923,6 +1926,7 @@ TEST(WatchdogEnd, AnEndInTheMiddleOfARestartSaysTheStartCommandDidNotRun) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.where);
+    if (!kSemDescritores && std::string(c.where) == "start") continue;
     const testing::TempDir dir;
     const testing::ScopedEnv folder(kPastaDoReinicio, dir.str());
     const testing::ScopedEnv where(kOndeNoReinicio, std::string(c.where));
