@@ -33,12 +33,31 @@ TTextoLog Booleano(bool pValor) {
   return pValor ? TextoLog("1 (ligado)") : TextoLog("0 (desligado)");
 }
 
-// "<key>=<value>", or only the key when its value must not be shown.
+// "<key>=<value>", or only the key when its value must not be shown. The
+// value is that of a key the table does not know, or a repeated one: a
+// host's password it may hold is never shown.
 TTextoLog Par(std::string_view pChave, const std::string& pValor, bool pMostraValor) {
-  return pMostraValor ? TextoLog("{}={}", pChave, pValor) : TextoLog("{}{}", pChave, kValorOculto);
+  return pMostraValor ? TextoLog("{}={}", pChave, HostSemSenha(pValor))
+                      : TextoLog("{}{}", pChave, kValorOculto);
+}
+
+// The value of `pChave` as the log may show it.
+std::string Mostravel(const TChaveConfiguracao& pChave, const std::string& pValor) {
+  return pChave.Tipo == TTipoConfiguracao::Host ? HostSemSenha(pValor) : pValor;
 }
 
 }  // namespace
+
+std::string HostSemSenha(const std::string& pHost) {
+  // The last "@" ends the user and password: a password may hold one.
+  const size_t arroba = pHost.rfind('@');
+  if (arroba == std::string::npos) return pHost;
+  const size_t esquema = pHost.find("://");
+  const size_t inicio = esquema < arroba ? esquema + 3 : 0;
+  const size_t doisPontos = pHost.find(':', inicio);
+  if (doisPontos > arroba) return pHost;  // a user alone
+  return pHost.substr(0, doisPontos + 1) + "***" + pHost.substr(arroba);
+}
 
 TLeitorConfiguracoes::TLeitorConfiguracoes(const platform::IniFile& pIni,
                                            std::span<const TChaveConfiguracao> pChaves,
@@ -65,9 +84,11 @@ bool TLeitorConfiguracoes::SecaoDeclarada(std::string_view pSecao) const {
   });
 }
 
-bool TLeitorConfiguracoes::SecaoSemCredencial(std::string_view pSecao) const {
+bool TLeitorConfiguracoes::MostraDesconhecida(std::string_view pSecao,
+                                              std::string_view pNome) const {
   return std::none_of(FChaves.begin(), FChaves.end(), [&](const TChaveConfiguracao& chave) {
-    return chave.Tipo == TTipoConfiguracao::Credencial && platform::SameText(chave.Secao, pSecao);
+    return chave.Tipo == TTipoConfiguracao::Credencial &&
+           (platform::SameText(chave.Secao, pSecao) || platform::SameText(chave.Nome, pNome));
   });
 }
 
@@ -100,15 +121,10 @@ void TLeitorConfiguracoes::AvisaLinhasIgnoradas() const {
     if (linha.section.empty()) {
       // Whatever section it was meant for, a credential's name says what
       // its value may be.
-      const bool credencial =
-          std::any_of(FChaves.begin(), FChaves.end(), [&](const TChaveConfiguracao& chave) {
-            return chave.Tipo == TTipoConfiguracao::Credencial &&
-                   platform::SameText(chave.Nome, linha.key);
-          });
       Registra(
           TextoLog("Chave fora de qualquer seção{}{} (ignorada: uma chave vale só abaixo do "
                    "cabeçalho da sua seção).",
-                   onde, Par(linha.key, linha.value, !credencial)));
+                   onde, Par(linha.key, linha.value, MostraDesconhecida("", linha.key))));
       continue;
     }
     if (!SecaoDeclarada(linha.section)) continue;  // said with its section
@@ -116,7 +132,7 @@ void TLeitorConfiguracoes::AvisaLinhasIgnoradas() const {
     if (chave == nullptr) {
       Registra(TextoLog("Chave desconhecida{}{} {} (ignorada; chaves conhecidas em {}: {}).", onde,
                         Secao(linha.section),
-                        Par(linha.key, linha.value, SecaoSemCredencial(linha.section)),
+                        Par(linha.key, linha.value, MostraDesconhecida(linha.section, linha.key)),
                         Secao(linha.section), ChavesDaSecao(linha.section)));
       continue;
     }
@@ -160,11 +176,11 @@ void TLeitorConfiguracoes::Avisa(const TChaveConfiguracao& pChave, const TTextoL
                                  const TTextoLog& pUsado) {
   NaoUsado(pChave);
   const bool mostra = pChave.Tipo != TTipoConfiguracao::Credencial;
-  Registra(
-      TextoLog("Valor não usado como escrito em {}: {} {}{} ({}); {}.", Arquivo(),
-               Secao(pChave.Secao), pChave.Nome,
-               mostra ? TextoLog("=\"{}\"", Escrito(pChave).value_or("")) : TTextoLog(kValorOculto),
-               pMotivo, pUsado));
+  Registra(TextoLog("Valor não usado como escrito em {}: {} {}{} ({}); {}.", Arquivo(),
+                    Secao(pChave.Secao), pChave.Nome,
+                    mostra ? TextoLog("=\"{}\"", Mostravel(pChave, Escrito(pChave).value_or("")))
+                           : TTextoLog(kValorOculto),
+                    pMotivo, pUsado));
 }
 
 void TLeitorConfiguracoes::Avisa(const TChaveConfiguracao& pChave, const TInteiroLido& pLido,
@@ -196,11 +212,11 @@ TTextoLog TLeitorConfiguracoes::Marca(const TChaveConfiguracao& pChave,
   // Nothing stands in for a value that leaves the setting unused.
   if (*escrito == pMostrado) return TextoLog(" (não usado)");
   if (pChave.Tipo == TTipoConfiguracao::Credencial) return TextoLog(" (no lugar do valor escrito)");
-  return TextoLog(" (no lugar de \"{}\")", *escrito);
+  return TextoLog(" (no lugar de \"{}\")", Mostravel(pChave, *escrito));
 }
 
 void TLeitorConfiguracoes::Usa(const TChaveConfiguracao& pChave, const std::string& pMostrado) {
-  TTextoLog mostrado = TextoLog("{}", pMostrado);
+  TTextoLog mostrado = TextoLog("{}", Mostravel(pChave, pMostrado));
   if (pChave.Tipo == TTipoConfiguracao::Credencial)
     mostrado = !Escrito(pChave).value_or("").empty() && FNaoUsados.count(&pChave) == 0
                    ? TextoLog("preenchido (não mostrado)")

@@ -20,8 +20,10 @@
 // an invisible character as "\uXXXX"). A credential (a user or a password)
 // is never shown, only whether it is set; nor is the value of a key that
 // might be a mistyped one (an unknown key in a section that holds a
-// credential) or a misplaced one (a key above every section that bears a
-// credential's name).
+// credential, or one that bears a credential's name) or a misplaced one (a
+// key above every section that bears a credential's name). A password
+// written into a host ("joao:S3nha@proxy.local") is shown as "***" wherever
+// a host's value, or the value of a key the table does not know, is shown.
 //
 // A program that reads a key on every call (a switch consulted at each log
 // line) says each thing once per process (TAvisos::UmaVezPorProcesso): the
@@ -142,8 +144,9 @@ class TLeitorConfiguracoes {
   TTextoLog Arquivo() const;
   const TChaveConfiguracao* Declarada(std::string_view pSecao, std::string_view pNome) const;
   bool SecaoDeclarada(std::string_view pSecao) const;
-  // Whether an unknown key of `pSecao` may show its value.
-  bool SecaoSemCredencial(std::string_view pSecao) const;
+  // Whether the value of the unknown key `pNome` of `pSecao` may be shown:
+  // neither its section holds a credential nor its name is a credential's.
+  bool MostraDesconhecida(std::string_view pSecao, std::string_view pNome) const;
   std::string ChavesDaSecao(std::string_view pSecao) const;
   // What follows a key's line in the entry: whether it is the default, or
   // stands in for the value written, or that value is not used at all.
@@ -157,6 +160,41 @@ class TLeitorConfiguracoes {
   std::set<const TChaveConfiguracao*> FNaoUsados;
   std::vector<TTextoLog> FEmUso;
 };
+
+// `pHost` with the password of a user and password written into it
+// ("joao:S3nha@proxy.local", with or without a scheme) as "***":
+// "joao:***@proxy.local". Anything else is answered as it is.
+std::string HostSemSenha(const std::string& pHost);
+
+// The default of an integer row (Inteiro, Booleano or Porta) as a number:
+// what its readers use for an absent key or a value they cannot use, so that
+// no reader repeats it. A default that is not a decimal integer fails the
+// build where a row is checked with it (see PadroesInteirosValidos).
+constexpr Int64 PadraoInteiro(const TChaveConfiguracao& pChave) {
+  std::string_view texto = pChave.Padrao;
+  const bool negativo = !texto.empty() && texto.front() == '-';
+  if (negativo) texto.remove_prefix(1);
+  if (texto.empty()) throw "padrão de uma chave inteira que não é um número";
+  Int64 valor = 0;
+  for (const char c : texto) {
+    if (c < '0' || c > '9') throw "padrão de uma chave inteira que não é um número";
+    valor = valor * 10 + (c - '0');
+  }
+  return negativo ? -valor : valor;
+}
+
+// Whether every integer row of `pChaves` has a default that is a number
+// within its own range, for a static_assert beside the table.
+constexpr bool PadroesInteirosValidos(std::span<const TChaveConfiguracao> pChaves) {
+  for (const TChaveConfiguracao& chave : pChaves) {
+    if (chave.Tipo != TTipoConfiguracao::Inteiro && chave.Tipo != TTipoConfiguracao::Booleano &&
+        chave.Tipo != TTipoConfiguracao::Porta)
+      continue;
+    const Int64 padrao = PadraoInteiro(chave);
+    if (padrao < chave.Menor || padrao > chave.Maior) return false;
+  }
+  return true;
+}
 
 // The Boolean key `pChave` of the settings file `pArquivo`, read now, for a
 // program that reads it on every call: the declared default when the file or

@@ -1,6 +1,7 @@
 #include "common/MarvexSettings.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <mutex>
 #include <set>
@@ -83,7 +84,45 @@ constexpr TChaveConfiguracao kChavesMarvex[] = {
 };
 static_assert(ChavesUnicas(kChavesMarvex));
 
+// The reading in force on this thread (TLeituraMarvex), or none.
+thread_local const platform::IniFile* tLeituraEmVigor = nullptr;
+
+constexpr int kLeiturasAteEstavel = 3;
+
+// What tells one state of the file from another without reading it: its
+// size and time of change (none while it is absent or cannot be examined).
+struct TEstado {
+  std::uintmax_t Tamanho = 0;
+  std::filesystem::file_time_type Alterado;
+  bool operator==(const TEstado&) const = default;
+};
+
+std::optional<TEstado> Estado(const std::string& pArquivo) {
+  std::error_code erro;  // a file that cannot be examined is told by its reading
+  const auto alterado = std::filesystem::last_write_time(pArquivo, erro);
+  if (erro) return std::nullopt;
+  const std::uintmax_t tamanho = std::filesystem::file_size(pArquivo, erro);
+  if (erro) return std::nullopt;
+  return TEstado{tamanho, alterado};
+}
+
 }  // namespace
+
+// A reading during which the file's size or time of change moved (a rewrite
+// in place under way) may hold half of the old text and half of the new.
+platform::Result<platform::IniFile> LeEmUmEstado(
+    const std::string& pArquivo,
+    const std::function<platform::Result<platform::IniFile>(const std::string&)>& pLe) {
+  for (int leitura = 1;; ++leitura) {
+    const std::optional<TEstado> antes = Estado(pArquivo);
+    platform::Result<platform::IniFile> ini = pLe(pArquivo);
+    if (Estado(pArquivo) == antes) return ini;
+    if (leitura == kLeiturasAteEstavel)
+      return platform::Status::Failure("mudou durante cada uma de " +
+                                       std::to_string(kLeiturasAteEstavel) +
+                                       " leituras seguidas (reescrito no lugar?)");
+  }
+}
 
 std::span<const TChaveConfiguracao> ChavesMarvex() { return kChavesMarvex; }
 
@@ -96,7 +135,8 @@ std::string MarvexSettingsFileName() {
 platform::IniFile OpenMarvexSettings() {
   const std::string arquivo = MarvexSettingsFileName();
   // Never the line not understood: it may hold a secret.
-  platform::Result<platform::IniFile> ini = platform::IniFile::Open(arquivo);
+  platform::Result<platform::IniFile> ini = LeEmUmEstado(
+      arquivo, [](const std::string& pNome) { return platform::IniFile::Open(pNome); });
   AvisaSeTodosLeem(arquivo);
   if (!ini.Ok()) {
     const std::string motivo = "Arquivo de configurações \"" + arquivo + "\" " + ini.Why() + ".";
@@ -114,12 +154,27 @@ std::optional<std::string> ReadMarvexSetting(const std::string& pSecao, const st
   if (!declarada)
     throw Exception("Chave [" + pSecao + "] " + pChave +
                     " não declarada entre as chaves do arquivo de configurações da família.");
+  if (tLeituraEmVigor != nullptr) return tLeituraEmVigor->ReadValue(pSecao, pChave);
   return OpenMarvexSettings().ReadValue(pSecao, pChave);
 }
 
 std::string ReadMarvexSetting(const std::string& pSecao, const std::string& pChave,
                               const std::string& pPadrao) {
   return ReadMarvexSetting(pSecao, pChave).value_or(pPadrao);
+}
+
+TLeituraMarvex::TLeituraMarvex() {
+  if (tLeituraEmVigor == nullptr) {
+    FIni.emplace(OpenMarvexSettings());
+    tLeituraEmVigor = &*FIni;
+  }
+  FEmVigor = tLeituraEmVigor;
+}
+
+const platform::IniFile& TLeituraMarvex::Ini() const { return *FEmVigor; }
+
+TLeituraMarvex::~TLeituraMarvex() {
+  if (FIni) tLeituraEmVigor = nullptr;
 }
 
 }  // namespace marvex

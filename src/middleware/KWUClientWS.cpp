@@ -115,6 +115,9 @@ std::unique_ptr<THttpCliente> TClientWS::CriaIdHTTP(bool pBasico, const std::str
   THttpConfig config;
   config.LimiteResposta = pLimiteResposta;
   config.ContentType = kContentType;
+  // The user and its password from one state of the family settings file,
+  // even while it is rewritten in place.
+  const TLeituraMarvex credenciais;
   if (pBasico) {
     config.BasicAuth = true;
     config.Usuario = ReadMarvexSetting(kSecaoCredenciais, "usuario", kUsuarioBasico);

@@ -248,6 +248,16 @@ std::variant<Understood, IniSyntaxError> Understand(const Decoded& decoded) {
   return understood;
 }
 
+// The first word of `line` (up to the first blank after it), or "" when
+// nothing but blanks follows it: a line of one word may be a secret alone.
+std::string FirstWordBeforeMore(std::string_view line) {
+  const std::string text = TrimLeft(line);
+  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  const size_t end = std::find_if(text.begin(), text.end(), blank) - text.begin();
+  if (end == 0 || Trim(std::string_view(text).substr(end)).empty()) return "";
+  return text.substr(0, end);
+}
+
 }  // namespace
 
 IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)), data_(new Data) {}
@@ -263,6 +273,9 @@ Result<IniFile> IniFile::Open(std::string fileName, IniLineText lineText) {
     const std::string line = "não entendido por inteiro: linha " + std::to_string(error->line);
     if (lineText == IniLineText::Shown)
       return Status::Failure(line + ", \"" + error->text + "\": " + error->why);
+    if (const std::string word = FirstWordBeforeMore(error->text);
+        lineText == IniLineText::FirstWord && !word.empty())
+      return Status::Failure(line + ", que começa por \"" + word + "\": " + error->why);
     return Status::Failure(line + " (" + error->why + ")");
   }
   ini.data_->ini.LoadData(std::get<Understood>(understood).text);

@@ -41,9 +41,12 @@
 
 namespace marvex::platform {
 
-// Whether the reason for a file not understood whole shows the line's text.
-// It may hold a secret: only a file that holds none may show it.
-enum class IniLineText { Hidden, Shown };
+// What the reason for a file not understood whole shows of the line's text.
+// It may hold a secret: only a file that holds none may show it whole; a file
+// that may hold one shows at most the line's first word (most often a key
+// whose "=" was forgotten), and only when more follows it on the line, so
+// that the line is never shown whole.
+enum class IniLineText { Hidden, FirstWord, Shown };
 
 // A section header or a key of a file understood whole, as the reader took it.
 struct IniLine {
@@ -60,8 +63,10 @@ class IniFile {
   // file exists and could not be read: "não pôde ser lido: " and the
   // system's reason (or "não é um arquivo comum"); or when it was not
   // understood whole, naming its first such line: "não entendido por
-  // inteiro: linha 3 (<why>)", or with IniLineText::Shown "não entendido por
-  // inteiro: linha 3, \"<the line as decoded>\": <why>". Raises
+  // inteiro: linha 3 (<why>)", with IniLineText::FirstWord "não entendido por
+  // inteiro: linha 3, que começa por \"<its first word>\": <why>" (as Hidden
+  // when the line is one word or none), or with IniLineText::Shown "não
+  // entendido por inteiro: linha 3, \"<the line as decoded>\": <why>". Raises
   // EResourceExhausted when the process has no descriptor to open it with:
   // that is this process's lack, not the file's.
   static Result<IniFile> Open(std::string fileName, IniLineText lineText = IniLineText::Hidden);

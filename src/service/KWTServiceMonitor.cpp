@@ -7,6 +7,7 @@
 #include <new>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/KWUFuncoes.h"
@@ -89,10 +90,11 @@ std::optional<platform::IniFile> AbreConfiguracoes(const std::string& pArquivo) 
     RegistraLog(TextoLog("{} não usado: {}.{}", arquivo, motivo, kSemConfiguracoes), true);
     return std::nullopt;
   }
-  // The line not understood is shown, for the operator to mend (the proxy
-  // password it may hold is enciphered).
+  // A line not understood is named by its number and its first word, for
+  // the operator to mend; never shown whole, since it may be a password
+  // whose "=" was forgotten.
   platform::Result<platform::IniFile> ini =
-      platform::IniFile::Open(pArquivo, platform::IniLineText::Shown);
+      platform::IniFile::Open(pArquivo, platform::IniLineText::FirstWord);
   if (!ini.Ok()) {
     // Never the defaults in its place, nor the file in part: they would
     // check an address and run commands that nobody configured, and a line
@@ -127,6 +129,7 @@ constexpr TChaveConfiguracao kChaves[] = {
     // clang-format on
 };
 static_assert(ChavesUnicas(kChaves), "a key declared twice in kChaves");
+static_assert(PadroesInteirosValidos(kChaves), "a default in kChaves outside its own range");
 
 // The row of `pSecao` `pNome`; a key read but not declared fails the build.
 consteval const TChaveConfiguracao& Chave(std::string_view pSecao, std::string_view pNome) {
@@ -250,26 +253,6 @@ Int64 IntervaloLido(TLeitorConfiguracoes& pLeitor, Int64 pAtual) {
   }
 }
 
-// The read time-out is passed on as read: the client takes 0 or less as
-// "none given" (600 s) and holds a huge one to its longest wait. Both are
-// logged, since neither is the time written.
-Int64 TimeOutLido(TLeitorConfiguracoes& pLeitor) {
-  const TInteiroLido lido = pLeitor.Inteiro(kTimeOut);
-  switch (lido.Situacao) {
-    case TInteiroLido::Ausente:
-    case TInteiroLido::NaFaixa: return lido.Valor;
-    case TInteiroLido::Abaixo:
-      pLeitor.Avisa(kTimeOut, lido,
-                    TextoLog("usado: 600 s, o limite do cliente quando nenhum é dado"));
-      return lido.Valor;
-    case TInteiroLido::Acima:
-      pLeitor.Avisa(kTimeOut, lido,
-                    TextoLog("usado: {}, o maior limite possível", Milissegundos(kMaiorEspera)));
-      return lido.Valor;
-    default: pLeitor.Avisa(kTimeOut, lido, TextoLog("usado: {} s", kTimeOut.Padrao)); return 30;
-  }
-}
-
 // The read time-out as the client uses it (see TimeOutLido).
 std::string TimeOutUsado(Int64 pSegundos) {
   if (pSegundos <= 0) return "600 s";
@@ -277,29 +260,31 @@ std::string TimeOutUsado(Int64 pSegundos) {
   return std::to_string(pSegundos) + " s";
 }
 
-// A failure limit below 0 keeps the default, logged.
-Integer FalhasLidas(TLeitorConfiguracoes& pLeitor) {
-  const TInteiroLido lido = pLeitor.Inteiro(kFalhasAceitas);
-  if (lido.Situacao == TInteiroLido::Ausente || lido.Situacao == TInteiroLido::NaFaixa)
-    return lido.Valor;
-  pLeitor.Avisa(kFalhasAceitas, lido, TextoLog("usado: {}", kFalhasAceitas.Padrao));
-  return 5;
-}
-
-bool TraceLido(TLeitorConfiguracoes& pLeitor) {
-  const TInteiroLido lido = pLeitor.Inteiro(kGerarTrace);
-  if (lido.Situacao == TInteiroLido::Ausente || lido.Situacao == TInteiroLido::NaFaixa)
-    return lido.Valor != 0;
-  pLeitor.Avisa(kGerarTrace, lido, TextoLog("usado: 0 (desligado)"));
-  return false;
-}
-
 std::string Aspas(const std::string& pTexto) { return "\"" + pTexto + "\""; }
 
+// What a restart broken off by the end of the watching left undone, as the
+// end of its entry: the middleware was stopped and may stay so until the
+// service, started again, restarts it. Empty when no restart was under way.
+TTextoLog DeixadoPeloReinicio(const TReinicioEmCurso& pReinicio) {
+  const TReinicioEmCurso::TParada parada = pReinicio.Interrompido();
+  if (parada.StartPendente)
+    return TextoLog(
+        "\r\nO comando de start não foi executado, e o middleware pode ter ficado parado: {}",
+        *parada.StartPendente);
+  // A stop command under way always has the start command pending: what
+  // is under way here is the start command.
+  if (parada.Cortado)
+    return TextoLog(
+        "\r\nO comando de start pode não ter sido executado, e o middleware pode ter ficado "
+        "parado: {}",
+        parada.Cortado->Texto);
+  return TextoLog("");
+}
+
 // Ends the process after saying why, on standard error and in the log when
-// it can. With no memory left to say the reason, a fixed line is written
-// without allocating.
-[[noreturn]] void EncerraSemVigia(const char* pMotivo) noexcept {
+// it can, and what a restart under way left undone. With no memory left to
+// say the reason, a fixed line is written without allocating.
+[[noreturn]] void EncerraSemVigia(const char* pMotivo, const TReinicioEmCurso& pReinicio) noexcept {
   static constexpr std::string_view kFim =
       "O monitoramento do serviço terminou sem que o serviço fosse parado: o processo termina "
       "com o código 70 para ser reiniciado.";
@@ -310,8 +295,8 @@ std::string Aspas(const std::string& pTexto) { return "\"" + pTexto + "\""; }
     if (!motivo.empty() && motivo.back() == '.') motivo.remove_suffix(1);
     const TTextoLog linha = TextoLog(
         "O monitoramento do serviço terminou sem que o serviço fosse parado ({}): o processo "
-        "termina com o código {} para ser reiniciado.",
-        motivo, kFimSemParada);
+        "termina com o código {} para ser reiniciado.{}",
+        motivo, kFimSemParada, DeixadoPeloReinicio(pReinicio));
     RegistraLog(linha, true);
     platform::EndThisProcess(kFimSemParada, linha.Texto());
   } catch (...) {
@@ -323,6 +308,51 @@ std::string Aspas(const std::string& pTexto) { return "\"" + pTexto + "\""; }
 }  // namespace
 
 std::span<const TChaveConfiguracao> ChavesDoMonitor() { return kChaves; }
+
+// The read time-out is passed on as read: the client takes 0 or less as
+// "none given" (600 s) and holds a huge one to its longest wait. Both are
+// logged, since neither is the time written.
+Int64 TimeOutLido(TLeitorConfiguracoes& pLeitor, const TChaveConfiguracao& pChave) {
+  const TInteiroLido lido = pLeitor.Inteiro(pChave);
+  switch (lido.Situacao) {
+    case TInteiroLido::Ausente:
+    case TInteiroLido::NaFaixa: return lido.Valor;
+    case TInteiroLido::Abaixo:
+      pLeitor.Avisa(pChave, lido,
+                    TextoLog("usado: 600 s, o limite do cliente quando nenhum é dado"));
+      return lido.Valor;
+    case TInteiroLido::Acima:
+      pLeitor.Avisa(pChave, lido,
+                    TextoLog("usado: {}, o maior limite possível", Milissegundos(kMaiorEspera)));
+      return lido.Valor;
+    default:
+      pLeitor.Avisa(pChave, lido, TextoLog("usado: {} s", PadraoInteiro(pChave)));
+      return PadraoInteiro(pChave);
+  }
+}
+
+// A failure limit below 0 keeps the default, logged.
+Integer FalhasLidas(TLeitorConfiguracoes& pLeitor, const TChaveConfiguracao& pChave) {
+  const TInteiroLido lido = pLeitor.Inteiro(pChave);
+  if (lido.Situacao == TInteiroLido::Ausente || lido.Situacao == TInteiroLido::NaFaixa)
+    return lido.Valor;
+  pLeitor.Avisa(pChave, lido, TextoLog("usado: {}", PadraoInteiro(pChave)));
+  return static_cast<Integer>(PadraoInteiro(pChave));
+}
+
+bool TraceLido(TLeitorConfiguracoes& pLeitor, const TChaveConfiguracao& pChave) {
+  const TInteiroLido lido = pLeitor.Inteiro(pChave);
+  if (lido.Situacao == TInteiroLido::Ausente || lido.Situacao == TInteiroLido::NaFaixa)
+    return lido.Valor != 0;
+  const bool padrao = PadraoInteiro(pChave) != 0;
+  pLeitor.Avisa(pChave, lido,
+                TextoLog("usado: {} ({})", PadraoInteiro(pChave), padrao ? "ligado" : "desligado"));
+  return padrao;
+}
+
+Cardinal IntervaloPadrao(const TChaveConfiguracao& pChave) {
+  return static_cast<Cardinal>(SecondsToMilliseconds(PadraoInteiro(pChave)));
+}
 
 TThreadServico::TThreadServico(Cardinal pIntervalo, bool pCreateSuspended)
     : FInterval(std::min<Int64>(pIntervalo, kMaiorEspera)) {
@@ -343,12 +373,12 @@ void TThreadServico::LeConfiguracoes() {
   leitor.AvisaLinhasIgnoradas();
 
   FInterval = IntervaloLido(leitor, FInterval);
-  FGeraTrace = TraceLido(leitor);
+  FGeraTrace = TraceLido(leitor, kGerarTrace);
 
   FEnderecosUsaveis = HostLido(leitor, kHost, FHost);
   if (!PortaLida(leitor, kPorta, FPortaHost)) FEnderecosUsaveis = false;
   FEnderecoWS = "http://" + FHost + ":" + FPortaHost + "/datasnap/rest/";
-  FTimeOut = TimeOutLido(leitor);
+  FTimeOut = TimeOutLido(leitor, kTimeOut);
 
   FCfgProxy = std::make_unique<TCfgProxy>();
   std::string hostProxy;
@@ -375,7 +405,7 @@ void TThreadServico::LeConfiguracoes() {
     }
   }
 
-  FNumeroDeFalhasAceitas = FalhasLidas(leitor);
+  FNumeroDeFalhasAceitas = FalhasLidas(leitor, kFalhasAceitas);
   FAplicacaoKill = leitor.Texto(kAplicacaoKill);
   FComandoKill = leitor.Texto(kKill);
   FComandoStart = leitor.Texto(kStart);
@@ -414,7 +444,8 @@ TTextoLog TThreadServico::TextoSituacao() const {
   return TextoLog(
       "Executa verificação de situação do Serviço.\r\nNúmero de execuções sem Falhas: "
       "{}\r\nNúmero de execuções com Falhas: {}\r\nServidor: Host: {} Porta: {}",
-      FNumeroDeComunicacaoComSucesso, FNumeroDeFalhasDeComunicacao, FHost, FPortaHost);
+      FNumeroDeComunicacaoComSucesso, FNumeroDeFalhasDeComunicacao, HostSemSenha(FHost),
+      FPortaHost);
 }
 
 TTextoLog TThreadServico::TextoErro(const std::string& pMensagem) const {
@@ -436,11 +467,11 @@ void TThreadServico::Execute() {
   try {
     Vigia();
   } catch (const std::exception& e) {
-    if (!FimPedido()) EncerraSemVigia(e.what());
+    if (!FimPedido()) EncerraSemVigia(e.what(), *FReinicio);
   } catch (...) {
-    if (!FimPedido()) EncerraSemVigia("exceção desconhecida");
+    if (!FimPedido()) EncerraSemVigia("exceção desconhecida", *FReinicio);
   }
-  if (!FimPedido()) EncerraSemVigia("o laço de verificações terminou");
+  if (!FimPedido()) EncerraSemVigia("o laço de verificações terminou", *FReinicio);
 }
 
 bool TThreadServico::FimPedido() const { return Terminated() || platform::ThreadAbandoned(); }
@@ -455,8 +486,11 @@ void TThreadServico::Vigia() {
   }
   while (!Terminated() && !platform::ThreadAbandoned()) {
     try {
-      RegistraLog(TextoSituacao(), FGeraTrace);
-      if (TemMiddleware() && FamiliaEntendida()) {
+      if (FGeraTrace) RegistraLog(TextoSituacao(), true);  // built only when it is written
+      // The check's credentials come from this one reading of the family
+      // settings file, whole, even while the file is rewritten in place.
+      const std::unique_ptr<TLeituraMarvex> familia = TemMiddleware() ? LeFamilia() : nullptr;
+      if (familia) {
         std::string motivo;
         // Any JSON object in a 200 reply is the middleware answering: a field
         // it holds that this build cannot read (a new type after an upgrade)
@@ -520,22 +554,40 @@ void TThreadServico::Vigia() {
 // there but was not read whole would make every check fail (the defaults
 // never stand in for it) and restart a healthy middleware for a mistake of
 // the monitor's own: no check is made while it stays so, said once per
-// reason. It is read at each check, as the client reads it.
-bool TThreadServico::FamiliaEntendida() {
+// reason. It is read at each check, once: the client's reads of the check
+// answer from this reading.
+//
+// A file rewritten in place is empty between its truncation and its writing,
+// and a check made from that reading would send the built-in credentials:
+// a reading without any key, after one that had keys, is taken for that
+// moment, said, and the check waits for the next reading, whose file is
+// used whatever it holds.
+std::unique_ptr<TLeituraMarvex> TThreadServico::LeFamilia() {
   try {
-    static_cast<void>(OpenMarvexSettings());
+    auto leitura = std::make_unique<TLeituraMarvex>();
+    const bool tinhaChaves = std::exchange(FFamiliaComChaves, !leitura->Ini().Lines().empty());
+    if (tinhaChaves && !FFamiliaComChaves) {
+      DizFamilia(
+          TextoLog("o arquivo de configurações \"{}\" foi lido sem nenhuma chave, e a "
+                   "leitura anterior as tinha (está sendo reescrito?); a próxima "
+                   "verificação o lê de novo",
+                   MarvexSettingsFileName()));
+      return nullptr;
+    }
     FMotivoFamilia.clear();
-    return true;
+    return leitura;
   } catch (const platform::EResourceExhausted&) {
     throw;  // the monitor's own lack, not the file's: it ends the watching
   } catch (const Exception& e) {
-    if (e.Message() != FMotivoFamilia) {
-      FMotivoFamilia = e.Message();
-      RegistraLog(TextoLog("Verificação não feita: {}. {}", FMotivoFamilia, kSemVerificacaoFamilia),
-                  true);
-    }
-    return false;
+    DizFamilia(TextoLog("{}", e.Message()));
+    return nullptr;
   }
+}
+
+void TThreadServico::DizFamilia(const TTextoLog& pMotivo) {
+  if (pMotivo.Texto() == FMotivoFamilia) return;
+  FMotivoFamilia = pMotivo.Texto();
+  RegistraLog(TextoLog("Verificação não feita: {}. {}", pMotivo, kSemVerificacaoFamilia), true);
 }
 
 // Said once per field, whatever the tracing switch, until the field is read
@@ -569,11 +621,22 @@ void TThreadServico::AvisaCamposIlegiveis(const std::vector<TCampoIlegivel>& pIl
 
 void TThreadServico::Reinicia() {
   FReinicio->Inicia(FComandoStart);
-  // A step that raises ends the restart without its start command.
-  struct Fim {
-    TReinicioEmCurso& reinicio;
-    ~Fim() { reinicio.Encerra(); }
-  } fim{*FReinicio};
+  try {
+    ParaEInicia();
+  } catch (const std::bad_alloc&) {
+    // The monitor's own lack ends the watching: its last entry says what
+    // the restart left undone, so the record is kept for it.
+    throw;
+  } catch (const platform::EResourceExhausted&) {
+    throw;
+  } catch (...) {
+    FReinicio->Encerra();  // a failed step ends the restart without its start command
+    throw;
+  }
+  FReinicio->Encerra();
+}
+
+void TThreadServico::ParaEInicia() {
   if (!platform::Trim(FAplicacaoKill).empty()) {
     RegistraLog(TextoLog("Executa o kill a aplicação: {}", FAplicacaoKill), true);
     // The look-up runs inside the window step, confined and bounded with the
@@ -635,6 +698,11 @@ void TReinicioEmCurso::Encerra() {
   FEmCurso.reset();
 }
 
+TReinicioEmCurso::TParada TReinicioEmCurso::Interrompido() const {
+  const std::lock_guard lock(FLock);
+  return TParada{FComandoStart, FEmCurso};
+}
+
 TReinicioEmCurso::TParada TReinicioEmCurso::Para() {
   const std::lock_guard lock(FLock);
   FParado = true;
@@ -692,7 +760,8 @@ void TsrKelvorServiceMonitor::AvisaConfiguracoesRecusadas() {
 
 void TsrKelvorServiceMonitor::ServiceStart(platform::Service&, bool& Started) {
   RegistraLog("Iniciando Serviço.", true);
-  auto thread = std::make_unique<TThreadServico>(30000, /*pCreateSuspended=*/true);
+  auto thread =
+      std::make_unique<TThreadServico>(IntervaloPadrao(kIntervalo), /*pCreateSuspended=*/true);
   thread->SetFreeOnTerminate(true);
   FFimThreadServico = thread->AbandonHandle();
   FReinicio = thread->ReinicioEmCurso();

@@ -34,6 +34,8 @@
 
 namespace marvex {
 
+class TLeituraMarvex;
+
 // A restart in progress, shared by the watchdog and the service module: the
 // watchdog frees itself, and a stop that comes during a restart must still
 // say what it left undone: the start command not yet begun, or the command
@@ -68,9 +70,13 @@ class TReinicioEmCurso {
   // one that a restart in progress has not yet begun, and the command under
   // way, which the stop ends.
   TParada Para();
+  // What a restart broken off by a failure that ends the watching left
+  // undone (the same as Para answers, nothing changed): the start command
+  // not begun, or the command under way when the failure came.
+  TParada Interrompido() const;
 
  private:
-  std::mutex FLock;
+  mutable std::mutex FLock;
   std::optional<std::string> FComandoStart;  // pending: from the stop step to the start
   std::optional<TComando> FEmCurso;          // the command running now
   bool FParado = false;
@@ -111,13 +117,20 @@ class TThreadServico final : public platform::Thread {
   // Whether the settings name a middleware to check (host and port), with
   // hosts and ports that can be used.
   bool TemMiddleware() const;
-  // Whether the family settings file, which holds the check's credentials,
-  // can be read whole now; when not, says so once per reason.
-  bool FamiliaEntendida();
+  // The family settings file, which holds the check's credentials, read
+  // whole now for the check, the client's reads answering from it; nothing
+  // when it cannot be, said once per reason.
+  std::unique_ptr<TLeituraMarvex> LeFamilia();
+  // Logs why no check is made, once while the reason stays the same.
+  void DizFamilia(const TTextoLog& pMotivo);
   // Logs the fields of an answer that could not be read, each once until it
   // is read again, its value cut to its first 200 characters.
   void AvisaCamposIlegiveis(const std::vector<TCampoIlegivel>& pIlegiveis);
+  // Stops and starts the middleware, keeping FReinicio told of each step.
+  // A failure of the monitor's own that ends the watching leaves the record
+  // as it was, for the last entry to say what was left undone.
   void Reinicia();
+  void ParaEInicia();
   TTextoLog TextoSituacao() const;
   TTextoLog TextoErro(const std::string& pMensagem) const;
 
@@ -136,7 +149,8 @@ class TThreadServico final : public platform::Thread {
   std::string FAplicacaoKill;
   std::string FComandoKill;
   std::string FComandoStart;
-  std::string FMotivoFamilia;  // why the family settings were last refused
+  std::string FMotivoFamilia;      // why the family settings were last refused
+  bool FFamiliaComChaves = false;  // whether the last reading of them held a key
   // The fields of the last answer that could not be read, each with the
   // value that was said.
   std::map<std::string, std::string> FCamposIlegiveis;
@@ -164,6 +178,20 @@ class TsrKelvorServiceMonitor : public platform::Service {
 
 // Every key of the watchdog's settings file, in the order README lists them.
 std::span<const TChaveConfiguracao> ChavesDoMonitor();
+
+// The readers of the watchdog's numbers, each by the row it is given (the
+// watchdog gives its own, ChavesDoMonitor's): an absent key gives the row's
+// default, and so does a value that cannot be used, said in the log, unless
+// the reader names another stand-in. No reader holds a default of its own.
+// The read time-out, in seconds as read (see the client for 0 or less).
+Int64 TimeOutLido(TLeitorConfiguracoes& pLeitor, const TChaveConfiguracao& pChave);
+// The failures accepted before a restart.
+Integer FalhasLidas(TLeitorConfiguracoes& pLeitor, const TChaveConfiguracao& pChave);
+// Whether every check's status is logged.
+bool TraceLido(TLeitorConfiguracoes& pLeitor, const TChaveConfiguracao& pChave);
+// The interval the service makes the watching thread with, in ms: the
+// default of the interval's row (seconds), in force while the file sets none.
+Cardinal IntervaloPadrao(const TChaveConfiguracao& pChave);
 
 inline constexpr const char* kNomeExibicaoServico = "Monitor de Serviços Kelvor";
 

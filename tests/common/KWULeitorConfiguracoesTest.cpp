@@ -26,6 +26,47 @@ platform::IniFile Arquivo(const fs::path& pCaminho, const std::string& pTexto) {
   return std::move(ini).Value();
 }
 
+// A user and password written into a host show the password as "***",
+// however the password is made (a "@" or a "/" in it included); anything
+// else is shown as it is.
+TEST(HostSemSenha, HidesThePasswordOfAUserWrittenIntoAHost) {
+  const struct {
+    const char* host;
+    const char* shown;
+  } casos[] = {
+      {"joao:S3nha@proxy.local", "joao:***@proxy.local"},
+      {"http://joao:S3nha@proxy.local:3128", "http://joao:***@proxy.local:3128"},
+      {"joao:S3@nha@proxy.local", "joao:***@proxy.local"},
+      {"joao:S3/nh:a@proxy.local/", "joao:***@proxy.local/"},
+      {":S3nha@proxy.local", ":***@proxy.local"},
+      {"http://:S3nha@proxy.local", "http://:***@proxy.local"},
+      {"joao@proxy.local", "joao@proxy.local"},
+      {"http://joao@proxy.local:3128", "http://joao@proxy.local:3128"},
+      {"proxy.local:3128", "proxy.local:3128"},
+      {"http://proxy.local", "http://proxy.local"},
+      {"[::1]", "[::1]"},
+      {"", ""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(HostSemSenha(c.host), c.shown) << c.host;
+}
+
+// A default is declared once, in its row: read as a number where the
+// readers need one, and checked against the row's range when built.
+TEST(PadraoInteiro, IsTheRowsDefaultAsANumber) {
+  static_assert(PadraoInteiro(kIntervalo) == 30);
+  constexpr TChaveConfiguracao kNegativo{"G", "n", TTipoConfiguracao::Inteiro, -9, 0, "-7"};
+  static_assert(PadraoInteiro(kNegativo) == -7);
+  static_assert(PadroesInteirosValidos(kChaves));
+  constexpr TChaveConfiguracao kFora[] = {{"G", "n", TTipoConfiguracao::Porta, 1, 65535, "0"}};
+  static_assert(!PadroesInteirosValidos(kFora));
+  constexpr TChaveConfiguracao kAcima[] = {{"G", "n", TTipoConfiguracao::Inteiro, 1, 100, "101"}};
+  static_assert(!PadroesInteirosValidos(kAcima));
+  constexpr TChaveConfiguracao kNaBorda[] = {{"G", "n", TTipoConfiguracao::Inteiro, 1, 100, "100"},
+                                             {"G", "m", TTipoConfiguracao::Booleano, 0, 1, "1"}};
+  static_assert(PadroesInteirosValidos(kNaBorda));
+  SUCCEED();
+}
+
 // An integer key reads against its declared range, both ends on both sides;
 // a text that is no integer tells digits past 32 bits (with or without a
 // sign) from anything else, a lone sign included.

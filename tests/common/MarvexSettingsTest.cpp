@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "platform/CodePage.h"
@@ -113,6 +114,76 @@ TEST(MarvexSettings, AFileNotUnderstoodWholeOrUnreadableFailsEveryRead) {
   // Mended, it is read again at once.
   testing::WriteFile(file, "[Middleware]\r\nusuario=local\r\n");
   EXPECT_EQ(ReadMarvexSetting("Middleware", "usuario", "padrao"), "local");
+}
+
+// Values that belong together come from one state of the file: while a
+// reading lives, its thread reads nothing of the file's later states, and a
+// reading made inside it holds it; other threads, and the same thread after
+// it, read the file as it is then.
+TEST(MarvexSettings, AReadingHoldsOneStateOfTheFileForItsThreadWhileItLives) {
+  testing::TempDir dir;
+  testing::FakeModule module(dir.path(), "app");
+  const testing::ScopedEnv config("MARVEX_CONFIG", std::nullopt);
+  const std::string file = (dir.path() / "marvex.ini").string();
+  testing::WriteFile(file, "[Middleware]\nusuario=ana\nsenha=um\n");
+  std::filesystem::permissions(file, std::filesystem::perms(0600));
+  {
+    const TLeituraMarvex leitura;
+    testing::WriteFile(file, "[Middleware]\nusuario=bia\n");
+    EXPECT_EQ(ReadMarvexSetting("Middleware", "usuario", "padrao"), "ana");
+    EXPECT_EQ(ReadMarvexSetting("Middleware", "senha", "padrao"), "um");
+    std::string outra;
+    std::thread([&outra] {
+      outra = ReadMarvexSetting("Middleware", "usuario", "padrao") + ":" +
+              ReadMarvexSetting("Middleware", "senha", "padrao");
+    }).join();
+    EXPECT_EQ(outra, "bia:padrao");
+    testing::WriteFile(file, "[Middleware]\nusuario bia\n");  // not understood
+    {
+      const TLeituraMarvex interna;  // holds the outer reading: reads nothing
+      EXPECT_EQ(ReadMarvexSetting("Middleware", "senha", "padrao"), "um");
+      EXPECT_EQ(interna.Ini().ReadValue("Middleware", "usuario"), "ana");
+    }
+    EXPECT_EQ(ReadMarvexSetting("Middleware", "usuario", "padrao"), "ana");
+  }
+  EXPECT_THAT([] { TLeituraMarvex leitura; },
+              Raises<Exception>("Arquivo de configurações \"" + file +
+                                "\" não entendido por inteiro: linha 2 (não é comentário, "
+                                "cabeçalho de seção nem chave=valor)."));
+  testing::WriteFile(file, "[Middleware]\nusuario=bia\n");
+  EXPECT_EQ(ReadMarvexSetting("Middleware", "usuario", "padrao"), "bia");
+}
+
+// A reading during which the file changed (rewritten in place while it was
+// read) is read again, three readings in all; the reading of the first
+// state that stayed is the one used, and a file that changed during each of
+// the three fails, the defaults never standing in for it.
+TEST(MarvexSettings, AReadingDuringWhichTheFileChangedIsReadAgain) {
+  testing::TempDir dir;
+  const std::string file = (dir.path() / "marvex.ini").string();
+  for (const int changes : {0, 1, 2, 3}) {
+    SCOPED_TRACE(changes);
+    testing::WriteFile(file, "[Middleware]\nusuario=estado0\n");
+    int readings = 0;
+    const platform::Result<platform::IniFile> ini =
+        LeEmUmEstado(file, [&](const std::string& pNome) {
+          platform::Result<platform::IniFile> lida = platform::IniFile::Open(pNome);
+          // A longer text each time: the size moves whatever the clock's grain.
+          if (++readings <= changes)
+            testing::WriteFile(file, "[Middleware]\nusuario=estado" +
+                                         std::string(static_cast<size_t>(readings), 'x') + "\n");
+          return lida;
+        });
+    EXPECT_EQ(readings, std::min(changes + 1, 3));
+    if (changes < 3) {
+      ASSERT_TRUE(ini.Ok()) << ini.Why();
+      // The state the last change left, which the last reading read whole.
+      const std::string last[] = {"estado0", "estadox", "estadoxx"};
+      EXPECT_EQ(ini.Value().ReadValue("Middleware", "usuario"), last[changes]);
+    } else {
+      EXPECT_EQ(ini.Why(), "mudou durante cada uma de 3 leituras seguidas (reescrito no lugar?)");
+    }
+  }
 }
 
 // A key nobody declared fails with its name, before the file is read: a

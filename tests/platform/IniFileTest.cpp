@@ -398,5 +398,34 @@ TEST(IniFile, AFileNotUnderstoodWholeFailsToOpenAndSaysWhere) {
   }
 }
 
+// A file that may hold a secret shows no more of a line it did not
+// understand than its first word, and only when more follows: a key whose
+// "=" was forgotten is named, its value never; a line of one word (a
+// password pasted alone, a user and password in a host) is not shown at all.
+TEST(IniFile, AFileNotUnderstoodWholeShowsAtMostTheFirstWordOfItsLine) {
+  const testing::TempDir dir;
+  const fs::path file = dir.path() / "x.ini";
+  const std::string other = "não é comentário, cabeçalho de seção nem chave=valor";
+  const struct {
+    std::string line;
+    std::string why;  // after "linha 2"
+  } cases[] = {
+      {"senha S3nha", ", que começa por \"senha\": " + other},
+      {"  senha\tS3nha segredo  ", ", que começa por \"senha\": " + other},
+      {"senha:S3nha outra", ", que começa por \"senha:S3nha\": " + other},
+      {"S3nha", " (" + other + ")"},
+      {"  joao:S3nha@proxy.local \t", " (" + other + ")"},
+      {"[Proxy S3nha", ", que começa por \"[Proxy\": cabeçalho de seção sem o \"]\" que o fecha"},
+      {"[Proxy", " (cabeçalho de seção sem o \"]\" que o fecha)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    testing::WriteFile(file, "[Proxy]\n" + c.line + "\nhost=x\n");
+    const Result<IniFile> ini = IniFile::Open(file.string(), IniLineText::FirstWord);
+    ASSERT_FALSE(ini.Ok());
+    EXPECT_EQ(ini.Why(), "não entendido por inteiro: linha 2" + c.why);
+  }
+}
+
 }  // namespace
 }  // namespace marvex::platform

@@ -4,6 +4,7 @@
 #include "service/KWTServiceMonitor.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -35,6 +36,7 @@
 #include "platform/Abandon.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
+#include "platform/IniFile.h"
 #include "platform/Thread.h"
 #include "service/AboutScript.h"
 #include "service/ServiceProcess.h"
@@ -93,9 +95,9 @@ class WatchdogTest : public ::testing::Test {
   }
 
   std::string Log() const { return testing::ReadFile(dir.path() / "Logs/2026/12/11/monitor.log"); }
-  // The messages of the log, in order: each entry is CR LF, the date and
-  // time, CR LF, the message and CR LF.
-  std::vector<std::string> Entries() const {
+  // The messages of the log, in order, whole: each entry is CR LF, the date
+  // and time, CR LF, the message and CR LF.
+  std::vector<std::string> WholeEntries() const {
     static const std::regex kHeader(R"(\r\n\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\r\n)");
     const std::string log = Log();
     std::vector<std::string> entries;
@@ -107,8 +109,12 @@ class WatchdogTest : public ::testing::Test {
       start = at + static_cast<size_t>(it->length());
     }
     if (!log.empty()) entries.push_back(log.substr(start, log.size() - start - 2));
-    // The settings in effect by their first line: their other lines are
-    // checked where they are the subject.
+    return entries;
+  }
+  // The same, but the settings in effect by their first line: their other
+  // lines are checked where they are the subject.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> entries = WholeEntries();
     for (std::string& entry : entries)
       if (entry.rfind(InEffect(), 0) == 0) entry = InEffect();
     return entries;
@@ -619,6 +625,16 @@ TEST_F(WatchdogTest, LinesTheDeclaredKeysDoNotKnowAreSaidOneByOne) {
       {"unknown key beside a credential",
        "[Proxy]\npassword=segredo\n",
        {at("Chave desconhecida", 2) + "[Proxy] password, valor não mostrado" + proxy}},
+      {"a credential's name in another section",
+       "[Server]\nSenha=segredo\n",
+       {at("Chave desconhecida", 2) + "[Server] Senha, valor não mostrado" + server}},
+      {"a user and password in an unknown key",
+       "[Server]\nhots=joao:segredo@mw.local\n",
+       {at("Chave desconhecida", 2) + "[Server] hots=joao:***@mw.local" + server}},
+      {"a user and password in a repeated host",
+       "[Server]\nhost=x\nhost=joao:segredo@mw.local\n",
+       {at("Chave repetida", 3) +
+        "[Server] host=joao:***@mw.local (ignorada: vale a primeira, da linha 2)."}},
       {"repeated key",
        "[Server]\nporta=1\nPORTA=2\n",
        {at("Chave repetida", 3) + "[Server] PORTA=2 (ignorada: vale a primeira, da linha 2)."}},
@@ -660,6 +676,7 @@ TEST_F(WatchdogTest, LinesTheDeclaredKeysDoNotKnowAreSaidOneByOne) {
     expected.insert(expected.end(), c.said.begin(), c.said.end());
     expected.push_back(InEffect());
     EXPECT_EQ(Entries(), expected);
+    EXPECT_EQ(Log().find("segredo"), std::string::npos) << Log();
   }
 }
 
@@ -685,6 +702,11 @@ TEST_F(WatchdogTest, TheSettingsInEffectAreSaidInOneEntry) {
   const auto withLine = [&defaults](const std::string& from, const std::string& to) {
     std::string lines = defaults;
     return lines.replace(lines.find(from), from.size(), to);
+  };
+  // The lines, with no check made for an unusable host.
+  const auto withoutCheck = [](std::string lines) {
+    return lines.replace(lines.find("Endereço"), std::string::npos,
+                         "Nenhuma verificação é feita: um host ou uma porta não pode ser usado.");
   };
   const struct {
     const char* name;
@@ -723,6 +745,10 @@ TEST_F(WatchdogTest, TheSettingsInEffectAreSaidInOneEntry) {
        "[Proxy] senha: em branco (no lugar do valor escrito)\r\n"
        "[Geral] gerar_trace: ligado\r\n"
        "Endereço verificado: http://mw_server:18482/datasnap/rest/"},
+      // A password written into a host is never shown.
+      {"a user and password in the proxy's host", "[Proxy]\nhost=joao:S3nha@proxy.local\n",
+       withoutCheck(withLine("[Proxy] host: nenhum, conexão direta (padrão)",
+                             "[Proxy] host: joao:***@proxy.local (não usado)"))},
       {"an unusable port, blank values",
        "[Server]\nhost=\nporta=99999\ntimeout=-1\n[Proxy]\nusuario=\n[App]\nkill=\n",
        "[Server] host: em branco\r\n"
@@ -749,11 +775,79 @@ TEST_F(WatchdogTest, TheSettingsInEffectAreSaidInOneEntry) {
     fs::remove_all(dir.path() / "Logs");
     WriteIni(c.text);
     TThreadServico thread(30000, /*pCreateSuspended=*/true);  // reads, never runs
+    const std::vector<std::string> entries = WholeEntries();
+    const auto inEffect = std::find_if(entries.begin(), entries.end(), [&](const std::string& e) {
+      return e.starts_with(InEffect());
+    });
+    ASSERT_NE(inEffect, entries.end()) << Log();
+    EXPECT_EQ(*inEffect, InEffect() + "\r\n" + c.lines);
     const std::string log = Log();
-    EXPECT_NE(log.find("\r\n" + InEffect() + "\r\n" + c.lines + "\r\n"), std::string::npos) << log;
     EXPECT_EQ(log.find("ana"), std::string::npos);
     EXPECT_EQ(log.find("not-a-cipher-text"), std::string::npos);
+    EXPECT_EQ(log.find("S3nha"), std::string::npos);
   }
+}
+
+// The readers of the numbers take what an absent key or an unusable value
+// gives from the row they are given, never from a number of their own: rows
+// whose defaults differ from the watchdog's are used as they say.
+TEST_F(WatchdogTest, EachReaderTakesItsDefaultFromItsRow) {
+  constexpr TChaveConfiguracao kOutras[] = {
+      {"Geral", "timeout", TTipoConfiguracao::Inteiro, 1, 2147483, "2"},
+      {"Geral", "gerar_trace", TTipoConfiguracao::Booleano, kMenorInteiro, kMaiorInteiro, "1"},
+      {"Server", "timeout", TTipoConfiguracao::Inteiro, 1, 2147483, "7"},
+      {"App", "falhasaceitas", TTipoConfiguracao::Inteiro, 0, kMaiorInteiro, "3"},
+  };
+  EXPECT_EQ(IntervaloPadrao(kOutras[0]), 2000u);
+  const std::string ini = (dir.path() / "monitor.ini").string();
+  const auto read = [&](const std::string& text) {
+    fs::remove_all(dir.path() / "Logs");
+    WriteIni(text);
+    platform::Result<platform::IniFile> file = platform::IniFile::Open(ini);
+    EXPECT_TRUE(file.Ok());
+    return std::move(file).Value();
+  };
+  {
+    const platform::IniFile file = read("; nada\n");
+    TLeitorConfiguracoes leitor(file, kOutras);
+    EXPECT_TRUE(TraceLido(leitor, kOutras[1]));
+    EXPECT_EQ(TimeOutLido(leitor, kOutras[2]), 7);
+    EXPECT_EQ(FalhasLidas(leitor, kOutras[3]), 3);
+    EXPECT_EQ(Log(), "");
+  }
+  const platform::IniFile file =
+      read("[Geral]\ngerar_trace=sim\n[Server]\ntimeout=sete\n[App]\nfalhasaceitas=-1\n");
+  TLeitorConfiguracoes leitor(file, kOutras);
+  EXPECT_TRUE(TraceLido(leitor, kOutras[1]));
+  EXPECT_EQ(TimeOutLido(leitor, kOutras[2]), 7);
+  EXPECT_EQ(FalhasLidas(leitor, kOutras[3]), 3);
+  const std::string where = "Valor não usado como escrito em \"" + ini + "\": ";
+  EXPECT_EQ(Entries(),
+            (std::vector<std::string>{
+                where + "[Geral] gerar_trace=\"sim\" (não é um número inteiro); usado: "
+                        "1 (ligado).",
+                where + "[Server] timeout=\"sete\" (não é um número inteiro); usado: 7 s.",
+                where + "[App] falhasaceitas=\"-1\" (menor que 0); usado: 3.",
+            }));
+}
+
+// The service makes the watching with its interval row's default: with no
+// interval in the file, it checks every 30 s.
+TEST_F(WatchdogTest, TheServiceChecksAtTheIntervalOfItsRowWhenTheFileSetsNone) {
+  testing::AboutScript middleware;
+  WriteIni("[Server]\nhost=127.0.0.1\nporta=" + std::to_string(middleware.Port()) +
+           "\n[App]\nkill=true\nstart=true\n");
+  const int before = clock.WaitsStarted();
+  TsrKelvorServiceMonitor service;
+  bool started = false;
+  service.ServiceStart(service, started);
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(clock.AwaitWaitsStarted(before + 1));
+  EXPECT_EQ(clock.LastTimeout(), 30000ms);
+  EXPECT_EQ(middleware.Calls(), 1);
+  bool stopped = false;
+  service.ServiceStop(service, stopped);
+  ASSERT_TRUE(platform::WaitForAllThreads(5s));
 }
 
 // Every key the watchdog reads is a row of README's settings table, in the
@@ -1416,6 +1510,58 @@ TEST_F(WatchdogTest, ChecksGoThroughTheProxyWithItsUserAndDecipheredPassword) {
   EXPECT_EQ(Log().find("Erro"), std::string::npos);
 }
 
+// A check's user and password come from one reading of the family settings
+// file: rewritten while the check makes its request (here, as the request
+// begins), the file gives the check what it held when the check read it,
+// never a part of each state. A reading without any key after one that had
+// keys (the file between its truncation and its writing) makes no check,
+// said once; the next reading is used.
+TEST_F(WatchdogTest, ACheckTakesItsCredentialsFromOneReadingOfTheFamilySettings) {
+  const fs::path familia = dir.path() / "marvex.ini";
+  const testing::ScopedEnv config("MARVEX_CONFIG", familia.string());
+  testing::WriteFile(familia, "[Middleware]\nusuario=ana\nsenha=um\n");
+  fs::permissions(familia, fs::perms(0600));
+  testing::FakeMiddleware middleware({{"TConexaoAPI/Sobre", [](const testing::ReceivedRequest&) {
+                                         return testing::FakeReply{200, "{}"};
+                                       }}});
+  std::atomic<int> pedidos{0};
+  TClientWS::InjetaNoPedido([&] {
+    if (++pedidos == 1)
+      testing::WriteFile(familia, "[Middleware]\nusuario=bia\nsenha=dois\n");
+    else if (pedidos == 2)
+      testing::WriteFile(familia, "");  // the next check finds it truncated
+  });
+  WriteIni(Ini(middleware.Port(), 0));  // a check that failed would restart at once
+  auto thread = StartThread();
+  FinishWait(1);
+  FinishWait(2);
+  ASSERT_TRUE(clock.AwaitWaitsStarted(3));  // after the reading without any key
+  testing::WriteFile(familia, "[Middleware]\nusuario=ana\nsenha=um\n");
+  clock.Advance(clock.LastTimeout());
+  ASSERT_TRUE(clock.AwaitWaitsStarted(4));
+  Stop(thread);
+  TClientWS::InjetaNoPedido(nullptr);
+
+  std::vector<std::string> sent;
+  for (const auto& request : middleware.Requests()) sent.push_back(request.Header("Authorization"));
+  // ana:um, bia:dois, ana:um
+  EXPECT_EQ(sent,
+            (std::vector<std::string>{"Basic YW5hOnVt", "Basic YmlhOmRvaXM=", "Basic YW5hOnVt"}));
+  EXPECT_EQ(Entries(),
+            (std::vector<std::string>{
+                "Iniciando Thread de Monitoramento do Serviço.",
+                InEffect(),
+                "Verificação não feita: o arquivo de configurações \"" + familia.string() +
+                    "\" foi lido sem nenhuma chave, e a leitura anterior as tinha "
+                    "(está sendo reescrito?); a próxima verificação o lê de novo. "
+                    "Nenhuma verificação é feita enquanto o arquivo de configurações "
+                    "da família não for lido por inteiro, para que um erro de "
+                    "configuração do monitor nunca reinicie o middleware.",
+                "Finalizando Thread de Monitoramento do Serviço.",
+            }));
+  EXPECT_EQ(Marks(), "");
+}
+
 // --- What ends the watching: the body runs in a program of its own (this
 // test program started again), since a failure ends the whole process.
 
@@ -1698,6 +1844,121 @@ TEST(WatchdogEnd, NoDescriptorLeftForTheFamilySettingsEndsTheProcessWithStatus70
   // The first check only, which found nothing listening.
   EXPECT_EQ(testing::Occurrences(log + errors, "Erro ao executar verificação"), 1u) << log;
   EXPECT_FALSE(fs::exists(dir.path() / "marks"));
+}
+
+// A clock whose every wait of `pause` fails for want of memory, as the
+// restart's pause would if an allocation in it failed; it tells the time and
+// makes every other wait as `time` does.
+class PauseWithoutMemory final : public platform::Clock {
+ public:
+  PauseWithoutMemory(testing::FakeClock& time, platform::Milliseconds pause)
+      : time_(time), pause_(pause) {}
+  std::chrono::system_clock::time_point Now() override { return time_.Now(); }
+  std::chrono::steady_clock::time_point SteadyNow() override { return time_.SteadyNow(); }
+  bool WaitFor(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
+               platform::Milliseconds timeout, const std::function<bool()>& done) override {
+    if (timeout == pause_) throw std::bad_alloc();
+    return time_.WaitFor(lock, cv, timeout, done);
+  }
+  bool WaitReadable(int fd, platform::Milliseconds timeout) override {
+    return time_.WaitReadable(fd, timeout);
+  }
+  void WaitWakeable(platform::Milliseconds timeout,
+                    const std::function<void(platform::Milliseconds)>& wait,
+                    const std::function<void()>& wake) override {
+    time_.WaitWakeable(timeout, wait, wake);
+  }
+
+ private:
+  testing::FakeClock& time_;
+  platform::Milliseconds pause_;
+};
+
+// Set in the program started again: the folder of the watchdog's settings
+// and log, and where its restart is broken off ("pausa", "start").
+constexpr const char* kPastaDoReinicio = "MARVEX_TESTE_REINICIO_PASTA";
+constexpr const char* kOndeNoReinicio = "MARVEX_TESTE_REINICIO_ONDE";
+
+// Runs the watchdog as the program started again, restarting a middleware
+// that never answers: its restart is broken off by the monitor's own lack,
+// of memory in the pause after the stop command, or of descriptors for the
+// start command; never returns.
+[[noreturn]] void RunWatchdogBrokenOffInItsRestart(const fs::path& folder,
+                                                   const std::string& where) {
+  testing::FakeModule module(folder, "monitor");
+  testing::FakeClock time(EncodeDateTime(2026, 12, 11, 8, 0, 0));
+  PauseWithoutMemory noMemory(time, 10000ms);
+  if (where == "pausa") platform::SetClock(&noMemory);
+  testing::AboutScript middleware([](int) { return false; });
+  const std::string marks = (folder / "marks").string();
+  testing::WriteFile(
+      folder / "monitor.ini",
+      "[Geral]\ntimeout=5\n[Server]\nhost=127.0.0.1\nporta=" + std::to_string(middleware.Port()) +
+          "\n[App]\nfalhasaceitas=0\nkill=echo kill >> " + marks + "\nstart=echo start >> " +
+          marks + "\n");
+  auto* thread = new TThreadServico(30000, true);
+  thread->SetFreeOnTerminate(true);
+  thread->Start();
+  if (where == "start" && time.AwaitWaitsStarted(1) && time.LastTimeout() == 10000ms) {
+    // The pause after the stop command: every descriptor below the limit
+    // taken, and the limit where they end.
+    const int free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    rlimit limit{};
+    if (free < 0 || ::getrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(4);
+    limit.rlim_cur = static_cast<rlim_t>(free) + 1;
+    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(5);
+    while (::open("/dev/null", O_RDONLY | O_CLOEXEC) >= 0) {
+    }
+    time.Advance(time.LastTimeout());
+  }
+  // The process ends within the restart; anything else is a failure.
+  static_cast<void>(platform::WaitForAllThreads(10s));
+  _exit(3);
+}
+
+// The watching that ends between the stop and the start of a restart says,
+// as the last thing it says, that the start command did not run (or may not
+// have, when it was being started) and that the middleware may be left
+// stopped, naming the command: nobody else will say it.
+TEST(WatchdogEnd, AnEndInTheMiddleOfARestartSaysTheStartCommandDidNotRun) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  // A sanitizer's own checks need descriptors the test takes away.
+  constexpr bool kSemDescritores = false;
+#else
+  constexpr bool kSemDescritores = true;
+#endif
+  if (const char* folder = std::getenv(kPastaDoReinicio))
+    RunWatchdogBrokenOffInItsRestart(folder, std::getenv(kOndeNoReinicio));
+  const std::string end = "o processo termina com o código 70 para ser reiniciado.";
+  const struct {
+    const char* where;
+    std::string reason;  // in the parentheses of the last line
+    std::string undone;  // on the line after it
+  } cases[] = {
+      {"pausa", "std::bad_alloc",
+       "O comando de start não foi executado, e o middleware pode ter ficado parado: "},
+      {"start", "Faltam descritores de arquivo ao monitor ao ",
+       "O comando de start pode não ter sido executado, e o middleware pode ter ficado parado: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    if (!kSemDescritores && std::string(c.where) == "start") continue;
+    const testing::TempDir dir;
+    const testing::ScopedEnv folder(kPastaDoReinicio, dir.str());
+    const testing::ScopedEnv where(kOndeNoReinicio, std::string(c.where));
+    EXPECT_EQ(RunThisTestAgain(dir.path() / "stderr"), 70);
+    const std::string marks = (dir.path() / "marks").string();
+    EXPECT_EQ(testing::ReadFile(dir.path() / "marks"), "kill\n");
+    // Without descriptors the log cannot be written: the line goes to
+    // standard error alone, as every entry after the pause.
+    const std::string errors = testing::ReadFile(dir.path() / "stderr");
+    const std::string line =
+        "O monitoramento do serviço terminou sem que o serviço fosse parado (" + c.reason;
+    const size_t at = errors.rfind(line);
+    ASSERT_NE(at, std::string::npos) << errors;
+    EXPECT_THAT(errors.substr(at), ::testing::EndsWith("): " + end + "\r\n" + c.undone +
+                                                       "echo start >> " + marks + "\n"));
+  }
 }
 
 }  // namespace

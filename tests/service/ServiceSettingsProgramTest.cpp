@@ -3,17 +3,21 @@
 // on; /INSTALL warns about a file the service would refuse, and refuses an
 // executable below a folder that others can write.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/CodePage.h"
 #include "service/AboutScript.h"
@@ -28,6 +32,31 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr uid_t kNobody = 65534;
+
+// The messages of `log`, in order: each entry is CR LF, the date and time,
+// CR LF, the message and CR LF.
+std::vector<std::string> Entries(const std::string& log) {
+  static const std::regex kHeader(R"(\r\n\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\r\n)");
+  std::vector<std::string> entries;
+  size_t start = 0;  // of the message being read
+  for (auto it = std::sregex_iterator(log.begin(), log.end(), kHeader);
+       it != std::sregex_iterator(); ++it) {
+    const auto at = static_cast<size_t>(it->position());
+    if (at > 0) entries.push_back(log.substr(start, at - start - 2));
+    start = at + static_cast<size_t>(it->length());
+  }
+  if (!log.empty()) entries.push_back(log.substr(start, log.size() - start - 2));
+  return entries;
+}
+
+// The first entry of `log` that begins with `start`, whole; "" when none
+// does. Compared whole, a failure shows the entry expected beside the one
+// written.
+std::string EntryStartingWith(const std::string& log, const std::string& start) {
+  for (const std::string& entry : Entries(log))
+    if (entry.rfind(start, 0) == 0) return entry;
+  return "";
+}
 
 class ServiceSettingsProgramTest : public ::testing::Test {
  protected:
@@ -159,30 +188,35 @@ TEST_F(ServiceSettingsProgramTest, ValuesThatCannotBeUsedAreLoggedAndAnUnusableP
                "o middleware.",
            where + "[App] falhasaceitas=\"-3\" (menor que 0); usado: 5.",
        })
-    EXPECT_NE(log.find("\r\n" + entry + "\r\n"), std::string::npos) << entry << "\n" << log;
+    EXPECT_EQ(EntryStartingWith(log, entry.substr(0, entry.find('='))), entry);
   EXPECT_EQ(middleware.Calls(), 0);
   EXPECT_FALSE(fs::exists(dir.path() / "killed"));
 }
 
 // A line the reader did not understand may be the one that names the port
 // or a command: the file is not used in part, the service idles and says
-// which line and why.
+// which line and why. It may also be a password whose "=" was forgotten: the
+// line shows its first word alone, and nothing of a line of one word.
 TEST_F(ServiceSettingsProgramTest, ASettingsFileNotUnderstoodWholeLeavesTheServiceIdle) {
+  const std::string other = "não é comentário, cabeçalho de seção nem chave=valor";
   const struct {
     const char* name;
     std::string line, spoiled;  // a line of the settings, and what it becomes
     int number;
-    std::string logged;  // the line as the log shows it, then why
+    std::string logged;  // after the line's number: its first word, and why
   } cases[] = {
       {"section without ]", "[Server]\n", "[Server\n", 4,
-       "\"[Server\": cabeçalho de seção sem o \"]\" que o fecha"},
+       " (cabeçalho de seção sem o \"]\" que o fecha)"},
       {"a NUL", "host=127.0.0.1\n", "host=127.0.0.1" + std::string(1, '\0') + "\n", 5,
-       "\"host=127.0.0.1\\x00\": contém o caractere nulo (código 0)"},
+       " (contém o caractere nulo (código 0))"},
       {"no equals sign", "[App]\n", "porta 18482\n[App]\n", 7,
-       "\"porta 18482\": não é comentário, cabeçalho de seção nem chave=valor"},
+       ", que começa por \"porta\": " + other},
+      {"a password without its equals sign", "[App]\n", "[Proxy]\nsenha S3nha\n[App]\n", 8,
+       ", que começa por \"senha\": " + other},
+      {"a user and password alone", "[App]\n", "[Proxy]\njoao:S3nha@proxy.local\n[App]\n", 8,
+       " (" + other + ")"},
       // A file joined from two pieces, the second saved with its mark.
-      {"a mark before a header", "[App]\n", "\xEF\xBB\xBF[App]\n", 7,
-       "\"\\uFEFF[App]\": não é comentário, cabeçalho de seção nem chave=valor"},
+      {"a mark before a header", "[App]\n", "\xEF\xBB\xBF[App]\n", 7, " (" + other + ")"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,9 +227,10 @@ TEST_F(ServiceSettingsProgramTest, ASettingsFileNotUnderstoodWholeLeavesTheServi
     testing::WriteFile(ini, settings);
     fs::permissions(ini, fs::perms(0644));
     ServeUntilLogged("\r\nArquivo de configurações \"" + ini.string() +
-                     "\" não entendido por inteiro: linha " + std::to_string(c.number) + ", " +
-                     c.logged + "." + idle + "\r\n");
+                     "\" não entendido por inteiro: linha " + std::to_string(c.number) + c.logged +
+                     "." + idle + "\r\n");
     EXPECT_EQ(middleware.Calls(), 0);
+    EXPECT_EQ((Log() + Stderr()).find("S3nha"), std::string::npos) << Log();
   }
 }
 
@@ -249,12 +284,58 @@ TEST_F(ServiceSettingsProgramTest, IgnoredLinesAndTheSettingsInEffectAreSaid) {
     kill(pid, SIGTERM);
     EXPECT_EQ(testing::AwaitExit(pid, 10s), 0);
     ASSERT_TRUE(said) << Log() << Stderr();
-    const std::string log = Log();
-    const size_t ignored = log.find("\r\n" + c.said + "\r\n");
-    EXPECT_NE(ignored, std::string::npos) << log;
-    EXPECT_LT(ignored, log.find("Configurações em uso")) << log;
-    EXPECT_NE(log.find("\r\n" + c.inEffect + "\r\n"), std::string::npos) << log;
+    const std::vector<std::string> entries = Entries(Log());
+    const auto inEffect = std::find_if(entries.begin(), entries.end(), [](const std::string& e) {
+      return e.rfind("Configurações em uso", 0) == 0;
+    });
+    ASSERT_NE(inEffect, entries.end());
+    // What was ignored is said before the settings in effect.
+    EXPECT_THAT(std::vector<std::string>(entries.begin(), inEffect), ::testing::Contains(c.said));
+    EXPECT_THAT(*inEffect, ::testing::HasSubstr("\r\n" + c.inEffect + "\r\n"));
   }
+}
+
+// A secret of the settings file never reaches the log: a user and password
+// written into a host show the password as "***" in every entry that shows
+// the host (the value not used, the settings in effect, each check's status).
+TEST_F(ServiceSettingsProgramTest, APasswordWrittenIntoAHostNeverReachesTheLog) {
+  testing::AboutScript middleware;
+  const std::string port = std::to_string(middleware.Port());
+  testing::WriteFile(ini,
+                     "[Geral]\ntimeout=1\ngerar_trace=1\n[Server]\nhost=joao:S3nha@127.0.0.1\n"
+                     "porta=" +
+                         port +
+                         "\n[Proxy]\nhost=http://ana:Segr3do@proxy.local\n[App]\n"
+                         "falhasaceitas=0\nkill=touch " +
+                         (dir.path() / "killed").string() + "\n");
+  fs::permissions(ini, fs::perms(0644));
+  const pid_t pid = testing::LaunchProgram(exe, {}, dir.path() / "stderr");
+  ASSERT_GT(pid, 0);
+  const bool cycled = AwaitLog("Executa verificação de situação do Serviço.");
+  kill(pid, SIGTERM);
+  EXPECT_EQ(testing::AwaitExit(pid, 10s), 0);
+  const std::string log = Log();
+  ASSERT_TRUE(cycled) << log;
+  const std::string where = "Valor não usado como escrito em \"" + ini.string() + "\": ";
+  const std::string noCheck =
+      " (não é um nome, um endereço IPv4 nem um endereço IPv6 entre colchetes); nenhuma "
+      "verificação é feita, para que um erro de configuração do monitor nunca reinicie o "
+      "middleware.";
+  EXPECT_EQ(EntryStartingWith(log, where + "[Server]"),
+            where + "[Server] host=\"joao:***@127.0.0.1\"" + noCheck);
+  EXPECT_EQ(EntryStartingWith(log, where + "[Proxy]"),
+            where + "[Proxy] host=\"http://ana:***@proxy.local\"" + noCheck);
+  const std::string inEffect = EntryStartingWith(log, "Configurações em uso");
+  EXPECT_THAT(inEffect,
+              ::testing::HasSubstr("\r\n[Server] host: joao:***@127.0.0.1 (não usado)\r\n"));
+  EXPECT_THAT(inEffect,
+              ::testing::HasSubstr("\r\n[Proxy] host: http://ana:***@proxy.local (não usado)\r\n"));
+  EXPECT_THAT(EntryStartingWith(log, "Executa verificação"),
+              ::testing::EndsWith("\r\nServidor: Host: joao:***@127.0.0.1 Porta: " + port));
+  const std::string said = log + Stderr();
+  EXPECT_EQ(said.find("S3nha"), std::string::npos) << said;
+  EXPECT_EQ(said.find("Segr3do"), std::string::npos) << said;
+  EXPECT_EQ(middleware.Calls(), 0);
 }
 
 // A family settings file that was not read whole gives no credentials: the
