@@ -274,6 +274,13 @@ bool BodyStarted(CURL* easy) {
 // fault.
 constexpr size_t kRequestHeadLimit = 1024 * 1024;
 
+bool RefusedToBuild(CURLcode code) {
+#if LIBCURL_VERSION_NUM >= 0x080600
+  if (code == CURLE_TOO_LARGE) return true;  // its own name for it since 8.6
+#endif
+  return code == CURLE_OUT_OF_MEMORY;
+}
+
 bool RequestSent(CURL* easy) {
   long sent = 0;
   curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &sent);
@@ -301,7 +308,7 @@ HttpFailure RequestNotSent(const HttpRequest& request) {
 // proxy's, whatever libcurl's text calls it.
 HttpFailure FailureOf(CURL* easy, CURLcode code, const char* text, const Head& head,
                       const HttpRequest& request) {
-  if (code == CURLE_OUT_OF_MEMORY && !RequestSent(easy)) return RequestNotSent(request);
+  if (RefusedToBuild(code) && !RequestSent(easy)) return RequestNotSent(request);
   if (head.exceeded ||
       // libcurl reports a line of the head longer than its limit as "out of
       // memory"; while the head arrives, nothing else it does takes more
