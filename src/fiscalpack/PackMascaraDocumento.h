@@ -47,7 +47,8 @@ class TMascarador {
   std::optional<TMascara> Reconhece(std::string_view pTexto, std::string_view pNucleo, int pNivel,
                                     std::string_view pContentType, bool pCorpo);
   TMascara XML(std::string_view pTexto, int pNivel);
-  // Whether `pTexto` lies inside a text being read: a view, not a copy.
+  // Whether `pTexto` lies inside the text read last, the one that carries
+  // it: a view of it, not a copy.
   bool Visto(std::string_view pTexto) const;
 
   TRegrasXML FRegras;
