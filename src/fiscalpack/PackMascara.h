@@ -4,8 +4,11 @@
 // only when it was read whole and every secret in it found; anything it cannot
 // read with certainty is withheld, and the log then says the body's size, its
 // content type and why, never its text. Time and memory are linear in the size
-// of the body, with a hard bound (kCorpoMaximoMascara and a work budget).
-// Nothing is ever written to standard error.
+// of the body, with a hard bound (kCorpoMaximoMascara and a work budget). A
+// reading holds at most MemoriaDaLeitura of its size, and all the readings
+// under way at once at most kMemoriaMascaras together: one that finds too
+// little left withholds its text at once, never waits. Nothing is ever
+// written to standard error.
 //
 // A secret is the value of a name that names one (NomeSecreto): a JSON
 // member, a form pair, a multipart part, an XML element or attribute, or any
@@ -31,8 +34,10 @@
 // (PackMascaraTexto).
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "fiscalpack/PackMascaraNomes.h"
 #include "fiscalpack/PackMascaraURL.h"
@@ -44,8 +49,32 @@ namespace marvex {
 constexpr size_t kCorpoMaximoMascara = 16 * 1024 * 1024;
 // How many documents deep a document carried in others is still read.
 constexpr int kAninhamentoMascara = 8;
-// The most of a masked body a log entry shows; the rest is counted.
+// The most of a masked body, and of a masked URL, a log entry shows, as the
+// log writes it (its visible escapes counted); the rest is counted.
 constexpr size_t kCorpoNoLog = 64 * 1024;
+constexpr size_t kURLNoLog = 4 * 1024;
+
+// The most a reading of a text of `pTamanho` bytes holds at once beside it:
+// four times its size, and a megabyte more, so that a small body never runs
+// short (the readers' copies and output; see TMascarador).
+constexpr size_t MemoriaDaLeitura(size_t pTamanho) { return 4 * pTamanho + 1024 * 1024; }
+// What the readings under way at once in the process may hold together: two
+// of the largest bodies, or many small ones.
+constexpr size_t kMemoriaMascaras = 2 * MemoriaDaLeitura(kCorpoMaximoMascara);
+
+// A share of kMemoriaMascaras, held while it lives.
+class TReservaMascara {
+ public:
+  // `pBytes` of the memory the readings share, or nothing when less is left.
+  static std::optional<TReservaMascara> Toma(size_t pBytes);
+  TReservaMascara(TReservaMascara&& pOutra) noexcept : FBytes(std::exchange(pOutra.FBytes, 0)) {}
+  TReservaMascara& operator=(TReservaMascara&&) = delete;
+  ~TReservaMascara();
+
+ private:
+  explicit TReservaMascara(size_t pBytes) : FBytes(pBytes) {}
+  size_t FBytes;
+};
 
 // The request body `pCorpo` (bytes as sent) with its secrets masked, read by
 // its structure. The bytes are decoded first: a UTF-8 byte-order mark; UTF-16
@@ -66,12 +95,21 @@ constexpr size_t kCorpoNoLog = 64 * 1024;
 // - a form: pairs "k=v" split at "&" (or ";"), every key a sensible name.
 // Anything else, or any of these that does not read whole, is withheld. The
 // text is kept as written but for what is masked ("***"); an empty body is
-// shown empty.
+// shown empty. Withheld too when the memory the readings share has less than
+// MemoriaDaLeitura of its size left.
 TMascara OcultaSegredosDocumento(std::string_view pCorpo, std::string_view pContentType);
 
-// The body as a failure entry shows it: the masked text, cut after
-// kCorpoNoLog bytes with " (mais N bytes omitidos)"; or, when it is withheld,
-// "(corpo retido: <size> bytes, tipo <content type>; <why>)".
+// The body as a failure entry shows it: the masked text, cut where what the
+// log writes of it (its visible escapes) would pass kCorpoNoLog bytes, with
+// " (mais N bytes omitidos)" (N: the bytes of the masked text left out); or,
+// when it is withheld, "(corpo retido: <size> bytes, tipo <content type>;
+// <why>)".
 std::string CorpoParaLog(std::string_view pCorpo, std::string_view pContentType);
+
+// The URL as a failure entry shows it: masked (OcultaSegredosURL), cut as
+// CorpoParaLog cuts a body, at kURLNoLog bytes; or "(URL retida: <size>
+// bytes; <why>)" when it is larger than kCorpoMaximoMascara or the memory the
+// readings share has too little left.
+std::string URLParaLog(std::string_view pURL);
 
 }  // namespace marvex

@@ -18,8 +18,9 @@ std::optional<std::string> DeUtf16(std::string_view pBytes, bool pLE) {
     const auto b = static_cast<unsigned char>(pBytes[i + 1]);
     return static_cast<char32_t>(pLE ? a | (b << 8) : (a << 8) | b);
   };
+  // Room for the most it can take, so that it never grows by doubling.
   std::string texto;
-  texto.reserve(pBytes.size());
+  texto.reserve(pBytes.size() / 2 * 3);
   for (size_t i = 0; i < pBytes.size(); i += 2) {
     char32_t c = unidade(i);
     if (c >= 0xDC00 && c < 0xE000) return std::nullopt;

@@ -288,12 +288,47 @@ bool BodyStarted(CURL* easy) {
   return received > 0;
 }
 
+// libcurl builds the request line and its headers in a buffer of at most
+// 1 MiB, and reports a request past it as "out of memory" before it sends a
+// byte of it; nothing was asked of the server, so nothing of the reply is at
+// fault.
+constexpr size_t kRequestHeadLimit = 1024 * 1024;
+
+bool RefusedToBuild(CURLcode code) {
+#if LIBCURL_VERSION_NUM >= 0x080600
+  if (code == CURLE_TOO_LARGE) return true;  // its own name for it since 8.6
+#endif
+  return code == CURLE_OUT_OF_MEMORY;
+}
+
+bool RequestSent(CURL* easy) {
+  long sent = 0;
+  curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &sent);
+  return sent > 0;
+}
+
+// Why a request that libcurl would not build was not sent: its URL and
+// headers past libcurl's limit (what libcurl adds, the Host line and the
+// like, is well under the margin), else a lack of memory.
+HttpFailure RequestNotSent(const HttpRequest& request) {
+  size_t head = request.method.size() + request.url.size() + request.contentType.size();
+  for (const auto& [name, value] : request.headers) head += name.size() + value.size() + 4;
+  if (head + 4096 < kRequestHeadLimit)
+    return HttpFailure(Failure::kTransfer,
+                       "pedido não enviado: a libcurl ficou sem memória para montá-lo");
+  return HttpFailure(Failure::kTransfer,
+                     "pedido não enviado: a URL e os cabeçalhos somam " + std::to_string(head) +
+                         " bytes, mais que o limite de " + std::to_string(kRequestHeadLimit) +
+                         " bytes da libcurl para a linha do pedido e os cabeçalhos");
+}
+
 // The error of a transfer that libcurl ended with `code`, named by where
 // it failed. Through a proxy, libcurl's only connection is to the proxy: a
 // failure before that connection (and the tunnel through it) is made is the
 // proxy's, whatever libcurl's text calls it.
 HttpFailure FailureOf(CURL* easy, CURLcode code, const char* text, const Head& head,
                       const HttpRequest& request) {
+  if (RefusedToBuild(code) && !RequestSent(easy)) return RequestNotSent(request);
   if (head.exceeded ||
       // libcurl reports a line of the head longer than its limit as "out of
       // memory"; while the head arrives, nothing else it does takes more

@@ -801,6 +801,48 @@ TEST(HttpTransferTest, AStatusLinePastTheLimitFailsAsTooLarge) {
                   Field(&TransferFailed::detail, "cabeçalho da resposta grande demais")));
 }
 
+// libcurl builds a request's line and headers in at most 1 MiB and refuses,
+// before it sends a byte, a request past that: the failure says the request
+// was not sent and why, never that the reply was too large. A head one byte
+// short of the limit goes out.
+TEST(HttpTransferTest, ARequestHeadPastLibcurlsLimitIsNotSentAndSaysSo) {
+  constexpr size_t kLimite = 1024 * 1024;
+  ServidorQueGuarda servidor(kRespostaCurta);
+  // The head as the server takes it in, of a request whose header X-Grande
+  // holds `pValor` bytes.
+  const auto pedido = [&](size_t pValor) {
+    HttpRequest p;
+    p.url = servidor.Url("r");
+    p.headers.push_back({"X-Grande", std::string(pValor, 'b')});
+    return p;
+  };
+  std::string resposta;
+  ASSERT_EQ(Transfer(pedido(1), resposta).status, 200);
+  const size_t fixo = servidor.Pedidos().at(0).size() - 1;
+  EXPECT_EQ(Transfer(pedido(kLimite - 1 - fixo), resposta).status, 200);
+  ASSERT_EQ(servidor.Pedidos().size(), 2U);
+  EXPECT_EQ(servidor.Pedidos().at(1).size(), kLimite - 1);
+
+  const size_t cabecalho = std::string("GET").size() + servidor.Url("r").size() + 8 + 4;
+  for (const size_t valor : {kLimite - fixo, 2 * kLimite}) {
+    SCOPED_TRACE(std::to_string(valor) + " bytes in one header");
+    EXPECT_THAT([&] { Transfer(pedido(valor), resposta); },
+                RaisesWhere<TransferFailed>(
+                    AllOf(Field(&TransferFailed::failure, Failure::kTransfer),
+                          Field(&TransferFailed::detail,
+                                "pedido não enviado: a URL e os cabeçalhos somam " +
+                                    std::to_string(cabecalho + valor) +
+                                    " bytes, mais que o limite de 1048576 bytes da libcurl para a "
+                                    "linha do pedido e os cabeçalhos"))));
+  }
+  HttpRequest longa;
+  longa.url = servidor.Url(std::string(kLimite, 'a'));
+  EXPECT_THAT([&] { Transfer(longa, resposta); },
+              RaisesWhere<TransferFailed>(
+                  Field(&TransferFailed::detail, ::testing::StartsWith("pedido não enviado: "))));
+  EXPECT_EQ(servidor.Pedidos().size(), 2U);
+}
+
 // An address loses the user and password written before its host, and
 // keeps every '@' past the host (in the path, the query or the fragment).
 // A transfer under a limit of `limit` descriptors (restored before the
