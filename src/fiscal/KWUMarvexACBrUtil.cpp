@@ -96,7 +96,7 @@ void TMarvexACBrHTTP::HTTPPost(const std::string& AURL) {
     const TTextoLog requisicao =
         envio ? TextoLog("Requisição: {}\r\n", TextoRequisicao(envio)) : TextoLog("");
     RegistraLog(TextoLog("TMarvexACBrHTTP.HTTPPost:\r\nURL: {}\r\n{}Erro: {}",
-                         OcultaSegredosURL(AURL), requisicao, E.Message()),
+                         URLParaLog(AURL), requisicao, E.Message()),
                 true);
     throw Exception(E.Message());
   }

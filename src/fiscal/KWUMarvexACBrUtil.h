@@ -62,9 +62,10 @@ class TMarvexACBrHTTP : public TACBrHTTP {
   void HTTPGet(const std::string& AURL) override;
   // On failure logs "TMarvexACBrHTTP.HTTPPost:", then on lines of their own
   // "URL: <AURL>", "Requisição: <request document>" and "Erro: <message>".
-  // Both entries show the URL with its secrets as "***" (OcultaSegredosURL)
-  // and the document only as far as it was masked whole: cut after 64 KiB,
-  // or withheld with its size, type and why (CorpoParaLog).
+  // Both entries show the URL masked and cut at 4 KiB as the log writes it
+  // (URLParaLog) and the document only as far as it was masked whole: cut at
+  // 64 KiB as the log writes it, or withheld with its size, type and why
+  // (CorpoParaLog).
   void HTTPPost(const std::string& AURL) override;
 };
 

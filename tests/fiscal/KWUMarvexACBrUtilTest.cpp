@@ -545,6 +545,26 @@ TEST_F(HTTPTest, FailedRequestsLogNoSecretOfTheUrlOrTheRequest) {
     EXPECT_THAT(log, Not(HasSubstr(segredo))) << segredo;
 }
 
+// A URL of any length makes an entry of a bounded size: masked, then cut at
+// 4 KiB as the log writes it, with the count of what was left out.
+TEST_F(HTTPTest, AFailedRequestsURLIsCutAt4KiBWithTheCountLeftOut) {
+  auto http = NovoHTTP();
+  http->HTTPSend()->Document = "uf=SP";
+  const std::string endereco = EnderecoFechado();
+  const std::string inicio = endereco + "/?token=abc123&p=";
+  const std::string url = inicio + std::string(8192, 'a');
+  EXPECT_THAT([&] { http->HTTPPost(url); }, Raises<Exception>(StartsWith("Erro HTTP: ")));
+  const std::string log = ReadFile(Log());
+  const size_t comeco = log.find("\r\nURL: ") + 7;
+  const size_t fim = log.find("\r\n", comeco);
+  ASSERT_NE(fim, std::string::npos) << log;
+  const std::string mostrado = log.substr(comeco, fim - comeco);
+  EXPECT_THAT(mostrado, StartsWith(endereco + "/?token=***&p=aaa"));
+  EXPECT_THAT(mostrado, HasSubstr("bytes omitidos)"));
+  EXPECT_LT(mostrado.size(), 4096u + 64u) << mostrado.size();
+  EXPECT_THAT(log, Not(HasSubstr("abc123")));
+}
+
 // A fiscal web service's request as it goes out, its secrets in each place a
 // SOAP request carries them: the entry of the request that failed shows the
 // document with every one hidden.
