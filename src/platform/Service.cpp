@@ -17,6 +17,7 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include "platform/AtomicFile.h"
@@ -229,6 +230,160 @@ void RequireNoOtherWriter(const std::string& executable) {
   }
 }
 
+// A path read from a unit, fit for one line of a message: control
+// characters as "\xNN".
+std::string ShownPath(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      out += c;
+      continue;
+    }
+    char escape[5];
+    std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+    out += escape;
+  }
+  return out;
+}
+
+// The first word of an ExecStart= value as systemd reads it, without the
+// prefixes that change how it runs ("-", "@", ":", "+", "!"): quoted ("..."
+// or '...') or up to the first blank, with C escapes and "%%" undone;
+// nothing when the word is empty or its quote never closes.
+std::optional<std::string> ProgramOfExecStart(const std::string& value) {
+  size_t at = value.find_first_not_of("-@:+!");
+  if (at == std::string::npos) return std::nullopt;
+  const char quote = value[at] == '"' || value[at] == '\'' ? value[at++] : '\0';
+  std::string word;
+  bool closed = quote == '\0';
+  while (at < value.size()) {
+    const char c = value[at++];
+    if (quote != '\0' && c == quote) {
+      closed = true;
+      break;
+    }
+    if (quote == '\0' && (c == ' ' || c == '\t')) break;
+    if (c == '%' && at < value.size() && value[at] == '%') {
+      word += '%';
+      ++at;
+    } else if (c != '\\' || at == value.size()) {
+      word += c;
+    } else if (const char e = value[at++]; e == 'x') {
+      unsigned byte = 0;
+      const char* from = value.data() + at;
+      const char* to = value.data() + std::min(at + 2, value.size());
+      if (to - from != 2 || std::from_chars(from, to, byte, 16).ptr != to) return std::nullopt;
+      word += static_cast<char>(byte);
+      at += 2;
+    } else {
+      static constexpr std::string_view kFrom = "abfnrtv", kTo = "\a\b\f\n\r\t\v";
+      const size_t known = kFrom.find(e);
+      word += known == std::string_view::npos ? e : kTo[known];
+    }
+  }
+  if (!closed || word.empty()) return std::nullopt;
+  return word;
+}
+
+// The program a unit runs, from the one ExecStart= of its [Service] section
+// (an empty ExecStart= clears those before it, as in systemd); or why it
+// cannot be told.
+struct UnitProgram {
+  std::string program;
+  std::string why;  // "" when `program` was found
+};
+
+UnitProgram ProgramOfUnit(const std::string& text) {
+  std::vector<std::string> starts;
+  std::string section;
+  std::istringstream in(text);
+  for (std::string line, more; std::getline(in, line);) {
+    // A line ending in a backslash goes on in the next one.
+    while (!line.empty() && (line.back() == '\\' || line.back() == '\r')) {
+      if (line.back() == '\r') {
+        line.pop_back();
+        continue;
+      }
+      line.back() = ' ';
+      if (!std::getline(in, more)) break;
+      line += more;
+    }
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#' || line[first] == ';') continue;
+    line.erase(0, first);
+    if (line[0] == '[') {
+      section = line.substr(0, line.find(']') + 1);
+      continue;
+    }
+    const size_t equals = line.find('=');
+    if (section != "[Service]" || equals == std::string::npos) continue;
+    std::string key = line.substr(0, equals);
+    key.erase(key.find_last_not_of(" \t") + 1);
+    if (key != "ExecStart") continue;
+    std::string value = line.substr(equals + 1);
+    value.erase(0, value.find_first_not_of(" \t"));
+    value.erase(value.find_last_not_of(" \t") + 1);
+    if (value.empty())
+      starts.clear();
+    else
+      starts.push_back(value);
+  }
+  if (starts.empty()) return {"", "nenhuma linha ExecStart= na seção [Service]"};
+  if (starts.size() > 1) return {"", "mais de uma linha ExecStart="};
+  const std::optional<std::string> program = ProgramOfExecStart(starts.front());
+  if (!program) return {"", "a linha ExecStart= não traz o caminho de um programa"};
+  return {*program, ""};
+}
+
+// A unit of the service's name is replaced only when it runs this same
+// executable (installing again, to carry a new display or a new unit text).
+// The name is one for every folder: a unit that runs another executable is
+// another installation's, and replacing it would silently stop that one's
+// watching at its next start. One whose program cannot be told (unreadable,
+// a link, as a masked unit is, or without one ExecStart=) is not replaced
+// either. /UNINSTALL removes whatever stands there.
+void RequireNoOtherUnit(const std::string& unit, const std::string& executable) {
+  constexpr off_t kMostUnitBytes = 1 << 20;
+  const std::string head = "a unidade " + unit + " já existe e ";
+  const std::string remedy = "; para substituí-la, desinstale antes o serviço (/UNINSTALL)";
+  const auto unknown = [&](const std::string& why) {
+    return Exception(head + "não foi possível saber que programa ela executa (" + why + ")" +
+                     remedy);
+  };
+  const Fd fd(::open(unit.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd && errno == ENOENT) return;
+  if (!fd && errno == ELOOP) {
+    std::error_code ec;
+    const fs::path target = fs::read_symlink(unit, ec);
+    throw unknown(ec ? "é um link simbólico"
+                     : "é um link simbólico para \"" + ShownPath(target.string()) + "\"");
+  }
+  if (!fd) throw unknown("não pôde ser lida: " + SystemReason(errno));
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) throw unknown("não pôde ser lida: " + SystemReason(errno));
+  if (!S_ISREG(st.st_mode)) throw unknown("não é um arquivo comum");
+  if (st.st_size > kMostUnitBytes) throw unknown("tem mais de 1 MiB");
+  std::string text(static_cast<size_t>(st.st_size), '\0');
+  size_t got = 0;
+  while (got < text.size()) {
+    const ssize_t n = ::read(fd.get(), text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw unknown("não pôde ser lida: " + SystemReason(errno));
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  text.resize(got);
+  const UnitProgram runs = ProgramOfUnit(text);
+  if (!runs.why.empty()) throw unknown(runs.why);
+  if (runs.program != executable)
+    throw Exception(head + "executa outro programa, \"" + ShownPath(runs.program) + "\"" + remedy);
+}
+
+// systemd reads the unit once it is whole: the after-install step may still
+// set its description (the registry's "Description"), so the reload and the
+// enabling come after it, and nothing writes the unit once systemd has read
+// it (it would warn, at every systemctl, that the unit changed on disk).
 void Install(Service& service, bool silent) {
   if (service.BeforeInstall) service.BeforeInstall(service);
   const std::string executable = ModuleFileName();
@@ -236,19 +391,23 @@ void Install(Service& service, bool silent) {
     throw Exception("o systemd não aceita o caminho " + executable +
                     " (aspas, apóstrofo, barra invertida ou caractere de controle)");
   RequireNoOtherWriter(executable);
+  const std::string unit = ServiceUnitFile(service.Name);
+  RequireNoOtherUnit(unit, executable);
   fs::create_directories(ServiceUnitFolder());
-  ReplaceFileContents(ServiceUnitFile(service.Name), UnitText(service, executable), 0644);
+  ReplaceFileContents(unit, UnitText(service, executable), 0644);
+  if (service.AfterInstall) service.AfterInstall(service);
   if (SystemdRuns()) {
     Systemctl({"daemon-reload"}, silent);
     if (Systemctl({"enable", service.Name}, silent) != 0)
       throw Exception("systemctl enable " + service.Name + " falhou");
   }
-  if (service.AfterInstall) service.AfterInstall(service);
 }
 
+// Whatever stands at the unit's name goes: a link (a masked unit) too.
 void Uninstall(Service& service, bool silent) {
   const std::string unit = ServiceUnitFile(service.Name);
-  if (!fs::exists(unit)) throw Exception("O serviço " + service.Name + " não está instalado");
+  if (!fs::exists(fs::symlink_status(unit)))
+    throw Exception("O serviço " + service.Name + " não está instalado");
   if (SystemdRuns()) Systemctl({"disable", service.Name}, silent);
   fs::remove(unit);
   if (SystemdRuns()) Systemctl({"daemon-reload"}, silent);

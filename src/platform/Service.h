@@ -102,9 +102,15 @@ std::string ServiceUnitFile(const std::string& name);
 // after network-online.target, restarts it on failure 10 s later with no
 // limit on starts and, for an
 // interactive service, carries the installing session's DISPLAY (and
-// XAUTHORITY) so that it can reach that display's windows. A unit already
-// there is replaced whole, in one step, with permissions 0644; a link standing
-// at its name is replaced, never written through.
+// XAUTHORITY) so that it can reach that display's windows. It is written
+// whole, in one step, with permissions 0644, then AfterInstall runs, and only
+// then is systemd reloaded and the unit enabled, so that systemd reads it
+// complete. A unit already there is replaced only when its ExecStart= runs
+// this same executable; one that runs another executable is refused, naming
+// it, and so is one whose program cannot be told (it cannot be read, is no
+// plain file, a link such as a masked unit's included, or has no single
+// ExecStart= with a program). Uninstalling, from any executable, removes
+// whatever stands at the unit's name.
 //
 // The unit runs the executable as root. So root installs only an executable
 // that no other user can change: the executable and every folder on its path
