@@ -1,6 +1,7 @@
 #include "platform/Service.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -92,15 +93,90 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
   return line;
 }
 
-// The folder of the single-copy lock files of service `name` for this
-// process's user: one only that user can write, and the same for every start
-// of it (from systemd, cron or a login; XDG_RUNTIME_DIR is none of these, and
-// goes with the user's last session). KELVOR_LOCK_DIR names another.
-fs::path LockFolder(const std::string& name) {
+// A place for the single-copy lock files of a service: the folder, and
+// whether it may be used only when its parent is the user's own.
+struct LockPlace {
+  fs::path folder;
+  bool ownParent;
+};
+
+// This process's user's home folder as the user database has it (never
+// $HOME, which differs between starts); "" when it has none.
+std::string HomeFolder() {
+  const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  while (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+    buffer.resize(buffer.size() * 2);
+  return found && found->pw_dir && found->pw_dir[0] == '/' ? found->pw_dir : "";
+}
+
+// Where the single-copy lock files of service `name` may live for this
+// process's user, in order: the first whose parent is fit holds them. The
+// folder must be one that only that user can write, that no other user can
+// create or replace first, and the same for every start of it (from
+// systemd, cron or a login), so that the user's copies meet there. Root's is
+// /run/<name>. Another user's is ".<name>" in the user's home, else in the
+// executable's folder, each where that parent belongs to the user and no
+// other user can write it. Not /tmp, where anyone may create the name
+// first; not XDG_RUNTIME_DIR, which a login has and cron or a system unit
+// has not, and which goes with the user's last session. KELVOR_LOCK_DIR
+// names another.
+std::vector<LockPlace> LockPlaces(const std::string& name, const fs::path& exeFolder) {
   if (const std::string chosen = EnvironmentVariable("KELVOR_LOCK_DIR"); !chosen.empty())
-    return chosen;
-  if (::geteuid() == 0) return fs::path("/run") / name;
-  return fs::path("/tmp") / (name + "-" + std::to_string(::geteuid()));
+    return {{chosen, false}};
+  if (::geteuid() == 0) return {{fs::path("/run") / name, false}};
+  std::vector<LockPlace> places;
+  if (const std::string home = HomeFolder(); !home.empty())
+    places.push_back({fs::path(home) / ("." + name), true});
+  places.push_back({exeFolder / ("." + name), true});
+  return places;
+}
+
+// Why the folder open as `fd`, named `shown`, cannot hold the lock files or
+// the folder that holds them ("" when it can): it must belong to this user,
+// and no other user may write it, or that user could remove the lock file or
+// put one of theirs in its place.
+std::string UnfitFolder(int fd, const fs::path& shown) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0)
+    return "a pasta " + shown.string() + " não pôde ser examinada: " + SystemReason(errno);
+  if (st.st_uid != ::geteuid())
+    return "a pasta " + shown.string() + " pertence ao usuário de uid " + std::to_string(st.st_uid);
+  if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    return "outro usuário pode gravar na pasta " + shown.string() + " (modo " + mode + ")";
+  }
+  return "";
+}
+
+// Opens the folder `name` (relative to the folder open as `at`) into `fd`,
+// never through a link at its name, and answers why it is unfit ("" when
+// it is fit). Opened as a path alone: a folder its owner may not list (mode
+// 0300) still holds files.
+std::string OpenFitFolder(int at, const fs::path& name, const fs::path& shown, Fd& fd) {
+  fd.Reset(::openat(at, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (fd) return UnfitFolder(fd.get(), shown);
+  const int error = errno;
+  struct stat st {};
+  if (::fstatat(at, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
+    return "a pasta " + shown.string() + " é um link simbólico";
+  return "a pasta " + shown.string() + " não pôde ser aberta: " + SystemReason(error);
+}
+
+// The lock folder as the usage names it: the first place whose parent is
+// fit, else the first place.
+fs::path LockFolderShown(const std::string& name) {
+  const std::vector<LockPlace> places = LockPlaces(name, fs::path(ModuleFileName()).parent_path());
+  for (const LockPlace& place : places) {
+    Fd parent;
+    const fs::path above = place.folder.parent_path();
+    if (!place.ownParent || OpenFitFolder(AT_FDCWD, above, above, parent).empty())
+      return place.folder;
+  }
+  return places.front().folder;
 }
 
 std::string Usage(const Service& service) {
@@ -110,7 +186,7 @@ std::string Usage(const Service& service) {
       "Sem opção, roda o serviço em primeiro plano até receber SIGTERM ou SIGINT (Ctrl+C).\n"
       "Só uma cópia roda por vez em cada pasta para cada usuário: as travas são a pasta do "
       "executável e um arquivo em " +
-      LockFolder(service.Name).string() +
+      LockFolderShown(service.Name).string() +
       ".\n\n"
       "Opções (\"-\" e \"--\" valem por \"/\", em maiúsculas ou minúsculas):\n"
       "  /INSTALL    grava a unidade systemd " +
@@ -440,7 +516,7 @@ void Announce(Service& service, const std::string& message) {
 // Lets one copy of the executable serve at a time in its folder, for each
 // user. Two locks hold the rule, and no other user can take either in the
 // service's place:
-// - the lock file, in the lock folder of the service's user (LockFolder),
+// - the lock file, in the lock folder of the service's user (LockPlaces),
 //   named after the executable folder's identity (device and inode), so that
 //   copies in one folder meet there and a folder renamed meanwhile is still
 //   the same folder. Only that user can open it, or remove it; it holds the
@@ -463,7 +539,8 @@ class InstanceLock {
   explicit InstanceLock(Service& service)
       : service_(service),
         exeFolder_(fs::path(ModuleFileName()).parent_path()),
-        folder_(LockFolder(service.Name)),
+        places_(LockPlaces(service.Name, exeFolder_)),
+        folder_(places_.front().folder),
         file_(folder_ / "?") {
     if (LockTheFile()) LockExeFolder();
     // Only once both are settled: a copy refused at the folder leaves no id
@@ -514,35 +591,38 @@ class InstanceLock {
     return "";
   }
 
-  // Opens the lock folder into dirFd_, making it when missing; answers why it
-  // cannot hold the lock ("" when it can). Only a folder of this user that no
-  // other user can write will do: anyone else could remove the lock file, or
-  // put a file of theirs at its name.
+  // Opens the lock folder into dirFd_, in the first place whose parent is
+  // fit, making it when missing; answers why it cannot hold the lock ("" when
+  // it can).
   std::string OpenLockFolder() {
-    if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST)
-      return "a pasta " + folder_.string() + " não pôde ser criada: " + SystemReason(errno);
-    dirFd_.Reset(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat st {};
-    if (!dirFd_ || ::fstat(dirFd_.get(), &st) != 0) {
-      const int error = errno;
-      if (::lstat(folder_.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-        return "a pasta " + folder_.string() + " é um link simbólico";
-      return "a pasta " + folder_.string() + " não pôde ser aberta: " + SystemReason(error);
+    std::string unfit;
+    for (const LockPlace& place : places_) {
+      Fd parent;
+      if (place.ownParent) {
+        const fs::path above = place.folder.parent_path();
+        if (std::string why = OpenFitFolder(AT_FDCWD, above, above, parent); !why.empty()) {
+          unfit += (unfit.empty() ? "" : "; ") + why;
+          continue;
+        }
+      }
+      folder_ = place.folder;
+      file_ = folder_ / name_;
+      // Made and opened in the parent already checked, never through a link.
+      const int at = parent ? parent.get() : AT_FDCWD;
+      const fs::path name = parent ? place.folder.filename() : place.folder;
+      if (::mkdirat(at, name.c_str(), 0700) != 0 && errno != EEXIST)
+        return "a pasta " + folder_.string() + " não pôde ser criada: " + SystemReason(errno);
+      if (std::string why = OpenFitFolder(at, name, folder_, dirFd_); !why.empty()) return why;
+      // As the system names it, which is how /proc shows the file open in a
+      // copy (a folder reached through a link included).
+      std::error_code ec;
+      const fs::path real = fs::read_symlink("/proc/self/fd/" + std::to_string(dirFd_.get()), ec);
+      if (!ec) file_ = real / name_;
+      return "";
     }
-    if (st.st_uid != ::geteuid())
-      return "a pasta " + folder_.string() + " pertence ao usuário de uid " +
-             std::to_string(st.st_uid);
-    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-      char mode[8];
-      std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
-      return "outro usuário pode gravar na pasta " + folder_.string() + " (modo " + mode + ")";
-    }
-    // As the system names it, which is how /proc shows the file open in a
-    // copy (a folder reached through a link included).
-    std::error_code ec;
-    const fs::path real = fs::read_symlink("/proc/self/fd/" + std::to_string(dirFd_.get()), ec);
-    if (!ec) file_ = real / name_;
-    return "";
+    file_ = name_;
+    return "nenhuma pasta deste usuário, que só ele possa gravar, serve para guardá-la (" + unfit +
+           ")";
   }
 
   // Opens the lock file into fd_ and locks it, or says the refusal when
@@ -704,8 +784,9 @@ class InstanceLock {
 
   Service& service_;
   fs::path exeFolder_;
-  fs::path folder_;  // the lock folder
-  fs::path file_;    // the lock file, as the system names it once its folder is open
+  std::vector<LockPlace> places_;  // where the lock folder may be
+  fs::path folder_;                // the lock folder
+  fs::path file_;                  // the lock file, as the system names it once its folder is open
   std::string name_;
   Fd dirFd_;
   Fd fd_;

@@ -83,9 +83,12 @@ std::string ServiceUnitFile(const std::string& name);
 // Only one copy serves at a time in an executable's folder for each user:
 // before the start event, serving locks a lock file of its own and then the
 // executable's folder itself. The lock file lives in a folder only the
-// service's user can write (/run/<name> for root, /tmp/<name>-<uid> for
-// another user, or the folder KELVOR_LOCK_DIR names; made 0700 when missing,
-// refused when it belongs to another user or others may write it), named
+// service's user can write, and that no other user can make first
+// (/run/<name> for root; for another user ".<name>" in the home folder the
+// user database gives, else in the executable's folder, the first of the two
+// that belongs to the user, that no other user can write and that is no
+// link; or the folder KELVOR_LOCK_DIR names; made 0700 when missing, refused
+// when it is a link, belongs to another user or others may write it), named
 // after the executable folder's device and inode ("<dev>-<inode>.lock"), and
 // holds the holder's process id. The folder lock outlives the lock file's
 // removal or replacement. A lock is a copy's only when a holder is a running
