@@ -386,7 +386,7 @@ UnitProgram ProgramOfUnit(const std::string& text) {
       line += more;
     }
     const size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos || line[first] == '#' || line[first] == ';') continue;
+    if (first == std::string::npos) continue;  // a comment ("#", ";") names no key
     line.erase(0, first);
     if (line[0] == '[') {
       section = line.substr(0, line.find(']') + 1);
@@ -399,7 +399,6 @@ UnitProgram ProgramOfUnit(const std::string& text) {
     if (key != "ExecStart") continue;
     std::string value = line.substr(equals + 1);
     value.erase(0, value.find_first_not_of(" \t"));
-    value.erase(value.find_last_not_of(" \t") + 1);
     if (value.empty())
       starts.clear();
     else
@@ -420,7 +419,7 @@ UnitProgram ProgramOfUnit(const std::string& text) {
 // a link, as a masked unit is, or without one ExecStart=) is not replaced
 // either. /UNINSTALL removes whatever stands there.
 void RequireNoOtherUnit(const std::string& unit, const std::string& executable) {
-  constexpr off_t kMostUnitBytes = 1 << 20;
+  constexpr size_t kMostUnitBytes = 1 << 20;
   const std::string head = "a unidade " + unit + " já existe e ";
   const std::string remedy = "; para substituí-la, desinstale antes o serviço (/UNINSTALL)";
   const auto unknown = [&](const std::string& why) {
@@ -439,17 +438,14 @@ void RequireNoOtherUnit(const std::string& unit, const std::string& executable) 
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) throw unknown("não pôde ser lida: " + SystemReason(errno));
   if (!S_ISREG(st.st_mode)) throw unknown("não é um arquivo comum");
-  if (st.st_size > kMostUnitBytes) throw unknown("tem mais de 1 MiB");
-  std::string text(static_cast<size_t>(st.st_size), '\0');
-  size_t got = 0;
-  while (got < text.size()) {
-    const ssize_t n = ::read(fd.get(), text.data() + got, text.size() - got);
+  std::string text;
+  char chunk[4096];
+  for (ssize_t n; (n = ::read(fd.get(), chunk, sizeof chunk)) != 0;) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw unknown("não pôde ser lida: " + SystemReason(errno));
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
+    text.append(chunk, static_cast<size_t>(n));
+    if (text.size() > kMostUnitBytes) throw unknown("tem mais de 1 MiB");
   }
-  text.resize(got);
   const UnitProgram runs = ProgramOfUnit(text);
   if (!runs.why.empty()) throw unknown(runs.why);
   if (runs.program != executable)
