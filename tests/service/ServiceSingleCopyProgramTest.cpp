@@ -240,11 +240,15 @@ constexpr uid_t kOtherUser = 65533;
 // mounted on /etc/passwd), so that the user has the home the test gave it;
 // without, the user has no entry and so no home.
 pid_t LaunchAsUser(const fs::path& exe, const std::optional<fs::path>& passwd,
-                   const fs::path& stderrFile) {
-  std::string path = exe.string();
-  char* argv[] = {path.data(), nullptr};
+                   const fs::path& stderrFile, const std::string& arg = "",
+                   const fs::path& stdoutFile = {}) {
+  std::string path = exe.string(), first = arg;
+  char* argv[] = {path.data(), arg.empty() ? nullptr : first.data(), nullptr};
   const int err = ::open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (err < 0) return -1;
+  const int out = stdoutFile.empty()
+                      ? -1
+                      : ::open(stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   const std::string source = passwd ? passwd->string() : "";
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -252,13 +256,14 @@ pid_t LaunchAsUser(const fs::path& exe, const std::optional<fs::path>& passwd,
                             ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
                             ::mount(source.c_str(), "/etc/passwd", nullptr, MS_BIND, nullptr) != 0))
       ::_exit(126);
-    if (::dup2(err, 2) < 0 || ::setgroups(0, nullptr) != 0 || ::setgid(kUser) != 0 ||
-        ::setuid(kUser) != 0)
+    if (::dup2(err, 2) < 0 || (out >= 0 && ::dup2(out, 1) < 0) || ::setgroups(0, nullptr) != 0 ||
+        ::setgid(kUser) != 0 || ::setuid(kUser) != 0)
       ::_exit(127);
     ::execve(argv[0], argv, environ);
     ::_exit(127);
   }
   ::close(err);
+  if (out >= 0) ::close(out);
   return pid;
 }
 
@@ -277,8 +282,10 @@ fs::path PasswdWithHome(const fs::path& folder, const fs::path& home) {
 // each only when that folder belongs to the user and no other user can
 // write it, never reached through a link: a folder that another user could
 // have made first, or could replace, never decides between the user's copies.
-// With neither, the lock file is said to be unavailable and the folder lock
-// alone holds.
+// A lock folder there that is unfit is said, and not passed over for the next
+// place (the user's copies would not meet). With no place, the lock file is
+// said to be unavailable and the folder lock alone holds. The usage names
+// the lock folder in use, or the first place when none is.
 TEST_F(ServiceSingleCopyProgramTest, TheLockFolderIsTheUsersHomeElseTheExecutablesFolder) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the service as another user";
   const testing::TempDir etc;
@@ -286,32 +293,61 @@ TEST_F(ServiceSingleCopyProgramTest, TheLockFolderIsTheUsersHomeElseTheExecutabl
   const fs::path realHome = etc.path() / "real-home";
   const fs::path inHome = home / ".srKelvorServiceMonitor";
   const fs::path inFolder = dir.path() / ".srKelvorServiceMonitor";
+  const fs::path inRealHome = realHome / ".srKelvorServiceMonitor";
   fs::permissions(etc.path(), fs::perms(0755));
   const auto folderOf = [](const fs::path& folder, uid_t owner, unsigned mode) {
     fs::create_directories(folder);
     ASSERT_EQ(::chown(folder.c_str(), owner, owner), 0);
     fs::permissions(folder, fs::perms(mode));
   };
+  const auto homeIsALink = [&] {
+    folderOf(realHome, kUser, 0700);
+    fs::create_directory_symlink(realHome, home);
+  };
+  const std::string noPlace =
+      "nenhuma pasta deste usuário, que só ele possa gravar, serve para guardá-la (a pasta " +
+      home.string();
+  const std::string openToAll = "outro usuário pode gravar na pasta " + dir.str() + " (modo 0777))";
   struct Case {
     const char* what;
     std::function<void()> plant;
-    fs::path folder;  // empty: none
+    fs::path folder;      // holds the lock file; empty: none
+    std::string said;     // on standard error
+    fs::path usage = {};  // the folder the usage names; empty: `folder`
     unsigned exeFolderMode = 0755;
   } cases[] = {
-      {"its own home", [&] { folderOf(home, kUser, 0700); }, inHome},
-      {"its own home, open to read", [&] { folderOf(home, kUser, 0755); }, inHome},
-      {"a home its group may write", [&] { folderOf(home, kUser, 0770); }, inFolder},
-      {"a home all may write, sticky", [&] { folderOf(home, kUser, 01777); }, inFolder},
-      {"a home of another user", [&] { folderOf(home, kOtherUser, 0755); }, inFolder},
-      {"a home of root's", [&] { folderOf(home, 0, 0755); }, inFolder},
-      {"a home that is a link to one of its own",
+      {"its own home", [&] { folderOf(home, kUser, 0700); }, inHome, ""},
+      {"its own home, open to read", [&] { folderOf(home, kUser, 0755); }, inHome, ""},
+      {"a home its group may write", [&] { folderOf(home, kUser, 0770); }, inFolder, ""},
+      {"a home all may write, sticky", [&] { folderOf(home, kUser, 01777); }, inFolder, ""},
+      {"a home of another user", [&] { folderOf(home, kOtherUser, 0755); }, inFolder, ""},
+      {"a home of root's", [&] { folderOf(home, 0, 0755); }, inFolder, ""},
+      {"a home that is a link to one of its own", homeIsALink, inFolder, ""},
+      {"no home", [] {}, inFolder, ""},
+      {"its own home, its lock folder open to all",
        [&] {
-         folderOf(realHome, kUser, 0700);
-         fs::create_directory_symlink(realHome, home);
+         folderOf(home, kUser, 0700);
+         folderOf(inHome, kUser, 0777);
        },
-       inFolder},
-      {"no home", [] {}, inFolder},
-      {"no home, the executable's folder open to all", [] {}, fs::path(), 0777},
+       fs::path(),
+       Unavailable(inHome / lock.filename(),
+                   "outro usuário pode gravar na pasta " + inHome.string() + " (modo 0777)"),
+       inHome},
+      {"its own home, a link at its lock folder's name",
+       [&] {
+         folderOf(home, kUser, 0700);
+         folderOf(inRealHome, kUser, 0700);
+         fs::create_directory_symlink(inRealHome, inHome);
+       },
+       fs::path(),
+       Unavailable(inHome / lock.filename(), "a pasta " + inHome.string() + " é um link simbólico"),
+       inHome},
+      {"no home, the executable's folder open to all", [] {}, fs::path(),
+       Unavailable(lock.filename(),
+                   noPlace + " não pôde ser aberta: No such file or directory; " + openToAll),
+       inHome, 0777},
+      {"a home that is a link, the executable's folder open to all", homeIsALink, fs::path(),
+       Unavailable(lock.filename(), noPlace + " é um link simbólico; " + openToAll), inHome, 0777},
   };
   for (const Case& c : cases) {
     fs::remove_all(home);
@@ -321,7 +357,23 @@ TEST_F(ServiceSingleCopyProgramTest, TheLockFolderIsTheUsersHomeElseTheExecutabl
     c.plant();
     ASSERT_EQ(::chown(dir.path().c_str(), kUser, kUser), 0);
     fs::permissions(dir.path(), fs::perms(c.exeFolderMode));
-    const pid_t copy = LaunchAsUser(exe, PasswdWithHome(etc.path(), home), dir.path() / "stderr");
+    std::set<fs::path> there;
+    for (const fs::path& place : {inHome, inFolder, inRealHome})
+      if (fs::exists(fs::symlink_status(place))) there.insert(place);
+    const fs::path passwd = PasswdWithHome(etc.path(), home);
+
+    const fs::path usage = dir.path() / "usage";
+    EXPECT_EQ(
+        testing::AwaitExit(LaunchAsUser(exe, passwd, dir.path() / "stderr", "--help", usage), 10s),
+        0)
+        << c.what;
+    EXPECT_NE(testing::ReadFile(usage).find(
+                  "um arquivo em " + (c.usage.empty() ? c.folder : c.usage).string() + ".\n"),
+              std::string::npos)
+        << c.what << "\n"
+        << testing::ReadFile(usage);
+
+    const pid_t copy = LaunchAsUser(exe, passwd, dir.path() / "stderr");
     ASSERT_GT(copy, 0) << c.what;
     const bool started = AwaitLog("\r\nIniciando Serviço.\r\n");
     const std::string file = c.folder.empty() ? "" : testing::ReadFile(c.folder / lock.filename());
@@ -330,23 +382,13 @@ TEST_F(ServiceSingleCopyProgramTest, TheLockFolderIsTheUsersHomeElseTheExecutabl
     kill(copy, SIGTERM);
     EXPECT_EQ(testing::AwaitExit(copy, 10s), 0) << c.what;
     ASSERT_TRUE(started) << c.what << "\n" << testing::ReadFile(dir.path() / "stderr") << Log();
-    for (const fs::path& other : {inHome, inFolder, realHome / ".srKelvorServiceMonitor"}) {
-      if (other == c.folder) continue;
-      EXPECT_FALSE(fs::exists(fs::symlink_status(other))) << c.what << ": " << other;
+    EXPECT_EQ(testing::ReadFile(dir.path() / "stderr"), c.said.empty() ? "" : c.said + "\n")
+        << c.what;
+    for (const fs::path& place : {inHome, inFolder, inRealHome}) {
+      EXPECT_EQ(fs::exists(fs::symlink_status(place)), there.count(place) || place == c.folder)
+          << c.what << ": " << place;
     }
-    if (c.folder.empty()) {
-      EXPECT_EQ(testing::ReadFile(dir.path() / "stderr"),
-                Unavailable(lock.filename(),
-                            "nenhuma pasta deste usuário, que só ele possa gravar, serve para "
-                            "guardá-la (a pasta " +
-                                home.string() +
-                                " não pôde ser aberta: No such file or directory; outro usuário "
-                                "pode gravar na pasta " +
-                                dir.str() + " (modo 0777))") +
-                    "\n");
-      continue;
-    }
-    EXPECT_EQ(testing::ReadFile(dir.path() / "stderr"), "") << c.what;
+    if (c.folder.empty()) continue;
     EXPECT_EQ(file, std::to_string(copy) + "\n") << c.what;
     EXPECT_EQ(fileSeen, "0600 65532") << c.what;
     EXPECT_EQ(folderSeen, "0700 65532") << c.what;
