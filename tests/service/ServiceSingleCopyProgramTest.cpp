@@ -342,6 +342,15 @@ TEST_F(ServiceSingleCopyProgramTest, TheLockFolderIsTheUsersHomeElseTheExecutabl
        fs::path(),
        Unavailable(inHome / lock.filename(), "a pasta " + inHome.string() + " é um link simbólico"),
        inHome},
+      {"its own home, a file at its lock folder's name",
+       [&] {
+         folderOf(home, kUser, 0700);
+         testing::WriteFile(inHome, "");
+       },
+       fs::path(),
+       Unavailable(inHome / lock.filename(),
+                   "a pasta " + inHome.string() + " não pôde ser aberta: Not a directory"),
+       inHome},
       {"no home, the executable's folder open to all", [] {}, fs::path(),
        Unavailable(lock.filename(),
                    noPlace + " não pôde ser aberta: No such file or directory; " + openToAll),
