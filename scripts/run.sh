@@ -4,13 +4,19 @@
 #
 # It builds in build/, configured exactly as the plain suite of
 # scripts/test.sh configures it, so that after the tests the program is
-# already there and nothing is rebuilt.
+# already there and nothing is rebuilt. MARVEX_JOBS sets how many compilers
+# run at once (default: nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+jobs=${MARVEX_JOBS:-$(nproc)}
+if ! [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
+  echo "MARVEX_JOBS=$jobs: give a whole number of jobs, 1 or more" >&2
+  exit 2
+fi
 bash scripts/setup.sh
 cmake -S . -B build -G Ninja >/dev/null
-cmake --build build -j "$(nproc)" --target srKelvorServiceMonitor
+cmake --build build -j "$jobs" --target srKelvorServiceMonitor
 
 folder=$PWD/build
 program=$folder/srKelvorServiceMonitor

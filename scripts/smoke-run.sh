@@ -3,7 +3,8 @@
 # (which builds when needed, then becomes the service), waits until the
 # service has logged "Iniciando Serviço." in today's log, stops it with
 # SIGTERM, and fails unless it ends with status 0 and "Parando Serviço." is
-# logged. Every wait is bounded.
+# logged. Every wait is bounded. MARVEX_JOBS goes on to scripts/run.sh (how
+# many compilers build the program).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

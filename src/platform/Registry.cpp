@@ -77,8 +77,12 @@ void Registry::WriteString(const std::string& name, const std::string& value) {
     throw Exception("Descrição com quebra de linha não é suportada");
   std::stringstream text;
   text << std::ifstream(unitFile_).rdbuf();
-  // Written as the installation writes the unit: whole, 0644, through no link.
-  ReplaceFileContents(unitFile_, WithDescription(text.str(), value), 0644);
+  // A unit that says so already is left as it is: systemd may have read it,
+  // and would warn that it changed on disk. Otherwise it is written as the
+  // installation writes it: whole, 0644, through no link.
+  const std::string updated = WithDescription(text.str(), value);
+  if (updated == text.str()) return;
+  ReplaceFileContents(unitFile_, updated, 0644);
 }
 
 }  // namespace marvex::platform

@@ -31,7 +31,8 @@ class Registry {
   // is open, the value is unknown to this platform or the write fails. It
   // raises by contract: the family's code that writes the value handles the
   // registry's failures as raised errors, as it does on Windows. The
-  // unit is replaced in one step with permissions 0644, through no link.
+  // unit is replaced in one step with permissions 0644, through no link;
+  // one that holds that Description= already is not written.
   void WriteString(const std::string& name, const std::string& value);
 
  private:

@@ -1,6 +1,7 @@
 #include "platform/Service.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,6 +18,7 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include "platform/AtomicFile.h"
@@ -91,15 +93,90 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
   return line;
 }
 
-// The folder of the single-copy lock files of service `name` for this
-// process's user: one only that user can write, and the same for every start
-// of it (from systemd, cron or a login; XDG_RUNTIME_DIR is none of these, and
-// goes with the user's last session). KELVOR_LOCK_DIR names another.
-fs::path LockFolder(const std::string& name) {
+// A place for the single-copy lock files of a service: the folder, and
+// whether it may be used only when its parent is the user's own.
+struct LockPlace {
+  fs::path folder;
+  bool ownParent;
+};
+
+// This process's user's home folder as the user database has it (never
+// $HOME, which differs between starts); "" when it has none.
+std::string HomeFolder() {
+  const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  while (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+    buffer.resize(buffer.size() * 2);
+  return found && found->pw_dir && found->pw_dir[0] == '/' ? found->pw_dir : "";
+}
+
+// Where the single-copy lock files of service `name` may live for this
+// process's user, in order: the first whose parent is fit holds them. The
+// folder must be one that only that user can write, that no other user can
+// create or replace first, and the same for every start of it (from
+// systemd, cron or a login), so that the user's copies meet there. Root's is
+// /run/<name>. Another user's is ".<name>" in the user's home, else in the
+// executable's folder, each where that parent belongs to the user and no
+// other user can write it. Not /tmp, where anyone may create the name
+// first; not XDG_RUNTIME_DIR, which a login has and cron or a system unit
+// has not, and which goes with the user's last session. KELVOR_LOCK_DIR
+// names another.
+std::vector<LockPlace> LockPlaces(const std::string& name, const fs::path& exeFolder) {
   if (const std::string chosen = EnvironmentVariable("KELVOR_LOCK_DIR"); !chosen.empty())
-    return chosen;
-  if (::geteuid() == 0) return fs::path("/run") / name;
-  return fs::path("/tmp") / (name + "-" + std::to_string(::geteuid()));
+    return {{chosen, false}};
+  if (::geteuid() == 0) return {{fs::path("/run") / name, false}};
+  std::vector<LockPlace> places;
+  if (const std::string home = HomeFolder(); !home.empty())
+    places.push_back({fs::path(home) / ("." + name), true});
+  places.push_back({exeFolder / ("." + name), true});
+  return places;
+}
+
+// Why the folder open as `fd`, named `shown`, cannot hold the lock files or
+// the folder that holds them ("" when it can): it must belong to this user,
+// and no other user may write it, or that user could remove the lock file or
+// put one of theirs in its place.
+std::string UnfitFolder(int fd, const fs::path& shown) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0)
+    return "a pasta " + shown.string() + " não pôde ser examinada: " + SystemReason(errno);
+  if (st.st_uid != ::geteuid())
+    return "a pasta " + shown.string() + " pertence ao usuário de uid " + std::to_string(st.st_uid);
+  if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    return "outro usuário pode gravar na pasta " + shown.string() + " (modo " + mode + ")";
+  }
+  return "";
+}
+
+// Opens the folder `name` (relative to the folder open as `at`) into `fd`,
+// never through a link at its name, and answers why it is unfit ("" when
+// it is fit). Opened as a path alone: a folder its owner may not list (mode
+// 0300) still holds files.
+std::string OpenFitFolder(int at, const fs::path& name, const fs::path& shown, Fd& fd) {
+  fd.Reset(::openat(at, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (fd) return UnfitFolder(fd.get(), shown);
+  const int error = errno;
+  struct stat st {};
+  if (::fstatat(at, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
+    return "a pasta " + shown.string() + " é um link simbólico";
+  return "a pasta " + shown.string() + " não pôde ser aberta: " + SystemReason(error);
+}
+
+// The lock folder as the usage names it: the first place whose parent is
+// fit, else the first place.
+fs::path LockFolderShown(const std::string& name) {
+  const std::vector<LockPlace> places = LockPlaces(name, fs::path(ModuleFileName()).parent_path());
+  for (const LockPlace& place : places) {
+    Fd parent;
+    const fs::path above = place.folder.parent_path();
+    if (!place.ownParent || OpenFitFolder(AT_FDCWD, above, above, parent).empty())
+      return place.folder;
+  }
+  return places.front().folder;
 }
 
 std::string Usage(const Service& service) {
@@ -109,7 +186,7 @@ std::string Usage(const Service& service) {
       "Sem opção, roda o serviço em primeiro plano até receber SIGTERM ou SIGINT (Ctrl+C).\n"
       "Só uma cópia roda por vez em cada pasta para cada usuário: as travas são a pasta do "
       "executável e um arquivo em " +
-      LockFolder(service.Name).string() +
+      LockFolderShown(service.Name).string() +
       ".\n\n"
       "Opções (\"-\" e \"--\" valem por \"/\", em maiúsculas ou minúsculas):\n"
       "  /INSTALL    grava a unidade systemd " +
@@ -229,6 +306,156 @@ void RequireNoOtherWriter(const std::string& executable) {
   }
 }
 
+// A path read from a unit, fit for one line of a message: control
+// characters as "\xNN".
+std::string ShownPath(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      out += c;
+      continue;
+    }
+    char escape[5];
+    std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+    out += escape;
+  }
+  return out;
+}
+
+// The first word of an ExecStart= value as systemd reads it, without the
+// prefixes that change how it runs ("-", "@", ":", "+", "!"): quoted ("..."
+// or '...') or up to the first blank, with C escapes and "%%" undone;
+// nothing when the word is empty or its quote never closes.
+std::optional<std::string> ProgramOfExecStart(const std::string& value) {
+  size_t at = value.find_first_not_of("-@:+!");
+  if (at == std::string::npos) return std::nullopt;
+  const char quote = value[at] == '"' || value[at] == '\'' ? value[at++] : '\0';
+  std::string word;
+  bool closed = quote == '\0';
+  while (at < value.size()) {
+    const char c = value[at++];
+    if (quote != '\0' && c == quote) {
+      closed = true;
+      break;
+    }
+    if (quote == '\0' && (c == ' ' || c == '\t')) break;
+    if (c == '%' && at < value.size() && value[at] == '%') {
+      word += '%';
+      ++at;
+    } else if (c != '\\' || at == value.size()) {
+      word += c;
+    } else if (const char e = value[at++]; e == 'x') {
+      unsigned byte = 0;
+      const char* from = value.data() + at;
+      const char* to = value.data() + std::min(at + 2, value.size());
+      if (to - from != 2 || std::from_chars(from, to, byte, 16).ptr != to) return std::nullopt;
+      word += static_cast<char>(byte);
+      at += 2;
+    } else {
+      static constexpr std::string_view kFrom = "abfnrtv", kTo = "\a\b\f\n\r\t\v";
+      const size_t known = kFrom.find(e);
+      word += known == std::string_view::npos ? e : kTo[known];
+    }
+  }
+  if (!closed || word.empty()) return std::nullopt;
+  return word;
+}
+
+// The program a unit runs, from the one ExecStart= of its [Service] section
+// (an empty ExecStart= clears those before it, as in systemd); or why it
+// cannot be told.
+struct UnitProgram {
+  std::string program;
+  std::string why;  // "" when `program` was found
+};
+
+UnitProgram ProgramOfUnit(const std::string& text) {
+  std::vector<std::string> starts;
+  std::string section;
+  std::istringstream in(text);
+  for (std::string line, more; std::getline(in, line);) {
+    // A line ending in a backslash goes on in the next one.
+    while (!line.empty() && (line.back() == '\\' || line.back() == '\r')) {
+      if (line.back() == '\r') {
+        line.pop_back();
+        continue;
+      }
+      line.back() = ' ';
+      if (!std::getline(in, more)) break;
+      line += more;
+    }
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) continue;  // a comment ("#", ";") names no key
+    line.erase(0, first);
+    if (line[0] == '[') {
+      section = line.substr(0, line.find(']') + 1);
+      continue;
+    }
+    const size_t equals = line.find('=');
+    if (section != "[Service]" || equals == std::string::npos) continue;
+    std::string key = line.substr(0, equals);
+    key.erase(key.find_last_not_of(" \t") + 1);
+    if (key != "ExecStart") continue;
+    std::string value = line.substr(equals + 1);
+    value.erase(0, value.find_first_not_of(" \t"));
+    if (value.empty())
+      starts.clear();
+    else
+      starts.push_back(value);
+  }
+  if (starts.empty()) return {"", "nenhuma linha ExecStart= na seção [Service]"};
+  if (starts.size() > 1) return {"", "mais de uma linha ExecStart="};
+  const std::optional<std::string> program = ProgramOfExecStart(starts.front());
+  if (!program) return {"", "a linha ExecStart= não traz o caminho de um programa"};
+  return {*program, ""};
+}
+
+// A unit of the service's name is replaced only when it runs this same
+// executable (installing again, to carry a new display or a new unit text).
+// The name is one for every folder: a unit that runs another executable is
+// another installation's, and replacing it would silently stop that one's
+// watching at its next start. One whose program cannot be told (unreadable,
+// a link, as a masked unit is, or without one ExecStart=) is not replaced
+// either. /UNINSTALL removes whatever stands there.
+void RequireNoOtherUnit(const std::string& unit, const std::string& executable) {
+  constexpr size_t kMostUnitBytes = 1 << 20;
+  const std::string head = "a unidade " + unit + " já existe e ";
+  const std::string remedy = "; para substituí-la, desinstale antes o serviço (/UNINSTALL)";
+  const auto unknown = [&](const std::string& why) {
+    return Exception(head + "não foi possível saber que programa ela executa (" + why + ")" +
+                     remedy);
+  };
+  const Fd fd(::open(unit.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd && errno == ENOENT) return;
+  if (!fd && errno == ELOOP) {
+    std::error_code ec;
+    const fs::path target = fs::read_symlink(unit, ec);
+    throw unknown(ec ? "é um link simbólico"
+                     : "é um link simbólico para \"" + ShownPath(target.string()) + "\"");
+  }
+  if (!fd) throw unknown("não pôde ser lida: " + SystemReason(errno));
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) throw unknown("não pôde ser lida: " + SystemReason(errno));
+  if (!S_ISREG(st.st_mode)) throw unknown("não é um arquivo comum");
+  std::string text;
+  char chunk[4096];
+  for (ssize_t n; (n = ::read(fd.get(), chunk, sizeof chunk)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw unknown("não pôde ser lida: " + SystemReason(errno));
+    text.append(chunk, static_cast<size_t>(n));
+    if (text.size() > kMostUnitBytes) throw unknown("tem mais de 1 MiB");
+  }
+  const UnitProgram runs = ProgramOfUnit(text);
+  if (!runs.why.empty()) throw unknown(runs.why);
+  if (runs.program != executable)
+    throw Exception(head + "executa outro programa, \"" + ShownPath(runs.program) + "\"" + remedy);
+}
+
+// systemd reads the unit once it is whole: the after-install step may still
+// set its description (the registry's "Description"), so the reload and the
+// enabling come after it, and nothing writes the unit once systemd has read
+// it (it would warn, at every systemctl, that the unit changed on disk).
 void Install(Service& service, bool silent) {
   if (service.BeforeInstall) service.BeforeInstall(service);
   const std::string executable = ModuleFileName();
@@ -236,19 +463,23 @@ void Install(Service& service, bool silent) {
     throw Exception("o systemd não aceita o caminho " + executable +
                     " (aspas, apóstrofo, barra invertida ou caractere de controle)");
   RequireNoOtherWriter(executable);
+  const std::string unit = ServiceUnitFile(service.Name);
+  RequireNoOtherUnit(unit, executable);
   fs::create_directories(ServiceUnitFolder());
-  ReplaceFileContents(ServiceUnitFile(service.Name), UnitText(service, executable), 0644);
+  ReplaceFileContents(unit, UnitText(service, executable), 0644);
+  if (service.AfterInstall) service.AfterInstall(service);
   if (SystemdRuns()) {
     Systemctl({"daemon-reload"}, silent);
     if (Systemctl({"enable", service.Name}, silent) != 0)
       throw Exception("systemctl enable " + service.Name + " falhou");
   }
-  if (service.AfterInstall) service.AfterInstall(service);
 }
 
+// Whatever stands at the unit's name goes: a link (a masked unit) too.
 void Uninstall(Service& service, bool silent) {
   const std::string unit = ServiceUnitFile(service.Name);
-  if (!fs::exists(unit)) throw Exception("O serviço " + service.Name + " não está instalado");
+  if (!fs::exists(fs::symlink_status(unit)))
+    throw Exception("O serviço " + service.Name + " não está instalado");
   if (SystemdRuns()) Systemctl({"disable", service.Name}, silent);
   fs::remove(unit);
   if (SystemdRuns()) Systemctl({"daemon-reload"}, silent);
@@ -281,7 +512,7 @@ void Announce(Service& service, const std::string& message) {
 // Lets one copy of the executable serve at a time in its folder, for each
 // user. Two locks hold the rule, and no other user can take either in the
 // service's place:
-// - the lock file, in the lock folder of the service's user (LockFolder),
+// - the lock file, in the lock folder of the service's user (LockPlaces),
 //   named after the executable folder's identity (device and inode), so that
 //   copies in one folder meet there and a folder renamed meanwhile is still
 //   the same folder. Only that user can open it, or remove it; it holds the
@@ -304,7 +535,8 @@ class InstanceLock {
   explicit InstanceLock(Service& service)
       : service_(service),
         exeFolder_(fs::path(ModuleFileName()).parent_path()),
-        folder_(LockFolder(service.Name)),
+        places_(LockPlaces(service.Name, exeFolder_)),
+        folder_(places_.front().folder),
         file_(folder_ / "?") {
     if (LockTheFile()) LockExeFolder();
     // Only once both are settled: a copy refused at the folder leaves no id
@@ -355,35 +587,38 @@ class InstanceLock {
     return "";
   }
 
-  // Opens the lock folder into dirFd_, making it when missing; answers why it
-  // cannot hold the lock ("" when it can). Only a folder of this user that no
-  // other user can write will do: anyone else could remove the lock file, or
-  // put a file of theirs at its name.
+  // Opens the lock folder into dirFd_, in the first place whose parent is
+  // fit, making it when missing; answers why it cannot hold the lock ("" when
+  // it can).
   std::string OpenLockFolder() {
-    if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST)
-      return "a pasta " + folder_.string() + " não pôde ser criada: " + SystemReason(errno);
-    dirFd_.Reset(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat st {};
-    if (!dirFd_ || ::fstat(dirFd_.get(), &st) != 0) {
-      const int error = errno;
-      if (::lstat(folder_.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-        return "a pasta " + folder_.string() + " é um link simbólico";
-      return "a pasta " + folder_.string() + " não pôde ser aberta: " + SystemReason(error);
+    std::string unfit;
+    for (const LockPlace& place : places_) {
+      Fd parent;
+      if (place.ownParent) {
+        const fs::path above = place.folder.parent_path();
+        if (std::string why = OpenFitFolder(AT_FDCWD, above, above, parent); !why.empty()) {
+          unfit += (unfit.empty() ? "" : "; ") + why;
+          continue;
+        }
+      }
+      folder_ = place.folder;
+      file_ = folder_ / name_;
+      // Made and opened in the parent already checked, never through a link.
+      const int at = parent ? parent.get() : AT_FDCWD;
+      const fs::path name = parent ? place.folder.filename() : place.folder;
+      if (::mkdirat(at, name.c_str(), 0700) != 0 && errno != EEXIST)
+        return "a pasta " + folder_.string() + " não pôde ser criada: " + SystemReason(errno);
+      if (std::string why = OpenFitFolder(at, name, folder_, dirFd_); !why.empty()) return why;
+      // As the system names it, which is how /proc shows the file open in a
+      // copy (a folder reached through a link included).
+      std::error_code ec;
+      const fs::path real = fs::read_symlink("/proc/self/fd/" + std::to_string(dirFd_.get()), ec);
+      if (!ec) file_ = real / name_;
+      return "";
     }
-    if (st.st_uid != ::geteuid())
-      return "a pasta " + folder_.string() + " pertence ao usuário de uid " +
-             std::to_string(st.st_uid);
-    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-      char mode[8];
-      std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
-      return "outro usuário pode gravar na pasta " + folder_.string() + " (modo " + mode + ")";
-    }
-    // As the system names it, which is how /proc shows the file open in a
-    // copy (a folder reached through a link included).
-    std::error_code ec;
-    const fs::path real = fs::read_symlink("/proc/self/fd/" + std::to_string(dirFd_.get()), ec);
-    if (!ec) file_ = real / name_;
-    return "";
+    file_ = name_;
+    return "nenhuma pasta deste usuário, que só ele possa gravar, serve para guardá-la (" + unfit +
+           ")";
   }
 
   // Opens the lock file into fd_ and locks it, or says the refusal when
@@ -545,8 +780,9 @@ class InstanceLock {
 
   Service& service_;
   fs::path exeFolder_;
-  fs::path folder_;  // the lock folder
-  fs::path file_;    // the lock file, as the system names it once its folder is open
+  std::vector<LockPlace> places_;  // where the lock folder may be
+  fs::path folder_;                // the lock folder
+  fs::path file_;                  // the lock file, as the system names it once its folder is open
   std::string name_;
   Fd dirFd_;
   Fd fd_;

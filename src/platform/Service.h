@@ -83,9 +83,12 @@ std::string ServiceUnitFile(const std::string& name);
 // Only one copy serves at a time in an executable's folder for each user:
 // before the start event, serving locks a lock file of its own and then the
 // executable's folder itself. The lock file lives in a folder only the
-// service's user can write (/run/<name> for root, /tmp/<name>-<uid> for
-// another user, or the folder KELVOR_LOCK_DIR names; made 0700 when missing,
-// refused when it belongs to another user or others may write it), named
+// service's user can write, and that no other user can make first
+// (/run/<name> for root; for another user ".<name>" in the home folder the
+// user database gives, else in the executable's folder, the first of the two
+// that belongs to the user, that no other user can write and that is no
+// link; or the folder KELVOR_LOCK_DIR names; made 0700 when missing, refused
+// when it is a link, belongs to another user or others may write it), named
 // after the executable folder's device and inode ("<dev>-<inode>.lock"), and
 // holds the holder's process id. The folder lock outlives the lock file's
 // removal or replacement. A lock is a copy's only when a holder is a running
@@ -102,9 +105,15 @@ std::string ServiceUnitFile(const std::string& name);
 // after network-online.target, restarts it on failure 10 s later with no
 // limit on starts and, for an
 // interactive service, carries the installing session's DISPLAY (and
-// XAUTHORITY) so that it can reach that display's windows. A unit already
-// there is replaced whole, in one step, with permissions 0644; a link standing
-// at its name is replaced, never written through.
+// XAUTHORITY) so that it can reach that display's windows. It is written
+// whole, in one step, with permissions 0644, then AfterInstall runs, and only
+// then is systemd reloaded and the unit enabled, so that systemd reads it
+// complete. A unit already there is replaced only when its ExecStart= runs
+// this same executable; one that runs another executable is refused, naming
+// it, and so is one whose program cannot be told (it cannot be read, is no
+// plain file, a link such as a masked unit's included, or has no single
+// ExecStart= with a program). Uninstalling, from any executable, removes
+// whatever stands at the unit's name.
 //
 // The unit runs the executable as root. So root installs only an executable
 // that no other user can change: the executable and every folder on its path

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -226,8 +227,9 @@ TEST_F(ServiceTest, InteractiveUnitCarriesTheInstallingDisplayAndIsRewrittenWhol
   for (const Case& c : cases) {
     testing::ScopedEnv display("DISPLAY", c.display);
     testing::ScopedEnv xauthority("XAUTHORITY", c.xauthority);
-    testing::WriteFile(units.path() / "svcTest.service",
-                       "[Unit]\nDescription=Old\n\n[Service]\nUser=nobody\n");
+    testing::WriteFile(
+        units.path() / "svcTest.service",
+        "[Unit]\nDescription=Old\n\n[Service]\nUser=nobody\nExecStart=\"" + doubled + "/svc\"\n");
     Service service("svcTest");
     service.DisplayName = "Monitor 100%";
     service.Interactive = c.interactive;
@@ -281,21 +283,19 @@ TEST_F(ServiceTest, InstallRefusesAnExecutablePathSystemdCannotRun) {
   }
 }
 
-TEST_F(ServiceTest, UnitIsWrittenWithMode0644UnderAnyUmaskAndALinkAtItsNameIsReplaced) {
+TEST_F(ServiceTest, UnitIsWrittenWithMode0644UnderAnyUmask) {
   const testing::ScopedUmask umask(0);
   const fs::path unit = units.path() / "svcTest.service";
-  const fs::path target = programs.path() / "target.service";
   struct Case {
     const char* what;
     std::function<void()> plant;
   } cases[] = {
       {"nothing there", [] {}},
-      {"a unit writable by all",
+      {"a unit of this executable writable by all",
        [&] {
-         testing::WriteFile(unit, "[Unit]\nDescription=Old\n");
+         testing::WriteFile(unit, "[Service]\nExecStart=\"" + folder.string() + "/svc\"\n");
          fs::permissions(unit, fs::perms(0666));
        }},
-      {"a dangling link", [&] { fs::create_symlink(target, unit); }},
   };
   for (const Case& c : cases) {
     fs::remove(unit);
@@ -304,10 +304,123 @@ TEST_F(ServiceTest, UnitIsWrittenWithMode0644UnderAnyUmaskAndALinkAtItsNameIsRep
     EXPECT_EQ(RunServiceApplication(service, {"/INSTALL", "/SILENT"}), 0) << c.what;
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(unit))) << c.what;
     EXPECT_EQ(ModeOf(unit), 0644) << c.what;
-    EXPECT_NE(Unit().find("ExecStart="), std::string::npos) << c.what;
-    EXPECT_FALSE(fs::exists(target)) << c.what;
+    EXPECT_NE(Unit().find("\nDescription=svcTest\n"), std::string::npos) << c.what;
     EXPECT_EQ(Names(units.path()), std::set<std::string>{"svcTest.service"}) << c.what;
   }
+}
+
+// The unit's name is one for every folder. A unit there is replaced only when
+// it runs this executable, however its ExecStart= spells it; one that runs
+// another is refused naming that executable, and one whose program cannot be
+// told is refused saying why. Either stays as it was.
+TEST_F(ServiceTest, InstallOverAUnitOfAnotherExecutableIsRefusedNamingIt) {
+  const fs::path unit = units.path() / "svcTest.service";
+  const std::string exe = folder.string() + "/svc";
+  const std::string head =
+      "Falha ao instalar o serviço: a unidade " + unit.string() + " já existe e ";
+  const std::string remedy = "; para substituí-la, desinstale antes o serviço (/UNINSTALL)\n";
+  const auto other = [&](const std::string& shown) {
+    return head + "executa outro programa, \"" + shown + "\"" + remedy;
+  };
+  const auto unknown = [&](const std::string& why) {
+    return head + "não foi possível saber que programa ela executa (" + why + ")" + remedy;
+  };
+  const auto file = [&](const std::string& text) {
+    return [&, text] { testing::WriteFile(unit, text); };
+  };
+  // A unit of exactly `size` bytes that runs this executable: comments fill it.
+  const auto ofSize = [&](size_t size) {
+    return [&, size] {
+      std::string text = "[Service]\nExecStart=\"" + exe + "\"\n";
+      text += "#" + std::string(size - text.size() - 2, 'x') + "\n";
+      testing::WriteFile(unit, text);
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    std::string said;  // "" when it is replaced
+  } cases[] = {
+      {"this executable, as written", file("[Service]\nExecStart=\"" + exe + "\"\n"), ""},
+      {"this executable, prefixed, single-quoted, with arguments",
+       file("[Unit]\n[Service]\n  ExecStart = -@'" + exe + "' svc --x\n"), ""},
+      {"this executable, escaped, unquoted, in CR LF lines",
+       file("[Service]  \r\nExecStart=" + programs.str() + "/kelvor\\x20dir/\\x73vc\r\n"), ""},
+      {"this executable on the line after ExecStart=",
+       file("[Service]\nExecStart=\\\n  \"" + exe + "\" \\\n --x\n"), ""},
+      {"another cleared before this one",
+       file("[Service]\nExecStart=/opt/a/svc\nExecStart=\nExecStart=\"" + exe + "\"\n"), ""},
+      {"exactly 1 MiB", ofSize(1 << 20), ""},
+      {"another executable", file("[Service]\nExecStart=\"/opt/a/srKelvorServiceMonitor\"\n"),
+       other("/opt/a/srKelvorServiceMonitor")},
+      {"another, unquoted, with arguments", file("[Service]\nExecStart=/opt/100%%/svc -x\n"),
+       other("/opt/100%/svc")},
+      {"another, with control characters",
+       file("[Service]\nExecStart=\"/opt/a\\x1b\\x1f\\x7f\\x20\\t~\\x80\"\n"),
+       other("/opt/a\\x1B\\x1F\\x7F \\x09~\x80")},
+      {"a path that only begins with this executable's",
+       file("[Service]\nExecStart=\"" + exe + "/\"\n"), other(exe + "/")},
+      {"past 1 MiB", ofSize((1 << 20) + 1), unknown("tem mais de 1 MiB")},
+      {"no ExecStart", file("[Unit]\nDescription=Old\n"),
+       unknown("nenhuma linha ExecStart= na seção [Service]")},
+      {"ExecStart outside [Service]",
+       file("[Unit]\nExecStart=\"" + exe + "\"\n#ExecStart=\"" + exe + "\"\n[Service]\n"),
+       unknown("nenhuma linha ExecStart= na seção [Service]")},
+      {"two ExecStart", file("[Service]\nExecStart=\"" + exe + "\"\nExecStart=\"" + exe + "\"\n"),
+       unknown("mais de uma linha ExecStart=")},
+      {"an unclosed quote", file("[Service]\nExecStart=\"" + exe + "\n"),
+       unknown("a linha ExecStart= não traz o caminho de um programa")},
+      {"a broken escape", file("[Service]\nExecStart=\"/opt/\\xZ1\"\n"),
+       unknown("a linha ExecStart= não traz o caminho de um programa")},
+      {"prefixes alone", file("[Service]\nExecStart=-@\n"),
+       unknown("a linha ExecStart= não traz o caminho de um programa")},
+      {"a masked unit", [&] { fs::create_symlink("/dev/null", unit); },
+       unknown("é um link simbólico para \"/dev/null\"")},
+      {"a dangling link", [&] { fs::create_symlink(programs.path() / "none", unit); },
+       unknown("é um link simbólico para \"" + programs.str() + "/none\"")},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(unit.c_str(), 0644), 0); },
+       unknown("não é um arquivo comum")},
+  };
+  for (const Case& c : cases) {
+    fs::remove(unit);
+    c.plant();
+    const std::string before = fs::is_regular_file(fs::symlink_status(unit)) ? Unit() : "";
+    Service service("svcTest");
+    ::testing::internal::CaptureStderr();
+    const int code = RunServiceApplication(service, {"/INSTALL"});
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (c.said.empty()) {
+      EXPECT_EQ(code, 0) << c.what;
+      EXPECT_EQ(said, "Serviço instalado com sucesso.\n") << c.what;
+      EXPECT_EQ(Unit().find("ExecStart=\"" + exe + "\"\n"), Unit().find("ExecStart=")) << c.what;
+      continue;
+    }
+    EXPECT_EQ(code, 1) << c.what;
+    EXPECT_EQ(said, c.said) << c.what;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(unit))) << c.what;
+    if (!before.empty()) {
+      EXPECT_EQ(Unit(), before) << c.what;
+    }
+    EXPECT_EQ(Names(units.path()), std::set<std::string>{"svcTest.service"}) << c.what;
+  }
+  EXPECT_FALSE(fs::exists(programs.path() / "none"));
+
+  // What the refusal says to do: /UNINSTALL removes what stands there (a link
+  // included, never its target), and the next install writes the unit.
+  for (const bool link : {false, true}) {
+    fs::remove(unit);
+    if (link)
+      fs::create_symlink("/dev/null", unit);
+    else
+      testing::WriteFile(unit, "[Service]\nExecStart=/opt/a/svc\n");
+    Service service("svcTest");
+    EXPECT_EQ(RunServiceApplication(service, {"/INSTALL", "/SILENT"}), 1) << link;
+    EXPECT_EQ(RunServiceApplication(service, {"/UNINSTALL", "/SILENT"}), 0) << link;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(unit))) << link;
+    EXPECT_EQ(RunServiceApplication(service, {"/INSTALL", "/SILENT"}), 0) << link;
+    EXPECT_NE(Unit().find("ExecStart=\"" + exe + "\"\n"), std::string::npos) << link;
+  }
+  EXPECT_TRUE(fs::exists("/dev/null"));
 }
 
 TEST_F(ServiceTest, DescriptionRewriteLeavesNoTemporaryFileAndFollowsNoLinkAtTheOldTemporaryName) {
@@ -439,12 +552,32 @@ TEST_F(ServiceTest, RootRefusesAnExecutableReachedThroughALinkOrMissing) {
   }
 }
 
-// Where systemd runs, installing reloads it and enables the unit, and
-// uninstalling disables the unit and reloads it, whatever systemctl answers
-// then. systemd cannot run here: the installs run in a child that sees a /run
-// of its own, where systemd seems to run, and a systemctl on PATH that notes
-// its arguments, says a line and exits with the code it is given. A
-// systemctl that cannot be started fails the install as one that fails.
+// systemd cannot run here: `body` runs in a child that sees a /run of its
+// own, where systemd seems to run. Answers the child's exit status: 0 once
+// `body` has returned, 77 when it could not have a /run of its own.
+int WhereSystemdSeemsToRun(const std::function<void()>& body) {
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", "/run", "tmpfs", 0, nullptr) != 0)
+      ::_exit(77);
+    fs::create_directories("/run/systemd/system");
+    body();
+    ::_exit(0);
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// Where systemd runs, installing reloads it and enables the unit once the
+// after-install step is done, and uninstalling disables the unit and reloads
+// it, whatever systemctl answers then. A systemctl on PATH notes its
+// arguments, says a line and exits with the code it is given. A systemctl
+// that cannot be started fails the install as one that fails.
 TEST_F(ServiceTest, WhereSystemdRunsInstallEnablesTheUnitAndUninstallDisablesIt) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a /run of its own";
   const fs::path bin = programs.path() / "bin";
@@ -465,19 +598,19 @@ TEST_F(ServiceTest, WhereSystemdRunsInstallEnablesTheUnitAndUninstallDisablesIt)
        "0",
        0,
        "systemctl: daemon-reload\nsystemctl: enable\nServiço instalado com sucesso.\n",
-       "daemon-reload\nenable svcTest\nafter\n"},
-      {{"/INSTALL", "/SILENT"}, "0", 0, "", "daemon-reload\nenable svcTest\nafter\n"},
+       "after\ndaemon-reload\nenable svcTest\n"},
+      {{"/INSTALL", "/SILENT"}, "0", 0, "", "after\ndaemon-reload\nenable svcTest\n"},
       {{"/INSTALL"},
        "1",
        1,
        "systemctl: daemon-reload\nsystemctl: enable\n"
        "Falha ao instalar o serviço: systemctl enable svcTest falhou\n",
-       "daemon-reload\nenable svcTest\n"},
+       "after\ndaemon-reload\nenable svcTest\n"},
       {{"/INSTALL"},
        "0",
        1,
        "Falha ao instalar o serviço: systemctl enable svcTest falhou\n",
-       "",
+       "after\n",
        false},
       {{"/UNINSTALL"},
        "1",
@@ -487,15 +620,7 @@ TEST_F(ServiceTest, WhereSystemdRunsInstallEnablesTheUnitAndUninstallDisablesIt)
   };
   const fs::path out = programs.path() / "out";
   fs::create_directories(out);
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (::unshare(CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", "/run", "tmpfs", 0, nullptr) != 0)
-      ::_exit(77);
-    fs::create_directories("/run/systemd/system");
+  const int status = WhereSystemdSeemsToRun([&] {
     const std::string withSystemctl = EnvironmentVariable("PATH");
     int row = 0;
     for (const Case& c : cases) {
@@ -514,13 +639,9 @@ TEST_F(ServiceTest, WhereSystemdRunsInstallEnablesTheUnitAndUninstallDisablesIt)
       const int answer = RunServiceApplication(service, c.args);
       testing::WriteFile(prefix.string() + ".answer", std::to_string(answer));
     }
-    ::_exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace here";
-  ASSERT_EQ(WEXITSTATUS(status), 0);
+  });
+  if (status == 77) GTEST_SKIP() << "no mount namespace here";
+  ASSERT_EQ(status, 0);
   int row = 0;
   for (const Case& c : cases) {
     const fs::path prefix = out / std::to_string(row++);
@@ -530,6 +651,82 @@ TEST_F(ServiceTest, WhereSystemdRunsInstallEnablesTheUnitAndUninstallDisablesIt)
     EXPECT_EQ(testing::ReadFile(prefix.string() + ".calls"), c.calls) << what;
   }
   EXPECT_FALSE(fs::exists(units.path() / "svcTest.service"));
+}
+
+// systemd reads the unit once it is whole, the description the after-install
+// step writes through the registry included, and nothing writes it after: a
+// unit rewritten with the same description is left as it is, so the unit is
+// written once. The folder's own events (inotify) give the order of the
+// writes and of systemctl's calls, which leave a mark in the same folder.
+TEST_F(ServiceTest, InstallReloadsSystemdOnceTheUnitIsWholeAndNeverWritesItAfter) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a /run of its own";
+  const fs::path bin = programs.path() / "bin";
+  fs::create_directories(bin);
+  testing::WriteFile(bin / "systemctl",
+                     "#!/bin/sh\n: > \"$KELVOR_SYSTEMD_DIR/called-$1\"\n"
+                     "cp \"$KELVOR_SYSTEMD_DIR/svcTest.service\" \"$SEEN/$1\"\n");
+  fs::permissions(bin / "systemctl", fs::perms(0755));
+  testing::ScopedEnv path("PATH", bin.string() + ":" + EnvironmentVariable("PATH"));
+  const fs::path seen = programs.path() / "seen";
+  fs::create_directories(seen);
+  testing::ScopedEnv seenFolder("SEEN", seen.string());
+  struct Case {
+    const char* description;  // written by the after-install step
+    std::vector<std::string> events;
+  } cases[] = {
+      {"Monitor de Serviços",
+       {"moved_to svcTest.service", "create called-daemon-reload", "create called-enable"}},
+      {"Outra descrição",
+       {"moved_to svcTest.service", "moved_to svcTest.service", "create called-daemon-reload",
+        "create called-enable"}},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(units.path());
+    fs::create_directories(units.path());
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, units.path().c_str(),
+                                  IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE | IN_MODIFY | IN_DELETE),
+              0);
+    const int status = WhereSystemdSeemsToRun([&] {
+      Service service("svcTest");
+      service.BeforeInstall = [](Service& s) { s.DisplayName = "Monitor de Serviços"; };
+      service.AfterInstall = [&](Service&) {
+        Registry reg(kKeyReadWrite);
+        if (reg.OpenKey("\\SYSTEM\\CurrentControlSet\\Services\\svcTest", false))
+          reg.WriteString("Description", c.description);
+      };
+      if (RunServiceApplication(service, {"/INSTALL", "/SILENT"}) != 0) ::_exit(1);
+    });
+    if (status == 77) GTEST_SKIP() << "no mount namespace here";
+    ASSERT_EQ(status, 0) << c.description;
+
+    // The unit's own events, and where systemctl was called.
+    std::vector<std::string> events;
+    alignas(inotify_event) char buffer[16384];
+    for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+      for (char* at = buffer; at < buffer + got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        at += sizeof(inotify_event) + event->len;
+        const std::string name = event->len ? event->name : "";
+        if (name == "svcTest.service") {
+          for (const auto& [mask, kind] : {std::pair{IN_CREATE, "create"},
+                                           {IN_MOVED_TO, "moved_to"},
+                                           {IN_CLOSE_WRITE, "close_write"},
+                                           {IN_MODIFY, "modify"},
+                                           {IN_DELETE, "delete"}})
+            if (event->mask & mask) events.push_back(std::string(kind) + " " + name);
+        } else if (name.starts_with("called-") && (event->mask & IN_CREATE)) {
+          events.push_back("create " + name);
+        }
+      }
+    }
+    ::close(watch);
+    EXPECT_EQ(events, c.events) << c.description;
+    EXPECT_NE(Unit().find("\nDescription=" + std::string(c.description) + "\n"), std::string::npos)
+        << c.description;
+    EXPECT_EQ(testing::ReadFile(seen / "daemon-reload"), Unit()) << c.description;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // service.
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -159,6 +161,103 @@ TEST_F(ServiceCommandLineTest, GuiFirstIsStillRefusedBeforeTheSwitchesAreRead) {
   EXPECT_EQ(outcome.err,
             "Erro: Não é possivel realizar a inicialização da aplicação com Modo de Interface "
             "apenas por Serviço.\n");
+}
+
+// The unit's name is one for every folder: the real program installed from a
+// second folder refuses to replace the first folder's unit, naming the
+// executable it runs, and leaves it as it was; /UNINSTALL, from either, makes
+// room. Installing again from the folder the unit names replaces it.
+TEST_F(ServiceCommandLineTest, InstallFromASecondFolderIsRefusedNamingTheFirstOnesExecutable) {
+  const fs::path units = dir.path() / "shared-units";
+  const fs::path unit = units / "srKelvorServiceMonitor.service";
+  for (const char* folder : {"a", "b"}) {
+    fs::create_directories(dir.path() / folder);
+    fs::permissions(dir.path() / folder, fs::perms(0755));
+    fs::copy_file(MARVEX_SERVICE_EXE, dir.path() / folder / "srKelvorServiceMonitor");
+  }
+  const auto run = [&](const char* folder, const std::string& args) {
+    const fs::path exe = dir.path() / folder / "srKelvorServiceMonitor";
+    const platform::Result<platform::CommandResult> ran = platform::RunCommandLine(
+        "KELVOR_SYSTEMD_DIR='" + units.string() + "' '" + exe.string() + "' " + args + " 2>&1",
+        dir.str());
+    EXPECT_TRUE(ran.Ok()) << ran.Why();
+    return ran.Ok() ? std::to_string(ran.Value().exitCode) + " " + ran.Value().output : "";
+  };
+  const auto runs = [&](const char* folder) {
+    return "ExecStart=\"" + (dir.path() / folder / "srKelvorServiceMonitor").string() + "\"\n";
+  };
+  const std::string installed = "0 Serviço instalado com sucesso.\n";
+  const auto refused = [&](const char* folder) {
+    return "1 Falha ao instalar o serviço: a unidade " + unit.string() +
+           " já existe e executa outro programa, \"" +
+           (dir.path() / folder / "srKelvorServiceMonitor").string() +
+           "\"; para substituí-la, desinstale antes o serviço (/UNINSTALL)\n";
+  };
+
+  EXPECT_EQ(run("a", "/INSTALL"), installed);
+  const std::string first = testing::ReadFile(unit);
+  EXPECT_NE(first.find(runs("a")), std::string::npos) << first;
+  EXPECT_EQ(run("a", "/INSTALL"), installed);  // again from the same folder
+  EXPECT_EQ(run("b", "/INSTALL"), refused("a"));
+  EXPECT_EQ(run("b", "/INSTALL /SILENT"), "1 ");
+  EXPECT_EQ(testing::ReadFile(unit), first);
+
+  EXPECT_EQ(run("b", "/UNINSTALL"), "0 Serviço desinstalado com sucesso.\n");
+  EXPECT_EQ(run("b", "/INSTALL"), installed);
+  EXPECT_NE(testing::ReadFile(unit).find(runs("b")), std::string::npos);
+  EXPECT_EQ(run("a", "/INSTALL"), refused("b"));
+}
+
+// Where systemd runs, the real program's unit is whole, its description
+// included, when systemd is reloaded, and is not written again: the folder's
+// own events (inotify) hold the order of the unit's writes and of the calls of
+// a stand-in systemctl, which marks each in that folder. systemd cannot run
+// here: the program runs with a /run of its own, where systemd seems to run.
+TEST_F(ServiceCommandLineTest, WhereSystemdRunsTheUnitIsWrittenOnceWholeBeforeTheReload) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a /run of its own";
+  const fs::path units = dir.path() / "units";
+  const fs::path bin = dir.path() / "bin";
+  fs::create_directories(units);
+  fs::create_directories(bin);
+  testing::WriteFile(bin / "systemctl",
+                     "#!/bin/sh\n: > \"$KELVOR_SYSTEMD_DIR/called-$1\"\n"
+                     "cp \"$KELVOR_SYSTEMD_DIR/srKelvorServiceMonitor.service\" \"seen-$1\"\n");
+  fs::permissions(bin / "systemctl", fs::perms(0755));
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, units.c_str(),
+                                IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE | IN_MODIFY | IN_DELETE),
+            0);
+  const platform::Result<platform::CommandResult> ran = platform::RunCommandLine(
+      "unshare --mount true 2>/dev/null || exit 77; "
+      "unshare --mount --propagation private sh -c 'mount -t tmpfs tmpfs /run || exit 77; "
+      "mkdir -p /run/systemd/system && PATH=\"$PWD/bin:$PATH\" KELVOR_SYSTEMD_DIR=\"$PWD/units\" "
+      "exec ./srKelvorServiceMonitor /INSTALL' 2>&1",
+      dir.str());
+  ASSERT_TRUE(ran.Ok()) << ran.Why();
+  if (ran.Value().exitCode == 77) GTEST_SKIP() << "no mount namespace here";
+  EXPECT_EQ(ran.Value().exitCode, 0) << ran.Value().output;
+  EXPECT_EQ(ran.Value().output, "Serviço instalado com sucesso.\n");
+
+  std::vector<std::string> events;
+  alignas(inotify_event) char buffer[16384];
+  for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+    for (char* at = buffer; at < buffer + got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      at += sizeof(inotify_event) + event->len;
+      const std::string name = event->len ? event->name : "";
+      if (name == "srKelvorServiceMonitor.service")
+        events.push_back(event->mask & IN_MOVED_TO ? "unit moved in" : "unit written otherwise");
+      else if (name.starts_with("called-") && (event->mask & IN_CREATE))
+        events.push_back(name);
+    }
+  }
+  ::close(watch);
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"unit moved in", "called-daemon-reload", "called-enable"}));
+  const std::string unit = testing::ReadFile(units / "srKelvorServiceMonitor.service");
+  EXPECT_TRUE(unit.starts_with("[Unit]\nDescription=Monitor de Serviços Kelvor\n")) << unit;
+  EXPECT_EQ(testing::ReadFile(dir.path() / "seen-daemon-reload"), unit);
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 // to /dev/null, never to a file it opens.
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -192,15 +196,16 @@ TEST_F(ServiceSingleCopyProgramTest,
   }
 }
 
-// Another user's copy keeps its lock file in a folder of that user's own
-// (/tmp/srKelvorServiceMonitor-<uid>, 0700). A folder the service account may
-// not read cannot be locked: that is said as a lock file that cannot be taken
-// is, the service runs, and the lock file still keeps a second copy out.
+// Another user's copy keeps its lock file in a folder of that user's own:
+// nobody has no home (/nonexistent), so ".srKelvorServiceMonitor" (0700) in the
+// executable's folder, which belongs to nobody. A folder the service account
+// may not read cannot be locked: that is said as a lock file that cannot be
+// taken is, the service runs, and the lock file still keeps a second copy out.
 TEST_F(ServiceSingleCopyProgramTest, AFolderThatCannotBeLockedIsSaidAndTheLockFileStillHolds) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the service as another user";
   ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
   fs::permissions(dir.path(), fs::perms(0300));  // written and entered, never read
-  const fs::path nobodysLock = fs::path("/tmp/srKelvorServiceMonitor-65534") / lock.filename();
+  const fs::path nobodysLock = dir.path() / ".srKelvorServiceMonitor" / lock.filename();
   const pid_t first = testing::LaunchProgramAs(kNobody, kNobody, exe, {}, dir.path() / "stderr");
   ASSERT_GT(first, 0);
   const std::string said = Unavailable(dir.path(), "Permission denied");
@@ -223,6 +228,247 @@ TEST_F(ServiceSingleCopyProgramTest, AFolderThatCannotBeLockedIsSaidAndTheLockFi
   EXPECT_EQ(Count(log, "\r\n" + said + "\r\n"), 1u) << log;
   EXPECT_EQ(Count(log, "\r\nIniciando Serviço.\r\n"), 1u) << log;
   EXPECT_FALSE(fs::exists(nobodysLock));
+}
+
+// A user of the tests' own, that holds nothing else on the machine, and
+// another user.
+constexpr uid_t kUser = 65532;
+constexpr uid_t kOtherUser = 65533;
+
+// Starts `exe` as kUser, its standard error to `stderrFile`. With `passwd`,
+// in a mount namespace of its own whose user database is that file (bind
+// mounted on /etc/passwd), so that the user has the home the test gave it;
+// without, the user has no entry and so no home.
+pid_t LaunchAsUser(const fs::path& exe, const std::optional<fs::path>& passwd,
+                   const fs::path& stderrFile, const std::string& arg = "",
+                   const fs::path& stdoutFile = {}) {
+  std::string path = exe.string(), first = arg;
+  char* argv[] = {path.data(), arg.empty() ? nullptr : first.data(), nullptr};
+  const int err = ::open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (err < 0) return -1;
+  const int out = stdoutFile.empty()
+                      ? -1
+                      : ::open(stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const std::string source = passwd ? passwd->string() : "";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (!source.empty() && (::unshare(CLONE_NEWNS) != 0 ||
+                            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                            ::mount(source.c_str(), "/etc/passwd", nullptr, MS_BIND, nullptr) != 0))
+      ::_exit(126);
+    if (::dup2(err, 2) < 0 || (out >= 0 && ::dup2(out, 1) < 0) || ::setgroups(0, nullptr) != 0 ||
+        ::setgid(kUser) != 0 || ::setuid(kUser) != 0)
+      ::_exit(127);
+    ::execve(argv[0], argv, environ);
+    ::_exit(127);
+  }
+  ::close(err);
+  if (out >= 0) ::close(out);
+  return pid;
+}
+
+// The machine's user database with kUser in it, whose home is `home`.
+fs::path PasswdWithHome(const fs::path& folder, const fs::path& home) {
+  const fs::path file = folder / "passwd";
+  testing::WriteFile(
+      file, testing::ReadFile("/etc/passwd") + "marvexlock:x:" + std::to_string(kUser) + ":" +
+                std::to_string(kUser) + "::" + home.string() + ":/usr/sbin/nologin\n");
+  fs::permissions(file, fs::perms(0644));
+  return file;
+}
+
+// A user's copies keep their lock file in ".srKelvorServiceMonitor" in the
+// user's home (from the user database), else in the executable's folder,
+// each only when that folder belongs to the user and no other user can
+// write it, never reached through a link: a folder that another user could
+// have made first, or could replace, never decides between the user's copies.
+// A lock folder there that is unfit is said, and not passed over for the next
+// place (the user's copies would not meet). With no place, the lock file is
+// said to be unavailable and the folder lock alone holds. The usage names
+// the lock folder in use, or the first place when none is.
+TEST_F(ServiceSingleCopyProgramTest, TheLockFolderIsTheUsersHomeElseTheExecutablesFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the service as another user";
+  const testing::TempDir etc;
+  const fs::path home = etc.path() / "home";
+  const fs::path realHome = etc.path() / "real-home";
+  const fs::path inHome = home / ".srKelvorServiceMonitor";
+  const fs::path inFolder = dir.path() / ".srKelvorServiceMonitor";
+  const fs::path inRealHome = realHome / ".srKelvorServiceMonitor";
+  fs::permissions(etc.path(), fs::perms(0755));
+  const auto folderOf = [](const fs::path& folder, uid_t owner, unsigned mode) {
+    fs::create_directories(folder);
+    ASSERT_EQ(::chown(folder.c_str(), owner, owner), 0);
+    fs::permissions(folder, fs::perms(mode));
+  };
+  const auto homeIsALink = [&] {
+    folderOf(realHome, kUser, 0700);
+    fs::create_directory_symlink(realHome, home);
+  };
+  const std::string noPlace =
+      "nenhuma pasta deste usuário, que só ele possa gravar, serve para guardá-la (a pasta " +
+      home.string();
+  const std::string openToAll = "outro usuário pode gravar na pasta " + dir.str() + " (modo 0777))";
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    fs::path folder;      // holds the lock file; empty: none
+    std::string said;     // on standard error
+    fs::path usage = {};  // the folder the usage names; empty: `folder`
+    unsigned exeFolderMode = 0755;
+  } cases[] = {
+      {"its own home", [&] { folderOf(home, kUser, 0700); }, inHome, ""},
+      {"its own home, open to read", [&] { folderOf(home, kUser, 0755); }, inHome, ""},
+      {"a home its group may write", [&] { folderOf(home, kUser, 0770); }, inFolder, ""},
+      {"a home all may write, sticky", [&] { folderOf(home, kUser, 01777); }, inFolder, ""},
+      {"a home of another user", [&] { folderOf(home, kOtherUser, 0755); }, inFolder, ""},
+      {"a home of root's", [&] { folderOf(home, 0, 0755); }, inFolder, ""},
+      {"a home that is a link to one of its own", homeIsALink, inFolder, ""},
+      {"no home", [] {}, inFolder, ""},
+      {"its own home, its lock folder open to all",
+       [&] {
+         folderOf(home, kUser, 0700);
+         folderOf(inHome, kUser, 0777);
+       },
+       fs::path(),
+       Unavailable(inHome / lock.filename(),
+                   "outro usuário pode gravar na pasta " + inHome.string() + " (modo 0777)"),
+       inHome},
+      {"its own home, a link at its lock folder's name",
+       [&] {
+         folderOf(home, kUser, 0700);
+         folderOf(inRealHome, kUser, 0700);
+         fs::create_directory_symlink(inRealHome, inHome);
+       },
+       fs::path(),
+       Unavailable(inHome / lock.filename(), "a pasta " + inHome.string() + " é um link simbólico"),
+       inHome},
+      {"its own home, a file at its lock folder's name",
+       [&] {
+         folderOf(home, kUser, 0700);
+         testing::WriteFile(inHome, "");
+       },
+       fs::path(),
+       Unavailable(inHome / lock.filename(),
+                   "a pasta " + inHome.string() + " não pôde ser aberta: Not a directory"),
+       inHome},
+      {"no home, the executable's folder open to all", [] {}, fs::path(),
+       Unavailable(lock.filename(),
+                   noPlace + " não pôde ser aberta: No such file or directory; " + openToAll),
+       inHome, 0777},
+      {"a home that is a link, the executable's folder open to all", homeIsALink, fs::path(),
+       Unavailable(lock.filename(), noPlace + " é um link simbólico; " + openToAll), inHome, 0777},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(home);
+    fs::remove_all(realHome);
+    fs::remove_all(inFolder);
+    fs::remove_all(dir.path() / "Logs");
+    c.plant();
+    ASSERT_EQ(::chown(dir.path().c_str(), kUser, kUser), 0);
+    fs::permissions(dir.path(), fs::perms(c.exeFolderMode));
+    std::set<fs::path> there;
+    for (const fs::path& place : {inHome, inFolder, inRealHome})
+      if (fs::exists(fs::symlink_status(place))) there.insert(place);
+    const fs::path passwd = PasswdWithHome(etc.path(), home);
+
+    const fs::path usage = dir.path() / "usage";
+    EXPECT_EQ(
+        testing::AwaitExit(LaunchAsUser(exe, passwd, dir.path() / "stderr", "--help", usage), 10s),
+        0)
+        << c.what;
+    EXPECT_NE(testing::ReadFile(usage).find(
+                  "um arquivo em " + (c.usage.empty() ? c.folder : c.usage).string() + ".\n"),
+              std::string::npos)
+        << c.what << "\n"
+        << testing::ReadFile(usage);
+
+    const pid_t copy = LaunchAsUser(exe, passwd, dir.path() / "stderr");
+    ASSERT_GT(copy, 0) << c.what;
+    const bool started = AwaitLog("\r\nIniciando Serviço.\r\n");
+    const std::string file = c.folder.empty() ? "" : testing::ReadFile(c.folder / lock.filename());
+    const std::string fileSeen = ModeAndOwner(c.folder / lock.filename());
+    const std::string folderSeen = ModeAndOwner(c.folder);
+    kill(copy, SIGTERM);
+    EXPECT_EQ(testing::AwaitExit(copy, 10s), 0) << c.what;
+    ASSERT_TRUE(started) << c.what << "\n" << testing::ReadFile(dir.path() / "stderr") << Log();
+    EXPECT_EQ(testing::ReadFile(dir.path() / "stderr"), c.said.empty() ? "" : c.said + "\n")
+        << c.what;
+    for (const fs::path& place : {inHome, inFolder, inRealHome}) {
+      EXPECT_EQ(fs::exists(fs::symlink_status(place)), there.count(place) || place == c.folder)
+          << c.what << ": " << place;
+    }
+    if (c.folder.empty()) continue;
+    EXPECT_EQ(file, std::to_string(copy) + "\n") << c.what;
+    EXPECT_EQ(fileSeen, "0600 65532") << c.what;
+    EXPECT_EQ(folderSeen, "0700 65532") << c.what;
+  }
+}
+
+// Another user can make /tmp/srKelvorServiceMonitor-<uid> before the user's
+// first start, and can flock the executable's folder (anyone who may read it
+// may). Neither lets a second copy of the user run: the user's own lock file,
+// in its home or else in its executable's folder, refuses it.
+TEST_F(ServiceSingleCopyProgramTest, AnotherUsersFoldersAndLocksNeverLetTwoCopiesOfAUserRun) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the service as another user";
+  const testing::TempDir etc;
+  fs::permissions(etc.path(), fs::perms(0755));
+  const fs::path home = etc.path() / "home";
+  const fs::path taken = "/tmp/srKelvorServiceMonitor-" + std::to_string(kUser);
+  ASSERT_EQ(::chown(dir.path().c_str(), kUser, kUser), 0);
+  fs::permissions(dir.path(), fs::perms(0755));
+  const std::string folder = dir.str();
+  const std::string tmpFolder = taken.string();
+  for (const bool hasHome : {true, false}) {
+    SCOPED_TRACE(hasHome ? "a home of its own" : "no home");
+    fs::remove_all(dir.path() / "Logs");
+    fs::remove_all(home);
+    std::optional<fs::path> passwd;
+    if (hasHome) {
+      fs::create_directories(home);
+      ASSERT_EQ(::chown(home.c_str(), kUser, kUser), 0);
+      fs::permissions(home, fs::perms(0700));
+      passwd = PasswdWithHome(etc.path(), home);
+    }
+    const fs::path file =
+        (hasHome ? home : dir.path()) / ".srKelvorServiceMonitor" / lock.filename();
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+      // Only async-signal-safe calls: it holds the lock until it is killed.
+      if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(1);
+      ::mkdir(tmpFolder.c_str(), 0700);
+      const int d = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+      if (d < 0 || ::flock(d, LOCK_EX) != 0 || ::write(ready[1], "x", 1) != 1) ::_exit(1);
+      for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool held = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    const pid_t first = held ? LaunchAsUser(exe, passwd, dir.path() / "stderr") : -1;
+    const bool started = first > 0 && AwaitLog("\r\nIniciando Serviço.\r\n");
+    const fs::path secondErr = dir.path() / "stderr.second";
+    const int second = started ? testing::AwaitExit(LaunchAsUser(exe, passwd, secondErr), 10s) : -3;
+    if (first > 0) kill(first, SIGTERM);
+    const int status = first > 0 ? testing::AwaitExit(first, 10s) : -1;
+    kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    const std::string tmpOwner = ModeAndOwner(taken);
+    fs::remove(taken);
+    ASSERT_TRUE(held) << "the other user could not hold the folder's lock";
+    ASSERT_TRUE(started) << Log() << testing::ReadFile(dir.path() / "stderr");
+    EXPECT_EQ(tmpOwner, "0700 65533");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(testing::ReadFile(secondErr), Refusal(first, file) + "\n");
+    EXPECT_EQ(testing::ReadFile(dir.path() / "stderr"),
+              Unavailable(folder, "presa pelo processo " + std::to_string(other) +
+                                      " do usuário de uid 65533, que não é uma cópia deste "
+                                      "serviço") +
+                  "\n");
+    EXPECT_EQ(Count(Log(), "\r\nIniciando Serviço.\r\n"), 1u);
+  }
 }
 
 // What /proc/<pid>/fd/<fd> names ("" when the descriptor is closed).
