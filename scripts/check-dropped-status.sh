@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
 # A platform result that reports failure cannot be dropped unsaid: a call
-# that ignores a Status, a Result or a reported outcome must not build
-# cleanly, while one that says so with IgnoreFailure() must.
-# Usage: check-dropped-status.sh <source folder> <C++ compiler>
+# that ignores a Status, a Result or a reported outcome must not build, while
+# one that says so with IgnoreFailure() must. The snippets are compiled with
+# the build's own warning flags (CMake passes them), so the check holds the
+# build itself; without -Werror among them (MARVEX_WERROR turned off) a
+# dropped result would build with a warning, and the check is skipped (77).
+# Usage: check-dropped-status.sh <source folder> <C++ compiler> [warning flag...]
 set -euo pipefail
 root=$1
 compiler=$2
+shift 2
+flags=("$@")
+(($# > 0)) || flags=(-Wall -Wextra -Werror)
+if [[ " ${flags[*]} " != *" -Werror "* ]]; then
+  echo "skipped: the build's warning flags (${flags[*]}) let a warning pass: MARVEX_WERROR is off"
+  exit 77
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-compiles() {  # compiles the snippet on standard input, warnings as errors
+compiles() {  # compiles the snippet on standard input with the build's warning flags
   cat > "$work/snippet.cpp"
-  "$compiler" -std=c++20 -fsyntax-only -Wall -Wextra -Werror -I "$root/src" "$work/snippet.cpp" \
+  "$compiler" -std=c++20 -fsyntax-only "${flags[@]}" -I "$root/src" "$work/snippet.cpp" \
     2> "$work/errors.txt"
 }
 
@@ -48,6 +58,19 @@ CASES
 if ! printf '#include "platform/Folders.h"\nvoid f() { marvex::platform::CreateFolders("/tmp/x", 0700).IgnoreFailure(); }\n' |
   compiles; then
   echo "FAIL: a failure ignored on purpose does not build:"
+  cat "$work/errors.txt"
+  failed=1
+fi
+# Status.h's own example of a caller (the indented lines of its opening comment)
+# builds as written, above the platform layer, where the log is.
+example=$(sed -n '/^\/\/   const Status written/,/^\/\/$/p' "$root/src/platform/Status.h" | sed 's|^//||')
+if [[ -z $example ]]; then
+  echo "FAIL: Status.h holds no example of a caller (\"//   const Status written ...\")"
+  failed=1
+elif ! printf '%s\n' '#include "common/KWUFuncoes.h"' '#include "common/KWUTextoLog.h"' \
+  '#include "platform/AtomicFile.h"' 'namespace marvex { using namespace platform;' \
+  'void f(const std::string& path, const std::string& text) {' "$example" '} }' | compiles; then
+  echo "FAIL: Status.h's example does not build:"
   cat "$work/errors.txt"
   failed=1
 fi

@@ -21,6 +21,10 @@ import sys
 import tempfile
 
 BANCARIO = "src/model/enum/KWUEnumeradoresBancario.cpp"
+CONVERSOES = "src/fiscal/KWUConversoesACBr.cpp"
+CONVERSOES_TABELAS = "src/fiscal/KWUConversoesACBrTabelas.h"
+FISCAL = "src/model/enum/KWUEnumeradoresFiscal.cpp"
+FISCAL_TABELAS = "src/model/enum/KWUEnumeradoresFiscalTabelas.h"
 VENDAS = "src/model/enum/KWUEnumeradoresVendas.cpp"
 TABELAS = "src/model/enum/KWUEnumeradoresBancarioTabelas.h"
 NOMES = "src/model/enum/KWUEnumeradoresNomesBancarioTabelas.h"
@@ -39,6 +43,28 @@ NOMES_CONTA = ("template <>\nstruct Nomes<TEnumTipoConta> {\n  using E = TEnumTi
                "      MARVEX_NOME(ttfGerencial),\n      MARVEX_NOME(ttfNumeraria),\n"
                "      MARVEX_NOME(ttfMovimentacao),\n      MARVEX_NOME(ttfNulo),\n  };\n};\n"
                "MARVEX_CONFERE_NOMES(TEnumTipoConta);\n")
+
+# A value added at the end of TEnumTipoDeMulta with everything the enumeration recipe
+# asks (declaration, names list, table row), and nothing else.
+MULTA_NOVA = [
+    (DECLARACAO, "  TEnumTipoDeMulta_ValorCorrigido,\n",
+     "  TEnumTipoDeMulta_ValorCorrigido,\n  TEnumTipoDeMulta_Novo,\n"),
+    (NOMES, "      MARVEX_NOME(TEnumTipoDeMulta_ValorCorrigido),\n",
+     "      MARVEX_NOME(TEnumTipoDeMulta_ValorCorrigido),\n      MARVEX_NOME(TEnumTipoDeMulta_Novo),\n"),
+    (TABELAS, "Tipo<TEnumTipoDeMulta, 4>", "Tipo<TEnumTipoDeMulta, 5>"),
+    (TABELAS, '        {TEnumTipoDeMulta::TEnumTipoDeMulta_ValorCorrigido, "@ - Valor Corrigido", "@", 0},\n',
+     '        {TEnumTipoDeMulta::TEnumTipoDeMulta_ValorCorrigido, "@ - Valor Corrigido", "@", 0},\n'
+     '        {TEnumTipoDeMulta::TEnumTipoDeMulta_Novo, "N - Novo", "N", 0},\n'),
+]
+# The same for TEnumVersaoNfe, whose further array kVersaoNfeEscalada is read by ordinal.
+VERSAO_NOVA = [
+    ("src/model/enum/KWUEnumeradoresFiscal.h", "  vnNaoDefinido,\n", "  vnNaoDefinido,\n  vnNova,\n"),
+    ("src/model/enum/KWUEnumeradoresNomesFiscalTabelas.h", "      MARVEX_NOME(vnNaoDefinido),\n",
+     "      MARVEX_NOME(vnNaoDefinido),\n      MARVEX_NOME(vnNova),\n"),
+    (FISCAL_TABELAS, "Tipo<TEnumVersaoNfe, 3>", "Tipo<TEnumVersaoNfe, 4>"),
+    (FISCAL_TABELAS, '        {TEnumVersaoNfe::vnNaoDefinido, "", "", 0},\n',
+     '        {TEnumVersaoNfe::vnNaoDefinido, "", "", 0},\n        {TEnumVersaoNfe::vnNova, "", "5.00", 0},\n'),
+]
 
 # (name, unit compiled, [(file, old text, new text)], file of the first error, the
 # text of the line it must point at, the text the error must say)
@@ -102,6 +128,25 @@ CASOS = [
     ("a secret word written twice", PALAVRAS,
      [(PALAVRAS, PALAVRA_SENHA, PALAVRA_SENHA * 2)],
      PALAVRAS, CHECA_REPETIDAS, "kPalavrasSecretas: a row is written twice"),
+    ("a value added to a type without its row in a fiscal conversion", CONVERSOES, MULTA_NOVA,
+     CONVERSOES_TABELAS, "MARVEX_CONFERE_CONVERSAO(kTipoDeMulta);",
+     "kTipoDeMulta: each value of the key type must have a row or be named once in .semLinha"),
+    ("a fiscal conversion's row deleted", CONVERSOES,
+     [(CONVERSOES_TABELAS,
+       "        {TEnumBandeiraCartao::bcCabal, TpcnBandeiraCartao::bcCabal},\n", ""),
+      (CONVERSOES_TABELAS, "Tabela<TEnumBandeiraCartao, TpcnBandeiraCartao, 10, 1>",
+       "Tabela<TEnumBandeiraCartao, TpcnBandeiraCartao, 9, 1>")],
+     CONVERSOES_TABELAS, "MARVEX_CONFERE_CONVERSAO(kBandeiraCartao);",
+     "kBandeiraCartao: each value of the key type must have a row or be named once in .semLinha"),
+    ("a value of a fiscal pack type left out of the conversion back", CONVERSOES,
+     [(CONVERSOES_TABELAS, "TpcnTipoEmissao::teContingencia, ", ""),
+      (CONVERSOES_TABELAS, "Tabela<TpcnTipoEmissao, TEnumTipoEmissao, 4, 5>",
+       "Tabela<TpcnTipoEmissao, TEnumTipoEmissao, 4, 4>")],
+     CONVERSOES_TABELAS, "MARVEX_CONFERE_CONVERSAO(kTipoEmissaoDoPack);",
+     "kTipoEmissaoDoPack: each value of the key type must have a row or be named once in .semLinha"),
+    ("a value added to a type without its cell in an array read by ordinal", FISCAL, VERSAO_NOVA,
+     FISCAL_TABELAS, "MARVEX_CONFERE_POR_ORDINAL(kVersaoNfeEscalada, TEnumVersaoNfe);",
+     "kVersaoNfeEscalada: the array must have one cell per value of TEnumVersaoNfe"),
 ]
 
 ERRO = re.compile(r"^(?P<arquivo>[^:\s]+):(?P<linha>\d+):\d+: error: (?P<texto>.*)$", re.M)
@@ -142,7 +187,7 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         base = pathlib.Path(tmp) / "base"
         shutil.copytree(fonte / "src", base / "src")
-        for unidade in (BANCARIO, VENDAS, PALAVRAS):
+        for unidade in (BANCARIO, VENDAS, PALAVRAS, CONVERSOES, FISCAL):
             rc, saida = compila(base, unidade, compilador, opcoes)
             if rc != 0:
                 print(f"FAIL the tree as it is does not build {unidade}:\n{saida}")

@@ -6,14 +6,22 @@ rebuilds the layer's test program, runs it, and lists the faults no test caught.
     python3 scripts/mutants.py --diff main
     python3 scripts/mutants.py --diff main src/common/KWUSEGURDLL.cpp
     python3 scripts/mutants.py --lines 40-80 --filter 'Clock.*' src/platform/Clock.cpp
+    python3 scripts/mutants.py --headers
     python3 scripts/mutants.py --self-test
 
 Faults: a relational operator moved across its boundary (< to <=, >= to >...),
 == and != swapped, an integer constant +1 and -1, && and || swapped, a ! dropped,
 `return true/false` inverted, a call statement whose result is ignored removed,
-an escaping call dropped (`TextoExterno(x)` -> `x`: the text it escapes goes raw).
-Comments, string and character literals, preprocessor lines, static_assert and
-table files (*Tabelas.h) are never touched.
+an escaping call dropped (`TextoExterno(x)` -> `x`, and inside TextoLog
+`Externo(x)` -> `std::string(x)`: the text it escapes goes raw), and each argument
+of a log entry's `TextoLog(...)` call blanked (-> `""`: a test that reads the
+entry sees it go). Comments, string and character literals, preprocessor lines,
+static_assert and table files (*Tabelas.h) are never touched.
+
+Headers: most declare only. Those that hold logic of their own (templates,
+inline and constexpr code) are declared in LOGIC_HEADERS below, each with the
+layer whose test program shows its behaviour; `--diff` sweeps them like a .cpp
+file, `--headers` sweeps them all, and any other header is swept when named.
 
 A file is always put back: after each mutant, on an error, on Ctrl+C and on
 SIGTERM. The sweep refuses a file that differs from git HEAD, so a mutant left
@@ -24,8 +32,9 @@ that hangs past the time-out counts as a kill.
 `--diff REV` compares with the commit where HEAD's history left REV (their
 merge base), so that work committed on a branch is compared with the commit it
 started from however far REV has moved since. Without files it sweeps the .cpp
-files of src/ changed since then; the sweep first says which files and lines it
-selected and which changed files it leaves alone (tables, headers not named),
+files of src/ and the headers of LOGIC_HEADERS changed since then; the sweep first
+says which files and lines it selected and which changed files it leaves alone
+(tables, other headers not named),
 and when there is nothing to sweep it says why: HEAD is already in REV, no file
 changed, only files it leaves alone changed, or the changed lines give no
 mutant. Each mutant is named by file, line and column, since two mutants of one
@@ -59,7 +68,22 @@ CALL_STATEMENT = re.compile(
     r"^(\s*)([A-Za-z_][\w:]*(?:\s*(?:\.|->)\s*[A-Za-z_]\w*)*)\s*\([^;]*\)\s*;\s*$")
 INTEGER = re.compile(r"(?<![\w.'])(0[xX][0-9a-fA-F']+|\d[\d']*)([uUlL]*)(?![\w.'])")
 # Calls that make outside text fit for the log: dropping one must fail a test.
-ESCAPING = re.compile(r"(?<![\w.>:])(TextoExterno)\s*\(")
+ESCAPING = re.compile(r"(?<![\w.>:])(TextoExterno|Externo)\s*\(")
+# What an escaping call becomes when it is dropped: its argument, as the type it had.
+UNESCAPED = {"TextoExterno": "{}", "Externo": "std::string({})"}
+# A log entry's call: each argument after the message text is blanked in turn.
+LOG_CALL = re.compile(r"(?<![\w.>:])TextoLog\s*\(")
+
+# Headers that hold logic of their own, swept like a .cpp file (by --diff, and all of
+# them by --headers), each with the layer whose test program shows what it does. Any
+# other header declares only (types, prototypes, constants) and is swept when named.
+LOGIC_HEADERS = {
+    "src/common/KWUTextoLog.h": "common",             # TextoLog's templates: the escaping
+    "src/common/KWULeitorConfiguracoes.h": "common",  # the settings key rows' check
+    "src/model/enum/KWUEnumeradoresEngine.h": "model",  # the enumeration engine
+    "src/platform/Status.h": "platform",               # Status and Result
+    "src/fiscal/KWUConversoesACBrMotor.h": "fiscal",  # the fiscal conversions' engine
+}
 # Words after which a name and "(" are a call, not a declaration.
 BEFORE_A_CALL = {"return", "throw", "co_return"}
 RELATIONAL = [("<=", "<"), (">=", ">"), ("<", "<="), (">", ">="), ("==", "!="), ("!=", "==")]
@@ -166,8 +190,9 @@ def mutants_of_line(original, code, previous=""):
         argument = original[m.end():close]
         if not argument.strip():
             continue
-        found.append((m.start(), original[m.start():close + 1], argument,
-                      f"{m.group(1)}(x) -> x"))
+        shape = UNESCAPED[m.group(1)]
+        found.append((m.start(), original[m.start():close + 1], shape.format(argument),
+                      f"{m.group(1)}(x) -> {shape.format('x')}"))
     m = CALL_STATEMENT.match(code)
     continues = previous.rstrip()[-1:] in tuple(",([=+-*/%&|?<>!^~")
     if m and not continues and m.group(2).split("::")[0].split(".")[0].split("->")[0].strip() not in KEYWORDS_NOT_CALLS:
@@ -191,18 +216,70 @@ def matching_paren(code, open_at):
     return None
 
 
+def log_arguments(lines, masked):
+    """The arguments after the message text of each `TextoLog(...)` call, the call
+    spanning lines or not: (line number, column, text) of each argument that lies
+    on one line. A declaration of TextoLog (a name before it) gives none."""
+    found = []
+    for number, code in enumerate(masked, start=1):
+        if code is None:
+            continue
+        for m in LOG_CALL.finditer(code):
+            word = re.search(r"(\w+)\s*$", code[:m.start()])
+            if word and word.group(1) not in BEFORE_A_CALL:
+                continue
+            depth, start, arguments = 0, None, []
+            row, col = number, m.end() - 1
+            while row <= len(masked):
+                text = masked[row - 1]
+                if text is None:
+                    break
+                while col < len(text):
+                    c = text[col]
+                    if c in "([{":
+                        depth += 1
+                        if depth == 1:
+                            start = (row, col + 1)
+                    elif c in ")]}" or (c == "," and depth == 1):
+                        if depth == 1 and start is not None:
+                            arguments.append((start, (row, col)))
+                            start = (row, col + 1)
+                        if c != ",":
+                            depth -= 1
+                    if depth == 0:
+                        break
+                    col += 1
+                if depth == 0:
+                    break
+                row, col = row + 1, 0
+            if depth != 0:
+                continue
+            for (r1, c1), (r2, c2) in arguments[1:]:
+                while r1 < r2 and not masked[r1 - 1][c1:].strip():
+                    r1, c1 = r1 + 1, 0  # the argument starts on a line below the comma
+                piece = lines[r1 - 1][c1:c2] if r1 == r2 else ""
+                if piece.strip():
+                    lead = len(piece) - len(piece.lstrip())
+                    found.append((r1, c1 + lead, piece.strip()))
+    return found
+
+
 def generate(text, wanted_lines=None):
     """All mutants of a file's text: (line number, column, old, new, description)."""
     lines = text.split("\n")
+    masked = code_mask(lines)
     result = []
     previous = ""
-    for number, (line, code) in enumerate(zip(lines, code_mask(lines)), start=1):
+    for number, (line, code) in enumerate(zip(lines, masked), start=1):
         if code is not None and (wanted_lines is None or number in wanted_lines):
             for col, old, new, what in mutants_of_line(line, code, previous):
                 result.append((number, col, old, new, what))
         if code is not None and code.strip():
             previous = code
-    return result
+    for number, col, argument in log_arguments(lines, masked):
+        if (wanted_lines is None or number in wanted_lines) and argument != '""':
+            result.append((number, col, argument, '""', 'TextoLog argument -> ""'))
+    return sorted(result)
 
 
 def apply(text, mutant):
@@ -263,8 +340,8 @@ def nothing_to_sweep(rev, at_head, left_out, changed):
         return (f"nothing to sweep: only table files (*Tabelas.h) changed since {rev}, and the "
                 f"sweep leaves tables alone (their checks run when they are compiled)")
     if left_out:
-        return (f"nothing to sweep: no .cpp file of src/ changed since {rev}, only files the sweep "
-                f"leaves alone (see above)")
+        return (f"nothing to sweep: no .cpp file of src/ or header with logic (LOGIC_HEADERS) "
+                f"changed since {rev}, only files the sweep leaves alone (see above)")
     return f"nothing to sweep: no line changed since {rev}"
 
 
@@ -272,7 +349,8 @@ def left_alone(rel):
     """Why `--diff` without files does not sweep a changed file of src/."""
     if rel.endswith("Tabelas.h"):
         return "a table file, left alone"
-    return "not a .cpp file: name it after --diff REV to sweep it"
+    return ("a header without logic of its own (not in LOGIC_HEADERS): name it after "
+            "--diff REV to sweep it")
 
 
 def self_test():
@@ -318,8 +396,30 @@ def self_test():
                if m[4] == "TextoExterno(x) -> x"]
     ok = ok and dropped == ['  return f(a, ")") + TextoExterno(b);',
                             '  return TextoExterno(f(a, ")")) + b;']
+    # TextoLog's own escaping is dropped as a string; each argument of a log entry
+    # after its message text is blanked, the call on one line or several; a
+    # declaration of TextoLog, and the message text itself, give none.
+    log = "\n".join([
+        'TTextoLog TextoLog(TFormatoLog<A...> pFormato, const A&... pArgumentos);',
+        '  return Externo(std::string_view(pValor));',
+        '  RegistraLog(TextoLog("a {} b {}", nome, f(x, y)), true);',
+        '  RegistraLog(TextoLog("c {}\\r\\n{} {}",',
+        '                       TTextoProprio(k), pTexto,',
+        '                       g(z)),',
+        '              true);',
+    ])
+    changed = [(m[0], apply(log, m).split("\n")[m[0] - 1].strip()) for m in generate(log)
+               if m[4] in ("Externo(x) -> std::string(x)", 'TextoLog argument -> ""')]
+    ok = ok and changed == [
+        (2, "return std::string(std::string_view(pValor));"),
+        (3, 'RegistraLog(TextoLog("a {} b {}", "", f(x, y)), true);'),
+        (3, 'RegistraLog(TextoLog("a {} b {}", nome, ""), true);'),
+        (5, '"", pTexto,'),
+        (5, 'TTextoProprio(k), "",'),
+        (6, '""),'),
+    ]
     if not ok:
-        print("self-test FAILED\n got:", sorted(got), "\nwant:", sorted(want))
+        print("self-test FAILED\n got:", sorted(got), "\nwant:", sorted(want), "\nlog:", changed)
         return 1
 
     # Two mutants of one kind on one line are told apart by their column.
@@ -400,6 +500,20 @@ def diff_self_test():
         if files != (["src/x/A.cpp"], ["src/x/ATabelas.h"]) or lines != {1, 3}:
             return (f"--diff main after main moved on selects {files}, lines {sorted(lines)}; "
                     f"want (['src/x/A.cpp'], ['src/x/ATabelas.h']), lines [1, 3]")
+        # A header with logic is swept as a .cpp file is; one that declares only is left
+        # alone, and the sweep says why.
+        commit("src/x/L.h", "inline int g(int a) {\n  return a < 2;\n}\n")
+        commit("src/x/D.h", "int h(int a);\n")
+        files = changed_files(root, base, {"src/x/L.h": "x"})
+        if files != (["src/x/A.cpp", "src/x/L.h"], ["src/x/ATabelas.h", "src/x/D.h"]):
+            return (f"--diff main with a header with logic and one without selects {files}; "
+                    f"want (['src/x/A.cpp', 'src/x/L.h'], ['src/x/ATabelas.h', 'src/x/D.h'])")
+        if "LOGIC_HEADERS" not in left_alone("src/x/D.h"):
+            return f"a header left alone is not said to be outside LOGIC_HEADERS: {left_alone('src/x/D.h')}"
+        missing = [h for h in LOGIC_HEADERS if not os.path.isfile(os.path.join(
+            os.path.dirname(os.path.dirname(os.path.abspath(__file__))), h))]
+        if missing:
+            return f"LOGIC_HEADERS names files that do not exist: {missing}"
     return ""
 
 
@@ -462,11 +576,14 @@ def diff_base(root, rev):
     return git("merge-base", rev, "HEAD", cwd=root).stdout.strip()
 
 
-def changed_files(root, base):
-    """The files of src/ added or changed since `base`: (the .cpp files, the others)."""
+def changed_files(root, base, logic=None):
+    """The files of src/ added or changed since `base`: (those swept: the .cpp files and
+    the headers with logic, `logic` or LOGIC_HEADERS; the others)."""
+    logic = LOGIC_HEADERS if logic is None else logic
     names = git("diff", "--name-only", "--diff-filter=AM", base, "--", "src/",
                 cwd=root).stdout.split()
-    return ([n for n in names if n.endswith(".cpp")], [n for n in names if not n.endswith(".cpp")])
+    swept = lambda n: n.endswith(".cpp") or n in logic
+    return ([n for n in names if swept(n)], [n for n in names if not swept(n)])
 
 
 def changed_lines(root, path, rev):
@@ -551,6 +668,8 @@ def main():
     ap.add_argument("-j", type=int, default=3, help="ninja jobs (default 3)")
     ap.add_argument("--timeout", type=float, help="test time-out in seconds "
                     "(default: 3 times the clean run, at least 20)")
+    ap.add_argument("--headers", action="store_true", help="sweep every header with logic "
+                    "(LOGIC_HEADERS), each with its layer's test program")
     ap.add_argument("--self-test", action="store_true", help="check the mutant generator")
     args = ap.parse_args()
     if args.self_test:
@@ -569,11 +688,15 @@ def main():
             sys.exit(f"mutants: --diff {args.diff}: HEAD shares no history with it")
         at_head = base == git("rev-parse", "HEAD", cwd=root).stdout.strip()
     names = [os.path.relpath(os.path.abspath(f), root) for f in args.files]
+    if args.headers:
+        names += [h for h in LOGIC_HEADERS if h not in names]
     if not names:
         if not args.diff:
-            ap.error("no files given (or --diff REV, to sweep the files changed since REV)")
+            ap.error("no files given (or --diff REV, to sweep the files changed since REV, or "
+                     "--headers)")
         names, left_out = changed_files(root, base)
-        print(f"--diff {args.diff}: {len(names)} .cpp file(s) of src/ changed since {args.diff}"
+        print(f"--diff {args.diff}: {len(names)} .cpp file(s) and header(s) with logic of src/ "
+              f"changed since {args.diff}"
               + (f" (since {base[:12]}, where HEAD left it)" if not at_head else "")
               + "".join(f"\n  {n}" for n in names)
               + "".join(f"\n  not swept: {n}: {left_alone(n)}" for n in left_out), flush=True)
@@ -591,7 +714,7 @@ def main():
         if git("diff", "--quiet", "HEAD", "--", rel, cwd=root).returncode != 0:
             sys.exit(f"mutants: {rel} differs from git HEAD; commit or restore it first "
                      "(a sweep that was killed may have left a mutant in it)")
-        files.append((rel, args.layer or parts[1]))
+        files.append((rel, args.layer or LOGIC_HEADERS.get(rel) or parts[1]))
 
     # What to sweep: every file's mutants, chosen before any build.
     wanted_lines = None

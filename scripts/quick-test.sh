@@ -9,6 +9,9 @@
 #   bash scripts/quick-test.sh model 'KWUEnum*'      build/test_model --gtest_filter='KWUEnum*'
 #
 # MARVEX_JOBS sets how many compilers and tests run at once (default: nproc).
+# A warning in our code fails the build, as in scripts/test.sh (the CMake option
+# MARVEX_WERROR, on by default). To look past warnings for a while:
+# cmake -S . -B build -DMARVEX_WERROR=OFF (scripts/test.sh turns it back on).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,6 +42,10 @@ if [[ -n $layer && ! " ${layers[*]} " =~ " $layer " ]]; then
 fi
 
 [[ -f build/build.ninja ]] || cmake -S . -B build -G Ninja >/dev/null
+if grep -q '^MARVEX_WERROR:BOOL=OFF$' build/CMakeCache.txt; then
+  echo "quick-test: warnings do not fail this build (MARVEX_WERROR=OFF in build/);" \
+    "scripts/test.sh turns it back on" >&2
+fi
 
 if [[ -z $layer ]]; then
   cmake --build build -j "$jobs"

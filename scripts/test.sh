@@ -3,8 +3,9 @@
 # a layer may not use fails at once), installs what is missing, builds, and
 # runs every test three times: in a plain build, in a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and in a build with
-# ThreadSanitizer. Any sanitizer report fails the test. MARVEX_JOBS sets how many compilers and
-# tests run at once (default: every processor, nproc).
+# ThreadSanitizer. Any sanitizer report fails the test, and a warning in our code fails the
+# build (MARVEX_WERROR, turned on here whatever a build folder's cache says). MARVEX_JOBS sets
+# how many compilers and tests run at once (default: every processor, nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +20,7 @@ bash scripts/setup.sh
 
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DMARVEX_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }

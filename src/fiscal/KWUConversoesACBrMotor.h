@@ -9,8 +9,14 @@
 // - `Crescente`: the keys of a value or integer table ascend strictly, so no
 //   key is named twice and no row was lost to a zero-filled slot;
 // - `Distintas`: the keys of a text table are distinct and none is empty;
-// - `CobreTodos`: the rows name every value of the family type, exactly once,
-//   up to its last value (for the conversions that map the whole type).
+// - `MARVEX_CONFERE_CONVERSAO(kTable);`, on the line after every table keyed
+//   by an enumeration: each value of the key type is the key of one row or
+//   is named once in `semLinha`, the values left on purpose to `senao` (a
+//   "not informed" value that raises, one that gives the default). The
+//   values come from the type itself (the enumeration engine's side-table
+//   check, KWUEnumeradoresEngine.h), so a value added to the type fails the
+//   build here, at the table's check, until it has its row or is named in
+//   `semLinha`.
 
 #include <array>
 #include <cstddef>
@@ -19,6 +25,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "model/enum/KWUEnumeradoresEngine.h"
 #include "platform/Exception.h"
 #include "platform/Types.h"
 
@@ -48,9 +55,12 @@ constexpr Senao ErroComArgumento(std::string_view pMensagem, std::string_view pF
   return {Senao::Tipo::ErroComArgumento, pMensagem, pFim};
 }
 
-template <class De, class Para, std::size_t N>
+// A table of N rows; a table keyed by an enumeration names in `semLinha` the
+// M values of the key type that have no row, which `senao` takes.
+template <class De, class Para, std::size_t N, std::size_t M = 0>
 struct Tabela {
   std::array<Par<De, Para>, N> pares;
+  std::array<De, M> semLinha = {};
   Senao senao;
   Para padrao{};
 };
@@ -79,8 +89,8 @@ constexpr auto Ordem(T pValor) {
 }  // namespace detalhe
 
 // The value the table gives for `pChave`; raises Exception where it says so.
-template <class De, class Para, std::size_t N, class Chave>
-Para Converte(const Tabela<De, Para, N>& pTabela, const Chave& pChave) {
+template <class De, class Para, std::size_t N, std::size_t M, class Chave>
+Para Converte(const Tabela<De, Para, N, M>& pTabela, const Chave& pChave) {
   for (const auto& par : pTabela.pares) {
     if (par.de == pChave) {
       return par.para;
@@ -95,8 +105,8 @@ Para Converte(const Tabela<De, Para, N>& pTabela, const Chave& pChave) {
                   std::string(pTabela.senao.fim));
 }
 
-template <class De, class Para, std::size_t N>
-constexpr bool Crescente(const Tabela<De, Para, N>& pTabela) {
+template <class De, class Para, std::size_t N, std::size_t M>
+constexpr bool Crescente(const Tabela<De, Para, N, M>& pTabela) {
   for (std::size_t i = 1; i < N; ++i) {
     if (!(detalhe::Ordem(pTabela.pares[i - 1].de) < detalhe::Ordem(pTabela.pares[i].de))) {
       return false;
@@ -120,17 +130,28 @@ constexpr bool Distintas(const Tabela<std::string_view, Para, N>& pTabela) {
   return true;
 }
 
-template <class De, class Para, std::size_t N>
-constexpr bool CobreTodos(const Tabela<De, Para, N>& pTabela, De pUltimo) {
-  if (static_cast<std::size_t>(pUltimo) + 1 != N) {
-    return false;
-  }
-  for (std::size_t i = 0; i < N; ++i) {
-    if (static_cast<std::size_t>(pTabela.pares[i].de) != i) {
-      return false;
-    }
-  }
-  return true;
+// The keys a table keyed by an enumeration accounts for: those of its rows,
+// then the values it leaves to `senao`.
+template <class De, class Para, std::size_t N, std::size_t M>
+requires std::is_enum_v<De>
+constexpr std::array<De, N + M> Chaves(const Tabela<De, Para, N, M>& pTabela) {
+  std::array<De, N + M> chaves{};
+  for (std::size_t i = 0; i < N; ++i) chaves[i] = pTabela.pares[i].de;
+  for (std::size_t i = 0; i < M; ++i) chaves[N + i] = pTabela.semLinha[i];
+  return chaves;
 }
 
 }  // namespace marvex::conversao
+
+// Checks table T, keyed by an enumeration, where it is written: its rows and
+// `semLinha` name each value of the key type exactly once. The first error
+// names the table, the ones after it the value
+// (ValorMalCobertoPeloLado<type, value>).
+#define MARVEX_CONFERE_CONVERSAO(T)                                                              \
+  constexpr bool MarvexConversaoCoberta_##T =                                                    \
+      ::marvex::enumeracao::PrimeiroMalCoberto(::marvex::conversao::Chaves(T)) == 256u;          \
+  MARVEX_CONFERE_(T, cobre, MarvexConversaoCoberta_##T,                                          \
+                  "each value of the key type must have a row or be named once in .semLinha (a " \
+                  "value added to the type needs one of them here; see "                         \
+                  "ValorMalCobertoPeloLado<type, value> below)")                                 \
+  static_assert(::marvex::enumeracao::ConfereLado<::marvex::conversao::Chaves(T)>())

@@ -5,6 +5,10 @@
 // throwaway script and reviewed; kept by hand since: a change is made here and
 // in the expected values of tests/fiscal/KWUConversoesACBrTest.cpp, which are
 // written from the conversions' description, never read from these tables.
+// A table keyed by an enumeration names in `.semLinha` the values it leaves
+// to `.senao`, and `MARVEX_CONFERE_CONVERSAO` on the line after it checks that
+// its rows and `.semLinha` hold every value of the type (taken from the type's
+// names list) exactly once: a value added to a type fails the build there.
 
 #include <string_view>
 
@@ -19,6 +23,13 @@
 #include "fiscalpack/PackTiposSAT.h"
 #include "fiscalpack/PackTiposSPED.h"
 #include "model/enum/KWUEnumeradores.h"
+#include "model/enum/KWUEnumeradoresNomesBancarioTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesDispositivosTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesFiscalTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesPagamentoTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesParceiroTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesSistemaTabelas.h"
+#include "model/enum/KWUEnumeradoresNomesTributosTabelas.h"
 
 namespace marvex::conversao {
 
@@ -35,18 +46,20 @@ inline constexpr Tabela<TEnumAmbienteSEFAZ, TpcnTipoAmbiente, 2> kAmbienteSEFAZ{
     .padrao = TpcnTipoAmbiente::taHomologacao,
 };
 static_assert(Crescente(kAmbienteSEFAZ));
-static_assert(CobreTodos(kAmbienteSEFAZ, TEnumAmbienteSEFAZ::amHomologacao));
+MARVEX_CONFERE_CONVERSAO(kAmbienteSEFAZ);
 
 // ConverteModeloDocFiscal
-inline constexpr Tabela<TEnumModeloDocumento, TpcnModeloDF, 2> kModeloDocFiscal{
+inline constexpr Tabela<TEnumModeloDocumento, TpcnModeloDF, 2, 7> kModeloDocFiscal{
     .pares = {{
         {TEnumModeloDocumento::mdNFCe, TpcnModeloDF::moNFCe},
         {TEnumModeloDocumento::mdNFe, TpcnModeloDF::moNFe},
     }},
+    .semLinha = {{TEnumModeloDocumento::mdCupomFiscal, TEnumModeloDocumento::mdCFeSAT, TEnumModeloDocumento::mdNFSe, TEnumModeloDocumento::mdInvalido, TEnumModeloDocumento::mdVazio, TEnumModeloDocumento::mdCTe, TEnumModeloDocumento::mdMDFe}},
     .senao = kDaPadrao,
     .padrao = TpcnModeloDF::moNFCe,
 };
 static_assert(Crescente(kModeloDocFiscal));
+MARVEX_CONFERE_CONVERSAO(kModeloDocFiscal);
 
 // ConverteTipoEmissao
 inline constexpr Tabela<TEnumTipoEmissao, TpcnTipoEmissao, 4> kTipoEmissao{
@@ -59,52 +72,60 @@ inline constexpr Tabela<TEnumTipoEmissao, TpcnTipoEmissao, 4> kTipoEmissao{
     .senao = Erro("Não foi possível converter TEnumTipoEmissao em TpcnTipoEmissao."),
 };
 static_assert(Crescente(kTipoEmissao));
-static_assert(CobreTodos(kTipoEmissao, TEnumTipoEmissao::TEnumTipoEmissao_OffLine));
+MARVEX_CONFERE_CONVERSAO(kTipoEmissao);
 
 // ConverteTipoEmissao, from the pack back to the family
-inline constexpr Tabela<TpcnTipoEmissao, TEnumTipoEmissao, 4> kTipoEmissaoDoPack{
+inline constexpr Tabela<TpcnTipoEmissao, TEnumTipoEmissao, 4, 5> kTipoEmissaoDoPack{
     .pares = {{
         {TpcnTipoEmissao::teNormal, TEnumTipoEmissao::TEnumTipoEmissao_Normal},
         {TpcnTipoEmissao::teSVCAN, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN},
         {TpcnTipoEmissao::teSVCRS, TEnumTipoEmissao::TEnumTipoEmissao_SVCRS},
         {TpcnTipoEmissao::teOffLine, TEnumTipoEmissao::TEnumTipoEmissao_OffLine},
     }},
+    .semLinha = {{TpcnTipoEmissao::teContingencia, TpcnTipoEmissao::teSCAN, TpcnTipoEmissao::teDPEC, TpcnTipoEmissao::teFSDA, TpcnTipoEmissao::teSVCSP}},
     .senao = Erro("Não foi possível converter TpcnTipoEmissao em TEnumTipoEmissao."),
 };
 static_assert(Crescente(kTipoEmissaoDoPack));
+MARVEX_CONFERE_CONVERSAO(kTipoEmissaoDoPack);
 
 // ConverteFinalidadeNFe
-inline constexpr Tabela<TEnumFinalidadeNfe, TpcnFinalidadeNFe, 4> kFinalidadeNFe{
+inline constexpr Tabela<TEnumFinalidadeNfe, TpcnFinalidadeNFe, 4, 1> kFinalidadeNFe{
     .pares = {{
         {TEnumFinalidadeNfe::fnNormal, TpcnFinalidadeNFe::fnNormal},
         {TEnumFinalidadeNfe::fnComplementar, TpcnFinalidadeNFe::fnComplementar},
         {TEnumFinalidadeNfe::fnAjuste, TpcnFinalidadeNFe::fnAjuste},
         {TEnumFinalidadeNfe::fnDevolucao, TpcnFinalidadeNFe::fnDevolucao},
     }},
+    .semLinha = {{TEnumFinalidadeNfe::fnNaoDefinido}},
     .senao = Erro("Não foi possível converter TEnumFinalidadeNFe em TpcnFinalidadeNFe."),
 };
 static_assert(Crescente(kFinalidadeNFe));
+MARVEX_CONFERE_CONVERSAO(kFinalidadeNFe);
 
 // ConverteTipoDocumentoFiscal
-inline constexpr Tabela<TEnumTipoDocumentoFiscal, TpcnTipoNFe, 2> kTipoDocumentoFiscal{
+inline constexpr Tabela<TEnumTipoDocumentoFiscal, TpcnTipoNFe, 2, 1> kTipoDocumentoFiscal{
     .pares = {{
         {TEnumTipoDocumentoFiscal::tpEntrada, TpcnTipoNFe::tnEntrada},
         {TEnumTipoDocumentoFiscal::tpSaida, TpcnTipoNFe::tnSaida},
     }},
+    .semLinha = {{TEnumTipoDocumentoFiscal::tpNaoInformado}},
     .senao = Erro("Não foi possível converter TEnumTipoDocumentoFiscal em TpcnTipoNFe."),
 };
 static_assert(Crescente(kTipoDocumentoFiscal));
+MARVEX_CONFERE_CONVERSAO(kTipoDocumentoFiscal);
 
 // ConverteIdDestinoOperacao
-inline constexpr Tabela<TEnumIdDestinoOperacao, TpcnDestinoOperacao, 3> kIdDestinoOperacao{
+inline constexpr Tabela<TEnumIdDestinoOperacao, TpcnDestinoOperacao, 3, 1> kIdDestinoOperacao{
     .pares = {{
         {TEnumIdDestinoOperacao::doOperacaoInterna, TpcnDestinoOperacao::doInterna},
         {TEnumIdDestinoOperacao::doOperacaoInterestadual, TpcnDestinoOperacao::doInterestadual},
         {TEnumIdDestinoOperacao::doOperacaoComExterior, TpcnDestinoOperacao::doExterior},
     }},
+    .semLinha = {{TEnumIdDestinoOperacao::doNaoInformado}},
     .senao = Erro("Não foi possível converter TEnumIdDestinoOperacao em TpcnDestinoOperacao."),
 };
 static_assert(Crescente(kIdDestinoOperacao));
+MARVEX_CONFERE_CONVERSAO(kIdDestinoOperacao);
 
 // ConverteIndicadorPresenca
 inline constexpr Tabela<TEnumIndicadorPresenca, TpcnPresencaComprador, 8> kIndicadorPresenca{
@@ -121,7 +142,7 @@ inline constexpr Tabela<TEnumIndicadorPresenca, TpcnPresencaComprador, 8> kIndic
     .senao = Erro("Não foi possível converter TEnumIndicadorPresenca em TpcnPresencaComprador."),
 };
 static_assert(Crescente(kIndicadorPresenca));
-static_assert(CobreTodos(kIndicadorPresenca, TEnumIndicadorPresenca::ipOperacaoNaoPresencial));
+MARVEX_CONFERE_CONVERSAO(kIndicadorPresenca);
 
 // ConverteModeloFiscalNFRef
 inline constexpr Tabela<TEnumModeloFiscalNFRef, TpcteModeloNF, 1> kModeloFiscalNFRef{
@@ -131,7 +152,7 @@ inline constexpr Tabela<TEnumModeloFiscalNFRef, TpcteModeloNF, 1> kModeloFiscalN
     .senao = Erro("Não foi possível converter TEnumModeloFiscalNFRef em TpcteModeloNF."),
 };
 static_assert(Crescente(kModeloFiscalNFRef));
-static_assert(CobreTodos(kModeloFiscalNFRef, TEnumModeloFiscalNFRef::NFRefModelo11A));
+MARVEX_CONFERE_CONVERSAO(kModeloFiscalNFRef);
 
 // ConverteModeloFiscalCFRef
 inline constexpr Tabela<TEnumModeloFiscalCFRef, TpcnECFModRef, 3> kModeloFiscalCFRef{
@@ -143,7 +164,7 @@ inline constexpr Tabela<TEnumModeloFiscalCFRef, TpcnECFModRef, 3> kModeloFiscalC
     .senao = Erro("Não foi possível converter TEnumModeloFiscalCFRef em TpcnECFModRef."),
 };
 static_assert(Crescente(kModeloFiscalCFRef));
-static_assert(CobreTodos(kModeloFiscalCFRef, TEnumModeloFiscalCFRef::cfRefECF));
+MARVEX_CONFERE_CONVERSAO(kModeloFiscalCFRef);
 
 // ConvertePosicaoReciboDanfe
 inline constexpr Tabela<TEnumPosicaoReciboDanfe, TPosRecibo, 3> kPosicaoReciboDanfe{
@@ -155,7 +176,7 @@ inline constexpr Tabela<TEnumPosicaoReciboDanfe, TPosRecibo, 3> kPosicaoReciboDa
     .senao = Erro("Posição do Recibo não informado ou inválido [TConvACBr.ConvertePosicaoReciboDanfe]."),
 };
 static_assert(Crescente(kPosicaoReciboDanfe));
-static_assert(CobreTodos(kPosicaoReciboDanfe, TEnumPosicaoReciboDanfe::TEnumPosicaoReciboDanfe_Esquerda));
+MARVEX_CONFERE_CONVERSAO(kPosicaoReciboDanfe);
 
 // ConvertePosicaoReciboDacte
 inline constexpr Tabela<TEnumPosicaoReciboDacte, TPosRecibo, 3> kPosicaoReciboDacte{
@@ -167,29 +188,33 @@ inline constexpr Tabela<TEnumPosicaoReciboDacte, TPosRecibo, 3> kPosicaoReciboDa
     .senao = Erro("Posição do Recibo não informado ou inválido [TConvACBr.ConvertePosicaoReciboDacte]."),
 };
 static_assert(Crescente(kPosicaoReciboDacte));
-static_assert(CobreTodos(kPosicaoReciboDacte, TEnumPosicaoReciboDacte::TEnumPosicaoReciboDacte_Esquerda));
+MARVEX_CONFERE_CONVERSAO(kPosicaoReciboDacte);
 
 // ConverteRegimeTributario
-inline constexpr Tabela<TEnumRegimeTributario, TpcnCRT, 3> kRegimeTributario{
+inline constexpr Tabela<TEnumRegimeTributario, TpcnCRT, 3, 1> kRegimeTributario{
     .pares = {{
         {TEnumRegimeTributario::rtSimplesNacional, TpcnCRT::crtSimplesNacional},
         {TEnumRegimeTributario::rtSimplesNacionalEx, TpcnCRT::crtSimplesExcessoReceita},
         {TEnumRegimeTributario::rtRegimeNormal, TpcnCRT::crtRegimeNormal},
     }},
+    .semLinha = {{TEnumRegimeTributario::rtVazio}},
     .senao = Erro("Regime Tributário não informado ou inválido [TConvACBr.ConverteRegimeTributario]."),
 };
 static_assert(Crescente(kRegimeTributario));
+MARVEX_CONFERE_CONVERSAO(kRegimeTributario);
 
 // ConverteRegimeTributarioSAT
-inline constexpr Tabela<TEnumRegimeTributario, TpcnRegTrib, 3> kRegimeTributarioSAT{
+inline constexpr Tabela<TEnumRegimeTributario, TpcnRegTrib, 3, 1> kRegimeTributarioSAT{
     .pares = {{
         {TEnumRegimeTributario::rtSimplesNacional, TpcnRegTrib::RTSimplesNacional},
         {TEnumRegimeTributario::rtSimplesNacionalEx, TpcnRegTrib::RTSimplesNacional},
         {TEnumRegimeTributario::rtRegimeNormal, TpcnRegTrib::RTRegimeNormal},
     }},
+    .semLinha = {{TEnumRegimeTributario::rtVazio}},
     .senao = Erro("Regime Tributário não informado ou inválido [TConvACBr.ConverteRegimeTributarioSAT]."),
 };
 static_assert(Crescente(kRegimeTributarioSAT));
+MARVEX_CONFERE_CONVERSAO(kRegimeTributarioSAT);
 
 // ConverteModalidadeBC
 inline constexpr Tabela<TEnumModalidadeBC, TpcnDeterminacaoBaseIcms, 4> kModalidadeBC{
@@ -202,7 +227,7 @@ inline constexpr Tabela<TEnumModalidadeBC, TpcnDeterminacaoBaseIcms, 4> kModalid
     .senao = Erro("Não foi possível converter TEnumModalidadeBC em TpcnDeterminacaoBaseIcms."),
 };
 static_assert(Crescente(kModalidadeBC));
-static_assert(CobreTodos(kModalidadeBC, TEnumModalidadeBC::mbValorOperacao));
+MARVEX_CONFERE_CONVERSAO(kModalidadeBC);
 
 // ConverteModalidadeBCST
 inline constexpr Tabela<TEnumModalidadeBCST, TpcnDeterminacaoBaseIcmsST, 7> kModalidadeBCST{
@@ -218,10 +243,10 @@ inline constexpr Tabela<TEnumModalidadeBCST, TpcnDeterminacaoBaseIcmsST, 7> kMod
     .senao = Erro("Não foi possível converter TEnumModalidadeBCST em TpcnDeterminacaoBaseIcmsST."),
 };
 static_assert(Crescente(kModalidadeBCST));
-static_assert(CobreTodos(kModalidadeBCST, TEnumModalidadeBCST::bsValordaOperacao));
+MARVEX_CONFERE_CONVERSAO(kModalidadeBCST);
 
 // ConverteMotivoDesoneracao
-inline constexpr Tabela<TEnumMotivoDesoneracao, TpcnMotivoDesoneracaoICMS, 12> kMotivoDesoneracao{
+inline constexpr Tabela<TEnumMotivoDesoneracao, TpcnMotivoDesoneracaoICMS, 12, 1> kMotivoDesoneracao{
     .pares = {{
         {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_TAXI, TpcnMotivoDesoneracaoICMS::mdiTaxi},
         {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_DEFICIENTE_FISICO, TpcnMotivoDesoneracaoICMS::mdiDeficienteFisico},
@@ -236,9 +261,11 @@ inline constexpr Tabela<TEnumMotivoDesoneracao, TpcnMotivoDesoneracaoICMS, 12> k
         {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_DEFICIENT_NAO_CONDUTOR, TpcnMotivoDesoneracaoICMS::mdiDeficienteNaoCondutor},
         {TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_ORGAO_FOMENTO, TpcnMotivoDesoneracaoICMS::mdiOrgaoFomento},
     }},
+    .semLinha = {{TEnumMotivoDesoneracao::TEnumMotivoDesoneracao_NaoDefinido}},
     .senao = Erro("Não foi possível converter TEnumMotivoDesoneracao em TpcnMotivoDesoneracaoICMS."),
 };
 static_assert(Crescente(kMotivoDesoneracao));
+MARVEX_CONFERE_CONVERSAO(kMotivoDesoneracao);
 
 // ConverteCSTDeICMS
 inline constexpr Tabela<std::string_view, TpcnCSTIcms, 18> kCSTDeICMS{
@@ -445,7 +472,7 @@ inline constexpr Tabela<TEnumTipoPagamento, TpcnFormaPagamento, 16> kFormaPagame
     .padrao = TpcnFormaPagamento::fpOutro,
 };
 static_assert(Crescente(kFormaPagamento));
-static_assert(CobreTodos(kFormaPagamento, TEnumTipoPagamento::tfOutros));
+MARVEX_CONFERE_CONVERSAO(kFormaPagamento);
 
 // ConverteMeioPagamento
 inline constexpr Tabela<TEnumTipoPagamento, TpcnCodigoMP, 16> kMeioPagamento{
@@ -471,10 +498,10 @@ inline constexpr Tabela<TEnumTipoPagamento, TpcnCodigoMP, 16> kMeioPagamento{
     .padrao = TpcnCodigoMP::mpOutros,
 };
 static_assert(Crescente(kMeioPagamento));
-static_assert(CobreTodos(kMeioPagamento, TEnumTipoPagamento::tfOutros));
+MARVEX_CONFERE_CONVERSAO(kMeioPagamento);
 
 // ConverteBandeiraCartao
-inline constexpr Tabela<TEnumBandeiraCartao, TpcnBandeiraCartao, 10> kBandeiraCartao{
+inline constexpr Tabela<TEnumBandeiraCartao, TpcnBandeiraCartao, 10, 1> kBandeiraCartao{
     .pares = {{
         {TEnumBandeiraCartao::bcVisa, TpcnBandeiraCartao::bcVisa},
         {TEnumBandeiraCartao::bcMastercard, TpcnBandeiraCartao::bcMasterCard},
@@ -487,9 +514,11 @@ inline constexpr Tabela<TEnumBandeiraCartao, TpcnBandeiraCartao, 10> kBandeiraCa
         {TEnumBandeiraCartao::bcCabal, TpcnBandeiraCartao::bcCabal},
         {TEnumBandeiraCartao::bcOutros, TpcnBandeiraCartao::bcOutros},
     }},
+    .semLinha = {{TEnumBandeiraCartao::bcVazio}},
     .senao = Erro("Não foi possível converter TEnumBandeiraCartao em TpcnBandeiraCartao."),
 };
 static_assert(Crescente(kBandeiraCartao));
+MARVEX_CONFERE_CONVERSAO(kBandeiraCartao);
 
 // ConverteTipoIntegracaoPagamento
 inline constexpr Tabela<TEnumTipoIntegracaoPagamento, TtpIntegra, 3> kTipoIntegracaoPagamento{
@@ -501,7 +530,7 @@ inline constexpr Tabela<TEnumTipoIntegracaoPagamento, TtpIntegra, 3> kTipoIntegr
     .senao = Erro("Não foi possível converter TEnumTipoIntegracaoPagamento em TtpIntegra."),
 };
 static_assert(Crescente(kTipoIntegracaoPagamento));
-static_assert(CobreTodos(kTipoIntegracaoPagamento, TEnumTipoIntegracaoPagamento::tiNaoIntegradoPOS));
+MARVEX_CONFERE_CONVERSAO(kTipoIntegracaoPagamento);
 
 // GetTipoCobrancaBancaria
 inline constexpr Tabela<Integer, TACBrTipoCobranca, 25> kTipoCobrancaBancaria{
@@ -546,7 +575,7 @@ inline constexpr Tabela<TEnumTipoCarteiraTituloBancario, TACBrTipoCarteira, 3> k
     .senao = Erro("Não foi possível converter TEnumTipoCarteiraTituloBancario em TACBrTipoCarteira."),
 };
 static_assert(Crescente(kTipoCarteira));
-static_assert(CobreTodos(kTipoCarteira, TEnumTipoCarteiraTituloBancario::TEnumTipoCarteiraTituloBancario_Eletronica));
+MARVEX_CONFERE_CONVERSAO(kTipoCarteira);
 
 // ConverteCaracteristicaCarteira
 inline constexpr Tabela<TEnumCaracteristicaCarteira, TACBrCaracTitulo, 7> kCaracteristicaCarteira{
@@ -562,7 +591,7 @@ inline constexpr Tabela<TEnumCaracteristicaCarteira, TACBrCaracTitulo, 7> kCarac
     .senao = Erro("Não foi possível converter TEnumCaracteristicaCarteira em TACBrCaracTitulo."),
 };
 static_assert(Crescente(kCaracteristicaCarteira));
-static_assert(CobreTodos(kCaracteristicaCarteira, TEnumCaracteristicaCarteira::TEnumCaracteristicaCarteira_Vendor));
+MARVEX_CONFERE_CONVERSAO(kCaracteristicaCarteira);
 
 // ConverteTipoDocumento
 inline constexpr Tabela<TEnumTipoDocumentoTituloBancario, TACBrTipoDocumento, 2> kTipoDocumento{
@@ -573,7 +602,7 @@ inline constexpr Tabela<TEnumTipoDocumentoTituloBancario, TACBrTipoDocumento, 2>
     .senao = Erro("Não foi possível converter TEnumTipoDocumentoTituloBancario em TACBrTipoDocumento."),
 };
 static_assert(Crescente(kTipoDocumento));
-static_assert(CobreTodos(kTipoDocumento, TEnumTipoDocumentoTituloBancario::TEnumTipoDocumentoTituloBancario_Escritural));
+MARVEX_CONFERE_CONVERSAO(kTipoDocumento);
 
 // ConverteResponEmissao
 inline constexpr Tabela<TEnumResponEmissaoTituloBancario, TACBrResponEmissao, 4> kResponEmissao{
@@ -586,7 +615,7 @@ inline constexpr Tabela<TEnumResponEmissaoTituloBancario, TACBrResponEmissao, 4>
     .senao = Erro("Não foi possível converter TEnumResponEmissaoTituloBancario em TACBrResponEmissao."),
 };
 static_assert(Crescente(kResponEmissao));
-static_assert(CobreTodos(kResponEmissao, TEnumResponEmissaoTituloBancario::TEnumResponEmissaoTituloBancario_BancoNaoReemite));
+MARVEX_CONFERE_CONVERSAO(kResponEmissao);
 
 // ConverteDistribuicaoBoleto
 inline constexpr Tabela<TEnumDistribuicaoBoleto, TACBrCarteiraEnvio, 4> kDistribuicaoBoleto{
@@ -599,7 +628,7 @@ inline constexpr Tabela<TEnumDistribuicaoBoleto, TACBrCarteiraEnvio, 4> kDistrib
     .senao = Erro("Não foi possível converter TEnumDistribuicaoBoleto em TACBrCarteiraEnvio."),
 };
 static_assert(Crescente(kDistribuicaoBoleto));
-static_assert(CobreTodos(kDistribuicaoBoleto, TEnumDistribuicaoBoleto::TEnumDistribuicaoBoleto_BancoEnviaPorEmail));
+MARVEX_CONFERE_CONVERSAO(kDistribuicaoBoleto);
 
 // ConverteLayoutRemessa
 inline constexpr Tabela<TEnumLayoutRemessa, TACBrLayoutRemessa, 2> kLayoutRemessa{
@@ -610,7 +639,7 @@ inline constexpr Tabela<TEnumLayoutRemessa, TACBrLayoutRemessa, 2> kLayoutRemess
     .senao = Erro("Não foi possível converter TEnumLayoutRemessa em TACBrLayoutRemessa."),
 };
 static_assert(Crescente(kLayoutRemessa));
-static_assert(CobreTodos(kLayoutRemessa, TEnumLayoutRemessa::TEnumLayoutRemessa_400));
+MARVEX_CONFERE_CONVERSAO(kLayoutRemessa);
 
 // ConverteBolLayOut
 inline constexpr Tabela<TEnumLayoutBoleto, TACBrBolLayOut, 5> kBolLayOut{
@@ -624,7 +653,7 @@ inline constexpr Tabela<TEnumLayoutBoleto, TACBrBolLayOut, 5> kBolLayOut{
     .senao = Erro("Não foi possível converter TEnumLayoutBoleto em TACBrBolLayOut."),
 };
 static_assert(Crescente(kBolLayOut));
-static_assert(CobreTodos(kBolLayOut, TEnumLayoutBoleto::TEnumLayoutBoleto_Outro));
+MARVEX_CONFERE_CONVERSAO(kBolLayOut);
 
 // ConverteTipoDeMulta
 inline constexpr Tabela<TEnumTipoDeMulta, TACBrCodigoMulta, 4> kTipoDeMulta{
@@ -637,7 +666,7 @@ inline constexpr Tabela<TEnumTipoDeMulta, TACBrCodigoMulta, 4> kTipoDeMulta{
     .senao = Erro("Não foi possível converter TEnumTipoDeMulta em TACBrCodigoMulta."),
 };
 static_assert(Crescente(kTipoDeMulta));
-static_assert(CobreTodos(kTipoDeMulta, TEnumTipoDeMulta::TEnumTipoDeMulta_ValorCorrigido));
+MARVEX_CONFERE_CONVERSAO(kTipoDeMulta);
 
 // ConverteTipoDeJurosMora
 inline constexpr Tabela<TEnumTipoDeJurosMora, TACBrCodigoJuros, 5> kTipoDeJurosMora{
@@ -651,7 +680,7 @@ inline constexpr Tabela<TEnumTipoDeJurosMora, TACBrCodigoJuros, 5> kTipoDeJurosM
     .senao = Erro("Não foi possível converter TEnumTipoDeJurosMora em TACBrCodigoJuros."),
 };
 static_assert(Crescente(kTipoDeJurosMora));
-static_assert(CobreTodos(kTipoDeJurosMora, TEnumTipoDeJurosMora::TEnumTipoDeJurosMora_TaxaDiaria));
+MARVEX_CONFERE_CONVERSAO(kTipoDeJurosMora);
 
 // ConverteTipoDiasProtesto
 inline constexpr Tabela<TEnumTipoDiasProtesto, TACBrTipoDiasIntrucao, 4> kTipoDiasProtesto{
@@ -664,7 +693,7 @@ inline constexpr Tabela<TEnumTipoDiasProtesto, TACBrTipoDiasIntrucao, 4> kTipoDi
     .senao = Erro("Não foi possível converter TEnumTipoDiasProtesto em TACBrTipoDiasIntrucao."),
 };
 static_assert(Crescente(kTipoDiasProtesto));
-static_assert(CobreTodos(kTipoDiasProtesto, TEnumTipoDiasProtesto::TEnumTipoDiasProtesto_NaoProtestar));
+MARVEX_CONFERE_CONVERSAO(kTipoDiasProtesto);
 
 // ConverteInstrucaoBaixa
 inline constexpr Tabela<TEnumInstrucaoBaixaTitulo, std::string_view, 3> kInstrucaoBaixa{
@@ -676,7 +705,7 @@ inline constexpr Tabela<TEnumInstrucaoBaixaTitulo, std::string_view, 3> kInstruc
     .senao = Erro("Não foi possível converter TEnumInstrucaoBaixaTitulo em string."),
 };
 static_assert(Crescente(kInstrucaoBaixa));
-static_assert(CobreTodos(kInstrucaoBaixa, TEnumInstrucaoBaixaTitulo::TEnumInstrucaoBaixaTitulo_NaoBaixar));
+MARVEX_CONFERE_CONVERSAO(kInstrucaoBaixa);
 
 // ConverteTipoParceiro
 inline constexpr Tabela<TEnumTipoParceiro, TACBrPessoa, 6> kTipoParceiro{
@@ -691,7 +720,7 @@ inline constexpr Tabela<TEnumTipoParceiro, TACBrPessoa, 6> kTipoParceiro{
     .senao = Erro("Não foi possível converter TEnumTipoParceiro em TACBrPessoa."),
 };
 static_assert(Crescente(kTipoParceiro));
-static_assert(CobreTodos(kTipoParceiro, TEnumTipoParceiro::TEnumTipoParceiro_Filial));
+MARVEX_CONFERE_CONVERSAO(kTipoParceiro);
 
 // ConverteTipoParceiroCedente
 inline constexpr Tabela<TEnumTipoParceiro, TACBrPessoaCedente, 6> kTipoParceiroCedente{
@@ -706,22 +735,24 @@ inline constexpr Tabela<TEnumTipoParceiro, TACBrPessoaCedente, 6> kTipoParceiroC
     .senao = Erro("Não foi possível converter TEnumTipoParceiro em TACBrPessoaCedente."),
 };
 static_assert(Crescente(kTipoParceiroCedente));
-static_assert(CobreTodos(kTipoParceiroCedente, TEnumTipoParceiro::TEnumTipoParceiro_Filial));
+MARVEX_CONFERE_CONVERSAO(kTipoParceiroCedente);
 
 // ConverteModoEnvioNFSe
-inline constexpr Tabela<TEnumModoEnvioNFSe, TmodoEnvio, 3> kModoEnvioNFSe{
+inline constexpr Tabela<TEnumModoEnvioNFSe, TmodoEnvio, 3, 1> kModoEnvioNFSe{
     .pares = {{
         {TEnumModoEnvioNFSe::TEnumModoEnvioNFSe_LoteSincrono, TmodoEnvio::meLoteSincrono},
         {TEnumModoEnvioNFSe::TEnumModoEnvioNFSe_LoteAssincrono, TmodoEnvio::meLoteAssincrono},
         {TEnumModoEnvioNFSe::TEnumModoEnvioNFSe_Unitario, TmodoEnvio::meUnitario},
     }},
+    .semLinha = {{TEnumModoEnvioNFSe::TEnumModoEnvioNFSe_Automatico}},
     .senao = kDaPadrao,
     .padrao = TmodoEnvio::meAutomatico,
 };
 static_assert(Crescente(kModoEnvioNFSe));
+MARVEX_CONFERE_CONVERSAO(kModoEnvioNFSe);
 
 // ConverteNaturezaOuOperacaoDaNFSe
-inline constexpr Tabela<TEnumNaturezaOuOperacaoDaNFSe, nfse::TOperacao, 5> kNaturezaOuOperacaoDaNFSe{
+inline constexpr Tabela<TEnumNaturezaOuOperacaoDaNFSe, nfse::TOperacao, 5, 1> kNaturezaOuOperacaoDaNFSe{
     .pares = {{
         {TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_SemDeducao, nfse::TOperacao::toSemDeducao},
         {TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_ComDeducaoMateriais, nfse::TOperacao::toComDeducaoMateriais},
@@ -729,12 +760,14 @@ inline constexpr Tabela<TEnumNaturezaOuOperacaoDaNFSe, nfse::TOperacao, 5> kNatu
         {TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_DevolucaoSimplesRemessa, nfse::TOperacao::toDevolucaoSimplesRemessa},
         {TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_Intermediacao, nfse::TOperacao::toIntermediacao},
     }},
+    .semLinha = {{TEnumNaturezaOuOperacaoDaNFSe::TEnumNaturezaOuOperacaoDaNFSe_Nulo}},
     .senao = Erro("Não foi possível converter TEnumNaturezaOuOperacaoDaNFSe em TOperacao."),
 };
 static_assert(Crescente(kNaturezaOuOperacaoDaNFSe));
+MARVEX_CONFERE_CONVERSAO(kNaturezaOuOperacaoDaNFSe);
 
 // ConverteTipoDeTributacaoServico
-inline constexpr Tabela<TEnumTipoDeTributacaoServico, TTributacao, 9> kTipoDeTributacaoServico{
+inline constexpr Tabela<TEnumTipoDeTributacaoServico, TTributacao, 9, 1> kTipoDeTributacaoServico{
     .pares = {{
         {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_IsentaISS, TTributacao::ttIsentaISS},
         {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_NaoIncidencianoMunic, TTributacao::ttNaoIncidencianoMunic},
@@ -746,12 +779,14 @@ inline constexpr Tabela<TEnumTipoDeTributacaoServico, TTributacao, 9> kTipoDeTri
         {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_TributavelSN, TTributacao::ttTributavelSN},
         {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_MEI, TTributacao::ttMEI},
     }},
+    .semLinha = {{TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_Nulo}},
     .senao = Erro("Não foi possível converter TEnumTipoDeTributacaoServico em TTributacao."),
 };
 static_assert(Crescente(kTipoDeTributacaoServico));
+MARVEX_CONFERE_CONVERSAO(kTipoDeTributacaoServico);
 
 // ConverteTipoTributacaoRPS, taxed in the issuer's municipality
-inline constexpr Tabela<TEnumTipoDeTributacaoServico, TTipoTributacaoRPS, 9> kTipoTributacaoRPSNoMunicipio{
+inline constexpr Tabela<TEnumTipoDeTributacaoServico, TTipoTributacaoRPS, 9, 1> kTipoTributacaoRPSNoMunicipio{
     .pares = {{
         {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_IsentaISS, TTipoTributacaoRPS::ttTribnoMunIsento},
         {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_NaoIncidencianoMunic, TTipoTributacaoRPS::ttTribnoMunIsento},
@@ -763,12 +798,14 @@ inline constexpr Tabela<TEnumTipoDeTributacaoServico, TTipoTributacaoRPS, 9> kTi
         {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_TributavelSN, TTipoTributacaoRPS::ttTribnoMun},
         {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_MEI, TTipoTributacaoRPS::ttExpServicos},
     }},
+    .semLinha = {{TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_Nulo}},
     .senao = Erro("Não foi possível converter TEnumTipoDeTributacaoServico em TTipoTributacaoRPS."),
 };
 static_assert(Crescente(kTipoTributacaoRPSNoMunicipio));
+MARVEX_CONFERE_CONVERSAO(kTipoTributacaoRPSNoMunicipio);
 
 // ConverteTipoTributacaoRPS, taxed elsewhere
-inline constexpr Tabela<TEnumTipoDeTributacaoServico, TTipoTributacaoRPS, 9> kTipoTributacaoRPSForaDoMunicipio{
+inline constexpr Tabela<TEnumTipoDeTributacaoServico, TTipoTributacaoRPS, 9, 1> kTipoTributacaoRPSForaDoMunicipio{
     .pares = {{
         {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_IsentaISS, TTipoTributacaoRPS::ttTribforaMunIsento},
         {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_NaoIncidencianoMunic, TTipoTributacaoRPS::ttTribforaMunIsento},
@@ -780,12 +817,14 @@ inline constexpr Tabela<TEnumTipoDeTributacaoServico, TTipoTributacaoRPS, 9> kTi
         {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_TributavelSN, TTipoTributacaoRPS::ttTribforaMun},
         {TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_MEI, TTipoTributacaoRPS::ttExpServicos},
     }},
+    .semLinha = {{TEnumTipoDeTributacaoServico::TEnumTipoDeTributacaoServico_Nulo}},
     .senao = Erro("Não foi possível converter TEnumTipoDeTributacaoServico em TTipoTributacaoRPS."),
 };
 static_assert(Crescente(kTipoTributacaoRPSForaDoMunicipio));
+MARVEX_CONFERE_CONVERSAO(kTipoTributacaoRPSForaDoMunicipio);
 
 // ConverteExigibilidadeISS
-inline constexpr Tabela<TEnumExigibilidadeISS, TnfseExigibilidadeISS, 8> kExigibilidadeISS{
+inline constexpr Tabela<TEnumExigibilidadeISS, TnfseExigibilidadeISS, 8, 1> kExigibilidadeISS{
     .pares = {{
         {TEnumExigibilidadeISS::TEnumExigibilidadeISS_Exigivel, TnfseExigibilidadeISS::exiExigivel},
         {TEnumExigibilidadeISS::TEnumExigibilidadeISS_NaoIncidencia, TnfseExigibilidadeISS::exiNaoIncidencia},
@@ -796,9 +835,11 @@ inline constexpr Tabela<TEnumExigibilidadeISS, TnfseExigibilidadeISS, 8> kExigib
         {TEnumExigibilidadeISS::TEnumExigibilidadeISS_SuspensaProcessoAdministrativo, TnfseExigibilidadeISS::exiSuspensaProcessoAdministrativo},
         {TEnumExigibilidadeISS::TEnumExigibilidadeISS_ISSFixo, TnfseExigibilidadeISS::exiISSFixo},
     }},
+    .semLinha = {{TEnumExigibilidadeISS::TEnumExigibilidadeISS_Nulo}},
     .senao = Erro("Não foi possível converter TEnumExigibilidadeISS em TnfseExigibilidadeISS."),
 };
 static_assert(Crescente(kExigibilidadeISS));
+MARVEX_CONFERE_CONVERSAO(kExigibilidadeISS);
 
 // ConverteRegTriEspNFSe
 inline constexpr Tabela<TEnumRegTriEspNFSe, TnfseRegimeEspecialTributacao, 10> kRegTriEspNFSe{
@@ -817,7 +858,7 @@ inline constexpr Tabela<TEnumRegTriEspNFSe, TnfseRegimeEspecialTributacao, 10> k
     .senao = Erro("Não foi possível converter TEnumRegTriEspNFSe em TnfseRegimeEspecialTributacao."),
 };
 static_assert(Crescente(kRegTriEspNFSe));
-static_assert(CobreTodos(kRegTriEspNFSe, TEnumRegTriEspNFSe::TEnumRegTriEspNFSe_SimplesNacional));
+MARVEX_CONFERE_CONVERSAO(kRegTriEspNFSe);
 
 // ConverteResponsavelRetencao
 inline constexpr Tabela<TEnumResponsavelRetencao, TnfseResponsavelRetencao, 3> kResponsavelRetencao{
@@ -829,18 +870,20 @@ inline constexpr Tabela<TEnumResponsavelRetencao, TnfseResponsavelRetencao, 3> k
     .senao = Erro("Não foi possível converter TEnumResponsavelRetencao em TnfseResponsavelRetencao."),
 };
 static_assert(Crescente(kResponsavelRetencao));
-static_assert(CobreTodos(kResponsavelRetencao, TEnumResponsavelRetencao::TEnumResponsavelRetencao_Prestador));
+MARVEX_CONFERE_CONVERSAO(kResponsavelRetencao);
 
 // ConverteAcessoDLL
-inline constexpr Tabela<TEnumAcessoDLL, TACBrSATModelo, 2> kAcessoDLL{
+inline constexpr Tabela<TEnumAcessoDLL, TACBrSATModelo, 2, 1> kAcessoDLL{
     .pares = {{
         {TEnumAcessoDLL::adCdecl, TACBrSATModelo::satDinamico_cdecl},
         {TEnumAcessoDLL::adStdcall, TACBrSATModelo::satDinamico_stdcall},
     }},
+    .semLinha = {{TEnumAcessoDLL::adNenhum}},
     .senao = kDaPadrao,
     .padrao = TACBrSATModelo::satNenhum,
 };
 static_assert(Crescente(kAcessoDLL));
+MARVEX_CONFERE_CONVERSAO(kAcessoDLL);
 
 // ConverteHandShake
 inline constexpr Tabela<TEnumHandShake, TACBrHandShake, 4> kHandShake{
@@ -853,7 +896,7 @@ inline constexpr Tabela<TEnumHandShake, TACBrHandShake, 4> kHandShake{
     .senao = Erro("Não foi possível converter TEnumHandShake em TACBrHandShake."),
 };
 static_assert(Crescente(kHandShake));
-static_assert(CobreTodos(kHandShake, TEnumHandShake::TEnumHandShake_DTR_DSR));
+MARVEX_CONFERE_CONVERSAO(kHandShake);
 
 // ConverteSerialParity
 inline constexpr Tabela<TEnumSerialParity, TACBrSerialParity, 5> kSerialParity{
@@ -867,7 +910,7 @@ inline constexpr Tabela<TEnumSerialParity, TACBrSerialParity, 5> kSerialParity{
     .senao = Erro("Não foi possível converter TEnumSerialParity em TACBrSerialParity."),
 };
 static_assert(Crescente(kSerialParity));
-static_assert(CobreTodos(kSerialParity, TEnumSerialParity::TEnumSerialParity_Space));
+MARVEX_CONFERE_CONVERSAO(kSerialParity);
 
 // ConverteSerialStop
 inline constexpr Tabela<TEnumSerialStop, TACBrSerialStop, 3> kSerialStop{
@@ -879,7 +922,7 @@ inline constexpr Tabela<TEnumSerialStop, TACBrSerialStop, 3> kSerialStop{
     .senao = Erro("Não foi possível converter TEnumSerialStop em TACBrSerialStop."),
 };
 static_assert(Crescente(kSerialStop));
-static_assert(CobreTodos(kSerialStop, TEnumSerialStop::TEnumSerialStop_2));
+MARVEX_CONFERE_CONVERSAO(kSerialStop);
 
 // ConverteTipoComunicacaoImpressora
 inline constexpr Tabela<TEnumTipoComunicacaoImpressora, TACBrETQModelo, 5> kTipoComunicacaoImpressora{
@@ -893,7 +936,7 @@ inline constexpr Tabela<TEnumTipoComunicacaoImpressora, TACBrETQModelo, 5> kTipo
     .senao = Erro("Não foi possível converter TEnumTipoComunicacaoImpressora em TACBrETQModelo."),
 };
 static_assert(Crescente(kTipoComunicacaoImpressora));
-static_assert(CobreTodos(kTipoComunicacaoImpressora, TEnumTipoComunicacaoImpressora::TEnumTipoComunicacaoImpressora_EPL2));
+MARVEX_CONFERE_CONVERSAO(kTipoComunicacaoImpressora);
 
 // ConverteDPIImpressora
 inline constexpr Tabela<TEnumDPIImpressora, TACBrETQDPI, 3> kDPIImpressora{
@@ -905,7 +948,7 @@ inline constexpr Tabela<TEnumDPIImpressora, TACBrETQDPI, 3> kDPIImpressora{
     .senao = Erro("Não foi possível converter TEnumDPIImpressora em TACBrETQDPI."),
 };
 static_assert(Crescente(kDPIImpressora));
-static_assert(CobreTodos(kDPIImpressora, TEnumDPIImpressora::TEnumDPIImpressora_600));
+MARVEX_CONFERE_CONVERSAO(kDPIImpressora);
 
 // ConverteUnidadeImpressora
 inline constexpr Tabela<TEnumUnidadeImpressora, TACBrETQUnidade, 4> kUnidadeImpressora{
@@ -918,19 +961,21 @@ inline constexpr Tabela<TEnumUnidadeImpressora, TACBrETQUnidade, 4> kUnidadeImpr
     .senao = Erro("Não foi possível converter TEnumUnidadeImpressora em TACBrETQUnidade."),
 };
 static_assert(Crescente(kUnidadeImpressora));
-static_assert(CobreTodos(kUnidadeImpressora, TEnumUnidadeImpressora::TEnumUnidadeImpressora_DecimoDeMilimetros));
+MARVEX_CONFERE_CONVERSAO(kUnidadeImpressora);
 
 // ConverteOrientacaoEtiqueta
-inline constexpr Tabela<TEnumOrientacaoEtiqueta, TACBrETQOrientacao, 4> kOrientacaoEtiqueta{
+inline constexpr Tabela<TEnumOrientacaoEtiqueta, TACBrETQOrientacao, 4, 1> kOrientacaoEtiqueta{
     .pares = {{
         {TEnumOrientacaoEtiqueta::TEnumOrientacaoEtiqueta_Normal, TACBrETQOrientacao::orNormal},
         {TEnumOrientacaoEtiqueta::TEnumOrientacaoEtiqueta_270, TACBrETQOrientacao::or270},
         {TEnumOrientacaoEtiqueta::TEnumOrientacaoEtiqueta_180, TACBrETQOrientacao::or180},
         {TEnumOrientacaoEtiqueta::TEnumOrientacaoEtiqueta_90, TACBrETQOrientacao::or90},
     }},
+    .semLinha = {{TEnumOrientacaoEtiqueta::TEnumOrientacaoEtiqueta_Nulo}},
     .senao = Erro("Não foi possível converter TEnumOrientacaoEtiqueta em TACBrETQOrientacao."),
 };
 static_assert(Crescente(kOrientacaoEtiqueta));
+MARVEX_CONFERE_CONVERSAO(kOrientacaoEtiqueta);
 
 // ConverteTipoCodBarraImpressora
 inline constexpr Tabela<TEnumTipoCodBarraImpressora, TACBrTipoCodBarra, 11> kTipoCodBarraImpressora{
@@ -950,7 +995,7 @@ inline constexpr Tabela<TEnumTipoCodBarraImpressora, TACBrTipoCodBarra, 11> kTip
     .senao = Erro("Não foi possível converter TEnumTipoCodBarraImpressora em TACBrTipoCodBarra."),
 };
 static_assert(Crescente(kTipoCodBarraImpressora));
-static_assert(CobreTodos(kTipoCodBarraImpressora, TEnumTipoCodBarraImpressora::TEnumTipoCodBarraImpressora_CODE11));
+MARVEX_CONFERE_CONVERSAO(kTipoCodBarraImpressora);
 
 // ConverteExibeCodigoBarraEtiqueta
 inline constexpr Tabela<TEnumExibeCodigoBarraEtiqueta, TACBrETQBarraExibeCodigo, 3> kExibeCodigoBarraEtiqueta{
@@ -962,7 +1007,7 @@ inline constexpr Tabela<TEnumExibeCodigoBarraEtiqueta, TACBrETQBarraExibeCodigo,
     .senao = Erro("Não foi possível converter TEnumExibeCodigoBarraEtiqueta em TACBrETQBarraExibeCodigo."),
 };
 static_assert(Crescente(kExibeCodigoBarraEtiqueta));
-static_assert(CobreTodos(kExibeCodigoBarraEtiqueta, TEnumExibeCodigoBarraEtiqueta::TEnumExibeCodigoBarraEtiqueta_Nao));
+MARVEX_CONFERE_CONVERSAO(kExibeCodigoBarraEtiqueta);
 
 // clang-format on
 

@@ -8,11 +8,13 @@
 #include <memory>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "common/KWUFuncoes.h"
 #include "fiscal/KWUConversoesACBr.h"
 #include "fiscal/KWUMarvexACBrUtil.h"
 #include "fiscal/KWUServicoSO.h"
+#include "model/enum/KWUEnumeradoresEngine.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
 
@@ -24,6 +26,15 @@ constexpr std::string_view kVersaoCTe = "4.00";
 constexpr std::string_view kVersaoMDFe = "3.00";
 static_assert(StrToVersaoCTe(kVersaoCTe) == TVersaoCTe::ve400);
 static_assert(StrToVersaoMDFe(kVersaoMDFe) == TVersaoMDFe::ve300);
+
+// The pack's version texts hold every version its types declare (a version
+// without its text would be written as an empty one).
+using pack_cte_detalhe::kVersoesCTe;
+using pack_cte_detalhe::kVersoesMDFe;
+using VersaoCTeTexto = std::pair<TVersaoCTe, std::string_view>;
+using VersaoMDFeTexto = std::pair<TVersaoMDFe, std::string_view>;
+MARVEX_CONFERE_LADO(kVersoesCTe, enumeracao::ChavesDe(kVersoesCTe, &VersaoCTeTexto::first));
+MARVEX_CONFERE_LADO(kVersoesMDFe, enumeracao::ChavesDe(kVersoesMDFe, &VersaoMDFeTexto::first));
 
 // The state of the temporary company of the loose-parameter creators.
 constexpr const char* kUFParans = "AM";

@@ -11,6 +11,8 @@
 #include "common/KWUFuncoes.h"
 #include "fiscal/KWUConversoesACBr.h"
 #include "fiscal/KWUMarvexACBrUtil.h"
+#include "model/enum/KWUEnumeradoresEngine.h"
+#include "model/enum/KWUEnumeradoresNomesDispositivosTabelas.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
 
@@ -75,7 +77,8 @@ constexpr bool ModelosNaOrdem() {
     if (static_cast<std::size_t>(kModelosPosPrinter[i].Modelo) != i) return false;
   return true;
 }
-static_assert(kModelosPosPrinter.size() == 15, "one row per printer model");
+MARVEX_CONFERE_LADO(kModelosPosPrinter,
+                    enumeracao::ChavesDe(kModelosPosPrinter, &TModeloPosPrinter::Modelo));
 static_assert(ModelosNaOrdem(), "rows in the order of TEnumModeloImpressora");
 
 // The return codes of a SAT device that mean "still processing the previous

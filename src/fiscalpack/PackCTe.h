@@ -19,6 +19,8 @@ namespace marvex {
 // --- Layout versions as text ------------------------------------------------
 
 namespace pack_cte_detalhe {
+// One text per version the types declare; fiscal/KWUMarvexACBrUtilCTe.cpp checks
+// that they hold every one (the check lives in the family's engine, above the pack).
 inline constexpr std::array<std::pair<TVersaoCTe, std::string_view>, 1> kVersoesCTe{{
     {TVersaoCTe::ve400, "4.00"},
 }};

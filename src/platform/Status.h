@@ -4,8 +4,10 @@
 // A function that can fail in a way its caller must handle answers a Status
 // when it has nothing else to give, or a Result<T> when it gives a value:
 // the value, or why there is none. Both are [[nodiscard]], so a caller that
-// drops one gets a warning at build time, and the house builds without
-// warnings; a caller that has a reason to go on regardless says so with
+// drops one gets a warning at build time, which fails the build (warnings
+// are errors in the house's builds, CMake's MARVEX_WERROR, and
+// scripts/check-dropped-status.sh holds it); a caller that has a reason to
+// go on regardless says so with
 // IgnoreFailure() and a comment. The reason says what failed, where and why,
 // the system's own reason included, in Portuguese; never a secret's value.
 //
@@ -26,8 +28,15 @@
 // kept) is a Status member of the report.
 //
 //   const Status written = AppendToFile(path, text);
-//   if (!written.Ok()) Log("Não foi possível gravar: " + written.Why());
+//   if (!written.Ok())
+//     RegistraLog(TextoLog("Não foi possível gravar {}: {}", path, written.Why()), true);
+//
+// (the reason is outside text: it goes into a log entry as an argument of
+// TextoLog, never joined to the message; scripts/check-dropped-status.sh
+// builds this example.)
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -70,6 +79,14 @@ inline std::string SystemReason(int error) { return std::generic_category().mess
 // A failure whose reason is the system's alone.
 inline Status SystemFailure(int error) { return Status::Failure(SystemReason(error)); }
 
+// Stops the process, saying which failure a value was read from: reading
+// the value of a failed Result is a fault of its caller, never a value.
+[[noreturn]] inline void StopOnValueOfAFailure(const std::string& why) {
+  std::fprintf(stderr, "Result::Value() lido de uma falha: %s\n", why.c_str());
+  std::fflush(stderr);
+  std::abort();
+}
+
 template <typename T, typename Failure = Status>
 class [[nodiscard]] Result {
  public:
@@ -85,12 +102,25 @@ class [[nodiscard]] Result {
   Status ToStatus() const { return failure_ ? Status::Failure(Why()) : Status::Success(); }
   // The failure; only when !Ok().
   const Failure& Error() const { return *failure_; }
-  // The value; only when Ok().
-  const T& Value() const& { return *value_; }
-  T& Value() & { return *value_; }
-  T&& Value() && { return std::move(*value_); }
+  // The value; only when Ok(): on a failure it stops the process, naming
+  // the failure (StopOnValueOfAFailure).
+  const T& Value() const& {
+    StopUnlessOk();
+    return *value_;
+  }
+  T& Value() & {
+    StopUnlessOk();
+    return *value_;
+  }
+  T&& Value() && {
+    StopUnlessOk();
+    return std::move(*value_);
+  }
 
  private:
+  void StopUnlessOk() const {
+    if (!value_) StopOnValueOfAFailure(Why());
+  }
   static Failure Checked(Failure failure) {
     if constexpr (std::is_same_v<Failure, Status>)
       if (failure.Ok()) return Status::Failure("");

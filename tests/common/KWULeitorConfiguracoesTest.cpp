@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/TempDir.h"
 
@@ -65,6 +66,33 @@ TEST(PadraoInteiro, IsTheRowsDefaultAsANumber) {
                                              {"G", "m", TTipoConfiguracao::Booleano, 0, 1, "1"}};
   static_assert(PadroesInteirosValidos(kNaBorda));
   SUCCEED();
+}
+
+// A table's rows name each key once: section and name are compared without
+// the case of the ASCII letters, as the file's are, and nothing else folds
+// (the characters beside A-Z and a-z stay themselves).
+TEST(ChavesUnicas, TwoRowsOfOneKeyInAnyLetterCaseAreOneKeyTwice) {
+  using C = TChaveConfiguracao;
+  constexpr auto T = TTipoConfiguracao::Texto;
+  const struct {
+    const char* what;
+    std::vector<C> rows;
+    bool unique;
+  } cases[] = {
+      {"no row", {}, true},
+      {"one row", {{"Geral", "timeout", T}}, true},
+      {"one name in two sections", {{"Geral", "timeout", T}, {"Server", "timeout", T}}, true},
+      {"a name and a longer one", {{"Geral", "timeout", T}, {"Geral", "timeouts", T}}, true},
+      {"the same key", {{"Geral", "timeout", T}, {"Geral", "timeout", T}}, false},
+      {"in other letter case", {{"Geral", "timeout", T}, {"GERAL", "TimeOut", T}}, false},
+      {"A and a", {{"S", "A", T}, {"S", "a", T}}, false},
+      {"Z and z", {{"S", "Z", T}, {"s", "z", T}}, false},
+      {"@ and ` (beside A and a)", {{"S", "@", T}, {"S", "`", T}}, true},
+      {"[ and { (beside Z and z)", {{"S", "[", T}, {"S", "{", T}}, true},
+      {"two apart", {{"S", "a", T}, {"S", "b", T}, {"s", "A", T}}, false},
+      {"the last two", {{"S", "a", T}, {"S", "b", T}, {"S", "B", T}}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ChavesUnicas(c.rows), c.unique) << c.what;
 }
 
 // An integer key reads against its declared range, both ends on both sides;

@@ -54,6 +54,21 @@ TEST(StatusTest, AResultHoldsItsValueOrWhyItHasNone) {
   EXPECT_EQ(confused.Why(), "motivo desconhecido");
 }
 
+// Reading the value of a failure is a fault of the caller: it stops the
+// process with the failure's reason, by every form of Value().
+TEST(StatusDeathTest, TheValueOfAFailureStopsNamingTheFailure) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Result<std::string> failed(Status::Failure("/srv/x: No such file or directory"));
+  const Result<std::string>& constant = failed;
+  const char* const said =
+      "Result::Value\\(\\) lido de uma falha: /srv/x: No such file or directory";
+  EXPECT_DEATH((void)constant.Value(), said);
+  EXPECT_DEATH((void)failed.Value(), said);
+  EXPECT_DEATH((void)std::move(failed).Value(), said);
+  const Result<int> confused(Status::Success());
+  EXPECT_DEATH((void)confused.Value(), "lido de uma falha: motivo desconhecido");
+}
+
 bool IsOpen(int fd) { return ::fcntl(fd, F_GETFD) != -1; }
 
 // A descriptor is closed once, by whoever holds it last; a close the system

@@ -136,6 +136,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "model/enum/KWUEnumeradoresComum.h"
 #include "platform/Types.h"
@@ -789,6 +790,132 @@ struct VereditoColuna {
                   "the names list is out of the declaration's order or lacks a declared value " \
                   "(see NomesForaDeOrdem or NomesSemOValorDeclarado below)")                    \
   static_assert(::marvex::enumeracao::ConfereNomes<E>())
+
+// ---------------------------------------------------------------------------
+// Side tables: tables of their own kind keyed by the values of a type
+//
+// A side table (a conversion of the fiscal pack, a further attribute of each
+// value kept beside its type's table, an array read by ordinal) covers its key
+// type: every value of the type is a key exactly once (or, in a conversion, is
+// named among the values it leaves to its rule for other keys), and no key is
+// outside the type. The values come from the type, never from a count written
+// by hand: from its names list, which is checked against the declaration (so a
+// value added at the end of the declaration is one of them), or, for a type
+// without one (the fiscal pack's, a record's kind), from the declaration
+// itself. A value added to a type and not to one of its side tables fails the
+// build at that table's check:
+//
+//   MARVEX_CONFERE_LADO(kTable, ChavesDe(kTable, &Row::field));  // keyed rows
+//   MARVEX_CONFERE_POR_ORDINAL(kTable, TEnumX);                  // read by ordinal
+//
+// the first error names the table, the ones after it the value
+// (ValorMalCobertoPeloLado<type, value>).
+
+namespace detalhe {
+
+template <class E, std::size_t... O>
+constexpr auto OrdinaisDeclarados(std::index_sequence<O...>) {
+  constexpr std::size_t n = (std::size_t{0} + ... + (Declarado<E, O>() ? 1 : 0));
+  std::array<uint8_t, n> ordinais{};
+  std::size_t k = 0;
+  ((Declarado<E, O>() ? (ordinais[k++] = static_cast<uint8_t>(O), 0) : 0), ...);
+  return ordinais;
+}
+
+}  // namespace detalhe
+
+// The ordinals of the values of E, ascending.
+template <class E>
+constexpr auto OrdinaisDoTipo() {
+  static_assert(std::is_enum_v<E> && sizeof(E) == 1, "a side table is keyed by a one-byte enum");
+  if constexpr (TemNomes<E>) {
+    static_assert(ConfereNomes<E>());
+    constexpr const auto& l = Nomes<E>::kLinhas;
+    std::array<uint8_t, std::size(l)> ordinais{};
+    for (std::size_t i = 0; i < ordinais.size(); ++i) ordinais[i] = Ord(l[i].valor);
+    return ordinais;
+  } else {
+    return detalhe::OrdinaisDeclarados<E>(std::make_index_sequence<256>{});
+  }
+}
+
+// How many values E has.
+template <class E>
+constexpr std::size_t QuantosValores() {
+  return OrdinaisDoTipo<E>().size();
+}
+
+// The key of each row of a side table: the field `pCampo` of each.
+template <class Row, std::size_t N, class E>
+constexpr std::array<E, N> ChavesDe(const std::array<Row, N>& pLinhas, E Row::*pCampo) {
+  std::array<E, N> chaves{};
+  for (std::size_t i = 0; i < N; ++i) chaves[i] = pLinhas[i].*pCampo;
+  return chaves;
+}
+
+// The ordinal of the first value of E that `pChaves` does not name exactly
+// once, else of the first key outside E; 256 when the keys are the values of
+// E, each once.
+template <class E, std::size_t K>
+constexpr unsigned PrimeiroMalCoberto(const std::array<E, K>& pChaves) {
+  constexpr auto valores = OrdinaisDoTipo<E>();
+  for (uint8_t o : valores) {
+    std::size_t vezes = 0;
+    for (E c : pChaves)
+      if (Ord(c) == o) ++vezes;
+    if (vezes != 1) return o;
+  }
+  for (E c : pChaves)
+    if (std::find(valores.begin(), valores.end(), Ord(c)) == valores.end()) return Ord(c);
+  return 256;
+}
+
+// Whether an array of N cells read by the ordinal of E has one cell per value:
+// E's values are 0 to N - 1.
+template <class E>
+constexpr bool UmaCelulaPorValor(std::size_t pCelulas) {
+  constexpr auto valores = OrdinaisDoTipo<E>();
+  if (pCelulas != valores.size()) return false;
+  for (std::size_t i = 0; i < valores.size(); ++i)
+    if (valores[i] != i) return false;
+  return true;
+}
+
+// The side table has no key for `Valor`, or has it twice, or `Valor` is no
+// value of the type (a cast).
+template <class E, E Valor>
+struct ValorMalCobertoPeloLado;
+
+template <auto Chaves>
+constexpr bool ConfereLado() {
+  using E = typename decltype(Chaves)::value_type;
+  constexpr unsigned o = PrimeiroMalCoberto(Chaves);
+  if constexpr (o < 256) {
+    static_assert(o == 256,
+                  "the side table does not key each value of its type exactly once: see "
+                  "ValorMalCobertoPeloLado<type, value> below");
+    ValorMalCobertoPeloLado<E, static_cast<E>(o)> erro;
+  }
+  return true;
+}
+
+// Checks side table T, whose keys are CHAVES (an std::array of the key type's
+// values, e.g. ChavesDe(T, &Row::valor)), where it is written.
+#define MARVEX_CONFERE_LADO(T, CHAVES)                                                             \
+  constexpr bool MarvexLadoCoberto_##T = ::marvex::enumeracao::PrimeiroMalCoberto(CHAVES) == 256u; \
+  MARVEX_CONFERE_(T, lado, MarvexLadoCoberto_##T,                                                  \
+                  "the table must key each value of its key type exactly once: a value added "     \
+                  "to the type needs its row here (see ValorMalCobertoPeloLado<type, value> "      \
+                  "below)")                                                                        \
+  static_assert(::marvex::enumeracao::ConfereLado<CHAVES>())
+
+// Checks array T, read by the ordinal of E, where it is written.
+#define MARVEX_CONFERE_POR_ORDINAL(T, E)                                                          \
+  constexpr bool MarvexPorOrdinal_##T = ::marvex::enumeracao::UmaCelulaPorValor<E>(std::size(T)); \
+  MARVEX_CONFERE_(T, porOrdinal, MarvexPorOrdinal_##T,                                            \
+                  "the array must have one cell per value of " #E                                 \
+                  ", in its order: a value "                                                      \
+                  "added to the type needs its cell here")
 
 // ---------------------------------------------------------------------------
 // Run-time helpers (KWUEnumeradoresEngine.cpp)

@@ -70,7 +70,7 @@ inline constexpr std::array<bool, 9> kModeloDocumentoFiscal{
     true,   // mdCTe
     true,   // mdMDFe
 };
-static_assert(kModeloDocumentoFiscal.size() == kModeloDocumento.linhas.size());
+MARVEX_CONFERE_POR_ORDINAL(kModeloDocumentoFiscal, TEnumModeloDocumento);
 
 inline constexpr Tipo<TEnumModeloFiscalCFRef, 3> kModeloFiscalCFRef{
     .nome = "TEnumModeloFiscalCFRef",
@@ -166,7 +166,7 @@ MARVEX_CONFERE_TABELA(kVersaoNfe);
 // The versions of TEnumVersaoNfe as currency (scaled by 10,000), by ordinal; a value without a
 // version is 0.
 inline constexpr std::array<int64_t, 3> kVersaoNfeEscalada{31000, 40000, 0};
-static_assert(kVersaoNfeEscalada.size() == kVersaoNfe.linhas.size());
+MARVEX_CONFERE_POR_ORDINAL(kVersaoNfeEscalada, TEnumVersaoNfe);
 
 // The text code is only read: the type has no ToStr.
 inline constexpr Tipo<TEnumVersaoMDFe, 2> kVersaoMDFe{
@@ -181,7 +181,7 @@ MARVEX_CONFERE_TABELA(kVersaoMDFe);
 // The versions of TEnumVersaoMDFe as currency (scaled by 10,000), by ordinal; a value without a
 // version is 0.
 inline constexpr std::array<int64_t, 2> kVersaoMDFeEscalada{30000, 0};
-static_assert(kVersaoMDFeEscalada.size() == kVersaoMDFe.linhas.size());
+MARVEX_CONFERE_POR_ORDINAL(kVersaoMDFeEscalada, TEnumVersaoMDFe);
 
 inline constexpr Tipo<TEnumAmbienteSEFAZ, 2> kAmbienteSEFAZ{
     .nome = "TEnumAmbienteSEFAZ",
@@ -633,7 +633,7 @@ inline constexpr std::array<TEnumFlagNfe, 18> kFlagNfeDaSituacaoGuarda{{
     TEnumFlagNfe::fnNulo,            // sgEncerrado
     TEnumFlagNfe::fnNulo,            // sgProcessamentoManifestacaoPendente
 }};
-static_assert(kFlagNfeDaSituacaoGuarda.size() == kSituacaoGuarda.linhas.size());
+MARVEX_CONFERE_POR_ORDINAL(kFlagNfeDaSituacaoGuarda, TEnumSituacaoGuarda);
 
 // clang-format on
 

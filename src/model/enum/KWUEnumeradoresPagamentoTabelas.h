@@ -100,8 +100,8 @@ inline constexpr std::array<MeioParaPagamento, 22> kTipoPagamentoDoTipoMeio{{
     {TEnumTipoMeio::tmTransfBancario, TEnumTipoPagamento::tfTransfBancario},
     {TEnumTipoMeio::tmProgramaFidelidade, TEnumTipoPagamento::tfProgramaFidelidade},
 }};
-static_assert(detalhe::EmSequencia(kTipoPagamentoDoTipoMeio) &&
-              kTipoPagamentoDoTipoMeio.size() == kTipoMeio.linhas.size());
+MARVEX_CONFERE_LADO(kTipoPagamentoDoTipoMeio, ChavesDe(kTipoPagamentoDoTipoMeio, &MeioParaPagamento::valor));
+static_assert(detalhe::EmSequencia(kTipoPagamentoDoTipoMeio), "kTipoPagamentoDoTipoMeio: rows in the order of kTipoMeio");
 
 inline constexpr InteiroExtra<TEnumBandeiraCartao> kBandeiraCartaoInteiros[] = {
     {17, TEnumBandeiraCartao::bcOutros},

@@ -96,7 +96,8 @@ inline constexpr std::array<DadosUF, 27> kDadosUF{{
     {TEnumUF::ufSaoPaulo, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
     {TEnumUF::ufTocantins, 24.0, 24.0, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, TEnumTipoEmissao::TEnumTipoEmissao_OffLine, TEnumTipoEmissao::TEnumTipoEmissao_SVCAN, "2"},
 }};
-static_assert(detalhe::EmSequencia(kDadosUF));
+MARVEX_CONFERE_LADO(kDadosUF, ChavesDe(kDadosUF, &DadosUF::valor));
+static_assert(detalhe::EmSequencia(kDadosUF), "kDadosUF: rows in the order of kUF");
 
 // clang-format on
 

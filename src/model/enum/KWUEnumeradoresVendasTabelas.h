@@ -245,7 +245,10 @@ constexpr bool BandeirasEmOrdem() {
     if (kBandeiraDoRecebimentoOrc[i].recebimento != kRecebimentoOrc.linhas[i].valor) return false;
   return kBandeiraDoRecebimentoOrc.size() == kRecebimentoOrc.linhas.size();
 }
-static_assert(BandeirasEmOrdem());
+MARVEX_CONFERE_LADO(kBandeiraDoRecebimentoOrc,
+                    ChavesDe(kBandeiraDoRecebimentoOrc, &BandeiraRecebimento::recebimento));
+static_assert(BandeirasEmOrdem(),
+              "kBandeiraDoRecebimentoOrc: rows in the order of kRecebimentoOrc");
 // clang-format off
 
 inline constexpr TextoExtra<TEnumTipoLogDAV> kTipoLogDAVLetras[] = {
@@ -650,7 +653,10 @@ constexpr bool MesmosOrdinais() {
   return kTipoEntregaItemOrcFromTipoEntrega.size() == kTipoEntrega.linhas.size() &&
          kTipoEntregaItemOrcFromTipoEntrega.size() == kTipoEntregaItemOrc.linhas.size();
 }
-static_assert(MesmosOrdinais());
+MARVEX_CONFERE_LADO(kTipoEntregaItemOrcFromTipoEntrega,
+                    ChavesDe(kTipoEntregaItemOrcFromTipoEntrega, &ParEntrega::entrega));
+static_assert(MesmosOrdinais(),
+              "kTipoEntregaItemOrcFromTipoEntrega: rows in the order of both types");
 // clang-format off
 
 // The words of a payment name received through the Skyhub integration, in the

@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <array>
 
+#include "model/enum/KWUEnumeradoresEngine.h"
+
 namespace marvex {
 
 namespace {
 
 constexpr const char* kQuebra = "\r\n";
+
+// The order in which GetAllMessages joins the kinds of message: errors
+// first, then warnings, debug and information; every kind once.
+constexpr std::array kOrdemDosGrupos{TEnumTipMsg::tpErro, TEnumTipMsg::tpAviso,
+                                     TEnumTipMsg::tpDebug, TEnumTipMsg::tpInfo};
+MARVEX_CONFERE_LADO(kOrdemDosGrupos, kOrdemDosGrupos);
 
 }  // namespace
 
@@ -32,11 +40,8 @@ TMensagemValidacao& TMensagemValidacaoList::AddNew(TEnumTipMsg pTipo,
 
 std::string TMensagemValidacaoList::GetAllMessages(Integer pLimiteMensagens,
                                                    bool pExibeTipo) const {
-  // Groups by kind ordinal; they are joined errors, warnings, debug,
-  // information, so that errors always come first.
-  std::array<std::string, 4> grupos;
-  constexpr std::array<TEnumTipMsg, 3> kDepoisDosErros = {
-      TEnumTipMsg::tpAviso, TEnumTipMsg::tpDebug, TEnumTipMsg::tpInfo};
+  // Groups by kind ordinal; they are joined in kOrdemDosGrupos, errors first.
+  std::array<std::string, enumeracao::QuantosValores<TEnumTipMsg>()> grupos;
 
   // A negative limit renders nothing, like 0, and counts every message as
   // left out (never more than there are).
@@ -59,9 +64,9 @@ std::string TMensagemValidacaoList::GetAllMessages(Integer pLimiteMensagens,
     }
   }
 
-  std::string resultado = grupos[static_cast<std::size_t>(TEnumTipMsg::tpErro)];
-  for (TEnumTipMsg tipo : kDepoisDosErros) {
-    const std::string& grupo = grupos[static_cast<std::size_t>(tipo)];
+  std::string resultado = grupos[static_cast<std::size_t>(kOrdemDosGrupos[0])];
+  for (std::size_t i = 1; i < kOrdemDosGrupos.size(); ++i) {
+    const std::string& grupo = grupos[static_cast<std::size_t>(kOrdemDosGrupos[i])];
     if (!grupo.empty()) resultado += kQuebra + grupo;
   }
   if (Count() > limite)
