@@ -95,8 +95,8 @@ void TMarvexACBrHTTP::HTTPPost(const std::string& AURL) {
     const THTTPSend* envio = HTTPSend();
     const TTextoLog requisicao =
         envio ? TextoLog("Requisição: {}\r\n", TextoRequisicao(envio)) : TextoLog("");
-    RegistraLog(TextoLog("TMarvexACBrHTTP.HTTPPost:\r\nURL: {}\r\n{}Erro: {}",
-                         URLParaLog(AURL), requisicao, E.Message()),
+    RegistraLog(TextoLog("TMarvexACBrHTTP.HTTPPost:\r\nURL: {}\r\n{}Erro: {}", URLParaLog(AURL),
+                         requisicao, E.Message()),
                 true);
     throw Exception(E.Message());
   }
