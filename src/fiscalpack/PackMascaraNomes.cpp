@@ -37,32 +37,36 @@ constexpr TPalavraSecreta kPalavrasSecretas[] = {
     {"password", "", kParte | kInicio | kFim},
     {"passwd", "", kParte | kInicio | kFim},
     {"passphrase", "", kParte | kFim},
-    {"pass", "", kParte},
+    {"pass", "", kParte | kFim},
     {"pwd", "", kParte | kFim},
     {"pw", "", kParte},
     {"secret", "", kParte | kFim},
-    {"secretkey", "", kParte},
+    {"secretkey", "", kParte | kFim},
     {"segredo", "", kParte | kInicio | kFim},
     {"token", "", kParte | kInicio | kFim},
     {"apikey", "", kParte | kFim},
     {"api", "key", kParte},
     {"privatekey", "", kParte | kFim},
-    {"privkey", "", kParte},
+    {"privkey", "", kParte | kFim},
     {"private", "key", kParte},
-    {"chaveprivada", "", kParte},
+    {"accesskey", "", kParte | kFim},
+    {"access", "key", kParte},
+    {"chaveprivada", "", kParte | kFim},
     {"chave", "privada", kParte},
     {"certificado", "", kParte | kInicio},
     {"certificate", "", kParte | kInicio},
-    {"pfx", "", kParte},
+    {"cert", "", kParte | kFim},
+    {"pfx", "", kParte | kFim},
     {"pin", "", kParte},
-    {"jwt", "", kParte},
+    {"pincode", "", kParte | kFim},
+    {"jwt", "", kParte | kFim},
     {"assertion", "", kParte},
     {"bearer", "", kParte},
     {"cookie", "", kParte | kFim},
     {"sessionid", "", kParte | kFim},
     {"session", "id", kParte},
     {"sessid", "", kParte | kFim},
-    {"otp", "", kParte},
+    {"otp", "", kParte | kFim},
     {"totp", "", kParte},
     {"cvv", "", kParte},
     {"cvc", "", kParte},
@@ -71,15 +75,23 @@ constexpr TPalavraSecreta kPalavrasSecretas[] = {
     {"cod", "seguranca", kParte},
     {"securitycode", "", kParte},
     {"security", "code", kParte},
-    {"auth", "", kParte},
+    {"auth", "", kParte | kFim},
     {"authorization", "", kInteiro},
     {"proxy", "authorization", kInteiro},
     {"credencia", "", kParte | kInicio},
     {"credential", "", kParte | kInicio},
-    {"csc", "", kParte},
-    {"csrt", "", kParte},
+    {"csc", "", kParte | kFim},
+    {"csrt", "", kParte | kFim},
 };
 // clang-format on
+
+// Ordinary words that end in a secret word: a part ending with one of them is
+// no secret by that ending ("bypass", "encompass", "concert"), though
+// "userpass" and "clientcert" are.
+constexpr std::string_view kPalavrasComuns[] = {
+    "bypass",   "compass",   "overpass", "repass",   "surpass",
+    "trespass", "underpass", "concert",  "navicert",
+};
 
 // The table's form, proved when the program is built: a name's parts are
 // compared in lower case, the index below takes a word's first and last
@@ -130,6 +142,20 @@ static_assert(sizeof(PalavraSecretaMalEscrita<PrimeiraMalEscrita()>) > 0);
 static_assert(PrimeiraRepetida() == kLinhasSecretas,
               "kPalavrasSecretas: a row is written twice (see PalavraSecretaRepetida<row> below)");
 static_assert(sizeof(PalavraSecretaRepetida<PrimeiraRepetida()>) > 0);
+
+// Each ordinary word is of the same form, and ends in a word of the table
+// that matches at the end of a part: else it would excuse nothing.
+consteval bool ComumBemEscrita(std::string_view pComum) {
+  if (!BemEscrita(pComum, false)) return false;
+  for (const TPalavraSecreta& palavra : kPalavrasSecretas)
+    if ((palavra.Modo & kFim) && pComum.size() > palavra.Primeira.size() &&
+        pComum.ends_with(palavra.Primeira))
+      return true;
+  return false;
+}
+static_assert(std::all_of(std::begin(kPalavrasComuns), std::end(kPalavrasComuns), ComumBemEscrita),
+              "kPalavrasComuns: a word is not two letters or more of a to z, or ends in no word "
+              "of kPalavrasSecretas that matches at the end of a part");
 
 // Reads word parts one by one and tells whether a secret word was among them.
 // A name's parts must be the whole name for kInteiro words; a text's parts
@@ -191,37 +217,84 @@ class TDetector {
       }
     if (p.back() >= 'a' && p.back() <= 'z')
       for (const TPalavraSecreta* palavra : kIndice.PorFinal[p.back() - 'a'])
-        if (p.ends_with(palavra->Primeira)) return true;
+        if (p.ends_with(palavra->Primeira) && !Comum(p, palavra->Primeira)) return true;
     return false;
+  }
+
+  // Whether the part ends in an ordinary word that ends in `pPalavra`.
+  static bool Comum(std::string_view p, std::string_view pPalavra) {
+    return std::any_of(std::begin(kPalavrasComuns), std::end(kPalavrasComuns),
+                       [&](std::string_view c) { return c.ends_with(pPalavra) && p.ends_with(c); });
   }
 
   bool FTexto;
   bool FAchou = false;
   size_t FPartes = 0;
   std::string_view FAnterior;
-  std::string_view FInicio[2];
+  std::string FInicio[2];  // copies: Achou may come after the parts are gone
 };
 
-// Whether the word parts of `pTexto`, in lower case, hold a secret word: split at
-// anything but letters and digits, between a lower-case and an upper-case
-// letter, before the last capital of an acronym ("XMLSenha") and between
-// letters and digits. Accented letters count as their base letter.
-bool TemPalavraSecreta(std::string_view pTexto, bool pComoTexto) {
+// The code point of the well-formed UTF-8 character of `n` bytes at `i`.
+char32_t CodigoEm(std::string_view t, size_t i, size_t n) {
+  char32_t c = static_cast<unsigned char>(t[i]) & (0x7F >> n);
+  for (size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(t[i + k]) & 0x3F);
+  return c;
+}
+
+// A mark that a decomposed text writes after its letter ("o" and U+0301 for
+// "ó"): the combining diacritical marks and their supplements.
+bool Combinante(char32_t c) {
+  return (c >= 0x300 && c <= 0x36F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+         (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
+         (c >= 0xFE20 && c <= 0xFE2F);
+}
+
+// The text in ASCII as names are compared, the same for each way Unicode
+// writes a name: a decomposed letter loses its marks as a composed one does
+// its accent, a full-width letter or digit is its ASCII one ("ｓｅｎｈａ");
+// any other character, or a byte that is none, is "?", which splits words.
+std::string EmAscii(std::string_view t) {
+  std::string texto;
+  texto.reserve(t.size());
+  for (size_t i = 0; i < t.size();) {
+    const size_t n = platform::Utf8CharSize(t, i);
+    if (n <= 1) {  // ASCII, or a byte that is no character: "?"
+      texto += n == 1 ? t[i] : '?';
+      ++i;
+      continue;
+    }
+    const char32_t c = CodigoEm(t, i, n);
+    if (c >= 0xFF01 && c <= 0xFF5E)
+      texto += static_cast<char>(c - 0xFEE0);
+    else if (!Combinante(c))
+      texto.append(t.substr(i, n));
+    i += n;
+  }
+  return platform::Utf8ToAscii(texto);
+}
+
+// Hands the word parts of `pTexto`, in lower case, to `pParte` until it
+// answers true: split at anything but letters and digits, between a
+// lower-case and an upper-case letter, before the last capital of an acronym
+// ("XMLSenha") and between letters and digits. Accented letters count as
+// their base letter (EmAscii).
+template <class F>
+void PartesDe(std::string_view pTexto, F&& pParte) {
   const bool ascii = std::all_of(pTexto.begin(), pTexto.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  const std::string letras = ascii ? std::string(pTexto) : platform::Utf8ToAscii(pTexto);
+  const std::string letras = ascii ? std::string(pTexto) : EmAscii(pTexto);
   const std::string minusculas = platform::AsciiLowerCase(letras);
   const std::string_view partes = minusculas;
-  TDetector detector(pComoTexto);
   size_t inicio = npos;
   const auto fecha = [&](size_t pFim) {
-    if (inicio != npos) detector.Parte(partes.substr(inicio, pFim - inicio));
+    const bool para = inicio != npos && pParte(partes.substr(inicio, pFim - inicio));
     inicio = npos;
+    return para;
   };
-  for (size_t i = 0; i < letras.size() && !(pComoTexto && detector.Achou()); ++i) {
+  for (size_t i = 0; i < letras.size(); ++i) {
     const TClasse atual = Classe(letras[i]);
     if (atual == TClasse::Outro) {
-      fecha(i);
+      if (fecha(i)) return;
       continue;
     }
     if (inicio == npos) {
@@ -234,11 +307,22 @@ bool TemPalavraSecreta(std::string_view pTexto, bool pComoTexto) {
                        (anterior == TClasse::Maiuscula && atual == TClasse::Maiuscula &&
                         i + 1 < letras.size() && Classe(letras[i + 1]) == TClasse::Minuscula);
     if (corta) {
-      fecha(i);
-      inicio = i;
+      const size_t novo = i;
+      if (fecha(i)) return;
+      inicio = novo;
     }
   }
   fecha(letras.size());
+}
+
+// Whether the word parts of `pTexto` hold a secret word; `pComoTexto`: as
+// plain text does (a word matched only whole counts as any other).
+bool TemPalavraSecreta(std::string_view pTexto, bool pComoTexto) {
+  TDetector detector(pComoTexto);
+  PartesDe(pTexto, [&](std::string_view pParte) {
+    detector.Parte(pParte);
+    return pComoTexto && detector.Achou();
+  });
   return detector.Achou();
 }
 
@@ -256,10 +340,26 @@ bool NomeDeCampo(std::string_view pChave) {
   static constexpr std::string_view kNomes[] = {
       "nome",     "name",      "key",       "chave",    "campo",     "field",
       "param",    "parametro", "parameter", "atributo", "attribute", "propriedade",
-      "property", "variavel",  "variable",  "label",    "rotulo",
+      "property", "variavel",  "variable",  "label",    "rotulo",    "id",
   };
-  const std::string chave = platform::AsciiLowerCase(pChave);
-  return std::find(std::begin(kNomes), std::end(kNomes), chave) != std::end(kNomes);
+  // What a pair names, and the word that names it: "paramName", "nomeCampo".
+  static constexpr std::string_view kCampos[] = {
+      "param",       "parametro", "parameter", "campo",    "field", "atributo", "attribute",
+      "propriedade", "property",  "variavel",  "variable", "key",   "chave",
+  };
+  static constexpr std::string_view kNomeia[] = {"name", "nome", "key", "chave", "id"};
+  const auto em = [](const auto& pLista, std::string_view pParte) {
+    return std::find(std::begin(pLista), std::end(pLista), pParte) != std::end(pLista);
+  };
+  std::string partes[2];
+  size_t n = 0;
+  PartesDe(pChave, [&](std::string_view pParte) {
+    if (n < 2) partes[n] = std::string(pParte);
+    return ++n > 2;
+  });
+  if (n == 1) return em(kNomes, partes[0]);
+  return n == 2 && ((em(kCampos, partes[0]) && em(kNomeia, partes[1])) ||
+                    (em(kNomeia, partes[0]) && em(kCampos, partes[1])));
 }
 
 bool TextoSuspeito(std::string_view pTexto) {

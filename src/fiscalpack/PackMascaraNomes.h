@@ -2,22 +2,25 @@
 // The secret-word matcher of the failure log's masking: whether a name names
 // a secret, whether a member names a pair's field, and whether plain text
 // mentions a secret. Names are compared by their word parts (camelCase,
-// snake_case, kebab-case, digits; accents and letter case ignored), never by
-// substrings. Time linear in the length of the name or text.
+// snake_case, kebab-case, digits; accents and letter case ignored, a
+// decomposed letter read as its composed one, a full-width one as ASCII),
+// never by substrings. Time linear in the length of the name or text.
 
 #include <string_view>
 
 namespace marvex {
 
 // Whether a name names a secret. "senhaAtual", "client_secret", "X-Api-Key",
-// "chavePrivada" and "cvv2" name secrets; "chaveAcesso", "chNFe",
-// "dhAutorizacao", "NFeAutorizacao4", "cAut" and "passo" do not.
+// "chavePrivada", "cvv2", "userpass", "pincode", "accessKey" and "certBase64"
+// name secrets; "chaveAcesso", "chNFe", "dhAutorizacao", "NFeAutorizacao4",
+// "cAut", "authorizationCode", "passo" and "bypass" do not.
 bool NomeSecreto(std::string_view pNome);
 
 namespace mascara {
 
 // Whether a member names the field of a name and value pair
-// ({"nome":"senha","valor":"..."}): nome, name, key, campo...
+// ({"nome":"senha","valor":"..."}): nome, name, key, campo, id..., or two
+// words, what is named and the word that names it ("paramName", "nomeCampo").
 bool NomeDeCampo(std::string_view pChave);
 
 // Whether plain text mentions a secret ("senha: x") and so may hold one. One

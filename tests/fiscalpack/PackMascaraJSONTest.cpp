@@ -89,6 +89,29 @@ TEST(OcultaSegredos, JSONIsReadAsRFC8259HasItAndWrittenBackAsItCame) {
        R"({"obs":"***","uf":"SP"})"},
       {"a nested document that does not read", R"({"dados":"{senha:)" + S + R"(}","uf":"SP"})",
        std::nullopt, "JSON inválido na posição 2"},
+      {"pairs keyed paramName and paramValue",
+       R"({"params":[{"paramName":"senha","paramValue":")" + S +
+           R"("},{"paramName":"uf","paramValue":"SP"}]})",
+       R"({"params":[{"paramName":"senha","paramValue":"***"},{"paramName":"uf","paramValue":"SP"}]})"},
+      {"pairs keyed id and value",
+       R"([{"id":"password","value":")" + S +
+           R"("},{"id":"uf","value":"SP"},{"id":7,"value":"SP"}])",
+       R"([{"id":"password","value":"***"},{"id":"uf","value":"SP"},{"id":7,"value":"SP"}])"},
+      {"names that end in a secret word, and those that only look so",
+       R"({"userpass":")" + S + R"(","dbpass":")" + S + R"(","proxypass":")" + S +
+           R"(","pincode":")" + S + R"(","accessKey":")" + S + R"(","certBase64":")" + S +
+           R"(","bypass":"N","compass":"NE","passo":"2","chNFe":"NFe35","chaveAcesso":"35"})",
+       R"({"userpass":"***","dbpass":"***","proxypass":"***","pincode":"***","accessKey":"***",)"
+       R"("certBase64":"***","bypass":"N","compass":"NE","passo":"2","chNFe":"NFe35",)"
+       R"("chaveAcesso":"35"})"},
+      {"a decomposed name",
+       "{\"co\xCC\x81"
+       "digo_seguranc\xCC\xA7"
+       "a\":\"" +
+           S + "\"}",
+       "{\"co\xCC\x81"
+       "digo_seguranc\xCC\xA7"
+       "a\":\"***\"}"},
   };
   for (const TCaso& caso : casos) Confere(caso);
 }

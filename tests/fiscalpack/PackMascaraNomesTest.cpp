@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "fiscalpack/PackMascara.h"
 #include "fiscalpack/PackMascaraCasos.h"
 
@@ -91,6 +93,64 @@ TEST(NomeSecreto, NamesAreMatchedByTheirWordPartsNeverBySubstrings) {
       {"idCSC", true},
       {"CSRT", true},
       {"hashCSRT", true},
+      // One word that ends in a secret word; the ordinary words that end so
+      // are none.
+      {"userpass", true},
+      {"dbpass", true},
+      {"proxypass", true},
+      {"db_proxypass", true},
+      {"encompass", false},
+      {"gyrocompass", false},
+      {"overpass", false},
+      {"repass", false},
+      {"surpass", false},
+      {"trespass", false},
+      {"underpass", false},
+      {"passo", false},
+      {"pincode", true},
+      {"userPincode", true},
+      {"pincodes", false},
+      {"accessKey", true},
+      {"access_key", true},
+      {"accesskey", true},
+      {"userAccessKey", true},
+      {"access", false},
+      {"certBase64", true},
+      {"cert", true},
+      {"clientcert", true},
+      {"concert", false},
+      {"disconcert", false},
+      {"navicert", false},
+      {"certidao", false},
+      {"userpfx", true},
+      {"idjwt", true},
+      {"hotp", true},
+      {"basicauth", true},
+      {"oauth", true},
+      {"idcsc", true},
+      {"hashcsrt", true},
+      {"clientsecretkey", true},
+      {"sslprivkey", true},
+      {"minhachaveprivada", true},
+      // Names compared as Unicode writes them in any normal form: decomposed
+      // letters (a letter and its combining mark), full-width letters.
+      {"co\xCC\x81"
+       "digoSeguranc\xCC\xA7"
+       "a",
+       true},
+      {"Co\xCC\x81"
+       "digo_Seguranc\xCC\xA7"
+       "a",
+       true},
+      {"se\xCC\x81nha", true},
+      {"\xEF\xBD\x93\xEF\xBD\x85\xEF\xBD\x8E\xEF\xBD\x88\xEF\xBD\x81", true},
+      {"\xEF\xBC\xB3\xEF\xBC\xA5\xEF\xBC\xAE\xEF\xBC\xA8\xEF\xBC\xA1", true},
+      {"co\xCC\x81"
+       "digo",
+       false},
+      {"chaveAcesso\xCC\x81", false},
+      {"sen\xE2\x80\x8Bha", false},
+      {"sen\xC3ha", false},
       {"chNFe", false},
       {"chaveAcesso", false},
       {"chave", false},
@@ -125,6 +185,41 @@ TEST(NomeSecreto, NamesAreMatchedByTheirWordPartsNeverBySubstrings) {
       {"", false},
   };
   for (const auto& caso : casos) EXPECT_EQ(NomeSecreto(caso.nome), caso.secreto) << caso.nome;
+}
+
+TEST(NomeDeCampo, APairsNameFieldIsANameWordOrWhatIsNamedAndTheWordThatNamesIt) {
+  const struct {
+    const char* chave;
+    bool campo;
+  } casos[] = {
+      {"nome", true},
+      {"Name", true},
+      {"KEY", true},
+      {"id", true},
+      {"campo", true},
+      {"paramName", true},
+      {"param_name", true},
+      {"PARAM-NAME", true},
+      {"parameterName", true},
+      {"fieldName", true},
+      {"keyName", true},
+      {"fieldId", true},
+      {"nomeParametro", true},
+      {"nomeCampo", true},
+      {"chaveCampo", true},
+      {"paramValue", false},
+      {"value", false},
+      {"valor", false},
+      {"userName", false},
+      {"nomeFantasia", false},
+      {"chaveAcesso", false},
+      {"idLote", false},
+      {"nomeDoCampo", false},
+      {"paramNameX", false},
+      {"", false},
+  };
+  for (const auto& caso : casos)
+    EXPECT_EQ(mascara::NomeDeCampo(caso.chave), caso.campo) << caso.chave;
 }
 
 }  // namespace
