@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fiscalpack/PackMascaraFormulario.h"
 #include "fiscalpack/PackMascaraTexto.h"
 #include "platform/CodePage.h"
 
@@ -334,6 +335,56 @@ bool NomeSolto(std::string_view pTexto) {
                      [](char c) { return Classe(c) != TClasse::Outro || c == '_' || c == '-'; });
 }
 
+// Whether `pTexto` (blanks aside) is an Authorization header's value: a
+// scheme, a blank and its credentials (a token, or parameters "k=v").
+bool ValorDeAutorizacao(std::string_view pTexto) {
+  static constexpr std::string_view kEsquemas[] = {
+      "basic",       "bearer",        "digest", "negotiate", "ntlm",   "token",
+      "oauth",       "hoba",          "mutual", "vapid",     "apikey", "aws4-hmac-sha256",
+      "scram-sha-1", "scram-sha-256",
+  };
+  const std::string_view texto = SemBrancos(pTexto);
+  const size_t branco = texto.find_first_of(" \t");
+  if (branco == npos) return false;
+  const std::string esquema = platform::AsciiLowerCase(texto.substr(0, branco));
+  if (std::find(std::begin(kEsquemas), std::end(kEsquemas), esquema) == std::end(kEsquemas))
+    return false;
+  const std::string_view credencial = SemEspacos(texto.substr(branco));
+  return !credencial.empty() &&
+         (credencial.find_first_of(" \t\r\n") == npos || credencial.find('=') != npos);
+}
+
+// Whether `pTexto` holds a URL's user and password: a run without blanks in
+// which ":" comes before "@" ("https://admin:x@host", "admin:x@proxy:3128").
+bool CredencialDeURL(std::string_view pTexto) {
+  bool doisPontos = false;
+  for (const char c : pTexto) {
+    if (static_cast<unsigned char>(c) <= 0x20)
+      doisPontos = false;
+    else if (c == ':')
+      doisPontos = true;
+    else if (c == '@' && doisPontos)
+      return true;
+  }
+  return false;
+}
+
+bool Suspeito(std::string_view pTexto) {
+  return (!NomeSolto(pTexto) && TemPalavraSecreta(pTexto, true)) || CredencialDeURL(pTexto) ||
+         ValorDeAutorizacao(pTexto);
+}
+
+bool TemEscape(std::string_view pTexto) {
+  for (size_t i = pTexto.find('%'); i != npos; i = pTexto.find('%', i + 1))
+    if (i + 2 < pTexto.size() && ValorHex(pTexto[i + 1]) >= 0 && ValorHex(pTexto[i + 2]) >= 0)
+      return true;
+  return false;
+}
+
+// How many times text is read again with its percent escapes decoded: a form
+// escaped once more in a value that carries it, and once more again.
+constexpr int kLeiturasDeEscapes = 3;
+
 }  // namespace
 
 bool NomeDeCampo(std::string_view pChave) {
@@ -363,7 +414,13 @@ bool NomeDeCampo(std::string_view pChave) {
 }
 
 bool TextoSuspeito(std::string_view pTexto) {
-  return !NomeSolto(pTexto) && TemPalavraSecreta(pTexto, true);
+  if (Suspeito(pTexto)) return true;
+  std::string lido(pTexto);
+  for (int leitura = 0; leitura < kLeiturasDeEscapes && TemEscape(lido); ++leitura) {
+    lido = Decodificado(lido);
+    if (Suspeito(lido)) return true;
+  }
+  return false;
 }
 
 }  // namespace mascara

@@ -13,7 +13,9 @@ namespace marvex {
 // Whether a name names a secret. "senhaAtual", "client_secret", "X-Api-Key",
 // "chavePrivada", "cvv2", "userpass", "pincode", "accessKey" and "certBase64"
 // name secrets; "chaveAcesso", "chNFe", "dhAutorizacao", "NFeAutorizacao4",
-// "cAut", "authorizationCode", "passo" and "bypass" do not.
+// "cAut", "authorizationCode", "passo" and "bypass" do not. A name such as
+// "X-Authorization" is no secret by itself: its value is, when it is one
+// (TextoSuspeito).
 bool NomeSecreto(std::string_view pNome);
 
 namespace mascara {
@@ -23,8 +25,11 @@ namespace mascara {
 // words, what is named and the word that names it ("paramName", "nomeCampo").
 bool NomeDeCampo(std::string_view pChave);
 
-// Whether plain text mentions a secret ("senha: x") and so may hold one. One
-// bare name ("password" as a grant type, a pair's field name) does not.
+// Whether plain text may hold a secret: it mentions one ("senha: x"), holds a
+// URL's user and password ("https://admin:x@host", "admin:x@proxy"), or is an
+// Authorization header's value ("Basic dXNlcjp4", "Bearer x"); as it is
+// written, or with its percent escapes read (up to three times). One bare
+// name ("password" as a grant type, a pair's field name) does not.
 bool TextoSuspeito(std::string_view pTexto);
 
 }  // namespace mascara

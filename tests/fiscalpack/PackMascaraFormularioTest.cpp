@@ -51,6 +51,8 @@ TEST(OcultaSegredos, FormsShowTheirPairsWithSecretValuesAsStars) {
       {"a value of 8-bit text that is a document is read as Windows-1252",
        "d=%7B%22obs%22%3A%22a%E7%22%2C%22senha%22%3A%22" + S + "%22%7D",
        "d=%7B%22obs%22%3A%22a%C3%A7%22%2C%22senha%22%3A%22***%22%7D"},
+      {"a nested form that is no form, its percent escapes read first",
+       "d=a+b%3D%2573enha%253D" + S + "&uf=SP", "d=***&uf=SP"},
       {"a key that is no name is no form", "usuario u senha=" + S, std::nullopt,
        "formato não reconhecido"},
       {"a pair without =", "usuario&senha=" + S, std::nullopt, "formato não reconhecido"},

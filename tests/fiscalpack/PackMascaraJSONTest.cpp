@@ -112,6 +112,17 @@ TEST(OcultaSegredos, JSONIsReadAsRFC8259HasItAndWrittenBackAsItCame) {
        "{\"co\xCC\x81"
        "digo_seguranc\xCC\xA7"
        "a\":\"***\"}"},
+      {"an authorization value by its scheme; an authorization code stays",
+       R"({"X-Authorization":"Basic )" + S + R"(","authorizationHeader":"Bearer )" + S +
+           R"(","authorizationCode":"123456","dhAutorizacao":"2026-12-14T10:00:00-03:00",)"
+           R"("cAut":"A1","X-Request":"Basic"})",
+       R"({"X-Authorization":"***","authorizationHeader":"***","authorizationCode":"123456",)"
+       R"("dhAutorizacao":"2026-12-14T10:00:00-03:00","cAut":"A1","X-Request":"Basic"})"},
+      {"a URL with a user and password in a sentence is hidden whole",
+       R"({"obs":"enviar para https://admin:)" + S + R"(@hooks.local/x","uf":"SP"})",
+       R"({"obs":"***","uf":"SP"})"},
+      {"a carried form that is no form, its percent escapes read first",
+       R"({"d":"a b=%73enha%3D)" + S + R"(","uf":"SP"})", R"({"d":"***","uf":"SP"})"},
   };
   for (const TCaso& caso : casos) Confere(caso);
 }

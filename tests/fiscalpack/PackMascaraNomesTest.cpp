@@ -132,6 +132,10 @@ TEST(NomeSecreto, NamesAreMatchedByTheirWordPartsNeverBySubstrings) {
       {"clientsecretkey", true},
       {"sslprivkey", true},
       {"minhachaveprivada", true},
+      // The header's own name is a secret's whole; another name with an
+      // authorization part is decided by its value (TextoSuspeito).
+      {"X-Authorization", false},
+      {"authorizationHeader", false},
       // Names compared as Unicode writes them in any normal form: decomposed
       // letters (a letter and its combining mark), full-width letters.
       {"co\xCC\x81"
@@ -220,6 +224,66 @@ TEST(NomeDeCampo, APairsNameFieldIsANameWordOrWhatIsNamedAndTheWordThatNamesIt) 
   };
   for (const auto& caso : casos)
     EXPECT_EQ(mascara::NomeDeCampo(caso.chave), caso.campo) << caso.chave;
+}
+
+// `pTexto` percent-escaped `pVezes` times over: each "%" written "%25".
+std::string Escapado(std::string pTexto, int pVezes) {
+  for (int vez = 0; vez < pVezes; ++vez) {
+    std::string texto;
+    for (const char c : pTexto) {
+      if (c == '%')
+        texto += "%25";
+      else if (c == 's')
+        texto += "%73";
+      else if (c == '=')
+        texto += "%3D";
+      else
+        texto += c;
+    }
+    pTexto = std::move(texto);
+  }
+  return pTexto;
+}
+
+TEST(TextoSuspeito, TextThatMayHoldASecretIsToldFromTextThatCannot) {
+  const struct {
+    std::string texto;
+    bool suspeito;
+  } casos[] = {
+      {"a senha é x", true},
+      {"texto comum", false},
+      {"password", false},
+      // A URL's user and password, with or without a scheme, alone or in a
+      // sentence; an e-mail address or a URL without them is none.
+      {"https://admin:" + S + "@hooks.local/x", true},
+      {"webhook em https://admin:" + S + "@hooks.local/x hoje", true},
+      {"admin:" + S + "@proxy.local:3128", true},
+      {"http://u:" + S + "/x@h", true},
+      {"ana@empresa.com.br", false},
+      {"Contato: ana@empresa.com.br", false},
+      {"https://hooks.local/x?uf=SP", false},
+      {"http://h:8080/a", false},
+      // An Authorization header's value: a scheme and a credential.
+      {"Basic dXNlcjpTM2dy", true},
+      {"basic dXNlcjpTM2dy==", true},
+      {"  NTLM TlRMTVNTUAAB  ", true},
+      {"Negotiate YIIabc=", true},
+      {"Digest username=\"u\", response=\"6629fae4\"", true},
+      {"AWS4-HMAC-SHA256 Credential=AKIA/20261214", true},
+      {"Basic", false},
+      {"Basic ", false},
+      {"Basic plano de contas", false},
+      {"Basicamente x", false},
+      {"Mutuals 1", false},
+      // A form that is no form, its percent escapes read up to three times.
+      {"a b=" + Escapado("senha=x", 1), true},
+      {"a b=" + Escapado("senha=x", 3), true},
+      {"a b=" + Escapado("senha=x", 4), false},
+      {"https%3A%2F%2Fadmin%3Ax%40hooks.local", true},
+      {"100%25 pago", false},
+  };
+  for (const auto& caso : casos)
+    EXPECT_EQ(mascara::TextoSuspeito(caso.texto), caso.suspeito) << caso.texto;
 }
 
 }  // namespace
