@@ -5,6 +5,7 @@
 #include "fiscalpack/PackMascaraDocumento.h"
 #include "fiscalpack/PackMascaraNomes.h"
 #include "fiscalpack/PackMascaraTexto.h"
+#include "fiscalpack/PackMascaraURL.h"
 
 namespace marvex::mascara {
 namespace {
@@ -68,6 +69,11 @@ std::string Decodificado(std::string_view pTexto) {
 
 std::optional<TMascara> OcultaFormulario(std::string_view t, int pNivel, char pSeparador,
                                          bool pChavesSoltas, TMascarador& pMascarador) {
+  // A URL carried as a value (a webhook, a proxy) is no form, though its
+  // query is: it is masked as the request's URL is. A query itself (keys
+  // that stand alone) is read as the form it is.
+  if (pNivel > 0 && !pChavesSoltas && EhURL(t))
+    return TMascara::Mostrado(OcultaURL(t, pNivel, pMascarador));
   if (!pChavesSoltas && t.find('=') == npos) return std::nullopt;
   TTrocas trocas;
   TMascara falha = TMascara::Mostrado("");

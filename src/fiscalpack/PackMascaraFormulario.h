@@ -20,7 +20,8 @@ std::string Decodificado(std::string_view pTexto);
 // The form `pTexto`, its pairs split at `pSeparador`, met at level `pNivel`;
 // `pChavesSoltas`: a key may stand without "=" (a URL's query). Nothing when
 // it is no form (no "=", a key that is no name); withheld when a value it
-// carries is withheld.
+// carries is withheld. A text carried in a document (`pNivel` above 0) that
+// is one URL (EhURL) is masked as a URL (OcultaURL), its query read as a form.
 std::optional<TMascara> OcultaFormulario(std::string_view pTexto, int pNivel, char pSeparador,
                                          bool pChavesSoltas, TMascarador& pMascarador);
 

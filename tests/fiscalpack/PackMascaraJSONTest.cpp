@@ -118,6 +118,22 @@ TEST(OcultaSegredos, JSONIsReadAsRFC8259HasItAndWrittenBackAsItCame) {
            R"("cAut":"A1","X-Request":"Basic"})",
        R"({"X-Authorization":"***","authorizationHeader":"***","authorizationCode":"123456",)"
        R"("dhAutorizacao":"2026-12-14T10:00:00-03:00","cAut":"A1","X-Request":"Basic"})"},
+      // A URL carried as a value is masked as the request's URL is.
+      {"URLs with a user and password in values",
+       R"({"webhook":"https://admin:)" + S + R"(@hooks.local/x?uf=SP","proxy":"http://proxy:)" + S +
+           R"(@10.0.0.1:3128","proxySemEsquema":"admin:)" + S + R"(@proxy.local:3128"})",
+       R"({"webhook":"https://***@hooks.local/x?uf=SP","proxy":"http://***@10.0.0.1:3128",)"
+       R"("proxySemEsquema":"***@proxy.local:3128"})"},
+      {"a password holding / ? or # in a value",
+       R"({"a":"https://admin:)" + S + R"(/x@h/y","b":"https://admin:)" + S +
+           R"(?x@h","c":"https://admin:)" + S + R"(#x@h"})",
+       R"({"a":"https://***@h/y","b":"https://***@h","c":"https://***@h"})"},
+      {"a URL in a value with a secret in its query",
+       R"({"callback":"https://h/cb?token=)" + S + R"(&uf=SP#access_token=)" + S + R"("})",
+       R"({"callback":"https://h/cb?token=***&uf=SP#access_token=***"})"},
+      {"URLs and addresses without one stay",
+       R"({"site":"https://empresa.com.br/a@b?x=1","email":"ana@empresa.com.br","wsdl":"http://h/ws?wsdl"})",
+       R"({"site":"https://empresa.com.br/a@b?x=1","email":"ana@empresa.com.br","wsdl":"http://h/ws?wsdl"})"},
       {"a URL with a user and password in a sentence is hidden whole",
        R"({"obs":"enviar para https://admin:)" + S + R"(@hooks.local/x","uf":"SP"})",
        R"({"obs":"***","uf":"SP"})"},

@@ -36,9 +36,44 @@ TEST(OcultaSegredosURL, UserInformationAndSecretValuesBecomeStars) {
        "http://h/ws;jsessionid=***/x;senha=***;uf=SP?a=1"},
       {"http://h/?d=usuario%3Du%26senha%3DS3nh4", "http://h/?d=usuario%3Du%26senha%3D***"},
       {"http://h/?", "http://h/?"},
+      // A password holding "/", "?" or "#": libcurl reads no host and port
+      // before it, so all up to the last "@" is hidden.
+      {"http://admin:S3/nh4@h/x?uf=SP", "http://***@h/x?uf=SP"},
+      {"http://admin:S3?nh4@h/x", "http://***@h/x"},
+      {"http://admin:S3#nh4@h", "http://***@h"},
+      {"http://admin:S3/n@h4@h/x", "http://***@h/x"},
+      {"http://admin:S3/nh4@h/x?c=a@b", "http://***@b"},
+      {"admin:S3/nh4@h/x", "***@h/x"},
+      {"http://u:p@h@g/y", "http://***@g/y"},
+      {"http://:S3/nh4@h/x", "http://***@h/x"},
+      {"http://[::1:S3/nh4@h/x", "http://***@h/x"},
+      // A host and port as libcurl reads them keep an "@" of the path.
+      {"http://host:8080/a@b?x=1", "http://host:8080/a@b?x=1"},
+      {"http://host:/a@b", "http://host:/a@b"},
+      {"http://[::1]:8080/a@b", "http://[::1]:8080/a@b"},
+      {"http://[::1]/a@b", "http://[::1]/a@b"},
+      {"http://admin:S3/nh4", "http://admin:S3/nh4"},
+      // A value of the query that is a URL is masked as one.
+      {"http://h/x?callback=https%3A%2F%2Fadmin%3AS3nh4%40hooks.local%2Fx&uf=SP",
+       "http://h/x?callback=https%3A%2F%2F***%40hooks.local%2Fx&uf=SP"},
+      {"http://h/x?proxy=u:S3nh4@p:3128", "http://h/x?proxy=***%40p%3A3128"},
       {"", ""},
   };
   for (const auto& caso : casos) EXPECT_EQ(OcultaSegredosURL(caso.url), caso.oculta) << caso.url;
+}
+
+// A URL whose query carries a URL carrying a URL...: each is read one level
+// deeper, so that the chain ends hidden nine deep, whatever its length.
+TEST(OcultaSegredosURL, URLsCarriedInQueriesAreReadDownToTheNestingBound) {
+  std::string url;
+  for (int nivel = 0; nivel < 100000; ++nivel) url += "http://h/?a=";
+  url += "https://u:" + S + "@h/";
+  const std::string oculta = OcultaSegredosURL(url);
+  EXPECT_FALSE(testing::Mostra(oculta, testing::kSegredo));
+  EXPECT_TRUE(oculta.starts_with("http://h/?a=http%3A%2F%2Fh%2F%3Fa%3D")) << oculta.substr(0, 80);
+  EXPECT_TRUE(oculta.ends_with("3D***")) << oculta.substr(oculta.size() - 80);
+  const std::string corpo = R"({"url":")" + url + R"("})";
+  EXPECT_FALSE(testing::Mostra(OcultaSegredosDocumento(corpo, "").Texto, testing::kSegredo));
 }
 
 }  // namespace
