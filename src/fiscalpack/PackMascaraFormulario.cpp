@@ -52,18 +52,23 @@ bool ChaveSensata(std::string_view pChave) {
 
 }  // namespace
 
-std::string Decodificado(std::string_view pTexto) {
-  std::string texto;
-  texto.reserve(pTexto.size());
-  for (size_t i = 0; i < pTexto.size(); ++i) {
+void DecodificaNoLugar(std::string& pTexto) {
+  size_t escrito = 0;
+  for (size_t i = 0; i < pTexto.size(); ++i, ++escrito) {
     if (pTexto[i] == '%' && i + 2 < pTexto.size() && ValorHex(pTexto[i + 1]) >= 0 &&
         ValorHex(pTexto[i + 2]) >= 0) {
-      texto += static_cast<char>(ValorHex(pTexto[i + 1]) * 16 + ValorHex(pTexto[i + 2]));
+      pTexto[escrito] = static_cast<char>(ValorHex(pTexto[i + 1]) * 16 + ValorHex(pTexto[i + 2]));
       i += 2;
     } else {
-      texto += pTexto[i] == '+' ? ' ' : pTexto[i];
+      pTexto[escrito] = pTexto[i] == '+' ? ' ' : pTexto[i];
     }
   }
+  pTexto.resize(escrito);
+}
+
+std::string Decodificado(std::string_view pTexto) {
+  std::string texto(pTexto);
+  DecodificaNoLugar(texto);
   return texto;
 }
 

@@ -16,6 +16,8 @@ class TMascarador;
 
 // A form's key or value, its percent escapes and "+" decoded.
 std::string Decodificado(std::string_view pTexto);
+// The same, in the text itself, which only shrinks: no second copy.
+void DecodificaNoLugar(std::string& pTexto);
 
 // The form `pTexto`, its pairs split at `pSeparador`, met at level `pNivel`;
 // `pChavesSoltas`: a key may stand without "=" (a URL's query). Nothing when

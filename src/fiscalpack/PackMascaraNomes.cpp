@@ -344,8 +344,10 @@ bool ValorDeAutorizacao(std::string_view pTexto) {
       "scram-sha-1", "scram-sha-256",
   };
   const std::string_view texto = SemBrancos(pTexto);
+  // No scheme is longer than 16 letters: a longer first word is none, and is
+  // never copied.
   const size_t branco = texto.find_first_of(" \t");
-  if (branco == npos) return false;
+  if (branco == npos || branco > 16) return false;
   const std::string esquema = platform::AsciiLowerCase(texto.substr(0, branco));
   if (std::find(std::begin(kEsquemas), std::end(kEsquemas), esquema) == std::end(kEsquemas))
     return false;
@@ -415,10 +417,12 @@ bool NomeDeCampo(std::string_view pChave) {
 
 bool TextoSuspeito(std::string_view pTexto) {
   if (Suspeito(pTexto)) return true;
+  if (!TemEscape(pTexto)) return false;
   std::string lido(pTexto);
-  for (int leitura = 0; leitura < kLeiturasDeEscapes && TemEscape(lido); ++leitura) {
-    lido = Decodificado(lido);
+  for (int leitura = 0; leitura < kLeiturasDeEscapes; ++leitura) {
+    DecodificaNoLugar(lido);
     if (Suspeito(lido)) return true;
+    if (!TemEscape(lido)) return false;
   }
   return false;
 }
