@@ -191,6 +191,34 @@ TEST(NomeSecreto, NamesAreMatchedByTheirWordPartsNeverBySubstrings) {
   for (const auto& caso : casos) EXPECT_EQ(NomeSecreto(caso.nome), caso.secreto) << caso.nome;
 }
 
+// A combining mark at each end of each range of them, and the characters
+// just outside, which are no mark.
+TEST(NomeSecreto, EveryCombiningMarkIsReadAsPartOfItsLetter) {
+  const auto utf8 = [](char32_t c) {
+    std::string texto;
+    if (c < 0x800) {
+      texto += static_cast<char>(0xC0 | (c >> 6));
+    } else {
+      texto += static_cast<char>(0xE0 | (c >> 12));
+      texto += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    }
+    texto += static_cast<char>(0x80 | (c & 0x3F));
+    return texto;
+  };
+  const struct {
+    char32_t marca;
+    bool combinante;
+  } casos[] = {
+      {0x300, true},   {0x36F, true},   {0x1AB0, true},  {0x1AFF, true},  {0x1DC0, true},
+      {0x1DFF, true},  {0x20D0, true},  {0x20FF, true},  {0xFE20, true},  {0xFE2F, true},
+      {0x2FF, false},  {0x370, false},  {0x1AAF, false}, {0x1B00, false}, {0x1DBF, false},
+      {0x1E00, false}, {0x20CF, false}, {0x2100, false}, {0xFE1F, false}, {0xFE30, false},
+  };
+  for (const auto& caso : casos)
+    EXPECT_EQ(NomeSecreto("se" + utf8(caso.marca) + "nha"), caso.combinante)
+        << std::hex << static_cast<unsigned>(caso.marca);
+}
+
 TEST(NomeDeCampo, APairsNameFieldIsANameWordOrWhatIsNamedAndTheWordThatNamesIt) {
   const struct {
     const char* chave;
@@ -259,6 +287,7 @@ TEST(TextoSuspeito, TextThatMayHoldASecretIsToldFromTextThatCannot) {
       {"webhook em https://admin:" + S + "@hooks.local/x hoje", true},
       {"admin:" + S + "@proxy.local:3128", true},
       {"http://u:" + S + "/x@h", true},
+      {"admin:pa!ss@proxy.local", true},
       {"ana@empresa.com.br", false},
       {"Contato: ana@empresa.com.br", false},
       {"https://hooks.local/x?uf=SP", false},
@@ -269,7 +298,8 @@ TEST(TextoSuspeito, TextThatMayHoldASecretIsToldFromTextThatCannot) {
       {"  NTLM TlRMTVNTUAAB  ", true},
       {"Negotiate YIIabc=", true},
       {"Digest username=\"u\", response=\"6629fae4\"", true},
-      {"AWS4-HMAC-SHA256 Credential=AKIA/20261214", true},
+      {"AWS4-HMAC-SHA256 Signature=fe5f80f7", true},
+      {"AWS4-HMAC-SHA2567 Signature=fe5f80f7", false},
       {"Basic", false},
       {"Basic ", false},
       {"Basic plano de contas", false},
@@ -281,6 +311,8 @@ TEST(TextoSuspeito, TextThatMayHoldASecretIsToldFromTextThatCannot) {
       {"a b=" + Escapado("senha=x", 4), false},
       {"https%3A%2F%2Fadmin%3Ax%40hooks.local", true},
       {"100%25 pago", false},
+      {"admin:x%40proxy", true},
+      {"Basic%09dXNlcjpw", true},
   };
   for (const auto& caso : casos)
     EXPECT_EQ(mascara::TextoSuspeito(caso.texto), caso.suspeito) << caso.texto;
