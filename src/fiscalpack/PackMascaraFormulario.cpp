@@ -77,8 +77,11 @@ std::optional<TMascara> OcultaFormulario(std::string_view t, int pNivel, char pS
   // A URL carried as a value (a webhook, a proxy) is no form, though its
   // query is: it is masked as the request's URL is. A query itself (keys
   // that stand alone) is read as the form it is.
-  if (pNivel > 0 && !pChavesSoltas && EhURL(t))
-    return TMascara::Mostrado(OcultaURL(t, pNivel, pMascarador));
+  if (pNivel > 0 && !pChavesSoltas && EhURL(t)) {
+    std::optional<std::string> url = OcultaURLCarregada(t, pNivel, pMascarador);
+    if (!url) return std::nullopt;  // plain text that mentions a secret: hidden whole
+    return TMascara::Mostrado(*std::move(url));
+  }
   if (!pChavesSoltas && t.find('=') == npos) return std::nullopt;
   TTrocas trocas;
   TMascara falha = TMascara::Mostrado("");

@@ -57,19 +57,62 @@ size_t InicioDaAutoridade(std::string_view pURL) {
 }
 
 // Whether an authority without "@" reads as libcurl reads a host and port: a
-// name or an [IPv6 address], then nothing, ":" or ":" and digits.
+// name (letters, digits, "-._~%", or UTF-8 for a name to be converted) or an
+// [IPv6 address], then nothing, ":" or ":" and digits.
 bool HostEPorta(std::string_view pAutoridade) {
   size_t fimHost = std::min(pAutoridade.find(':'), pAutoridade.size());
   if (pAutoridade.starts_with('[')) {
     fimHost = pAutoridade.find(']');
     if (fimHost == npos) return false;
     ++fimHost;
+  } else if (!std::all_of(
+                 pAutoridade.begin(), pAutoridade.begin() + static_cast<long>(fimHost), [](char c) {
+                   return Classe(c) != TClasse::Outro || static_cast<unsigned char>(c) >= 0x80 ||
+                          std::string_view("-._~%").find(c) != npos;
+                 })) {
+    return false;
   }
   if (fimHost == 0) return false;
   const std::string_view porta = pAutoridade.substr(fimHost);
   return porta.empty() ||
          (porta[0] == ':' && std::all_of(porta.begin() + 1, porta.end(),
                                          [](char c) { return Classe(c) == TClasse::Digito; }));
+}
+
+// The URL masked; nothing when `pCaminhoLimpo` and its host or path mention
+// a secret (TextoSuspeito), for the caller to hide it whole.
+std::optional<std::string> Mascarada(std::string_view pURL, int pNivel, TMascarador& pMascarador,
+                                     bool pCaminhoLimpo) {
+  const size_t autoridade = InicioDaAutoridade(pURL);
+  size_t fimAutoridade = std::min(pURL.find_first_of("/?#", autoridade), pURL.size());
+  std::string_view usuarioEHost = pURL.substr(autoridade, fimAutoridade - autoridade);
+  size_t arroba = usuarioEHost.rfind('@');
+  // A password that holds "/", "?" or "#" ends the authority as libcurl reads
+  // it before its "@": that authority is then no host and port.
+  if (arroba == npos && !HostEPorta(usuarioEHost) && pURL.find('@', fimAutoridade) != npos) {
+    const size_t ultima = pURL.rfind('@');
+    fimAutoridade = std::min(pURL.find_first_of("/?#", ultima), pURL.size());
+    usuarioEHost = pURL.substr(autoridade, fimAutoridade - autoridade);
+    arroba = ultima - autoridade;
+  }
+  size_t fimCaminho = std::min(pURL.find_first_of("?#", fimAutoridade), pURL.size());
+  const size_t host = arroba == npos ? autoridade : autoridade + arroba + 1;
+  if (pCaminhoLimpo && TextoSuspeito(pURL.substr(host, fimCaminho - host))) return std::nullopt;
+  std::string url(pURL.substr(0, autoridade));
+  if (arroba != npos)
+    url += std::string(kOculto) + std::string(usuarioEHost.substr(arroba));
+  else
+    url += usuarioEHost;
+  url += CaminhoSemSegredos(pURL.substr(fimAutoridade, fimCaminho - fimAutoridade));
+  if (fimCaminho < pURL.size() && pURL[fimCaminho] == '?') {
+    const size_t fragmento = std::min(pURL.find('#', fimCaminho), pURL.size());
+    url += '?' + ConsultaSemSegredos(pURL.substr(fimCaminho + 1, fragmento - fimCaminho - 1),
+                                     pNivel, pMascarador);
+    fimCaminho = fragmento;
+  }
+  if (fimCaminho < pURL.size())
+    url += '#' + ConsultaSemSegredos(pURL.substr(fimCaminho + 1), pNivel, pMascarador);
+  return url;
 }
 
 }  // namespace
@@ -87,42 +130,16 @@ bool EhURL(std::string_view pTexto) {
          autoridade.substr(0, doisPontos).find_first_of("=&;") == npos;
 }
 
-std::string OcultaURL(std::string_view pURL, int pNivel, TMascarador& pMascarador) {
-  const size_t autoridade = InicioDaAutoridade(pURL);
-  size_t fimAutoridade = std::min(pURL.find_first_of("/?#", autoridade), pURL.size());
-  std::string_view usuarioEHost = pURL.substr(autoridade, fimAutoridade - autoridade);
-  size_t arroba = usuarioEHost.rfind('@');
-  // A password that holds "/", "?" or "#" ends the authority as libcurl reads
-  // it before its "@": that authority is then no host and port.
-  if (arroba == npos && !HostEPorta(usuarioEHost) && pURL.find('@', fimAutoridade) != npos) {
-    const size_t ultima = pURL.rfind('@');
-    fimAutoridade = std::min(pURL.find_first_of("/?#", ultima), pURL.size());
-    usuarioEHost = pURL.substr(autoridade, fimAutoridade - autoridade);
-    arroba = ultima - autoridade;
-  }
-  std::string url(pURL.substr(0, autoridade));
-  if (arroba != npos)
-    url += std::string(kOculto) + std::string(usuarioEHost.substr(arroba));
-  else
-    url += usuarioEHost;
-  size_t fimCaminho = std::min(pURL.find_first_of("?#", fimAutoridade), pURL.size());
-  url += CaminhoSemSegredos(pURL.substr(fimAutoridade, fimCaminho - fimAutoridade));
-  if (fimCaminho < pURL.size() && pURL[fimCaminho] == '?') {
-    const size_t fragmento = std::min(pURL.find('#', fimCaminho), pURL.size());
-    url += '?' + ConsultaSemSegredos(pURL.substr(fimCaminho + 1, fragmento - fimCaminho - 1),
-                                     pNivel, pMascarador);
-    fimCaminho = fragmento;
-  }
-  if (fimCaminho < pURL.size())
-    url += '#' + ConsultaSemSegredos(pURL.substr(fimCaminho + 1), pNivel, pMascarador);
-  return url;
+std::optional<std::string> OcultaURLCarregada(std::string_view pURL, int pNivel,
+                                              TMascarador& pMascarador) {
+  return Mascarada(pURL, pNivel, pMascarador, true);
 }
 
 }  // namespace mascara
 
 std::string OcultaSegredosURL(std::string_view pURL) {
   mascara::TMascarador mascarador(pURL.size());
-  return mascara::OcultaURL(pURL, 0, mascarador);
+  return *mascara::Mascarada(pURL, 0, mascarador, false);
 }
 
 }  // namespace marvex

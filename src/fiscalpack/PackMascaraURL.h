@@ -3,6 +3,7 @@
 // that a document carries as a value of its own (a webhook, a proxy, a
 // callback in a query), masked alike.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,10 +27,13 @@ class TMascarador;
 // and password before a host ("admin:x@proxy:3128").
 bool EhURL(std::string_view pTexto);
 
-// The URL `pURL` masked as OcultaSegredosURL does, met at level `pNivel`: the
-// values of its query and fragment are read by `pMascarador` as any value a
-// document carries at that level.
-std::string OcultaURL(std::string_view pURL, int pNivel, TMascarador& pMascarador);
+// The URL `pURL`, carried in a document at level `pNivel`, masked as
+// OcultaSegredosURL does, the values of its query and fragment read by
+// `pMascarador` as any value a document carries at that level. Nothing when
+// its host or path mention a secret ("https://h/token/x"): it is then plain
+// text that mentions one, for the caller to hide whole.
+std::optional<std::string> OcultaURLCarregada(std::string_view pURL, int pNivel,
+                                              TMascarador& pMascarador);
 
 }  // namespace mascara
 }  // namespace marvex

@@ -134,6 +134,16 @@ TEST(OcultaSegredos, JSONIsReadAsRFC8259HasItAndWrittenBackAsItCame) {
       {"URLs and addresses without one stay",
        R"({"site":"https://empresa.com.br/a@b?x=1","email":"ana@empresa.com.br","wsdl":"http://h/ws?wsdl"})",
        R"({"site":"https://empresa.com.br/a@b?x=1","email":"ana@empresa.com.br","wsdl":"http://h/ws?wsdl"})"},
+      {"what is no URL alone: a blank or DEL in it; a user with = before it",
+       R"({"a":"https://admin:)" + S + R"(@h/x y","b":"https://admin:)" + S +
+           "@h/x\x7Fy\",\"c\":\"=u:" + S + R"(@h","d":"https://admin:)" + S + R"(@h/x!y"})",
+       "{\"a\":\"***\",\"b\":\"***\",\"c\":\"***\",\"d\":\"https://***@h/x!y\"}"},
+      {"a user and password with no user", R"({"proxy":":)" + S + R"(@proxy.local:3128"})",
+       R"({"proxy":"***@proxy.local:3128"})"},
+      {"a URL whose host or path mentions a secret is hidden whole",
+       R"({"a":"https://h/token/)" + S + R"(","b":"https://admin:)" + S +
+           R"(@h/senha/x","c":"https://h/ws;jsessionid=)" + S + R"(","d":"https://auth.h/x"})",
+       R"({"a":"***","b":"***","c":"***","d":"***"})"},
       {"a URL with a user and password in a sentence is hidden whole",
        R"({"obs":"enviar para https://admin:)" + S + R"(@hooks.local/x","uf":"SP"})",
        R"({"obs":"***","uf":"SP"})"},
