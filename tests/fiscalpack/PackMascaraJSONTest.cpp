@@ -142,8 +142,11 @@ TEST(OcultaSegredos, JSONIsReadAsRFC8259HasItAndWrittenBackAsItCame) {
        R"({"proxy":"***@proxy.local:3128"})"},
       {"a URL whose host or path mentions a secret is hidden whole",
        R"({"a":"https://h/token/)" + S + R"(","b":"https://admin:)" + S +
-           R"(@h/senha/x","c":"https://h/ws;jsessionid=)" + S + R"(","d":"https://auth.h/x"})",
-       R"({"a":"***","b":"***","c":"***","d":"***"})"},
+           R"(@h/senha/x","c":"https://h/ws;jsessionid=)" + S +
+           R"(","d":"https://auth.h/x",)"
+           R"("e":"https://admin:)" +
+           S + R"(@token.h/x"})",
+       R"({"a":"***","b":"***","c":"***","d":"***","e":"***"})"},
       {"a URL with a user and password in a sentence is hidden whole",
        R"({"obs":"enviar para https://admin:)" + S + R"(@hooks.local/x","uf":"SP"})",
        R"({"obs":"***","uf":"SP"})"},

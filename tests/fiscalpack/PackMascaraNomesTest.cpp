@@ -312,6 +312,7 @@ TEST(TextoSuspeito, TextThatMayHoldASecretIsToldFromTextThatCannot) {
       {"https%3A%2F%2Fadmin%3Ax%40hooks.local", true},
       {"100%25 pago", false},
       {"admin:x%40proxy", true},
+      {"admin:x%%40proxy", true},
       {"Basic%09dXNlcjpw", true},
   };
   for (const auto& caso : casos)

@@ -54,6 +54,8 @@ TEST(OcultaSegredosURL, UserInformationAndSecretValuesBecomeStars) {
       {"http://:123/x@h/y", "http://***@h/y"},
       {"+a:/u:S3nh4@h", "***@h"},
       {"http://h!x:1/a@b", "http://***@b"},
+      {"http://a\x7F:1/x@h", "http://***@h"},
+      {"http://a\xC2\x80/x@h", "http://a\xC2\x80/x@h"},
       // A scheme of one letter, or with "+", "-" or ".".
       {"x://u:S3nh4@h", "x://***@h"},
       {"svn+ssh://u:S3nh4@h/x", "svn+ssh://***@h/x"},
