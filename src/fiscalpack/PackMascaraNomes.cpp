@@ -167,24 +167,16 @@ class TDetector {
 
   void Parte(std::string_view pParte) {
     ++FPartes;
-    if (FPartes <= 2) FInicio[FPartes - 1] = pParte;
+    // A name of one or two parts may be a word matched only whole: decided
+    // here, while the parts are there, and never copied.
+    if (!FTexto && FPartes <= 2) FInteiro = Inteiro(FPartes == 2 ? FAnterior : "", pParte);
     // No word of the table is one letter long or starts with a digit.
     if (!FAchou && pParte.size() >= 2 && Classe(pParte[0]) != TClasse::Digito)
       FAchou = Casa(pParte);
     FAnterior = pParte;
   }
 
-  bool Achou() const {
-    if (FAchou || FTexto) return FAchou;
-    for (const TPalavraSecreta& palavra : kPalavrasSecretas) {
-      if (!(palavra.Modo & kInteiro)) continue;
-      if (palavra.Segunda.empty()
-              ? FPartes == 1 && FInicio[0] == palavra.Primeira
-              : FPartes == 2 && FInicio[0] == palavra.Primeira && FInicio[1] == palavra.Segunda)
-        return true;
-    }
-    return false;
-  }
+  bool Achou() const { return FAchou || (!FTexto && FPartes <= 2 && FInteiro); }
 
  private:
   // The words that may match a part, by its first letter (the part equal to
@@ -203,6 +195,17 @@ class TDetector {
       }
     }
   };
+
+  // Whether `pAntes` (empty for the first part) and `p` are a word of the
+  // table matched only whole.
+  static bool Inteiro(std::string_view pAntes, std::string_view p) {
+    for (const TPalavraSecreta& palavra : kPalavrasSecretas)
+      if ((palavra.Modo & kInteiro) &&
+          (palavra.Segunda.empty() ? pAntes.empty() && p == palavra.Primeira
+                                   : pAntes == palavra.Primeira && p == palavra.Segunda))
+        return true;
+    return false;
+  }
 
   bool Casa(std::string_view p) const {
     static const TIndice kIndice;
@@ -231,8 +234,8 @@ class TDetector {
   bool FTexto;
   bool FAchou = false;
   size_t FPartes = 0;
+  bool FInteiro = false;
   std::string_view FAnterior;
-  std::string FInicio[2];  // copies: Achou may come after the parts are gone
 };
 
 // The code point of the well-formed UTF-8 character of `n` bytes at `i`.
@@ -250,40 +253,51 @@ bool Combinante(char32_t c) {
          (c >= 0xFE20 && c <= 0xFE2F);
 }
 
-// The text in ASCII as names are compared, the same for each way Unicode
-// writes a name: a decomposed letter loses its marks as a composed one does
-// its accent, a full-width letter or digit is its ASCII one ("ｓｅｎｈａ");
-// any other character, or a byte that is none, is "?", which splits words.
-std::string EmAscii(std::string_view t) {
-  std::string texto;
-  texto.reserve(t.size());
+// The text reduced in place to ASCII as names are compared, the same for
+// each way Unicode writes a name: a decomposed letter loses its marks as a
+// composed one does its accent, a full-width letter or digit is its ASCII one
+// ("ｓｅｎｈａ"); any other character, or a byte that is none, is "?", which
+// splits words. No character grows, so no second copy is made.
+void EmAsciiNoLugar(std::string& t) {
+  size_t escrito = 0;
   for (size_t i = 0; i < t.size();) {
     const size_t n = platform::Utf8CharSize(t, i);
     if (n <= 1) {  // ASCII, or a byte that is no character: "?"
-      texto += n == 1 ? t[i] : '?';
+      t[escrito++] = n == 1 ? t[i] : '?';
       ++i;
       continue;
     }
     const char32_t c = CodigoEm(t, i, n);
     if (c >= 0xFF01 && c <= 0xFF5E)
-      texto += static_cast<char>(c - 0xFEE0);
+      t[escrito++] = static_cast<char>(c - 0xFEE0);
     else if (!Combinante(c))
-      texto.append(t.substr(i, n));
+      t[escrito++] = platform::Utf8ToAscii(std::string_view(t).substr(i, n))[0];
     i += n;
   }
-  return platform::Utf8ToAscii(texto);
+  t.resize(escrito);
+}
+
+bool Ascii(std::string_view t) {
+  return std::all_of(t.begin(), t.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // Hands the word parts of `pTexto`, in lower case, to `pParte` until it
 // answers true: split at anything but letters and digits, between a
 // lower-case and an upper-case letter, before the last capital of an acronym
 // ("XMLSenha") and between letters and digits. Accented letters count as
-// their base letter (EmAscii).
+// their base letter (EmAsciiNoLugar). It holds two copies of the text at
+// most, one when the text is ASCII.
 template <class F>
 void PartesDe(std::string_view pTexto, F&& pParte) {
-  const bool ascii = std::all_of(pTexto.begin(), pTexto.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  const std::string letras = ascii ? std::string(pTexto) : EmAscii(pTexto);
+  // The text itself when it is ASCII; else one copy reduced to ASCII.
+  std::string reduzido;
+  std::string_view letras = pTexto;
+  if (!Ascii(pTexto)) {
+    reduzido = pTexto;
+    EmAsciiNoLugar(reduzido);
+    letras = reduzido;
+  }
   const std::string minusculas = platform::AsciiLowerCase(letras);
   const std::string_view partes = minusculas;
   size_t inicio = npos;
@@ -418,9 +432,12 @@ bool NomeDeCampo(std::string_view pChave) {
 bool TextoSuspeito(std::string_view pTexto) {
   if (Suspeito(pTexto)) return true;
   if (!TemEscape(pTexto)) return false;
+  // One copy, decoded and reduced to ASCII in place, so that the matcher
+  // then holds two copies of the text at most, as it does of any text.
   std::string lido(pTexto);
   for (int leitura = 0; leitura < kLeiturasDeEscapes; ++leitura) {
     DecodificaNoLugar(lido);
+    EmAsciiNoLugar(lido);
     if (Suspeito(lido)) return true;
     if (!TemEscape(lido)) return false;
   }
