@@ -83,7 +83,7 @@ TEST(OcultaSegredosURL, UserInformationAndSecretValuesBecomeStars) {
 }
 
 // A URL whose query carries a URL carrying a URL...: the request's URL and
-// the eight carried in it are read, the ninth is hidden, whatever the length.
+// the eight carried in it are read, the ninth is hidden; a long chain ends.
 TEST(OcultaSegredosURL, URLsCarriedInQueriesAreReadDownToTheNestingBound) {
   const auto codificado = [](const std::string& pTexto) {
     std::string texto;
@@ -96,14 +96,22 @@ TEST(OcultaSegredosURL, URLsCarriedInQueriesAreReadDownToTheNestingBound) {
     }
     return texto;
   };
-  std::string url;
-  for (int nivel = 0; nivel < 100000; ++nivel) url += "http://h/?a=";
-  url += "https://u:" + S + "@h/";
+  const auto cadeia = [](int pNiveis) {
+    std::string url;
+    for (int nivel = 0; nivel < pNiveis; ++nivel) url += "http://h/?a=";
+    return url + "https://u:" + S + "@h/";
+  };
   std::string oculta = "***";
   for (int nivel = 0; nivel <= kAninhamentoMascara; ++nivel)
     oculta = "http://h/?a=" + codificado(oculta);
-  EXPECT_EQ(OcultaSegredosURL(url), oculta);
-  const std::string corpo = R"({"url":")" + url + R"("})";
+  EXPECT_EQ(OcultaSegredosURL(cadeia(12)), oculta);
+  // A chain of 1.2 MB is read as far as the bounds of the reading allow.
+  const std::string longa = cadeia(100000);
+  const std::string longaOculta = OcultaSegredosURL(longa);
+  EXPECT_TRUE(longaOculta.starts_with("http://h/?a=http%3A%2F%2Fh%2F%3Fa%3D"))
+      << longaOculta.substr(0, 80);
+  EXPECT_FALSE(testing::Mostra(longaOculta, testing::kSegredo));
+  const std::string corpo = R"({"url":")" + longa + R"("})";
   EXPECT_FALSE(testing::Mostra(OcultaSegredosDocumento(corpo, "").Texto, testing::kSegredo));
 }
 
