@@ -84,6 +84,7 @@ TEST(NomeSecreto, NamesAreMatchedByTheirWordPartsNeverBySubstrings) {
       {"securityCode", true},
       {"Authorization", true},
       {"Proxy-Authorization", true},
+      {"Proxy-Authorization-Info", false},
       {"auth", true},
       {"bearer", true},
       {"credencial", true},
