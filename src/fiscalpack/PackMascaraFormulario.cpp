@@ -5,6 +5,7 @@
 #include "fiscalpack/PackMascaraDocumento.h"
 #include "fiscalpack/PackMascaraNomes.h"
 #include "fiscalpack/PackMascaraTexto.h"
+#include "fiscalpack/PackMascaraURL.h"
 
 namespace marvex::mascara {
 namespace {
@@ -51,23 +52,36 @@ bool ChaveSensata(std::string_view pChave) {
 
 }  // namespace
 
-std::string Decodificado(std::string_view pTexto) {
-  std::string texto;
-  texto.reserve(pTexto.size());
-  for (size_t i = 0; i < pTexto.size(); ++i) {
+void DecodificaNoLugar(std::string& pTexto) {
+  size_t escrito = 0;
+  for (size_t i = 0; i < pTexto.size(); ++i, ++escrito) {
     if (pTexto[i] == '%' && i + 2 < pTexto.size() && ValorHex(pTexto[i + 1]) >= 0 &&
         ValorHex(pTexto[i + 2]) >= 0) {
-      texto += static_cast<char>(ValorHex(pTexto[i + 1]) * 16 + ValorHex(pTexto[i + 2]));
+      pTexto[escrito] = static_cast<char>(ValorHex(pTexto[i + 1]) * 16 + ValorHex(pTexto[i + 2]));
       i += 2;
     } else {
-      texto += pTexto[i] == '+' ? ' ' : pTexto[i];
+      pTexto[escrito] = pTexto[i] == '+' ? ' ' : pTexto[i];
     }
   }
+  pTexto.resize(escrito);
+}
+
+std::string Decodificado(std::string_view pTexto) {
+  std::string texto(pTexto);
+  DecodificaNoLugar(texto);
   return texto;
 }
 
 std::optional<TMascara> OcultaFormulario(std::string_view t, int pNivel, char pSeparador,
                                          bool pChavesSoltas, TMascarador& pMascarador) {
+  // A URL carried as a value (a webhook, a proxy) is no form, though its
+  // query is: it is masked as the request's URL is. A query itself (keys
+  // that stand alone) is read as the form it is.
+  if (pNivel > 0 && !pChavesSoltas && EhURL(t)) {
+    std::optional<std::string> url = OcultaURLCarregada(t, pNivel, pMascarador);
+    if (!url) return std::nullopt;  // plain text that mentions a secret: hidden whole
+    return TMascara::Mostrado(*std::move(url));
+  }
   if (!pChavesSoltas && t.find('=') == npos) return std::nullopt;
   TTrocas trocas;
   TMascara falha = TMascara::Mostrado("");

@@ -3,8 +3,9 @@
 // comments, no unquoted or single-quoted keys, nothing after the value), up to
 // kProfundidadeJSON levels deep, in one pass. The value of a secret key, and
 // every other value of an object one of whose name-like members (nome, name,
-// key...) holds a secret name, becomes "***"; a string that is no secret goes
-// through the carried-text rule (TMascarador::Valor).
+// key, id, paramName...: NomeDeCampo) holds a secret name, becomes "***"; a
+// string that is no secret goes through the carried-text rule
+// (TMascarador::Valor).
 
 #include <string_view>
 

@@ -89,6 +89,69 @@ TEST(OcultaSegredos, JSONIsReadAsRFC8259HasItAndWrittenBackAsItCame) {
        R"({"obs":"***","uf":"SP"})"},
       {"a nested document that does not read", R"({"dados":"{senha:)" + S + R"(}","uf":"SP"})",
        std::nullopt, "JSON inválido na posição 2"},
+      {"pairs keyed paramName and paramValue",
+       R"({"params":[{"paramName":"senha","paramValue":")" + S +
+           R"("},{"paramName":"uf","paramValue":"SP"}]})",
+       R"({"params":[{"paramName":"senha","paramValue":"***"},{"paramName":"uf","paramValue":"SP"}]})"},
+      {"pairs keyed id and value",
+       R"([{"id":"password","value":")" + S +
+           R"("},{"id":"uf","value":"SP"},{"id":7,"value":"SP"}])",
+       R"([{"id":"password","value":"***"},{"id":"uf","value":"SP"},{"id":7,"value":"SP"}])"},
+      {"names that end in a secret word, and those that only look so",
+       R"({"userpass":")" + S + R"(","dbpass":")" + S + R"(","proxypass":")" + S +
+           R"(","pincode":")" + S + R"(","accessKey":")" + S + R"(","certBase64":")" + S +
+           R"(","bypass":"N","compass":"NE","passo":"2","chNFe":"NFe35","chaveAcesso":"35"})",
+       R"({"userpass":"***","dbpass":"***","proxypass":"***","pincode":"***","accessKey":"***",)"
+       R"("certBase64":"***","bypass":"N","compass":"NE","passo":"2","chNFe":"NFe35",)"
+       R"("chaveAcesso":"35"})"},
+      {"a decomposed name",
+       "{\"co\xCC\x81"
+       "digo_seguranc\xCC\xA7"
+       "a\":\"" +
+           S + "\"}",
+       "{\"co\xCC\x81"
+       "digo_seguranc\xCC\xA7"
+       "a\":\"***\"}"},
+      {"an authorization value by its scheme; an authorization code stays",
+       R"({"X-Authorization":"Basic )" + S + R"(","authorizationHeader":"Bearer )" + S +
+           R"(","authorizationCode":"123456","dhAutorizacao":"2026-12-14T10:00:00-03:00",)"
+           R"("cAut":"A1","X-Request":"Basic"})",
+       R"({"X-Authorization":"***","authorizationHeader":"***","authorizationCode":"123456",)"
+       R"("dhAutorizacao":"2026-12-14T10:00:00-03:00","cAut":"A1","X-Request":"Basic"})"},
+      // A URL carried as a value is masked as the request's URL is.
+      {"URLs with a user and password in values",
+       R"({"webhook":"https://admin:)" + S + R"(@hooks.local/x?uf=SP","proxy":"http://proxy:)" + S +
+           R"(@10.0.0.1:3128","proxySemEsquema":"admin:)" + S + R"(@proxy.local:3128"})",
+       R"({"webhook":"https://***@hooks.local/x?uf=SP","proxy":"http://***@10.0.0.1:3128",)"
+       R"("proxySemEsquema":"***@proxy.local:3128"})"},
+      {"a password holding / ? or # in a value",
+       R"({"a":"https://admin:)" + S + R"(/x@h/y","b":"https://admin:)" + S +
+           R"(?x@h","c":"https://admin:)" + S + R"(#x@h"})",
+       R"({"a":"https://***@h/y","b":"https://***@h","c":"https://***@h"})"},
+      {"a URL in a value with a secret in its query",
+       R"({"callback":"https://h/cb?token=)" + S + R"(&uf=SP#access_token=)" + S + R"("})",
+       R"({"callback":"https://h/cb?token=***&uf=SP#access_token=***"})"},
+      {"URLs and addresses without one stay",
+       R"({"site":"https://empresa.com.br/a@b?x=1","email":"ana@empresa.com.br","wsdl":"http://h/ws?wsdl"})",
+       R"({"site":"https://empresa.com.br/a@b?x=1","email":"ana@empresa.com.br","wsdl":"http://h/ws?wsdl"})"},
+      {"what is no URL alone: a blank or DEL in it; a user with = before it",
+       R"({"a":"https://admin:)" + S + R"(@h/x y","b":"https://admin:)" + S +
+           "@h/x\x7Fy\",\"c\":\"=u:" + S + R"(@h","d":"https://admin:)" + S + R"(@h/x!y"})",
+       "{\"a\":\"***\",\"b\":\"***\",\"c\":\"***\",\"d\":\"https://***@h/x!y\"}"},
+      {"a user and password with no user", R"({"proxy":":)" + S + R"(@proxy.local:3128"})",
+       R"({"proxy":"***@proxy.local:3128"})"},
+      {"a URL whose host or path mentions a secret is hidden whole",
+       R"({"a":"https://h/token/)" + S + R"(","b":"https://admin:)" + S +
+           R"(@h/senha/x","c":"https://h/ws;jsessionid=)" + S +
+           R"(","d":"https://auth.h/x",)"
+           R"("e":"https://admin:)" +
+           S + R"(@token.h/x"})",
+       R"({"a":"***","b":"***","c":"***","d":"***","e":"***"})"},
+      {"a URL with a user and password in a sentence is hidden whole",
+       R"({"obs":"enviar para https://admin:)" + S + R"(@hooks.local/x","uf":"SP"})",
+       R"({"obs":"***","uf":"SP"})"},
+      {"a carried form that is no form, its percent escapes read first",
+       R"({"d":"a b=%73enha%3D)" + S + R"(","uf":"SP"})", R"({"d":"***","uf":"SP"})"},
   };
   for (const TCaso& caso : casos) Confere(caso);
 }
