@@ -665,13 +665,20 @@ def main():
     ap.add_argument("--filter", help="gtest filter for the test program")
     ap.add_argument("--layer", help="run test_LAYER instead of the file's own layer's program "
                     "(for a unit whose behaviour a higher layer's tests show)")
-    ap.add_argument("-j", type=int, default=3, help="ninja jobs (default 3)")
+    ap.add_argument("-j", type=int, default=None,
+                    help="ninja jobs (default: MARVEX_JOBS when set, else 3)")
     ap.add_argument("--timeout", type=float, help="test time-out in seconds "
                     "(default: 3 times the clean run, at least 20)")
     ap.add_argument("--headers", action="store_true", help="sweep every header with logic "
                     "(LOGIC_HEADERS), each with its layer's test program")
     ap.add_argument("--self-test", action="store_true", help="check the mutant generator")
     args = ap.parse_args()
+    if args.j is None:
+        jobs = os.environ.get("MARVEX_JOBS", "")
+        if jobs and not re.fullmatch(r"[1-9][0-9]*", jobs):
+            print(f"MARVEX_JOBS={jobs}: give a whole number of jobs, 1 or more", file=sys.stderr)
+            sys.exit(2)
+        args.j = int(jobs) if jobs else 3
     if args.self_test:
         return self_test()
 
