@@ -126,7 +126,6 @@ TEST_F(ServiceStartStopProgramTest, AWatchingThreadThatCannotStartIsSaidAndEndsW
   const size_t starting = log.find("\r\nIniciando Thread de Monitoramento do Serviço.\r\n");
   ASSERT_NE(starting, std::string::npos) << log;
   EXPECT_NE(log.find("\r\n" + said + "\r\n", starting), std::string::npos) << log;
-  fs::remove_all("/tmp/srKelvorServiceMonitor-" + std::to_string(kUnusedUid));
 }
 
 }  // namespace
