@@ -94,6 +94,7 @@ TMascara PassouDaMemoria() { return TMascara::Retido("a leitura passou do limite
 TMascarador::TMascarador(size_t pTamanho)
     : FOrcamento(kVoltasDeTrabalho * pTamanho + 65536), FMemoria(MemoriaDaLeitura(pTamanho)) {
   FRegras.NomeSecreto = [](std::string_view pNome) { return NomeSecreto(pNome); };
+  FRegras.NomeDeCampo = [](std::string_view pNome) { return mascara::NomeDeCampo(pNome); };
   FRegras.Aninhado = [this](std::string_view pTexto, int pNivel) {
     return Documento(pTexto, pNivel, {}, false);
   };

@@ -18,33 +18,6 @@ constexpr std::string_view kOculto = "***";
 constexpr std::string_view kComentarioOculto = "<!--***-->";
 constexpr size_t kProfundidadeMaxima = 256;
 
-// Attributes and child elements that give the name of what an element
-// carries, as name and value pairs are written in configuration files, forms
-// and calls sent as XML: <add key="Password" value="x"/>,
-// <param name="senha">x</param>, <input id="password" value="x"/>,
-// <member><name>password</name><value>x</value></member>,
-// <Parametro><Nome>Senha</Nome><Valor>x</Valor></Parametro>.
-// The names of a pair's field in JSON, "id" and "paramName".
-constexpr std::array<std::string_view, 19> kNomesDeCampo{
-    "name",     "nome",      "key",       "chave",    "campo",     "field",       "id",
-    "param",    "parametro", "parameter", "atributo", "attribute", "propriedade", "property",
-    "variavel", "variable",  "label",     "rotulo",   "paramname",
-};
-
-// A name is compared in lower case: a row with another character, an empty
-// row or a row written twice is a mistake that must not build.
-constexpr bool NomesBemFormados() {
-  for (size_t i = 0; i < kNomesDeCampo.size(); ++i) {
-    if (kNomesDeCampo[i].empty()) return false;
-    for (const char c : kNomesDeCampo[i])
-      if (c < 'a' || c > 'z') return false;
-    for (size_t j = 0; j < i; ++j)
-      if (kNomesDeCampo[i] == kNomesDeCampo[j]) return false;
-  }
-  return true;
-}
-static_assert(NomesBemFormados(), "kNomesDeCampo: a-z only, no empty row, no name twice");
-
 // A tag with up to this many attributes is checked for a repeated name pair by
 // pair; a larger one through a set of its own, so that the check stays linear
 // and no set left large by one tag is cleared again for every later tag.
@@ -130,14 +103,6 @@ char32_t CodigoEm(std::string_view pTexto, size_t pPos, size_t& pTamanho) {
 std::string_view NomeLocal(std::string_view pNome) {
   const size_t doisPontos = pNome.rfind(':');
   return doisPontos == std::string_view::npos ? pNome : pNome.substr(doisPontos + 1);
-}
-
-bool NomeDeCampo(std::string_view pNome) {
-  return std::any_of(kNomesDeCampo.begin(), kNomesDeCampo.end(), [&](std::string_view n) {
-    return std::equal(n.begin(), n.end(), pNome.begin(), pNome.end(), [](char a, char b) {
-      return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
-    });
-  });
 }
 
 bool SoBrancos(std::string_view pTexto) {
@@ -625,7 +590,7 @@ class TLeitorXML {
     if (Levantando()) {
       mLevantados.Par.push_back(false);
       mLevantados.Nome.push_back(false);
-      elemento.DeNome = NomeDeCampo(NomeLocal(nome));
+      elemento.DeNome = mRegras.NomeDeCampo(NomeLocal(nome));
     } else if (mNivelOculto == 0) {
       // The value of a pair: every child of its element but the one that
       // names it, and every attribute of that element and of those children.
@@ -681,7 +646,7 @@ class TLeitorXML {
     std::string lido;
     const TAtributo* nomeador = nullptr;
     for (const TAtributo& atributo : mAtributos) {
-      if (NomeDeCampo(NomeLocal(atributo.Nome)) &&
+      if (mRegras.NomeDeCampo(NomeLocal(atributo.Nome)) &&
           mRegras.NomeSecreto(Aparado(Lido(atributo.Inicio, atributo.Fim, true, lido)))) {
         nomeador = &atributo;
         break;

@@ -30,6 +30,10 @@ struct TRegrasXML {
   // Whether a name (an element's or an attribute's local name, or the value
   // of a name attribute: <add key="Password" .../>) names a secret.
   std::function<bool(std::string_view pNome)> NomeSecreto;
+  // Whether a name (an attribute's or a child element's local name) names
+  // the field of a name and value pair, the one that holds what the pair
+  // carries: name, nome, key, id, paramName, nomeParametro...
+  std::function<bool(std::string_view pNome)> NomeDeCampo;
   // Text that is no secret by its name (an element's text or CDATA, an
   // attribute's value), its entities and character references read: a
   // document it carries masked at level `pNivel`, plain text as it is, or
@@ -41,17 +45,18 @@ struct TRegrasXML {
 // removed) met at nesting level `pNivel` (0: the request body itself). Becomes
 // "***": the whole content of a secret element; the value of a secret
 // attribute; every other attribute's value and the content of an element
-// whose name attribute names a secret (<add key="Password" value="***"/>);
-// for an element with a child that names a secret (a field of a pair: name,
-// nome, key... holding the name as text alone, or in its only child), every
-// attribute's value, its own text and the content and attributes of every
-// other child, before or after that field
-// (<member><name>password</name><value>***</value></member>); and the whole
-// content of an element of text and children where a run of that text names
-// or held a secret (<p>***</p> for <p>senha: <b>x</b></p>). Other text goes
-// through `pRegras.Aninhado` at level `pNivel` + 1. The text is kept as written
-// but for what is masked, a DTD internal subset (dropped), comments (written
-// "<!--***-->") and processing instructions (their target kept: "<?p ***?>").
+// whose name attribute (one `pRegras.NomeDeCampo` accepts) names a secret
+// (<add key="Password" value="***"/>); for an element with a child that names
+// a secret (a field of a pair, as `pRegras.NomeDeCampo` says, holding the
+// name as text alone, or in its only child), every attribute's value, its own
+// text and the content and attributes of every other child, before or after
+// that field (<member><name>password</name><value>***</value></member>); and
+// the whole content of an element of text and children where a run of that
+// text names or held a secret (<p>***</p> for <p>senha: <b>x</b></p>). Other
+// text goes through `pRegras.Aninhado` at level `pNivel` + 1. The text is
+// kept as written but for what is masked, a DTD internal subset (dropped),
+// comments (written "<!--***-->") and processing instructions (their target
+// kept: "<?p ***?>").
 // Withheld when it is not well-formed, refers to an entity other than the five
 // predefined ones and character references, names an external DTD, declares
 // an attribute default or refers to a parameter entity in its internal subset,

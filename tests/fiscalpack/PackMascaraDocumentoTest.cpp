@@ -25,6 +25,11 @@ TEST(OcultaSegredos, XMLHidesSecretsWhereverTheDocumentHoldsThem) {
        "<cfg><add key=\"Password\" value=\"" + S + "\"/><param name=\"senha\">" + S +
            "</param></cfg>",
        "<cfg><add key=\"Password\" value=\"***\"/><param name=\"senha\">***</param></cfg>"},
+      {"pairs whose field is named in two words, as in JSON",
+       "<cfg><param><nomeParametro>senha</nomeParametro><valor>" + S +
+           "</valor></param><add keyName=\"Password\" value=\"" + S + "\"/></cfg>",
+       "<cfg><param><nomeParametro>senha</nomeParametro><valor>***</valor></param>"
+       "<add keyName=\"Password\" value=\"***\"/></cfg>"},
       {"a document in an attribute", "<Envio dados=\"{&quot;senha&quot;:&quot;" + S + "&quot;}\"/>",
        "<Envio dados=\"{&quot;senha&quot;:&quot;***&quot;}\"/>"},
       {"a form in an attribute", "<Envio dados=\"usuario=u&amp;senha=" + S + "\"/>",
@@ -90,6 +95,7 @@ TEST(OcultaSegredos, ADocumentCarriedEightDeepIsReadOneDeeperHiddenWhole) {
       {"a form", "a=b", true},
       {"plain text", "texto comum", false},
       {"text that mentions a secret", "a senha", true},
+      {"a URL with a user and password", "https://admin:x@h", true},
   };
   for (const auto& f : fundos) {
     std::string carregado = f.texto;

@@ -21,14 +21,30 @@ namespace {
 
 constexpr std::string_view kBrancos = " \t\r\n";
 
-bool Secreto(std::string_view pNome) {
+std::string Minusculas(std::string_view pNome) {
   std::string nome;
   for (const char c : pNome) nome += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return nome;
+}
+
+bool Secreto(std::string_view pNome) {
+  const std::string nome = Minusculas(pNome);
   return nome == "senha" || nome == "password" || nome == "token";
 }
 
+// The field of a pair as these tests need it: a few names of one word and of
+// two, in any case; "chave" and "tipo" are none.
+bool Campo(std::string_view pNome) {
+  static constexpr std::string_view kCampos[] = {
+      "name",     "nome",      "key",           "id",      "label", "campo",
+      "property", "paramname", "nomeparametro", "keyname",
+  };
+  const std::string nome = Minusculas(pNome);
+  return std::find(std::begin(kCampos), std::end(kCampos), nome) != std::end(kCampos);
+}
+
 TMascara Aninhado(std::string_view pTexto, int pNivel);
-const TRegrasXML kRegras{Secreto, Aninhado};
+const TRegrasXML kRegras{Secreto, Campo, Aninhado};
 
 // The rest of the masking, as far as these tests need it: an XML is read by
 // the reader itself, a few known documents come back masked, text that
@@ -114,6 +130,24 @@ TEST(OcultaXML, SecretElementsAttributesAndNamedValuesBecomeStars) {
       {"paramName and paramValue as elements",
        "<p><paramName>token</paramName><paramValue>x</paramValue></p>",
        "<p><paramName>token</paramName><paramValue>***</paramValue></p>"},
+      {"nomeParametro and keyName as attributes",
+       R"(<r><p nomeParametro="senha" valor="x"/><p keyName="Password" value="x"/></r>)",
+       R"(<r><p nomeParametro="senha" valor="***"/><p keyName="Password" value="***"/></r>)"},
+      {"nomeParametro and keyName as elements",
+       "<r><param><nomeParametro>senha</nomeParametro><valor>x</valor></param>"
+       "<e><v>x</v><keyName>token</keyName></e></r>",
+       "<r><param><nomeParametro>senha</nomeParametro><valor>***</valor></param>"
+       "<e><v>***</v><keyName>token</keyName></e></r>"},
+      {"nomeParametro and keyName pairs that name no secret",
+       "<r><p nomeParametro=\"usuario\" valor=\"u\"/><e keyName=\"uf\" v=\"SP\"/>"
+       "<param><nomeParametro>usuario</nomeParametro><valor>u</valor></param>"
+       "<e><keyName>uf</keyName><v>SP</v></e></r>",
+       "<r><p nomeParametro=\"usuario\" valor=\"u\"/><e keyName=\"uf\" v=\"SP\"/>"
+       "<param><nomeParametro>usuario</nomeParametro><valor>u</valor></param>"
+       "<e><keyName>uf</keyName><v>SP</v></e></r>"},
+      {"only a name the rules call a pair's field names what an element holds",
+       R"(<r><a chave="senha" v="u"/><e><chave>senha</chave><v>u</v></e></r>)",
+       R"(<r><a chave="senha" v="u"/><e><chave>senha</chave><v>u</v></e></r>)"},
       {"XML-RPC members: the one that names a secret",
        "<struct><member><name>password</name><value><string>x</string></value></member>"
        "<member><name>usuario</name><value><string>u</string></value></member></struct>",
@@ -499,7 +533,7 @@ TEST(OcultaXML, OnlyShortestFormUTF8UpToU10FFFFIsRead) {
 
 TEST(OcultaXML, TheRestOfTheMaskingSeesTextAsAReaderWouldOneLevelDown) {
   std::vector<std::pair<std::string, int>> vistos;
-  const TRegrasXML regras{Secreto, [&](std::string_view pTexto, int pNivel) {
+  const TRegrasXML regras{Secreto, Campo, [&](std::string_view pTexto, int pNivel) {
                             vistos.emplace_back(pTexto, pNivel);
                             return TMascara::Mostrado(std::string(pTexto));
                           }};
