@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -380,6 +381,7 @@ TEST(CommandTest, AbandonedThreadKillsTheCommandAndWhatItStarted) {
   const auto [result, took] = Abandoned("sleep 30 & echo comecou $!; echo >$READY; sleep 30");
   ASSERT_EQ(result.output.rfind("comecou ", 0), 0u) << result.output;
   EXPECT_EQ(result.output.back(), '\n');
+  EXPECT_TRUE(result.abandoned);
   EXPECT_EQ(result.exitCode, -1);
   EXPECT_EQ(result.signal, 0);
   EXPECT_LT(took, seconds(1));
@@ -421,6 +423,46 @@ TEST(CommandTest, TheCommandEndsWithItsProgramAndWhatItLeftRunningLivesOn) {
   EXPECT_NE(ProcessState(left), 'Z');
   ::kill(left, SIGKILL);
   ExpectNoChildren();
+}
+
+// A process's descriptor (pidfd), or -1 when it is gone.
+int ProcessFd(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
+
+// The abandon comes once the command has ended by itself (it is a zombie
+// not yet reaped), whether or not the call has seen that end yet: either
+// way the command keeps its own exit status and output, is not said to be
+// abandoned, and what it left running is not ended. Run several times, so
+// that the abandon meets the call at each point of its way out.
+TEST(CommandTest, ACommandThatEndedAsTheAbandonCameKeepsItsOwnEnd) {
+  for (int round = 0; round < 20; ++round) {
+    TempDir dir;
+    Fifo said(dir, "disse");
+    testing::GoSignal go(dir, "vai");
+    const AbandonFlag flag = NewAbandonFlag();
+    auto running = std::async(std::launch::async, [flag, &dir] {
+      SetThreadAbandonFlag(flag);
+      return RunCommandLine("sleep 30 & echo $$ $! >disse; read x <vai; echo fim; exit 3",
+                            dir.str());
+    });
+    std::istringstream ids(said.AwaitLine());
+    pid_t shell = 0, left = 0;
+    ids >> shell >> left;
+    ASSERT_GT(shell, 0) << "round " << round;
+    const int shellFd = ProcessFd(shell);
+    ASSERT_GE(shellFd, 0);
+    go.Go();
+    pollfd ended{shellFd, POLLIN, 0};
+    EXPECT_EQ(::poll(&ended, 1, 10000), 1) << "the command did not end";
+    ::close(shellFd);
+    flag->Raise();
+    const CommandResult result = Started(running.get());
+    EXPECT_EQ(result.exitCode, 3) << "round " << round;
+    EXPECT_FALSE(result.abandoned) << "round " << round;
+    EXPECT_EQ(result.output, "fim\n") << "round " << round;
+    EXPECT_NE(ProcessState(left), 0) << "round " << round << ": what it left running was ended";
+    ::kill(left, SIGKILL);
+    ExpectNoChildren();
+  }
 }
 
 TEST(CommandTest, WhatTheProgramWroteBeforeItEndedIsAllThere) {
@@ -835,6 +877,182 @@ TEST(LeftRunningCommandTest, ADrainThatCannotWaitLetsItsOutputsGoAndSaysWhyToThe
   next.Go();
   std::printf("said: [%d|%s|%s|%s]\n", closed ? 1 : 0, status.c_str(),
               after.leftOutput.Why().c_str(), ended.AwaitLine().c_str());
+}
+
+}  // namespace
+}  // namespace marvex::platform
+
+namespace marvex::platform {
+namespace {
+
+// A stand-in for systemd-run, made the program that puts command lines in a
+// scope of their own for the life of the object: it writes down its
+// arguments ("<program>.args") and its process id ("<program>.pid"), refuses
+// other options than the scope's, then runs the rest in place, as
+// systemd-run --scope does once the scope unit is made.
+class ScopeStandIn {
+ public:
+  ScopeStandIn() : program_(dir_.path() / "systemd-run") {
+    testing::WriteFile(program_,
+                       "#!/bin/sh\n"
+                       "printf '%s\\n' \"$@\" >\"$0.args\"\n"
+                       "echo $$ >\"$0.pid\"\n"
+                       "[ \"$1 $2 $3 $4\" = '--scope --collect --quiet --' ] || exit 99\n"
+                       "shift 4\n"
+                       "exec \"$@\"\n");
+    std::filesystem::permissions(program_, std::filesystem::perms::owner_all);
+    OverrideCommandScope(program_.string());
+  }
+  ~ScopeStandIn() { OverrideCommandScope(""); }
+  ScopeStandIn(const ScopeStandIn&) = delete;
+  ScopeStandIn& operator=(const ScopeStandIn&) = delete;
+
+  std::string Arguments() const { return testing::ReadFile(program_.string() + ".args"); }
+  std::string Pid() const { return testing::ReadFile(program_.string() + ".pid"); }
+
+ private:
+  TempDir dir_;
+  std::filesystem::path program_;
+};
+
+// Under systemd the command line runs through systemd-run, and runs exactly
+// as the interpreter runs it elsewhere: quotes, "$$" and "${...}" as written,
+// the interpreter being the very process systemd-run was (so its group is
+// the command's group), with nothing of the hand-over left in the
+// environment of the programs it starts. systemd-run sees nothing it could
+// rewrite ("$$", "${") and never the command line itself.
+TEST(ScopedCommandTest, UnderSystemdTheCommandLineRunsThroughSystemdRunAsWritten) {
+  const std::string commandLine =
+      "printf '%s|' \"$HOME\" \"${HOME}\" '$$' \"$#\" \"a  b\"; echo; "
+      "env | grep -c '^MARVEX_COMMAND_LINE='; echo $$; exit 4";
+  const CommandResult direct = Started(RunCommandLine(commandLine, ""));
+  const ScopeStandIn systemdRun;
+  const CommandResult scoped = Started(RunCommandLine(commandLine, ""));
+  EXPECT_EQ(scoped.exitCode, 4);
+  EXPECT_EQ(direct.exitCode, 4);
+  const std::string home = ::getenv("HOME") != nullptr ? ::getenv("HOME") : "";
+  const std::string expected = home + "|" + home + "|$$|0|a  b|\n0\n";
+  ASSERT_EQ(direct.output.rfind(expected, 0), 0u) << direct.output;
+  ASSERT_EQ(scoped.output.rfind(expected, 0), 0u) << scoped.output;
+  EXPECT_EQ(scoped.output.substr(expected.size()), systemdRun.Pid());
+
+  const std::string arguments = systemdRun.Arguments();
+  const std::string options = "--scope\n--collect\n--quiet\n--\n/bin/sh\n-c\n";
+  ASSERT_EQ(arguments.rfind(options, 0), 0u) << arguments;
+  EXPECT_EQ(arguments.find("$$"), std::string::npos) << arguments;
+  EXPECT_EQ(arguments.find("${"), std::string::npos) << arguments;
+  EXPECT_EQ(arguments.find("printf"), std::string::npos) << arguments;
+  ExpectNoChildren();
+}
+
+// The time limit and an abandon still end the command with its process
+// group when it runs in a scope of its own.
+TEST(ScopedCommandTest, TheTimeLimitAndAnAbandonStillEndTheCommandWithItsGroup) {
+  const ScopeStandIn systemdRun;
+  const CommandResult limited = Started(RunCommandLineBounded(
+      "echo comecou; sleep 100000 & echo $!; sleep 100000", "", milliseconds(300)));
+  EXPECT_TRUE(limited.timedOut);
+  ASSERT_EQ(limited.output.rfind("comecou\n", 0), 0u) << limited.output;
+  EXPECT_TRUE(EndsSoon(std::stoi(limited.output.substr(8)))) << "what it started outlived it";
+  EXPECT_EQ(systemdRun.Arguments().rfind("--scope\n", 0), 0u);
+
+  const auto [abandoned, took] = Abandoned("sleep 30 & echo comecou $!; echo >$READY; sleep 30");
+  EXPECT_TRUE(abandoned.abandoned);
+  ASSERT_EQ(abandoned.output.rfind("comecou ", 0), 0u) << abandoned.output;
+  EXPECT_TRUE(EndsSoon(std::stoi(abandoned.output.substr(8)))) << "what it started lives on";
+  ExpectNoChildren();
+}
+
+// A pids control group of the test's own, made below the test's own group
+// on the pids hierarchy (cgroup v1 or v2) and removed with the object; empty
+// `folder` when this machine does not let it be made (`why` says why).
+class PidsGroup {
+ public:
+  PidsGroup() {
+    std::ifstream membership("/proc/self/cgroup");
+    for (std::string line; std::getline(membership, line);) {
+      const size_t first = line.find(':'), second = line.find(':', first + 1);
+      const std::string controllers = line.substr(first + 1, second - first - 1);
+      const std::string path = line.substr(second + 1);
+      if (("," + controllers + ",").find(",pids,") != std::string::npos)
+        Make("/sys/fs/cgroup/pids", path);
+      else if (line.rfind("0::", 0) == 0 &&
+               std::filesystem::exists("/sys/fs/cgroup/cgroup.controllers"))
+        Make("/sys/fs/cgroup", path);
+      if (!folder.empty()) return;
+    }
+    if (why.empty()) why = "no pids hierarchy is mounted where this test looks";
+  }
+  ~PidsGroup() {
+    if (!folder.empty()) ::rmdir(folder.c_str());
+  }
+  PidsGroup(const PidsGroup&) = delete;
+  PidsGroup& operator=(const PidsGroup&) = delete;
+
+  std::string folder;  // where its files are
+  std::string group;   // as /proc/self/cgroup names it
+  std::string why;
+
+ private:
+  void Make(const std::string& mount, const std::string& parent) {
+    const std::string name = "marvex-teste-" + std::to_string(::getpid());
+    group = (parent == "/" ? "" : parent) + "/" + name;
+    const std::string made = mount + group;
+    if (::mkdir(made.c_str(), 0755) != 0) {
+      why = "cannot make " + made + ": " + std::strerror(errno);
+      return;
+    }
+    if (!std::filesystem::exists(made + "/pids.max")) {
+      ::rmdir(made.c_str());
+      why = made + " has no pids.max (the pids controller is not enabled there)";
+      return;
+    }
+    folder = made;
+  }
+};
+
+// Writes `text` to the control group file `file`; answers whether it was taken.
+bool WriteGroupFile(const std::string& file, const std::string& text) {
+  std::ofstream out(file);
+  out << text;
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+// A command whose interpreter cannot start its programs because the
+// process's own control group is at its task limit ("Cannot fork") is the
+// process's own lack: the run raises it, naming the group. With room for one
+// program more, the same command runs and fails on its own. The process (a
+// child of the test, alone in a group of its own) counts one task, the
+// interpreter another, the program it starts a third.
+TEST(TaskLimitCommandTest, AFailureAtTheGroupsTaskLimitIsTheProcesssOwnLack) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root makes control groups here";
+  PidsGroup pids;
+  if (pids.folder.empty()) GTEST_SKIP() << pids.why;
+  const struct {
+    const char* limit;
+    std::string said;
+  } cases[] = {
+      {"3", "terminou: 5"},
+      {"2", "Faltam processos ao monitor ao executar um comando: o grupo de controle \"" +
+                pids.group +
+                "\" chegou ao seu limite de tarefas (2 de 2), e o comando terminou com o código de "
+                "saída 2."},
+  };
+  for (const auto& c : cases) {
+    const std::string said = testing::RunInChild([&] {
+      if (!WriteGroupFile(pids.folder + "/cgroup.procs", "0") ||
+          !WriteGroupFile(pids.folder + "/pids.max", c.limit))
+        return std::string("the group refused the process or its limit");
+      try {
+        const Result<CommandResult> run = RunCommandLine("/bin/true; exit 5", "");
+        return run.Ok() ? "terminou: " + std::to_string(run.Value().exitCode) : run.Why();
+      } catch (const EResourceExhausted& e) {
+        return std::string(e.what());
+      }
+    });
+    EXPECT_EQ(said, c.said) << "pids.max " << c.limit;
+  }
 }
 
 }  // namespace
