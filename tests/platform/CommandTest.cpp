@@ -32,6 +32,7 @@
 #include "support/ChildRun.h"
 #include "support/FakeClock.h"
 #include "support/Fifo.h"
+#include "support/PidsGroup.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "support/ThreadCpuTime.h"
@@ -963,62 +964,6 @@ TEST(ScopedCommandTest, TheTimeLimitAndAnAbandonStillEndTheCommandWithItsGroup) 
   ExpectNoChildren();
 }
 
-// A pids control group of the test's own, made below the test's own group
-// on the pids hierarchy (cgroup v1 or v2) and removed with the object; empty
-// `folder` when this machine does not let it be made (`why` says why).
-class PidsGroup {
- public:
-  PidsGroup() {
-    std::ifstream membership("/proc/self/cgroup");
-    for (std::string line; std::getline(membership, line);) {
-      const size_t first = line.find(':'), second = line.find(':', first + 1);
-      const std::string controllers = line.substr(first + 1, second - first - 1);
-      const std::string path = line.substr(second + 1);
-      if (("," + controllers + ",").find(",pids,") != std::string::npos)
-        Make("/sys/fs/cgroup/pids", path);
-      else if (line.rfind("0::", 0) == 0 &&
-               std::filesystem::exists("/sys/fs/cgroup/cgroup.controllers"))
-        Make("/sys/fs/cgroup", path);
-      if (!folder.empty()) return;
-    }
-    if (why.empty()) why = "no pids hierarchy is mounted where this test looks";
-  }
-  ~PidsGroup() {
-    if (!folder.empty()) ::rmdir(folder.c_str());
-  }
-  PidsGroup(const PidsGroup&) = delete;
-  PidsGroup& operator=(const PidsGroup&) = delete;
-
-  std::string folder;  // where its files are
-  std::string group;   // as /proc/self/cgroup names it
-  std::string why;
-
- private:
-  void Make(const std::string& mount, const std::string& parent) {
-    const std::string name = "marvex-teste-" + std::to_string(::getpid());
-    group = (parent == "/" ? "" : parent) + "/" + name;
-    const std::string made = mount + group;
-    if (::mkdir(made.c_str(), 0755) != 0) {
-      why = "cannot make " + made + ": " + std::strerror(errno);
-      return;
-    }
-    if (!std::filesystem::exists(made + "/pids.max")) {
-      ::rmdir(made.c_str());
-      why = made + " has no pids.max (the pids controller is not enabled there)";
-      return;
-    }
-    folder = made;
-  }
-};
-
-// Writes `text` to the control group file `file`; answers whether it was taken.
-bool WriteGroupFile(const std::string& file, const std::string& text) {
-  std::ofstream out(file);
-  out << text;
-  out.flush();
-  return static_cast<bool>(out);
-}
-
 // A command whose interpreter cannot start its programs because the
 // process's own control group is at its task limit ("Cannot fork") is the
 // process's own lack: the run raises it, naming the group. With room for one
@@ -1026,8 +971,7 @@ bool WriteGroupFile(const std::string& file, const std::string& text) {
 // child of the test, alone in a group of its own) counts one task, the
 // interpreter another, the program it starts a third.
 TEST(TaskLimitCommandTest, AFailureAtTheGroupsTaskLimitIsTheProcesssOwnLack) {
-  if (::geteuid() != 0) GTEST_SKIP() << "only root makes control groups here";
-  PidsGroup pids;
+  testing::PidsGroup pids;
   if (pids.folder.empty()) GTEST_SKIP() << pids.why;
   const struct {
     const char* limit;
@@ -1041,8 +985,8 @@ TEST(TaskLimitCommandTest, AFailureAtTheGroupsTaskLimitIsTheProcesssOwnLack) {
   };
   for (const auto& c : cases) {
     const std::string said = testing::RunInChild([&] {
-      if (!WriteGroupFile(pids.folder + "/cgroup.procs", "0") ||
-          !WriteGroupFile(pids.folder + "/pids.max", c.limit))
+      if (!testing::WriteGroupFile(pids.folder + "/cgroup.procs", "0") ||
+          !testing::WriteGroupFile(pids.folder + "/pids.max", c.limit))
         return std::string("the group refused the process or its limit");
       try {
         const Result<CommandResult> run = RunCommandLine("/bin/true; exit 5", "");
