@@ -39,11 +39,12 @@
 // whatever its end. A run that fails because this process lacks a
 // descriptor (EMFILE, ENFILE), a process or a thread (EAGAIN) raises
 // EResourceExhausted, and one that lacks memory std::bad_alloc, never a
-// result: the lack is this process's, not the command's. So does a run
-// whose program ended with a failure (a status other than 0, or a signal)
-// while this process's own control group, or one above it, had reached its
-// task limit (platform/ControlGroup.h): the interpreter then still starts but
-// cannot start the command's programs ("Cannot fork"). A program it started
+// result: the lack is this process's, not the command's. So does a run in
+// this process's own control group (not one in a scope of its own) whose
+// program ended with a failure (a status other than 0, or a signal) while
+// that group, or one above it, had reached its task limit
+// (platform/ControlGroup.h): the interpreter then still starts but cannot
+// start the command's programs ("Cannot fork"). A program it started
 // by then is killed with its group and reaped, unless it had already ended
 // by itself.
 //
