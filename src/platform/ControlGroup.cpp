@@ -1,10 +1,15 @@
 #include "platform/ControlGroup.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
+
+#include "platform/Fd.h"
 
 namespace marvex::platform {
 namespace {
@@ -19,6 +24,22 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     fields.push_back(text.substr(0, end));
     if (end == std::string_view::npos) return fields;
     text.remove_prefix(end + 1);
+  }
+}
+
+// The whole of `file`; "" when it cannot be read (no descriptor left, say).
+// Read with the system's calls alone: nothing here may need more than the
+// one descriptor.
+std::string ReadWhole(const char* file) {
+  const Fd fd(::open(file, O_RDONLY | O_CLOEXEC));
+  if (!fd) return "";
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n == 0 ? text : "";
+    text.append(buffer, static_cast<size_t>(n));
   }
 }
 
@@ -93,9 +114,9 @@ std::optional<Mount> MountOf(const Membership& m, std::string_view mounts) {
 // The number in the first line of file `file`, "max" as no limit; nothing
 // when it cannot be read.
 std::optional<uint64_t> ReadCount(const fs::path& file, bool maxAllowed) {
-  std::ifstream in(file);
-  std::string text;
-  if (!std::getline(in, text)) return std::nullopt;
+  std::string text = ReadWhole(file.c_str());
+  if (text.empty()) return std::nullopt;
+  text.resize(std::min(text.size(), text.find('\n')));
   if (maxAllowed && text == "max") return UINT64_MAX;
   uint64_t value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -130,13 +151,6 @@ std::optional<TaskLimitReached> FullGroupFrom(std::string group, const Mount& mo
       return TaskLimitReached{group, *tasks, *limit};
   }
   return std::nullopt;
-}
-
-std::string ReadWhole(const char* file) {
-  std::ifstream in(file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 }  // namespace
