@@ -493,9 +493,8 @@ std::string ScopedInterpreterCommand() {
   return "eval \"unset " + name + "; $" + name + "\"";
 }
 
-// The stand-in for systemd-run that tests name (guarded by gScopeMutex).
-std::mutex gScopeMutex;
-std::string gScopeOverride;
+// Whether tests make this process count as one in a systemd service unit.
+std::atomic<bool> gInServicePretended{false};
 
 // The full path of `name` in one of PATH's folders (an absolute one: a
 // relative folder would depend on where the command runs), or "".
@@ -521,11 +520,7 @@ std::string FindOnPath(const std::string& name) {
 // without being asked for a password, and only a service unit's group is
 // ended with the service.
 std::string ScopeProgram() {
-  {
-    const std::lock_guard<std::mutex> lock(gScopeMutex);
-    if (!gScopeOverride.empty()) return gScopeOverride;
-  }
-  if (::geteuid() != 0 || !RunsInSystemdService()) return "";
+  if (::geteuid() != 0 || !(gInServicePretended.load() || RunsInSystemdService())) return "";
   return FindOnPath("systemd-run");
 }
 
@@ -700,10 +695,7 @@ void OverrideSpawnSetUpFailure(int error, int call) {
   gSetUpFailureCall.store(error != 0 ? call : 0);
 }
 
-void OverrideCommandScope(const std::string& program) {
-  const std::lock_guard<std::mutex> lock(gScopeMutex);
-  gScopeOverride = program;
-}
+void OverrideRunsInSystemdService(bool pretend) { gInServicePretended.store(pretend); }
 
 std::string SignalName(int signal) {
   const char* name = ::sigabbrev_np(signal);

@@ -130,11 +130,11 @@ Result<CommandResult> RunProgram(const std::vector<std::string>& arguments,
 // that call; 0 restores the system's own answers. For tests.
 void OverrideSpawnSetUpFailure(int error, int call = 1);
 
-// Makes command lines run from now on as under a systemd service unit,
-// through `program` in place of systemd-run (its arguments as systemd-run's,
-// a stand-in that runs the rest in place); "" restores the system's own
-// answer. For tests.
-void OverrideCommandScope(const std::string& program);
+// Makes this process count, from now on, as one that runs in a systemd
+// service unit (`pretend` true), so that a command line run as root goes
+// through the systemd-run found on PATH (a stand-in, for a test); false
+// restores the system's own answer. For tests.
+void OverrideRunsInSystemdService(bool pretend);
 
 // The name of signal `signal` as programs write it ("SIGTERM"), or its
 // number in decimal when the system has no name for it.

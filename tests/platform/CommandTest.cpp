@@ -22,6 +22,7 @@
 #include <fstream>
 #include <future>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -886,14 +887,15 @@ TEST(LeftRunningCommandTest, ADrainThatCannotWaitLetsItsOutputsGoAndSaysWhyToThe
 namespace marvex::platform {
 namespace {
 
-// A stand-in for systemd-run, made the program that puts command lines in a
-// scope of their own for the life of the object: it writes down its
-// arguments ("<program>.args") and its process id ("<program>.pid"), refuses
-// other options than the scope's, then runs the rest in place, as
+// A stand-in for systemd-run, first on PATH for the life of the object,
+// with this process counted as one in a systemd service unit: it writes down
+// its arguments ("<program>.args") and its process id ("<program>.pid"),
+// refuses other options than the scope's, then runs the rest in place, as
 // systemd-run --scope does once the scope unit is made.
 class ScopeStandIn {
  public:
-  ScopeStandIn() : program_(dir_.path() / "systemd-run") {
+  explicit ScopeStandIn(const std::string& path = ::getenv("PATH") ? ::getenv("PATH") : "")
+      : program_(dir_.path() / "systemd-run"), path_("PATH", dir_.str() + ":" + path) {
     testing::WriteFile(program_,
                        "#!/bin/sh\n"
                        "printf '%s\\n' \"$@\" >\"$0.args\"\n"
@@ -902,9 +904,9 @@ class ScopeStandIn {
                        "shift 4\n"
                        "exec \"$@\"\n");
     std::filesystem::permissions(program_, std::filesystem::perms::owner_all);
-    OverrideCommandScope(program_.string());
+    OverrideRunsInSystemdService(true);
   }
-  ~ScopeStandIn() { OverrideCommandScope(""); }
+  ~ScopeStandIn() { OverrideRunsInSystemdService(false); }
   ScopeStandIn(const ScopeStandIn&) = delete;
   ScopeStandIn& operator=(const ScopeStandIn&) = delete;
 
@@ -914,7 +916,13 @@ class ScopeStandIn {
  private:
   TempDir dir_;
   std::filesystem::path program_;
+  testing::ScopedEnv path_;
 };
+
+// Only root's commands go through systemd-run: another account would be
+// asked for a password it cannot give.
+#define SKIP_UNLESS_ROOT() \
+  if (::geteuid() != 0) GTEST_SKIP() << "only a root service puts its commands in scopes"
 
 // Under systemd the command line runs through systemd-run, and runs exactly
 // as the interpreter runs it elsewhere: quotes, "$$" and "${...}" as written,
@@ -923,10 +931,13 @@ class ScopeStandIn {
 // environment of the programs it starts. systemd-run sees nothing it could
 // rewrite ("$$", "${") and never the command line itself.
 TEST(ScopedCommandTest, UnderSystemdTheCommandLineRunsThroughSystemdRunAsWritten) {
+  SKIP_UNLESS_ROOT();
   const std::string commandLine =
       "printf '%s|' \"$HOME\" \"${HOME}\" '$$' \"$#\" \"a  b\"; echo; "
       "env | grep -c '^MARVEX_COMMAND_LINE='; echo $$; exit 4";
   const CommandResult direct = Started(RunCommandLine(commandLine, ""));
+  // A hand-over variable this process inherited is not the command's.
+  const testing::ScopedEnv inherited(kCommandLineVariable, "echo herdado; exit 9");
   const ScopeStandIn systemdRun;
   const CommandResult scoped = Started(RunCommandLine(commandLine, ""));
   EXPECT_EQ(scoped.exitCode, 4);
@@ -949,6 +960,7 @@ TEST(ScopedCommandTest, UnderSystemdTheCommandLineRunsThroughSystemdRunAsWritten
 // The time limit and an abandon still end the command with its process
 // group when it runs in a scope of its own.
 TEST(ScopedCommandTest, TheTimeLimitAndAnAbandonStillEndTheCommandWithItsGroup) {
+  SKIP_UNLESS_ROOT();
   const ScopeStandIn systemdRun;
   const CommandResult limited = Started(RunCommandLineBounded(
       "echo comecou; sleep 100000 & echo $!; sleep 100000", "", milliseconds(300)));
@@ -964,38 +976,86 @@ TEST(ScopedCommandTest, TheTimeLimitAndAnAbandonStillEndTheCommandWithItsGroup) 
   ExpectNoChildren();
 }
 
+// systemd-run is looked up in PATH's absolute folders, as a regular file
+// that may be run; without one the command runs straight through the
+// interpreter, as outside systemd.
+TEST(ScopedCommandTest, WithoutSystemdRunOnPathTheCommandRunsAsElsewhere) {
+  SKIP_UNLESS_ROOT();
+  TempDir dir;
+  const std::filesystem::path notRunnable = dir.path() / "a", folder = dir.path() / "b";
+  std::filesystem::create_directories(notRunnable);
+  std::filesystem::create_directories(folder / "systemd-run");
+  testing::WriteFile(notRunnable / "systemd-run", "#!/bin/sh\necho falso\n");
+  std::filesystem::permissions(
+      notRunnable / "systemd-run",
+      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  // A relative folder (here one that leads, from this process's folder, to a
+  // file that may be run) names another file wherever the process stands.
+  std::filesystem::create_directories(dir.path() / "rel");
+  testing::WriteFile(dir.path() / "rel" / "systemd-run", "#!/bin/sh\necho relativo\n");
+  std::filesystem::permissions(dir.path() / "rel" / "systemd-run",
+                               std::filesystem::perms::owner_all);
+  const testing::ScopedEnv path("PATH", std::filesystem::relative(dir.path() / "rel").string() +
+                                            ":" + notRunnable.string() + ":" + folder.string());
+  OverrideRunsInSystemdService(true);
+  const CommandResult result = Started(RunCommandLine("echo $0; exit 6", dir.str()));
+  OverrideRunsInSystemdService(false);
+  EXPECT_EQ(result.output, "/bin/sh\n");
+  EXPECT_EQ(result.exitCode, 6);
+}
+
 // A command whose interpreter cannot start its programs because the
 // process's own control group is at its task limit ("Cannot fork") is the
 // process's own lack: the run raises it, naming the group. With room for one
-// program more, the same command runs and fails on its own. The process (a
-// child of the test, alone in a group of its own) counts one task, the
-// interpreter another, the program it starts a third.
+// program more, the same command runs and fails on its own; a command that
+// succeeds, or was ended at its time limit, at the limit is what it is; one
+// in a scope of its own is never taken for the process's lack. The process
+// (a child of the test, alone in a group of its own) counts one task, the
+// interpreter (or the systemd-run it becomes) another, the program it
+// starts a third.
 TEST(TaskLimitCommandTest, AFailureAtTheGroupsTaskLimitIsTheProcesssOwnLack) {
   testing::PidsGroup pids;
   if (pids.folder.empty()) GTEST_SKIP() << pids.why;
+  enum class Way { kPlain, kBounded, kScoped };
+  const std::string full =
+      "Faltam processos ao monitor ao executar um comando: o grupo de "
+      "controle \"" +
+      pids.group +
+      "\" chegou ao seu limite de tarefas (2 de 2), e o comando "
+      "terminou ";
   const struct {
     const char* limit;
+    Way way;
+    const char* commandLine;
     std::string said;
   } cases[] = {
-      {"3", "terminou: 5"},
-      {"2", "Faltam processos ao monitor ao executar um comando: o grupo de controle \"" +
-                pids.group +
-                "\" chegou ao seu limite de tarefas (2 de 2), e o comando terminou com o código de "
-                "saída 2."},
+      {"3", Way::kPlain, "/bin/true; exit 5", "terminou: 5"},
+      {"2", Way::kPlain, "/bin/true; exit 5", full + "com o código de saída 2."},
+      {"2", Way::kPlain, "kill -9 $$", full + "pelo sinal SIGKILL."},
+      {"2", Way::kPlain, "exit 0", "terminou: 0"},
+      {"2", Way::kBounded, "exec sleep 100", "limite"},
+      {"2", Way::kScoped, "/bin/true; exit 5", "terminou: 2"},
   };
   for (const auto& c : cases) {
+    if (c.way == Way::kScoped && ::geteuid() != 0) continue;
     const std::string said = testing::RunInChild([&] {
+      std::optional<ScopeStandIn> systemdRun;
+      if (c.way == Way::kScoped) systemdRun.emplace();
       if (!testing::WriteGroupFile(pids.folder + "/cgroup.procs", "0") ||
           !testing::WriteGroupFile(pids.folder + "/pids.max", c.limit))
         return std::string("the group refused the process or its limit");
       try {
-        const Result<CommandResult> run = RunCommandLine("/bin/true; exit 5", "");
-        return run.Ok() ? "terminou: " + std::to_string(run.Value().exitCode) : run.Why();
+        const Result<CommandResult> run =
+            c.way == Way::kBounded ? RunCommandLineBounded(c.commandLine, "", milliseconds(300))
+                                   : RunCommandLine(c.commandLine, "");
+        if (!run.Ok()) return run.Why();
+        return run.Value().timedOut ? std::string("limite")
+                                    : "terminou: " + std::to_string(run.Value().exitCode);
       } catch (const EResourceExhausted& e) {
         return std::string(e.what());
       }
     });
-    EXPECT_EQ(said, c.said) << "pids.max " << c.limit;
+    EXPECT_EQ(said, c.said) << "pids.max " << c.limit << ": " << c.commandLine;
   }
 }
 
