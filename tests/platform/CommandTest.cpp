@@ -887,15 +887,17 @@ TEST(LeftRunningCommandTest, ADrainThatCannotWaitLetsItsOutputsGoAndSaysWhyToThe
 namespace marvex::platform {
 namespace {
 
-// A stand-in for systemd-run, first on PATH for the life of the object,
-// with this process counted as one in a systemd service unit: it writes down
-// its arguments ("<program>.args") and its process id ("<program>.pid"),
-// refuses other options than the scope's, then runs the rest in place, as
-// systemd-run --scope does once the scope unit is made.
+// A stand-in for systemd-run, on PATH before the system's folders (after one
+// that does not exist) for the life of the object, with this process counted
+// as one in a systemd service unit: it writes down its arguments
+// ("<program>.args") and its process id ("<program>.pid"), refuses other
+// options than the scope's, then runs the rest in place, as systemd-run
+// --scope does once the scope unit is made.
 class ScopeStandIn {
  public:
   explicit ScopeStandIn(const std::string& path = ::getenv("PATH") ? ::getenv("PATH") : "")
-      : program_(dir_.path() / "systemd-run"), path_("PATH", dir_.str() + ":" + path) {
+      : program_(dir_.path() / "systemd-run"),
+        path_("PATH", "/nenhuma-pasta:" + dir_.str() + ":" + path) {
     testing::WriteFile(program_,
                        "#!/bin/sh\n"
                        "printf '%s\\n' \"$@\" >\"$0.args\"\n"
