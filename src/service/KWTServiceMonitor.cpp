@@ -728,7 +728,7 @@ void TsrKelvorServiceMonitor::ServiceStop(platform::Service&, bool& Stopped) {
   // The abandon ends the command under way with its process group, unless
   // it had ended by itself: which of the two, and what the cut cannot reach,
   // is said here. The command tells at once, being killed or over.
-  if (parada.EmCurso) {
+  if (parada.Cortado) {
     const std::optional<TFuncoesWindows::TFimComando> fim =
         FReinicio->AguardaFimComando(kEsperaFimComando);
     if (!fim || fim->Cortado)
@@ -736,7 +736,7 @@ void TsrKelvorServiceMonitor::ServiceStop(platform::Service&, bool& Stopped) {
           TextoLog("O comando {} foi finalizado com o seu grupo de processos porque o serviço "
                    "foi parado: {}\r\nUm programa que ele tenha posto em outra sessão ou "
                    "grupo (setsid) não é alcançado.",
-                   parada.EmCurso->Qual, parada.EmCurso->Texto),
+                   parada.Cortado->Qual, parada.Cortado->Texto),
           true);
     else if (!fim->Falha.Vazio())
       RegistraLog(fim->Falha, true);

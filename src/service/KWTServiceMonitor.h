@@ -52,7 +52,8 @@ class TReinicioEmCurso {
   // What a stop left undone.
   struct TParada {
     std::optional<std::string> StartPendente;  // the start command, not begun
-    std::optional<TComando> EmCurso;           // the command under way, which it ends
+    std::optional<TComando> Cortado;           // the command under way, which it ends
+                                               // (unless it ended by itself meanwhile)
   };
 
   // The stop step of a restart begins; `pComandoStart` is still to run.
@@ -68,16 +69,16 @@ class TReinicioEmCurso {
   // the service stops: the stop says it then, since the watchdog it ends
   // writes nothing more.
   void FimComando(const TFuncoesWindows::TFimComando& pFim);
+  // After Para: waits up to `pLimite` until the command it found under way
+  // has ended, and answers how; nothing when that was not told in time, or
+  // the restart ended without telling (a failure of the monitor's own).
+  std::optional<TFuncoesWindows::TFimComando> AguardaFimComando(platform::Milliseconds pLimite);
   // The restart ended (by its end or a failed step).
   void Encerra();
   // The service stops: no start command begins from now on; answers the
   // one that a restart in progress has not yet begun, and the command under
   // way, which the stop ends.
   TParada Para();
-  // After Para: waits up to `pLimite` until the command it found under way
-  // has ended, and answers how; nothing when that was not told in time, or
-  // the restart ended without telling (a failure of the monitor's own).
-  std::optional<TFuncoesWindows::TFimComando> AguardaFimComando(platform::Milliseconds pLimite);
 
  private:
   std::mutex FLock;
