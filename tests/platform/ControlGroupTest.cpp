@@ -63,9 +63,12 @@ class FakeHierarchy {
     // The mount point as mountinfo writes it: a space as "\040".
     std::string written;
     for (char c : point_.string()) written += c == ' ' ? std::string("\\040") : std::string(1, c);
-    const std::string super = type == "cgroup2" ? "rw" : "rw,pids";
-    mounts_ = "40 32 0:37 " + root + " " + written + " rw,relatime shared:9 - " + type + " " +
-              type + " " + super + "\n";
+    // As machines write them: a v1 mount with an optional field and its
+    // type as its source, a v2 one with neither (as containers show it).
+    mounts_ = type == "cgroup2"
+                  ? "30 23 0:26 " + root + " " + written + " rw,nosuid - cgroup2 none rw\n"
+                  : "40 32 0:37 " + root + " " + written +
+                        " rw,relatime shared:9 - cgroup cgroup rw,pids\n";
   }
 
   // Writes the counts of group `group` (below the mount's root).
