@@ -171,6 +171,17 @@ void TFuncoesWindows::ExecutaComando(const std::string& pComando) {
 
 void TFuncoesWindows::ExecutaComando(const std::string& pComando,
                                      std::chrono::milliseconds pLimite) {
+  const TFimComando fim = Executa(pComando, pLimite);
+  // An abandoned thread says nothing more: the command was killed for it.
+  if (!fim.Cortado && !fim.Falha.Vazio()) RegistraLog(fim.Falha, true);
+}
+
+TFuncoesWindows::TFimComando TFuncoesWindows::ExecutaComandoSemLog(const std::string& pComando) {
+  return Executa(pComando, kLimiteComando);
+}
+
+TFuncoesWindows::TFimComando TFuncoesWindows::Executa(const std::string& pComando,
+                                                      std::chrono::milliseconds pLimite) {
   TTextoLog erro = TextoLog("");
   try {
     if (Trim(pComando).empty()) throw Exception("Comando não informado!");
@@ -180,10 +191,9 @@ void TFuncoesWindows::ExecutaComando(const std::string& pComando,
     if (!resultado.Ok())
       throw Exception("Não foi possível iniciar o comando na pasta \"" + pasta +
                       "\": " + resultado.Why());
-    // An abandoned thread says nothing more: the command was killed for it.
-    if (platform::ThreadAbandoned()) return;
+    if (resultado.Value().abandoned) return TFimComando{true};
     erro = FalhaDoComando(resultado.Value(), pLimite);
-    if (erro.Vazio()) return;
+    if (erro.Vazio()) return TFimComando{};
   } catch (const platform::EResourceExhausted&) {
     // The monitor's own lack, not the command's failure: its caller ends
     // the watching on it.
@@ -197,7 +207,7 @@ void TFuncoesWindows::ExecutaComando(const std::string& pComando,
   } catch (...) {
     erro = TextoLog("erro desconhecido");
   }
-  RegistraLog(TextoLog("Erro ao comando: {}\r\nErro: {}", pComando, erro), true);
+  return TFimComando{false, TextoLog("Erro ao comando: {}\r\nErro: {}", pComando, erro)};
 }
 
 std::string TFuncoesWindows::NomeMaquina() { return platform::ComputerName(); }

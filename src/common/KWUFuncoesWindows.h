@@ -13,6 +13,7 @@
 #include <chrono>
 #include <string>
 
+#include "common/KWUTextoLog.h"
 #include "platform/Window.h"
 
 namespace marvex {
@@ -50,6 +51,20 @@ class TFuncoesWindows {
   static void ExecutaComando(const std::string& pComando);
   // The same with the time limit `pLimite`.
   static void ExecutaComando(const std::string& pComando, std::chrono::milliseconds pLimite);
+
+  // How a command of ExecutaComandoSemLog ended.
+  struct TFimComando {
+    // Ended with its process group because the calling thread was abandoned
+    // while it ran; a command that had ended by itself by then was not.
+    bool Cortado = false;
+    // The entry ExecutaComando logs for a command that did not succeed (a
+    // cut one aside); empty when it succeeded.
+    TTextoLog Falha = TTextoProprio("");
+  };
+  // Runs `pComando` as ExecutaComando does, but answers its entry instead of
+  // logging it: for a caller whose thread may be abandoned meanwhile (which
+  // then logs nothing) and that hands the entry to whoever abandoned it.
+  static TFimComando ExecutaComandoSemLog(const std::string& pComando);
 
   // The computer's name.
   static std::string NomeMaquina();
@@ -95,6 +110,8 @@ class TFuncoesWindows {
   // name, the class, the display's name and the details are outside text.
   static void RegistraEtapaJanela(const platform::Result<platform::WindowStepReport>& pEtapa,
                                   const std::string& pAlvo);
+  // Runs a command for ExecutaComando and ExecutaComandoSemLog.
+  static TFimComando Executa(const std::string& pComando, std::chrono::milliseconds pLimite);
 };
 
 }  // namespace marvex

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/eventfd.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,12 +22,14 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/Abandon.h"
+#include "platform/ControlGroup.h"
 #include "platform/Fd.h"
 #include "platform/ResourceExhausted.h"
 #include "platform/Status.h"
@@ -423,6 +426,13 @@ int MillisecondsLeft(const Deadline& deadline) {
 
 enum class End { kEnded, kAbandoned, kTimedOut, kFailed };
 
+// Whether the child behind `childFd` has ended (its descriptor reads so),
+// without waiting.
+bool ChildEnded(int childFd) {
+  pollfd child{childFd, POLLIN, 0};
+  return ::poll(&child, 1, 0) == 1;
+}
+
 // Reads the child's output until the child itself ends. Programs the command
 // left running may keep the pipe open for ever: the command is over all the
 // same. Stops early when the calling thread is abandoned, the deadline
@@ -434,7 +444,9 @@ End ReadUntilEnd(int outputFd, int childFd, Output& output, const Deadline& dead
   outputOpen = true;
   for (;;) {
     const int ready = PollAbandonable(watched, 2, MillisecondsLeft(deadline));
-    if (ThreadAbandoned()) return End::kAbandoned;
+    // A child that ended by itself as the abandon came keeps its own end:
+    // the abandon cuts only what still runs.
+    if (ThreadAbandoned()) return ChildEnded(childFd) ? End::kEnded : End::kAbandoned;
     if (ready < 0) return End::kFailed;
     if (ready == 0) {
       if (MillisecondsLeft(deadline) == 0) return End::kTimedOut;
@@ -462,8 +474,110 @@ struct Bounds {
   Deadline deadline;
 };
 
-Result<CommandResult> Run(const std::string& program, const std::vector<std::string>& arguments,
-                          const std::string& workingFolder, const Bounds& bounds) {
+// What to start: the program, its arguments, and a variable to add to this
+// process's environment ("" none). `ownGroup`: it runs in this process's own
+// control group, whose task limit is then its limit too.
+struct Launch {
+  std::string program;
+  std::vector<std::string> arguments;
+  std::string variable;
+  bool ownGroup = true;
+};
+
+// The interpreter's command that runs the command line handed over in
+// kCommandLineVariable, after taking the variable out of the environment
+// that the command's programs get. It holds no "$$" and no "${": nothing in
+// it is rewritten by a systemd-run that expands its arguments.
+std::string ScopedInterpreterCommand() {
+  const std::string name = kCommandLineVariable;
+  return "eval \"unset " + name + "; $" + name + "\"";
+}
+
+// Whether tests make this process count as one in a systemd service unit.
+std::atomic<bool> gInServicePretended{false};
+
+// The full path of `name` in one of PATH's folders (an absolute one: a
+// relative folder would depend on where the command runs), or "".
+std::string FindOnPath(const std::string& name) {
+  const char* path = ::getenv("PATH");
+  std::string_view folders = path != nullptr ? path : "";
+  while (!folders.empty()) {
+    const size_t end = folders.find(':');
+    const std::string_view folder = folders.substr(0, end);
+    folders.remove_prefix(end == std::string_view::npos ? folders.size() : end + 1);
+    if (!folder.starts_with('/')) continue;
+    const std::string candidate = std::string(folder) + "/" + name;
+    struct stat info {};
+    if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        ::access(candidate.c_str(), X_OK) == 0)
+      return candidate;
+  }
+  return "";
+}
+
+// The program that puts a command line in a scope unit of its own, or ""
+// when it runs as it is: only root talks to the system's service manager
+// without being asked for a password, and only a service unit's group is
+// ended with the service.
+std::string ScopeProgram() {
+  if (::geteuid() != 0 || !(gInServicePretended.load() || RunsInSystemdService())) return "";
+  return FindOnPath("systemd-run");
+}
+
+// How `commandLine` is started: in a scope of its own under systemd, else
+// straight through the interpreter.
+Launch CommandLineLaunch(const std::string& commandLine) {
+  const std::string scope = ScopeProgram();
+  if (scope.empty()) return {"/bin/sh", {"/bin/sh", "-c", commandLine}, "", true};
+  return {
+      scope,
+      {scope, "--scope", "--collect", "--quiet", "--", "/bin/sh", "-c", ScopedInterpreterCommand()},
+      std::string(kCommandLineVariable) + "=" + commandLine,
+      false};
+}
+
+// This process's environment, with `variable` ("NAME=value") in place of
+// any variable of that name; the strings point into `variable` and environ.
+std::vector<char*> EnvironmentWith(const std::string& variable) {
+  std::vector<char*> environment;
+  const std::string_view prefix = std::string_view(variable).substr(0, variable.find('=') + 1);
+  for (char** entry = environ; *entry != nullptr; ++entry)
+    if (!std::string_view(*entry).starts_with(prefix)) environment.push_back(*entry);
+  environment.push_back(const_cast<char*>(variable.c_str()));
+  environment.push_back(nullptr);
+  return environment;
+}
+
+// Whether a child that ended as `info` tells (waitid) ended with a failure.
+bool Failed(const siginfo_t& info) {
+  return info.si_code == CLD_EXITED ? info.si_status != 0
+                                    : info.si_code == CLD_KILLED || info.si_code == CLD_DUMPED;
+}
+
+// The group at its task limit when the unreaped child `pid`, which ended
+// with a failure, still counts among its tasks; nothing otherwise. `how` is
+// set to the child's end.
+std::optional<TaskLimitReached> FullGroupAtFailure(pid_t pid, siginfo_t& how) {
+  how = siginfo_t{};
+  if (::waitid(P_PID, static_cast<id_t>(pid), &how, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+      how.si_pid != pid || !Failed(how))
+    return std::nullopt;
+  return OwnTaskLimitReached();
+}
+
+// Raises the lack of processes that a group at its task limit means.
+[[noreturn]] void RaiseTaskLimit(const TaskLimitReached& full, const siginfo_t& how) {
+  const std::string end = how.si_code == CLD_EXITED
+                              ? "com o código de saída " + std::to_string(how.si_status)
+                              : "pelo sinal " + SignalName(how.si_status);
+  throw EResourceExhausted(
+      "Faltam processos ao monitor ao executar um comando: o grupo de controle \"" + full.group +
+      "\" chegou ao seu limite de tarefas (" + std::to_string(full.tasks) + " de " +
+      std::to_string(full.limit) + "), e o comando terminou " + end + ".");
+}
+
+Result<CommandResult> Run(const Launch& launch, const std::string& workingFolder,
+                          const Bounds& bounds) {
   tSetUpCalls = 0;
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) {
@@ -478,16 +592,19 @@ Result<CommandResult> Run(const std::string& program, const std::vector<std::str
   if (nonBlocking != 0) return SetUpFailed(nonBlocking);
 
   std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  for (const std::string& argument : launch.arguments)
+    argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
+  const std::vector<char*> environment =
+      launch.variable.empty() ? std::vector<char*>{} : EnvironmentWith(launch.variable);
 
   pid_t pid = 0;
   const SpawnAttributes attributes;
   const SpawnActions actions(writeEnd.get(), workingFolder);
   if (attributes.error() != 0) return SetUpFailed(attributes.error());
   if (actions.error() != 0) return SetUpFailed(actions.error());
-  const int error =
-      ::posix_spawnp(&pid, program.c_str(), actions.get(), attributes.get(), argv.data(), environ);
+  const int error = ::posix_spawnp(&pid, launch.program.c_str(), actions.get(), attributes.get(),
+                                   argv.data(), environment.empty() ? environ : environment.data());
   // Our copy of the write end must go at once, or the read below never sees
   // the end of the output.
   writeEnd.Reset();
@@ -528,9 +645,18 @@ Result<CommandResult> Run(const std::string& program, const std::vector<std::str
   // normal end.
   if (end != End::kEnded) child.KillGroup();
   result.timedOut = end == End::kTimedOut;
+  result.abandoned = end == End::kAbandoned;
+  // A failure while the group is at its task limit is looked at before the
+  // child is reaped: until then it still counts among the group's tasks, as
+  // it did when it could not start its programs.
+  siginfo_t how{};
+  const std::optional<TaskLimitReached> full =
+      end == End::kEnded && launch.ownGroup && !ThreadAbandoned() ? FullGroupAtFailure(pid, how)
+                                                                  : std::nullopt;
   // Reaped first, so that a drain that cannot start (and raises) never ends
   // the group of a command that ended by itself: what it left running stays.
   const std::optional<int> status = child.Reap();
+  if (full) RaiseTaskLimit(*full, how);
   // What the pipe already holds belongs to the output, but no more: a
   // program the command left running may write there for ever. Whatever
   // still holds the pipe then keeps running and writing: the drain reads on.
@@ -548,26 +674,28 @@ Result<CommandResult> Run(const std::string& program, const std::vector<std::str
 
 Result<CommandResult> RunCommandLine(const std::string& commandLine,
                                      const std::string& workingFolder) {
-  return Run("/bin/sh", {"/bin/sh", "-c", commandLine}, workingFolder, Bounds{});
+  return Run(CommandLineLaunch(commandLine), workingFolder, Bounds{});
 }
 
 Result<CommandResult> RunCommandLineBounded(const std::string& commandLine,
                                             const std::string& workingFolder,
                                             std::chrono::milliseconds timeLimit) {
   const Bounds bounds{kKeptOutputTail, std::chrono::steady_clock::now() + timeLimit};
-  return Run("/bin/sh", {"/bin/sh", "-c", commandLine}, workingFolder, bounds);
+  return Run(CommandLineLaunch(commandLine), workingFolder, bounds);
 }
 
 Result<CommandResult> RunProgram(const std::vector<std::string>& arguments,
                                  const std::string& workingFolder) {
   if (arguments.empty()) return SystemFailure(EINVAL);
-  return Run(arguments.front(), arguments, workingFolder, Bounds{});
+  return Run(Launch{arguments.front(), arguments, "", true}, workingFolder, Bounds{});
 }
 
 void OverrideSpawnSetUpFailure(int error, int call) {
   gSetUpFailure.store(error);
   gSetUpFailureCall.store(error != 0 ? call : 0);
 }
+
+void OverrideRunsInSystemdService(bool pretend) { gInServicePretended.store(pretend); }
 
 std::string SignalName(int signal) {
   const char* name = ::sigabbrev_np(signal);

@@ -10,11 +10,26 @@
 // this process keeps nothing of it. When this process ends, their output has no reader any more:
 // their next write fails (EPIPE), and kills them by SIGPIPE unless they ignore
 // it (one that must outlive this process sends its output elsewhere). When
-// the calling thread is abandoned first, the program and its process group
-// are killed, reaped, and the call returns what was captured so far; a
-// program moved into a session or group of its own (setsid) is out of that
-// group and not reached. No child is ever left unreaped, whatever the path out
-// of the call, errors included.
+// the calling thread is abandoned while the program runs, the program and
+// its process group are killed, reaped, and the call returns what was
+// captured so far (`abandoned` set); a program moved into a session or group
+// of its own (setsid) is out of that group and not reached. A program that
+// had already ended by itself when the abandon came keeps its own end, and
+// nothing of its group is killed. No child is ever left unreaped, whatever
+// the path out of the call, errors included.
+//
+// A command line runs, under systemd, in a control group of its own: when
+// this process runs as root in a systemd service unit and systemd-run is on
+// PATH, the interpreter starts through "systemd-run --scope --collect
+// --quiet", which moves it into a transient scope unit and then becomes it
+// (the same process, in the same process group). What it leaves running is
+// then no part of the service's unit, and a stop, restart or failure of the
+// service does not end it; the time limit and an abandon still end the
+// command with its group. The command line reaches the interpreter through
+// the environment (kCommandLineVariable, unset before the command runs),
+// never as an argument that systemd-run could rewrite (some of its versions
+// expand "$$" and "${...}" in their arguments). Elsewhere, and for
+// RunProgram, the program runs in this process's own control group.
 //
 // A program whose set-up fails (its attributes, streams, folder or the
 // closing of every other descriptor could not be arranged) is not started:
@@ -24,9 +39,14 @@
 // whatever its end. A run that fails because this process lacks a
 // descriptor (EMFILE, ENFILE), a process or a thread (EAGAIN) raises
 // EResourceExhausted, and one that lacks memory std::bad_alloc, never a
-// result: the lack is this process's, not the command's. A program it
-// started by then is killed with its group and reaped, unless it had
-// already ended by itself.
+// result: the lack is this process's, not the command's. So does a run in
+// this process's own control group (not one in a scope of its own) whose
+// program ended with a failure (a status other than 0, or a signal) while
+// that group, or one above it, had reached its task limit
+// (platform/ControlGroup.h): the interpreter then still starts but cannot
+// start the command's programs ("Cannot fork"). A program it started
+// by then is killed with its group and reaped, unless it had already ended
+// by itself.
 //
 // A bounded run (RunCommandLineBounded) also ends at a time limit, measured
 // on the steady clock (a change of the wall clock neither shortens nor
@@ -60,6 +80,10 @@ inline constexpr size_t kMostLeftOutputs = 16;
 // The most output a bounded run keeps: its last 64 KiB.
 inline constexpr size_t kKeptOutputTail = 64 * 1024;
 
+// The environment variable that hands a command line to the interpreter
+// that systemd-run starts in a scope of its own.
+inline constexpr char kCommandLineVariable[] = "MARVEX_COMMAND_LINE";
+
 // How a program that started ran: a report, not a failure.
 struct [[nodiscard]] CommandResult {
   std::string output;                     // the raw bytes written to standard output and error
@@ -67,6 +91,8 @@ struct [[nodiscard]] CommandResult {
                                           // the system could not tell (SIGCHLD ignored)
   int signal = 0;                         // the signal that ended the program by itself, else 0
   bool timedOut = false;                  // killed, with its process group, at the time limit
+  bool abandoned = false;                 // killed, with its process group, because the calling
+                                          // thread was abandoned while the program ran
   Status run = Status::Success();         // why the program could not be followed to its end
                                           // (killed then, with its group); Ok() otherwise
   uint64_t outputDropped = 0;             // bytes read and dropped before `output` (bounded runs)
@@ -103,6 +129,12 @@ Result<CommandResult> RunProgram(const std::vector<std::string>& arguments,
 // fail with system error `error` from now on, as when memory runs out at
 // that call; 0 restores the system's own answers. For tests.
 void OverrideSpawnSetUpFailure(int error, int call = 1);
+
+// Makes this process count, from now on, as one that runs in a systemd
+// service unit (`pretend` true), so that a command line run as root goes
+// through the systemd-run found on PATH (a stand-in, for a test); false
+// restores the system's own answer. For tests.
+void OverrideRunsInSystemdService(bool pretend);
 
 // The name of signal `signal` as programs write it ("SIGTERM"), or its
 // number in decimal when the system has no name for it.

@@ -32,6 +32,9 @@ namespace {
 constexpr Int64 kMaiorEspera = std::numeric_limits<Integer>::max();  // ms
 constexpr Integer kMaiorEsperaSegundos = kMaiorEspera / 1000;
 constexpr auto kPausaReinicio = std::chrono::milliseconds(10000);
+// How long a stop waits for the command it ended to say how it ended: it is
+// killed, or over, at once; past this, it is said to be cut.
+constexpr auto kEsperaFimComando = std::chrono::milliseconds(5000);
 // The exit status of a process whose watching ended without a stop
 // (EX_SOFTWARE): any status but 0 makes systemd's Restart=on-failure start it
 // again.
@@ -655,8 +658,7 @@ void TThreadServico::ParaEInicia() {
   } else {
     RegistraLog(TextoLog("Executa o comando kill: {}", FComandoKill), true);
     FReinicio->IniciaKill(FComandoKill);
-    TFuncoesWindows::ExecutaComando(FComandoKill);
-    FReinicio->FimComando();
+    FReinicio->FimComando(TFuncoesWindows::ExecutaComandoSemLog(FComandoKill));
   }
   if (platform::ThreadAbandoned()) return;
   platform::Sleep(kPausaReinicio);
@@ -664,8 +666,7 @@ void TThreadServico::ParaEInicia() {
   // command is under way and the stop ends it with its process group.
   if (platform::ThreadAbandoned() || !FReinicio->LiberaStart()) return;
   RegistraLog(TextoLog("Executa o comando de start: {}", FComandoStart), true);
-  TFuncoesWindows::ExecutaComando(FComandoStart);
-  FReinicio->FimComando();
+  FReinicio->FimComando(TFuncoesWindows::ExecutaComandoSemLog(FComandoStart));
 }
 
 void TThreadServico::TerminatedSet() { FWaitEvent.Set(); }
@@ -687,15 +688,24 @@ bool TReinicioEmCurso::LiberaStart() {
   return !FParado;
 }
 
-void TReinicioEmCurso::FimComando() {
+void TReinicioEmCurso::FimComando(const TFuncoesWindows::TFimComando& pFim) {
   const std::lock_guard lock(FLock);
   FEmCurso.reset();
+  if (FParado) {
+    FFimNaParada = pFim;
+    FFimDepoisDaParada.Set();
+    return;
+  }
+  // Logged under the lock: a stop that comes meanwhile waits in Para, so the
+  // abandon that follows it cannot silence this entry half-way.
+  if (!pFim.Cortado && !pFim.Falha.Vazio()) RegistraLog(pFim.Falha, true);
 }
 
 void TReinicioEmCurso::Encerra() {
   const std::lock_guard lock(FLock);
   FComandoStart.reset();
   FEmCurso.reset();
+  if (FParado) FFimDepoisDaParada.Set();
 }
 
 TReinicioEmCurso::TParada TReinicioEmCurso::Interrompido() const {
@@ -710,6 +720,13 @@ TReinicioEmCurso::TParada TReinicioEmCurso::Para() {
   FComandoStart.reset();
   FEmCurso.reset();
   return parada;
+}
+
+std::optional<TFuncoesWindows::TFimComando> TReinicioEmCurso::AguardaFimComando(
+    platform::Milliseconds pLimite) {
+  if (!FFimDepoisDaParada.WaitFor(pLimite)) return std::nullopt;
+  const std::lock_guard lock(FLock);
+  return FFimNaParada;
 }
 
 TsrKelvorServiceMonitor::TsrKelvorServiceMonitor() : platform::Service("srKelvorServiceMonitor") {
@@ -784,24 +801,30 @@ void TsrKelvorServiceMonitor::ServiceStop(platform::Service&, bool& Stopped) {
   // watchdog, ended at once, writes nothing more.
   const TReinicioEmCurso::TParada parada =
       FReinicio ? FReinicio->Para() : TReinicioEmCurso::TParada{};
-  // The abandon below ends the command with its process group, and the
-  // watchdog says nothing more: what was cut, and what the cut cannot
-  // reach, is said here.
-  if (parada.Cortado)
-    RegistraLog(
-        TextoLog("O comando {} foi finalizado com o seu grupo de processos porque o serviço "
-                 "foi parado: {}\r\nUm programa que ele tenha posto em outra sessão ou "
-                 "grupo (setsid) não é alcançado.",
-                 parada.Cortado->Qual, parada.Cortado->Texto),
-        true);
+  // Ends the watchdog at once, without waiting and without its end-of-life
+  // steps: whatever it is doing returns early and it writes nothing more.
+  if (FFimThreadServico) FFimThreadServico->Raise();
+  // The abandon ends the command under way with its process group, unless
+  // it had ended by itself: which of the two, and what the cut cannot reach,
+  // is said here. The command tells at once, being killed or over.
+  if (parada.Cortado) {
+    const std::optional<TFuncoesWindows::TFimComando> fim =
+        FReinicio->AguardaFimComando(kEsperaFimComando);
+    if (!fim || fim->Cortado)
+      RegistraLog(
+          TextoLog("O comando {} foi finalizado com o seu grupo de processos porque o serviço "
+                   "foi parado: {}\r\nUm programa que ele tenha posto em outra sessão ou "
+                   "grupo (setsid) não é alcançado.",
+                   parada.Cortado->Qual, parada.Cortado->Texto),
+          true);
+    else if (!fim->Falha.Vazio())
+      RegistraLog(fim->Falha, true);
+  }
   if (parada.StartPendente)
     RegistraLog(TextoLog("O comando de start não foi executado porque o serviço foi parado: {}",
                          *parada.StartPendente),
                 true);
   RegistraLog("Parando Serviço.", true);
-  // Ends the watchdog at once, without waiting and without its end-of-life
-  // steps: whatever it is doing returns early and it writes nothing more.
-  if (FFimThreadServico) FFimThreadServico->Raise();
   Stopped = true;
 }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "common/KWUCfgProxy.h"
+#include "common/KWUFuncoesWindows.h"
 #include "common/KWULeitorConfiguracoes.h"
 #include "common/KWUTextoLog.h"
 #include "middleware/KWUSobreMercalo.h"
@@ -39,7 +40,9 @@ class TLeituraMarvex;
 // A restart in progress, shared by the watchdog and the service module: the
 // watchdog frees itself, and a stop that comes during a restart must still
 // say what it left undone: the start command not yet begun, or the command
-// it cut (ended with its process group). Safe to use from any thread.
+// it cut (ended with its process group). A command that ended by itself as
+// the stop came was not cut: its own end is said instead. Safe to use from
+// any thread.
 class TReinicioEmCurso {
  public:
   // A command of the restart under way: which one, as the log names it
@@ -51,7 +54,8 @@ class TReinicioEmCurso {
   // What a stop left undone.
   struct TParada {
     std::optional<std::string> StartPendente;  // the start command, not begun
-    std::optional<TComando> Cortado;           // the command it cut
+    std::optional<TComando> Cortado;           // the command under way, which it ends
+                                               // (unless it ended by itself meanwhile)
   };
 
   // The stop step of a restart begins; `pComandoStart` is still to run.
@@ -62,8 +66,15 @@ class TReinicioEmCurso {
   // When it may, it counts as under way from here on; either way it is no
   // longer pending.
   bool LiberaStart();
-  // The command under way ended by itself.
-  void FimComando();
+  // The command under way ended, as `pFim` tells (cut by the stop, or by
+  // itself with its failure entry, if any). The entry is logged here, unless
+  // the service stops: the stop says it then, since the watchdog it ends
+  // writes nothing more.
+  void FimComando(const TFuncoesWindows::TFimComando& pFim);
+  // After Para: waits up to `pLimite` until the command it found under way
+  // has ended, and answers how; nothing when that was not told in time, or
+  // the restart ended without telling (a failure of the monitor's own).
+  std::optional<TFuncoesWindows::TFimComando> AguardaFimComando(platform::Milliseconds pLimite);
   // The restart ended (by its end or a failed step).
   void Encerra();
   // The service stops: no start command begins from now on; answers the
@@ -80,6 +91,8 @@ class TReinicioEmCurso {
   std::optional<std::string> FComandoStart;  // pending: from the stop step to the start
   std::optional<TComando> FEmCurso;          // the command running now
   bool FParado = false;
+  std::optional<TFuncoesWindows::TFimComando> FFimNaParada;  // how it ended, once stopped
+  platform::Event FFimDepoisDaParada;  // set once stopped and the command under way is over
 };
 
 class TThreadServico final : public platform::Thread {

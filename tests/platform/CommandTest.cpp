@@ -17,10 +17,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -31,6 +33,7 @@
 #include "support/ChildRun.h"
 #include "support/FakeClock.h"
 #include "support/Fifo.h"
+#include "support/PidsGroup.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "support/ThreadCpuTime.h"
@@ -380,6 +383,7 @@ TEST(CommandTest, AbandonedThreadKillsTheCommandAndWhatItStarted) {
   const auto [result, took] = Abandoned("sleep 30 & echo comecou $!; echo >$READY; sleep 30");
   ASSERT_EQ(result.output.rfind("comecou ", 0), 0u) << result.output;
   EXPECT_EQ(result.output.back(), '\n');
+  EXPECT_TRUE(result.abandoned);
   EXPECT_EQ(result.exitCode, -1);
   EXPECT_EQ(result.signal, 0);
   EXPECT_LT(took, seconds(1));
@@ -421,6 +425,46 @@ TEST(CommandTest, TheCommandEndsWithItsProgramAndWhatItLeftRunningLivesOn) {
   EXPECT_NE(ProcessState(left), 'Z');
   ::kill(left, SIGKILL);
   ExpectNoChildren();
+}
+
+// A process's descriptor (pidfd), or -1 when it is gone.
+int ProcessFd(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
+
+// The abandon comes once the command has ended by itself (it is a zombie
+// not yet reaped), whether or not the call has seen that end yet: either
+// way the command keeps its own exit status and output, is not said to be
+// abandoned, and what it left running is not ended. Run several times, so
+// that the abandon meets the call at each point of its way out.
+TEST(CommandTest, ACommandThatEndedAsTheAbandonCameKeepsItsOwnEnd) {
+  for (int round = 0; round < 20; ++round) {
+    TempDir dir;
+    Fifo said(dir, "disse");
+    testing::GoSignal go(dir, "vai");
+    const AbandonFlag flag = NewAbandonFlag();
+    auto running = std::async(std::launch::async, [flag, &dir] {
+      SetThreadAbandonFlag(flag);
+      return RunCommandLine("sleep 30 & echo $$ $! >disse; read x <vai; echo fim; exit 3",
+                            dir.str());
+    });
+    std::istringstream ids(said.AwaitLine());
+    pid_t shell = 0, left = 0;
+    ids >> shell >> left;
+    ASSERT_GT(shell, 0) << "round " << round;
+    const int shellFd = ProcessFd(shell);
+    ASSERT_GE(shellFd, 0);
+    go.Go();
+    pollfd ended{shellFd, POLLIN, 0};
+    EXPECT_EQ(::poll(&ended, 1, 10000), 1) << "the command did not end";
+    ::close(shellFd);
+    flag->Raise();
+    const CommandResult result = Started(running.get());
+    EXPECT_EQ(result.exitCode, 3) << "round " << round;
+    EXPECT_FALSE(result.abandoned) << "round " << round;
+    EXPECT_EQ(result.output, "fim\n") << "round " << round;
+    EXPECT_NE(ProcessState(left), 0) << "round " << round << ": what it left running was ended";
+    ::kill(left, SIGKILL);
+    ExpectNoChildren();
+  }
 }
 
 TEST(CommandTest, WhatTheProgramWroteBeforeItEndedIsAllThere) {
@@ -835,6 +879,186 @@ TEST(LeftRunningCommandTest, ADrainThatCannotWaitLetsItsOutputsGoAndSaysWhyToThe
   next.Go();
   std::printf("said: [%d|%s|%s|%s]\n", closed ? 1 : 0, status.c_str(),
               after.leftOutput.Why().c_str(), ended.AwaitLine().c_str());
+}
+
+}  // namespace
+}  // namespace marvex::platform
+
+namespace marvex::platform {
+namespace {
+
+// A stand-in for systemd-run, on PATH before the system's folders (after one
+// that does not exist) for the life of the object, with this process counted
+// as one in a systemd service unit: it writes down its arguments
+// ("<program>.args") and its process id ("<program>.pid"), refuses other
+// options than the scope's, then runs the rest in place, as systemd-run
+// --scope does once the scope unit is made.
+class ScopeStandIn {
+ public:
+  explicit ScopeStandIn(const std::string& path = ::getenv("PATH") ? ::getenv("PATH") : "")
+      : program_(dir_.path() / "systemd-run"),
+        path_("PATH", "/nenhuma-pasta:" + dir_.str() + ":" + path) {
+    testing::WriteFile(program_,
+                       "#!/bin/sh\n"
+                       "printf '%s\\n' \"$@\" >\"$0.args\"\n"
+                       "echo $$ >\"$0.pid\"\n"
+                       "[ \"$1 $2 $3 $4\" = '--scope --collect --quiet --' ] || exit 99\n"
+                       "shift 4\n"
+                       "exec \"$@\"\n");
+    std::filesystem::permissions(program_, std::filesystem::perms::owner_all);
+    OverrideRunsInSystemdService(true);
+  }
+  ~ScopeStandIn() { OverrideRunsInSystemdService(false); }
+  ScopeStandIn(const ScopeStandIn&) = delete;
+  ScopeStandIn& operator=(const ScopeStandIn&) = delete;
+
+  std::string Arguments() const { return testing::ReadFile(program_.string() + ".args"); }
+  std::string Pid() const { return testing::ReadFile(program_.string() + ".pid"); }
+
+ private:
+  TempDir dir_;
+  std::filesystem::path program_;
+  testing::ScopedEnv path_;
+};
+
+// Only root's commands go through systemd-run: another account would be
+// asked for a password it cannot give.
+#define SKIP_UNLESS_ROOT() \
+  if (::geteuid() != 0) GTEST_SKIP() << "only a root service puts its commands in scopes"
+
+// Under systemd the command line runs through systemd-run, and runs exactly
+// as the interpreter runs it elsewhere: quotes, "$$" and "${...}" as written,
+// the interpreter being the very process systemd-run was (so its group is
+// the command's group), with nothing of the hand-over left in the
+// environment of the programs it starts. systemd-run sees nothing it could
+// rewrite ("$$", "${") and never the command line itself.
+TEST(ScopedCommandTest, UnderSystemdTheCommandLineRunsThroughSystemdRunAsWritten) {
+  SKIP_UNLESS_ROOT();
+  const std::string commandLine =
+      "printf '%s|' \"$HOME\" \"${HOME}\" '$$' \"$#\" \"a  b\"; echo; "
+      "env | grep -c '^MARVEX_COMMAND_LINE='; echo $$; exit 4";
+  const CommandResult direct = Started(RunCommandLine(commandLine, ""));
+  // A hand-over variable this process inherited is not the command's.
+  const testing::ScopedEnv inherited(kCommandLineVariable, "echo herdado; exit 9");
+  const ScopeStandIn systemdRun;
+  const CommandResult scoped = Started(RunCommandLine(commandLine, ""));
+  EXPECT_EQ(scoped.exitCode, 4);
+  EXPECT_EQ(direct.exitCode, 4);
+  const std::string home = ::getenv("HOME") != nullptr ? ::getenv("HOME") : "";
+  const std::string expected = home + "|" + home + "|$$|0|a  b|\n0\n";
+  ASSERT_EQ(direct.output.rfind(expected, 0), 0u) << direct.output;
+  ASSERT_EQ(scoped.output.rfind(expected, 0), 0u) << scoped.output;
+  EXPECT_EQ(scoped.output.substr(expected.size()), systemdRun.Pid());
+
+  const std::string arguments = systemdRun.Arguments();
+  const std::string options = "--scope\n--collect\n--quiet\n--\n/bin/sh\n-c\n";
+  ASSERT_EQ(arguments.rfind(options, 0), 0u) << arguments;
+  EXPECT_EQ(arguments.find("$$"), std::string::npos) << arguments;
+  EXPECT_EQ(arguments.find("${"), std::string::npos) << arguments;
+  EXPECT_EQ(arguments.find("printf"), std::string::npos) << arguments;
+  ExpectNoChildren();
+}
+
+// The time limit and an abandon still end the command with its process
+// group when it runs in a scope of its own.
+TEST(ScopedCommandTest, TheTimeLimitAndAnAbandonStillEndTheCommandWithItsGroup) {
+  SKIP_UNLESS_ROOT();
+  const ScopeStandIn systemdRun;
+  const CommandResult limited = Started(RunCommandLineBounded(
+      "echo comecou; sleep 100000 & echo $!; sleep 100000", "", milliseconds(300)));
+  EXPECT_TRUE(limited.timedOut);
+  ASSERT_EQ(limited.output.rfind("comecou\n", 0), 0u) << limited.output;
+  EXPECT_TRUE(EndsSoon(std::stoi(limited.output.substr(8)))) << "what it started outlived it";
+  EXPECT_EQ(systemdRun.Arguments().rfind("--scope\n", 0), 0u);
+
+  const auto [abandoned, took] = Abandoned("sleep 30 & echo comecou $!; echo >$READY; sleep 30");
+  EXPECT_TRUE(abandoned.abandoned);
+  ASSERT_EQ(abandoned.output.rfind("comecou ", 0), 0u) << abandoned.output;
+  EXPECT_TRUE(EndsSoon(std::stoi(abandoned.output.substr(8)))) << "what it started lives on";
+  ExpectNoChildren();
+}
+
+// systemd-run is looked up in PATH's absolute folders, as a regular file
+// that may be run; without one the command runs straight through the
+// interpreter, as outside systemd.
+TEST(ScopedCommandTest, WithoutSystemdRunOnPathTheCommandRunsAsElsewhere) {
+  SKIP_UNLESS_ROOT();
+  TempDir dir;
+  const std::filesystem::path notRunnable = dir.path() / "a", folder = dir.path() / "b";
+  std::filesystem::create_directories(notRunnable);
+  std::filesystem::create_directories(folder / "systemd-run");
+  testing::WriteFile(notRunnable / "systemd-run", "#!/bin/sh\necho falso\n");
+  std::filesystem::permissions(
+      notRunnable / "systemd-run",
+      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  // A relative folder (here one that leads, from this process's folder, to a
+  // file that may be run) names another file wherever the process stands.
+  std::filesystem::create_directories(dir.path() / "rel");
+  testing::WriteFile(dir.path() / "rel" / "systemd-run", "#!/bin/sh\necho relativo\n");
+  std::filesystem::permissions(dir.path() / "rel" / "systemd-run",
+                               std::filesystem::perms::owner_all);
+  const testing::ScopedEnv path("PATH", std::filesystem::relative(dir.path() / "rel").string() +
+                                            ":" + notRunnable.string() + ":" + folder.string());
+  OverrideRunsInSystemdService(true);
+  const CommandResult result = Started(RunCommandLine("echo $0; exit 6", dir.str()));
+  OverrideRunsInSystemdService(false);
+  EXPECT_EQ(result.output, "/bin/sh\n");
+  EXPECT_EQ(result.exitCode, 6);
+}
+
+// A command whose interpreter cannot start its programs because the
+// process's own control group is at its task limit ("Cannot fork") is the
+// process's own lack: the run raises it, naming the group. With room for one
+// program more, the same command runs and fails on its own; a command that
+// succeeds, or was ended at its time limit, at the limit is what it is; one
+// in a scope of its own is never taken for the process's lack. The process
+// (a child of the test, alone in a group of its own) counts one task, the
+// interpreter (or the systemd-run it becomes) another, the program it
+// starts a third.
+TEST(TaskLimitCommandTest, AFailureAtTheGroupsTaskLimitIsTheProcesssOwnLack) {
+  testing::PidsGroup pids;
+  if (pids.folder.empty()) GTEST_SKIP() << pids.why;
+  enum class Way { kPlain, kBounded, kScoped };
+  const std::string full =
+      "Faltam processos ao monitor ao executar um comando: o grupo de "
+      "controle \"" +
+      pids.group +
+      "\" chegou ao seu limite de tarefas (2 de 2), e o comando "
+      "terminou ";
+  const struct {
+    const char* limit;
+    Way way;
+    const char* commandLine;
+    std::string said;
+  } cases[] = {
+      {"3", Way::kPlain, "/bin/true; exit 5", "terminou: 5"},
+      {"2", Way::kPlain, "/bin/true; exit 5", full + "com o código de saída 2."},
+      {"2", Way::kPlain, "kill -9 $$", full + "pelo sinal SIGKILL."},
+      {"2", Way::kPlain, "exit 0", "terminou: 0"},
+      {"2", Way::kBounded, "exec sleep 100", "limite"},
+      {"2", Way::kScoped, "/bin/true; exit 5", "terminou: 2"},
+  };
+  for (const auto& c : cases) {
+    if (c.way == Way::kScoped && ::geteuid() != 0) continue;
+    const std::string said = testing::RunInChild([&] {
+      std::optional<ScopeStandIn> systemdRun;
+      if (c.way == Way::kScoped) systemdRun.emplace();
+      if (!testing::WriteGroupFile(pids.folder + "/cgroup.procs", "0") ||
+          !testing::WriteGroupFile(pids.folder + "/pids.max", c.limit))
+        return std::string("the group refused the process or its limit");
+      try {
+        const Result<CommandResult> run =
+            c.way == Way::kBounded ? RunCommandLineBounded(c.commandLine, "", milliseconds(300))
+                                   : RunCommandLine(c.commandLine, "");
+        if (!run.Ok()) return run.Why();
+        return run.Value().timedOut ? std::string("limite")
+                                    : "terminou: " + std::to_string(run.Value().exitCode);
+      } catch (const EResourceExhausted& e) {
+        return std::string(e.what());
+      }
+    });
+    EXPECT_EQ(said, c.said) << "pids.max " << c.limit << ": " << c.commandLine;
+  }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // reaped before the next one runs.
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -260,6 +262,55 @@ TEST(ServiceCommandsProgramTest, AStartedProgramStartsCleanAndACommandCutByAStop
     ASSERT_NE(at, std::string::npos) << log;
     EXPECT_NE(log.find("\r\nParando Serviço.\r\n", at), std::string::npos) << log;
     EXPECT_EQ(log.find("Erro ao comando"), std::string::npos) << log;
+  }
+}
+
+// A stop command that ends by itself just as the stop comes keeps its own
+// end: the log says how it ended (its status and what it wrote), never that
+// the stop cut it, and then that the start command was not run, before
+// "Parando Serviço.". The service is held (SIGSTOP) while the command ends,
+// and gets the stop before it goes on, so that the command's end and the
+// stop meet; whichever it takes first, the log says the same.
+TEST(ServiceCommandsProgramTest, AStopCommandThatEndedAsTheStopCameKeepsItsOwnExit) {
+  const testing::AboutScript middleware([](int) { return false; });
+  for (int round = 0; round < 3; ++round) {
+    testing::TempDir dir;
+    const fs::path exe = dir.path() / "srKelvorServiceMonitor";
+    fs::copy_file(MARVEX_SERVICE_EXE, exe);
+    testing::Fifo said(dir, "disse");
+    testing::GoSignal go(dir, "vai");
+    const std::string stop = "echo $$ >disse; read x <vai; echo parou; exit 3";
+    testing::WriteFile(
+        dir.path() / "srKelvorServiceMonitor.ini",
+        "[Geral]\ntimeout=1\n[Server]\nhost=127.0.0.1\nporta=" + std::to_string(middleware.Port()) +
+            "\n[App]\nfalhasaceitas=0\naplicacaokill=\nkill=" + stop + "\nstart=true\n");
+    const pid_t pid = testing::LaunchProgram(exe, {}, dir.path() / "stderr");
+    ASSERT_GT(pid, 0);
+    const std::string line = said.AwaitLine(seconds(40));
+    ASSERT_FALSE(line.empty()) << testing::TodaysLog(dir.path());
+    const int shell = static_cast<int>(::syscall(SYS_pidfd_open, std::stoi(line), 0));
+    ASSERT_GE(shell, 0);
+    ::kill(pid, SIGSTOP);
+    go.Go();
+    pollfd ended{shell, POLLIN, 0};
+    EXPECT_EQ(::poll(&ended, 1, 10000), 1) << "the stop command did not end";
+    ::close(shell);
+    ::kill(pid, SIGTERM);
+    ::kill(pid, SIGCONT);
+    EXPECT_EQ(testing::AwaitExit(pid, 10s), 0);
+
+    const std::string log = testing::TodaysLog(dir.path());
+    const std::string own = "\r\nErro ao comando: " + stop +
+                            "\r\nErro: O comando terminou com o código de saída 3.\r\n"
+                            "Saída: parou\\n\r\n";
+    const size_t at = log.find(own);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find(own, at + 1), std::string::npos) << "said twice\n" << log;
+    EXPECT_EQ(log.find("porque o serviço foi parado: " + stop), std::string::npos) << log;
+    const size_t notRun =
+        log.find("\r\nO comando de start não foi executado porque o serviço foi parado: true\r\n");
+    EXPECT_NE(notRun, std::string::npos) << log;
+    EXPECT_NE(log.find("\r\nParando Serviço.\r\n", std::max(at, notRun)), std::string::npos) << log;
   }
 }
 
