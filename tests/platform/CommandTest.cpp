@@ -1012,52 +1012,62 @@ TEST(ScopedCommandTest, WithoutSystemdRunOnPathTheCommandRunsAsElsewhere) {
 // program more, the same command runs and fails on its own; a command that
 // succeeds, or was ended at its time limit, at the limit is what it is; one
 // in a scope of its own is never taken for the process's lack. The process
-// (a child of the test, alone in a group of its own) counts one task, the
-// interpreter (or the systemd-run it becomes) another, the program it
-// starts a third.
+// (a child of the test, alone in a group of its own) counts its own tasks
+// (one, or more where a sanitizer runs a thread of its own), the
+// interpreter (or the systemd-run it becomes) one more, the program it
+// starts another: each case's limit is the process's own tasks and the room
+// it leaves.
 TEST(TaskLimitCommandTest, AFailureAtTheGroupsTaskLimitIsTheProcesssOwnLack) {
   testing::PidsGroup pids;
   if (pids.folder.empty()) GTEST_SKIP() << pids.why;
   enum class Way { kPlain, kBounded, kScoped };
-  const std::string full =
-      "Faltam processos ao monitor ao executar um comando: o grupo de "
-      "controle \"" +
-      pids.group +
-      "\" chegou ao seu limite de tarefas (2 de 2), e o comando "
-      "terminou ";
+  // The entry of a full group, whose limit is `limit` tasks.
+  const auto full = [&](const std::string& limit) {
+    return "Faltam processos ao monitor ao executar um comando: o grupo de controle \"" +
+           pids.group + "\" chegou ao seu limite de tarefas (" + limit + " de " + limit +
+           "), e o comando terminou ";
+  };
   const struct {
-    const char* limit;
+    int room;  // tasks beyond the process's own
     Way way;
     const char* commandLine;
-    std::string said;
+    std::string said;  // after the entry of a full group, when it starts with " "
   } cases[] = {
-      {"3", Way::kPlain, "/bin/true; exit 5", "terminou: 5"},
-      {"2", Way::kPlain, "/bin/true; exit 5", full + "com o código de saída 2."},
-      {"2", Way::kPlain, "kill -9 $$", full + "pelo sinal SIGKILL."},
-      {"2", Way::kPlain, "exit 0", "terminou: 0"},
-      {"2", Way::kBounded, "exec sleep 100", "limite"},
-      {"2", Way::kScoped, "/bin/true; exit 5", "terminou: 2"},
+      {2, Way::kPlain, "/bin/true; exit 5", "terminou: 5"},
+      {1, Way::kPlain, "/bin/true; exit 5", " com o código de saída 2."},
+      {1, Way::kPlain, "kill -9 $$", " pelo sinal SIGKILL."},
+      {1, Way::kPlain, "exit 0", "terminou: 0"},
+      {1, Way::kBounded, "exec sleep 100", "limite"},
+      {1, Way::kScoped, "/bin/true; exit 5", "terminou: 2"},
   };
   for (const auto& c : cases) {
     if (c.way == Way::kScoped && ::geteuid() != 0) continue;
+    // What the child says, then a line with the limit it set.
     const std::string said = testing::RunInChild([&] {
       std::optional<ScopeStandIn> systemdRun;
       if (c.way == Way::kScoped) systemdRun.emplace();
-      if (!testing::WriteGroupFile(pids.folder + "/cgroup.procs", "0") ||
-          !testing::WriteGroupFile(pids.folder + "/pids.max", c.limit))
-        return std::string("the group refused the process or its limit");
+      if (!testing::WriteGroupFile(pids.folder + "/cgroup.procs", "0"))
+        return std::string("the group refused the process\n");
+      const std::string own = testing::ReadFile(pids.folder + "/pids.current");
+      const std::string limit = std::to_string(std::atoi(own.c_str()) + c.room);
+      if (!testing::WriteGroupFile(pids.folder + "/pids.max", limit))
+        return std::string("the group refused its limit\n");
       try {
         const Result<CommandResult> run =
             c.way == Way::kBounded ? RunCommandLineBounded(c.commandLine, "", milliseconds(300))
                                    : RunCommandLine(c.commandLine, "");
-        if (!run.Ok()) return run.Why();
-        return run.Value().timedOut ? std::string("limite")
-                                    : "terminou: " + std::to_string(run.Value().exitCode);
+        if (!run.Ok()) return run.Why() + "\n" + limit;
+        return (run.Value().timedOut ? std::string("limite")
+                                     : "terminou: " + std::to_string(run.Value().exitCode)) +
+               "\n" + limit;
       } catch (const EResourceExhausted& e) {
-        return std::string(e.what());
+        return std::string(e.what()) + "\n" + limit;
       }
     });
-    EXPECT_EQ(said, c.said) << "pids.max " << c.limit << ": " << c.commandLine;
+    const size_t end = said.rfind('\n');
+    const std::string limit = said.substr(end + 1);
+    const std::string expected = c.said.starts_with(" ") ? full(limit) + c.said.substr(1) : c.said;
+    EXPECT_EQ(said.substr(0, end), expected) << "room " << c.room << ": " << c.commandLine;
   }
 }
 
