@@ -18,29 +18,21 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "common/KWUJSONUtil.h"
+#include "support/Escolhas.h"
 #include "support/ThreadCpuTime.h"
 
 namespace marvex {
 namespace {
 
-// The generator: std::mt19937's sequence is fixed by the standard, and every
-// choice below is taken from it by remainder, so the texts are the same on
-// every platform.
-class Gerador {
+// The generator: every choice below is a seeded one (testing::Escolhas), so
+// the texts are the same on every platform.
+class Gerador : public testing::Escolhas {
  public:
-  explicit Gerador(uint32_t pSemente) : aleatorio_(pSemente) {}
-
-  uint32_t Ate(uint32_t n) { return aleatorio_() % n; }
-  bool Chance(uint32_t pPorCento) { return Ate(100) < pPorCento; }
-  template <class T, std::size_t N>
-  const T& Um(const T (&pOpcoes)[N]) {
-    return pOpcoes[Ate(N)];
-  }
+  using Escolhas::Escolhas;
 
   // A valid JSON document, as characters (each an ASCII byte or a whole
   // UTF-8 character), with blanks of every kind between its tokens.
@@ -161,8 +153,6 @@ class Gerador {
       Poe(s, Um(kLiterais));
     }
   }
-
-  std::mt19937 aleatorio_;
 };
 
 // The library's verdict, its numbers read as long double: JSON sets no range

@@ -16,7 +16,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <random>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -25,6 +24,7 @@
 
 #include "fiscalpack/PackMascara.h"
 #include "fiscalpack/PackMascaraCasos.h"
+#include "support/Escolhas.h"
 
 namespace marvex {
 namespace {
@@ -33,16 +33,9 @@ using testing::Mostra;
 
 enum class TTipo { JSON, Formulario, XML };
 
-class Gerador {
+class Gerador : public testing::Escolhas {
  public:
-  explicit Gerador(uint32_t pSemente) : aleatorio_(pSemente) {}
-
-  uint32_t Ate(uint32_t n) { return aleatorio_() % n; }
-  bool Chance(uint32_t pPorCento) { return Ate(100) < pPorCento; }
-  template <class T, std::size_t N>
-  const T& Um(const T (&pOpcoes)[N]) {
-    return pOpcoes[Ate(N)];
-  }
+  using Escolhas::Escolhas;
 
   // A secret of letters and digits, new for each body.
   std::string Segredo() {
@@ -137,7 +130,7 @@ class Gerador {
   // A multipart body and its content type: parts of every document, of plain
   // text and of a secret, some in a charset of their own.
   std::pair<std::string, std::string> Multipart(const std::string& pSegredo) {
-    const std::string fronteira = "----b" + std::to_string(aleatorio_());
+    const std::string fronteira = "----b" + std::to_string(Proximo());
     std::string corpo = Chance(20) ? "preambulo\r\n" : "";
     for (uint32_t i = 0, n = 1 + Ate(4); i < n; ++i) {
       const bool secreta = Chance(40);
@@ -284,8 +277,6 @@ class Gerador {
     if (Chance(30)) texto += "<add key=\"Password\" value=\"" + pSegredo + "\"/>";
     return texto + "</Envio>";
   }
-
-  std::mt19937 aleatorio_;
 };
 
 TEST(OcultaSegredos, NoBodyAFieldCanWriteShowsTheSecretInAnyForm) {

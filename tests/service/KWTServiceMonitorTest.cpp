@@ -41,6 +41,7 @@
 #include "service/AboutScript.h"
 #include "service/ServiceProcess.h"
 #include "support/FakeClock.h"
+#include "support/LogEntries.h"
 #include "support/LoopbackListener.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -97,20 +98,8 @@ class WatchdogTest : public ::testing::Test {
   std::string Log() const { return testing::ReadFile(dir.path() / "Logs/2026/12/11/monitor.log"); }
   // The messages of the log, in order, whole: each entry is CR LF, the date
   // and time, CR LF, the message and CR LF.
-  std::vector<std::string> WholeEntries() const {
-    static const std::regex kHeader(R"(\r\n\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\r\n)");
-    const std::string log = Log();
-    std::vector<std::string> entries;
-    size_t start = 0;  // of the message being read
-    for (auto it = std::sregex_iterator(log.begin(), log.end(), kHeader);
-         it != std::sregex_iterator(); ++it) {
-      const auto at = static_cast<size_t>(it->position());
-      if (at > 0) entries.push_back(log.substr(start, at - start - 2));
-      start = at + static_cast<size_t>(it->length());
-    }
-    if (!log.empty()) entries.push_back(log.substr(start, log.size() - start - 2));
-    return entries;
-  }
+  std::vector<std::string> WholeEntries() const { return testing::LogEntries(Log()); }
+
   // The same, but the settings in effect by their first line: their other
   // lines are checked where they are the subject.
   std::vector<std::string> Entries() const {
@@ -1586,6 +1575,19 @@ class BrokenClock final : public platform::Clock {
   platform::Clock& time_;
 };
 
+// In a child that is about to end: every descriptor below the limit taken,
+// and the limit set where they end, so that the next one asked for fails
+// with EMFILE. A step that cannot be taken ends the child with 4 or 5.
+void TakeEveryDescriptor() {
+  const int free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  rlimit limit{};
+  if (free < 0 || ::getrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(4);
+  limit.rlim_cur = static_cast<rlim_t>(free) + 1;
+  if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(5);
+  while (::open("/dev/null", O_RDONLY | O_CLOEXEC) >= 0) {
+  }
+}
+
 // Set in the program started again: the folder of the watchdog's settings
 // and log, and how its end is asked ("nada", "terminate", "abandon").
 constexpr const char* kPastaDoFim = "MARVEX_TESTE_FIM_PASTA";
@@ -1785,6 +1787,7 @@ constexpr const char* kPastaSemDescritor = "MARVEX_TESTE_SEM_DESCRITOR_PASTA";
 
 // Runs the watchdog as the program started again, with no descriptor left
 // after its first check; never returns.
+
 [[noreturn]] void RunWatchdogWithoutDescriptorsAfterItsFirstCheck(const fs::path& folder) {
   testing::FakeModule module(folder, "monitor");
   testing::FakeClock time(EncodeDateTime(2026, 12, 11, 8, 0, 0));
@@ -1803,14 +1806,7 @@ constexpr const char* kPastaSemDescritor = "MARVEX_TESTE_SEM_DESCRITOR_PASTA";
   thread->SetFreeOnTerminate(true);
   thread->Start();
   if (time.AwaitWaitsStarted(1)) {
-    // Every descriptor below the limit taken, and the limit where they end.
-    const int free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    rlimit limit{};
-    if (free < 0 || ::getrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(4);
-    limit.rlim_cur = static_cast<rlim_t>(free) + 1;
-    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(5);
-    while (::open("/dev/null", O_RDONLY | O_CLOEXEC) >= 0) {
-    }
+    TakeEveryDescriptor();
     time.Advance(time.LastTimeout());
   }
   // The process ends within the second check; anything else is a failure.
@@ -1900,15 +1896,8 @@ constexpr const char* kOndeNoReinicio = "MARVEX_TESTE_REINICIO_ONDE";
   thread->SetFreeOnTerminate(true);
   thread->Start();
   if (where == "start" && time.AwaitWaitsStarted(1) && time.LastTimeout() == 10000ms) {
-    // The pause after the stop command: every descriptor below the limit
-    // taken, and the limit where they end.
-    const int free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    rlimit limit{};
-    if (free < 0 || ::getrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(4);
-    limit.rlim_cur = static_cast<rlim_t>(free) + 1;
-    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(5);
-    while (::open("/dev/null", O_RDONLY | O_CLOEXEC) >= 0) {
-    }
+    // The pause after the stop command.
+    TakeEveryDescriptor();
     time.Advance(time.LastTimeout());
   }
   // The process ends within the restart; anything else is a failure.

@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "platform/CodePage.h"
 #include "service/AboutScript.h"
 #include "service/ServiceProcess.h"
+#include "support/LogEntries.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -33,27 +33,11 @@ using namespace std::chrono_literals;
 
 constexpr uid_t kNobody = 65534;
 
-// The messages of `log`, in order: each entry is CR LF, the date and time,
-// CR LF, the message and CR LF.
-std::vector<std::string> Entries(const std::string& log) {
-  static const std::regex kHeader(R"(\r\n\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\r\n)");
-  std::vector<std::string> entries;
-  size_t start = 0;  // of the message being read
-  for (auto it = std::sregex_iterator(log.begin(), log.end(), kHeader);
-       it != std::sregex_iterator(); ++it) {
-    const auto at = static_cast<size_t>(it->position());
-    if (at > 0) entries.push_back(log.substr(start, at - start - 2));
-    start = at + static_cast<size_t>(it->length());
-  }
-  if (!log.empty()) entries.push_back(log.substr(start, log.size() - start - 2));
-  return entries;
-}
-
 // The first entry of `log` that begins with `start`, whole; "" when none
 // does. Compared whole, a failure shows the entry expected beside the one
 // written.
 std::string EntryStartingWith(const std::string& log, const std::string& start) {
-  for (const std::string& entry : Entries(log))
+  for (const std::string& entry : testing::LogEntries(log))
     if (entry.rfind(start, 0) == 0) return entry;
   return "";
 }
@@ -284,7 +268,7 @@ TEST_F(ServiceSettingsProgramTest, IgnoredLinesAndTheSettingsInEffectAreSaid) {
     kill(pid, SIGTERM);
     EXPECT_EQ(testing::AwaitExit(pid, 10s), 0);
     ASSERT_TRUE(said) << Log() << Stderr();
-    const std::vector<std::string> entries = Entries(Log());
+    const std::vector<std::string> entries = testing::LogEntries(Log());
     const auto inEffect = std::find_if(entries.begin(), entries.end(), [](const std::string& e) {
       return e.rfind("Configurações em uso", 0) == 0;
     });
