@@ -139,13 +139,20 @@ TEST(OcultaSegredos, TheMatcherFindsASecretInEveryFormItTakes) {
   for (const auto& caso : casos) EXPECT_EQ(Mostra(caso.texto, kSegredo), caso.mostra) << caso.texto;
 }
 
+// The whole text shown is compared, which holds the secret out of it: the
+// common check's every re-encoding of 16 MiB would only make the test slow
+// (minutes under a sanitizer).
 TEST(OcultaSegredos, ABodyUpToTheLimitIsRead) {
   const std::string inicio = R"({"senha":")" + S + R"(","d":")";
   const std::string fim = "\"}";
   const std::string recheio(kCorpoMaximoMascara - inicio.size() - fim.size(), 'a');
-  Confere({"at the limit", inicio + recheio + fim, R"({"senha":"***","d":")" + recheio + fim});
-  Confere({"one byte more", inicio + recheio + "a" + fim, std::nullopt,
-           "corpo maior que o limite de 16777216 bytes da leitura"});
+  const TMascara noLimite = OcultaSegredosDocumento(inicio + recheio + fim, "");
+  EXPECT_TRUE(noLimite.Entendido) << noLimite.Motivo;
+  EXPECT_TRUE(noLimite.Texto == R"({"senha":"***","d":")" + recheio + fim);
+  const TMascara alem = OcultaSegredosDocumento(inicio + recheio + "a" + fim, "");
+  EXPECT_FALSE(alem.Entendido);
+  EXPECT_EQ(alem.Texto, "");
+  EXPECT_EQ(alem.Motivo, "corpo maior que o limite de 16777216 bytes da leitura");
 }
 
 // The documents of the largest bodies, carried one in another as a request
@@ -153,7 +160,11 @@ TEST(OcultaSegredos, ABodyUpToTheLimitIsRead) {
 // MemoriaDaLeitura (four times the body and a megabyte). A body whose
 // reading would take more is withheld before it is spent, and says why.
 TEST(OcultaSegredos, AReadingHoldsAtMostFourTimesItsBody) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(__SANITIZE_THREAD__)
+  // TSan finds nothing in one thread's allocations, and reads some 60 times
+  // slower: a mebibyte is enough to run every path.
+  constexpr size_t kTamanho = 1024 * 1024;
+#elif defined(__SANITIZE_ADDRESS__)
   constexpr size_t kTamanho = 4 * 1024 * 1024;
 #else
   constexpr size_t kTamanho = kCorpoMaximoMascara - 4096;
