@@ -100,11 +100,6 @@ TMascarador::TMascarador(size_t pTamanho)
   };
 }
 
-TMascara TMascarador::Consulta(std::string_view pTexto) {
-  std::optional<TMascara> lido = OcultaFormulario(pTexto, 0, '&', true, *this);
-  return lido ? *std::move(lido) : TMascara::Retido("");
-}
-
 TMascara TMascarador::Documento(std::string_view pBytes, int pNivel, std::string_view pContentType,
                                 bool pCorpo) {
   std::optional<TMascara> lido = Le(pBytes, pNivel, pContentType, pCorpo);

@@ -35,8 +35,6 @@ class TMascarador {
   // Documento, but nothing when the text is shown as it was written.
   std::optional<TMascara> Le(std::string_view pBytes, int pNivel, std::string_view pContentType,
                              bool pCorpo);
-  // A URL's query or fragment: a form whose keys may stand alone ("?wsdl").
-  TMascara Consulta(std::string_view pTexto);
   // A value that a document at level `pNivel` carries and that is no secret
   // by its name, read as the document it may be: its masked text, or nothing
   // when it stays as it is or is withheld (then `pFalha` says why).
