@@ -59,62 +59,6 @@ std::set<std::string> gLinksRecusados;
 // service's user's alone; guarded by gLogMutex.
 std::set<std::string> gAlheiosRecusados;
 
-// The code point of the well-formed UTF-8 character of `pTamanho` bytes at
-// `pInicio`.
-char32_t PontoDeCodigo(std::string_view pTexto, size_t pInicio, size_t pTamanho) {
-  char32_t ponto = static_cast<unsigned char>(pTexto[pInicio]) & (0x7F >> pTamanho);
-  for (size_t i = 1; i < pTamanho; ++i)
-    ponto = (ponto << 6) | (static_cast<unsigned char>(pTexto[pInicio + i]) & 0x3F);
-  return ponto;
-}
-
-// Characters that show nothing, or look like a blank, yet make a name
-// another: a key "porta" behind a byte-order mark or glued to a no-break
-// space is not the key "porta", and the reader must see why. Bidirectional
-// controls reorder what follows them on screen.
-bool Invisivel(char32_t pPonto) {
-  return pPonto == 0x00A0 || pPonto == 0x00AD || pPonto == 0xFEFF ||
-         (pPonto >= 0x200B && pPonto <= 0x200F) || (pPonto >= 0x202A && pPonto <= 0x202E) ||
-         (pPonto >= 0x2060 && pPonto <= 0x2064) || (pPonto >= 0x2066 && pPonto <= 0x2069);
-}
-
-// Appends `pTexto` with CR and LF as the visible escapes "\\r" and "\\n", and
-// as "\\xNN" every other control character but tab, every byte that is not
-// part of well-formed UTF-8 and, when `pC1`, each byte of the C1 controls
-// U+0080 to U+009F (some terminals take U+009B as the start of an escape
-// sequence), and each character that shows nothing (Invisivel) as "\\uXXXX".
-// Well-formed characters are kept as they are.
-void AcrescentaEscapado(std::string& out, std::string_view pTexto, bool pC1) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  const auto escapa = [&out](unsigned char pByte) {
-    out += "\\x";
-    out += kHex[pByte >> 4];
-    out += kHex[pByte & 0x0F];
-  };
-  for (size_t i = 0; i < pTexto.size();) {
-    const auto code = static_cast<unsigned char>(pTexto[i]);
-    const size_t tamanho = code < 0x80 ? 1 : platform::Utf8CharSize(pTexto, i);
-    if (code == '\r') {
-      out += "\\r";
-    } else if (code == '\n') {
-      out += "\\n";
-    } else if ((code < 0x20 && code != '\t') || code == 0x7F || tamanho == 0) {
-      escapa(code);
-    } else if (pC1 && code == 0xC2 && static_cast<unsigned char>(pTexto[i + 1]) < 0xA0) {
-      escapa(code);
-      escapa(static_cast<unsigned char>(pTexto[i + 1]));
-    } else if (const char32_t ponto = pC1 && tamanho > 1 ? PontoDeCodigo(pTexto, i, tamanho) : 0;
-               Invisivel(ponto)) {
-      out += "\\u";
-      for (int deslocamento = 12; deslocamento >= 0; deslocamento -= 4)
-        out += kHex[(ponto >> deslocamento) & 0x0F];
-    } else {
-      out.append(pTexto, i, tamanho);
-    }
-    i += std::max<size_t>(tamanho, 1);
-  }
-}
-
 // The message as it may stand in the file: UTF-8 whose only control
 // characters are tab and the CR LF line breaks. What slipped past
 // TextoExterno (a byte that is not UTF-8, a lone CR that lets a terminal
@@ -125,7 +69,7 @@ std::string SoTextoLegivel(std::string_view pTexto) {
   out.reserve(pTexto.size());
   for (size_t inicio = 0;;) {
     const size_t quebra = pTexto.find("\r\n", inicio);
-    AcrescentaEscapado(out, pTexto.substr(inicio, quebra - inicio), /*pC1=*/false);
+    platform::AppendVisible(out, pTexto.substr(inicio, quebra - inicio), /*c1=*/false);
     if (quebra == std::string_view::npos) return out;
     out += "\r\n";
     inicio = quebra + 2;
@@ -378,7 +322,7 @@ void RegistraLogArquivo(const std::string& pArquivo, TTextoProprio pMensagem, bo
 std::string TextoExterno(const std::string& pTexto) {
   std::string out;
   out.reserve(pTexto.size());
-  AcrescentaEscapado(out, pTexto, /*pC1=*/true);
+  platform::AppendVisible(out, pTexto, /*c1=*/true);
   return out;
 }
 

@@ -48,53 +48,8 @@ std::string NomeCitavel(std::string_view pNome) {
   return citavel ? "\"" + std::string(pNome) + "\"" : "ilegível";
 }
 
-namespace {
-
-// A character that shows nothing, or looks like a blank, which the log
-// writes as "\uXXXX".
-bool Invisivel(char32_t c) {
-  return c == 0x00A0 || c == 0x00AD || c == 0xFEFF || (c >= 0x200B && c <= 0x200F) ||
-         (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
-         (c >= 0x2066 && c <= 0x2069);
-}
-
-// The bytes the log writes for the character at `i`, whose size goes to
-// `pTamanho`.
-size_t BytesNoLog(std::string_view t, size_t i, size_t& pTamanho) {
-  const auto c = static_cast<unsigned char>(t[i]);
-  pTamanho = 1;
-  if (c == '\r' || c == '\n') return 2;
-  if ((c < 0x20 && c != '\t') || c == 0x7F) return 4;
-  if (c < 0x80) return 1;
-  pTamanho = platform::Utf8CharSize(t, i);
-  if (pTamanho == 0) {
-    pTamanho = 1;
-    return 4;
-  }
-  if (c == 0xC2 && static_cast<unsigned char>(t[i + 1]) < 0xA0) return 8;
-  char32_t ponto = c & (0x7F >> pTamanho);
-  for (size_t k = 1; k < pTamanho; ++k)
-    ponto = (ponto << 6) | (static_cast<unsigned char>(t[i + k]) & 0x3F);
-  return Invisivel(ponto) ? 6 : pTamanho;
-}
-
-}  // namespace
-
-size_t CabeNoLog(std::string_view pTexto, size_t pLimite) {
-  size_t escrito = 0;
-  size_t i = 0;
-  while (i < pTexto.size()) {
-    size_t tamanho = 0;
-    const size_t bytes = BytesNoLog(pTexto, i, tamanho);
-    if (escrito + bytes > pLimite) break;
-    escrito += bytes;
-    i += tamanho;
-  }
-  return i;
-}
-
 std::string CortadoParaLog(std::string_view pTexto, size_t pLimite) {
-  const size_t cabe = CabeNoLog(pTexto, pLimite);
+  const size_t cabe = platform::VisiblePrefix(pTexto, pLimite);
   if (cabe == pTexto.size()) return std::string(pTexto);
   return std::string(pTexto.substr(0, cabe)) + " (mais " + std::to_string(pTexto.size() - cabe) +
          " bytes omitidos)";

@@ -47,17 +47,9 @@ std::string_view SemEspacos(std::string_view t);
 // "ilegível" for any other.
 std::string NomeCitavel(std::string_view pNome);
 
-// How many bytes of `pTexto`, whole characters, the log writes in at most
-// `pLimite` bytes, counting the visible escapes it writes for outside text:
-// "\r" and "\n" for CR and LF, "\xNN" for another control character but tab,
-// for each byte not part of well-formed UTF-8 and for each of the two bytes
-// of a C1 control (U+0080 to U+009F), "\uXXXX" for a character that shows
-// nothing or passes for a blank (no-break space, soft hyphen, byte-order
-// mark, zero-width characters, bidirectional controls).
-size_t CabeNoLog(std::string_view pTexto, size_t pLimite);
-
-// `pTexto` as a log entry shows it within `pLimite` bytes (CabeNoLog): whole,
-// or cut with " (mais N bytes omitidos)", N the bytes of `pTexto` left out.
+// `pTexto` as a log entry shows it within `pLimite` bytes, its visible escapes
+// counted (platform::VisiblePrefix): whole, or cut between characters with
+// " (mais N bytes omitidos)", N the bytes of `pTexto` left out.
 std::string CortadoParaLog(std::string_view pTexto, size_t pLimite);
 
 // The masked spans of a text, written back over it; a span that covers spans

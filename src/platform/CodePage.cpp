@@ -201,6 +201,92 @@ size_t Utf8CharSize(std::string_view utf8, size_t at) {
   return end - at;
 }
 
+namespace {
+
+// A character that shows nothing, or looks like a blank, yet makes a text
+// another: a key "porta" behind a byte-order mark or glued to a no-break
+// space is not the key "porta". The bidirectional controls reorder what
+// follows them on screen.
+bool ShowsNothing(char32_t c) {
+  return c == 0x00A0 || c == 0x00AD || c == 0xFEFF || (c >= 0x200B && c <= 0x200F) ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
+         (c >= 0x2066 && c <= 0x2069);
+}
+
+// How AppendVisible writes one character: as it is, as "\\r" or "\\n", its
+// byte as "\\xNN", its two bytes so (a C1 control), or its code as "\\uXXXX".
+enum class Form { AsIs, LineBreak, Byte, C1, Code };
+
+struct Visible {
+  Form form;
+  size_t size;    // its bytes in the text
+  char32_t code;  // for Form::Code
+  size_t Written() const {
+    switch (form) {
+      case Form::LineBreak: return 2;
+      case Form::Byte: return 4;
+      case Form::C1: return 8;
+      case Form::Code: return 6;
+      case Form::AsIs: break;
+    }
+    return size;
+  }
+};
+
+Visible VisibleAt(std::string_view text, size_t at, bool c1) {
+  const auto b = static_cast<unsigned char>(text[at]);
+  if (b == '\r' || b == '\n') return {Form::LineBreak, 1, 0};
+  if ((b < 0x20 && b != '\t') || b == 0x7F) return {Form::Byte, 1, 0};
+  if (b < 0x80) return {Form::AsIs, 1, 0};
+  const size_t size = Utf8CharSize(text, at);
+  if (size == 0) return {Form::Byte, 1, 0};
+  if (!c1) return {Form::AsIs, size, 0};
+  if (b == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0) return {Form::C1, 2, 0};
+  size_t end = at;
+  const char32_t code = NextCode(text, end);
+  return {ShowsNothing(code) ? Form::Code : Form::AsIs, size, code};
+}
+
+}  // namespace
+
+void AppendVisible(std::string& out, std::string_view text, bool c1) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const auto hex = [&out](unsigned char pByte) {
+    out += "\\x";
+    out += kHex[pByte >> 4];
+    out += kHex[pByte & 0x0F];
+  };
+  for (size_t i = 0; i < text.size();) {
+    const Visible v = VisibleAt(text, i, c1);
+    switch (v.form) {
+      case Form::AsIs: out.append(text, i, v.size); break;
+      case Form::LineBreak: out += text[i] == '\r' ? "\\r" : "\\n"; break;
+      case Form::Byte: hex(static_cast<unsigned char>(text[i])); break;
+      case Form::C1:
+        hex(static_cast<unsigned char>(text[i]));
+        hex(static_cast<unsigned char>(text[i + 1]));
+        break;
+      case Form::Code:
+        out += "\\u";
+        for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(v.code >> shift) & 0x0F];
+        break;
+    }
+    i += v.size;
+  }
+}
+
+size_t VisiblePrefix(std::string_view text, size_t limit) {
+  size_t written = 0;
+  size_t i = 0;
+  while (i < text.size()) {
+    const Visible v = VisibleAt(text, i, /*c1=*/true);
+    if (written + v.Written() > limit) break;
+    written += v.Written();
+    i += v.size;
+  }
+  return i;
+}
+
 std::string_view Utf8LeftView(std::string_view utf8, size_t count) {
   size_t end = 0;
   for (size_t n = 0; n < count && end < utf8.size(); ++n) NextCode(utf8, end);

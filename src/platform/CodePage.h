@@ -52,6 +52,19 @@ size_t Utf8Length(std::string_view utf8);
 // invalid lead byte, a truncated sequence, an overlong form, a surrogate, a
 // code point past U+10FFFF).
 size_t Utf8CharSize(std::string_view utf8, size_t at);
+// The visible form of a text for a log line, so that no entry can hide, fake
+// or reorder another: CR and LF as "\\r" and "\\n"; every other control
+// character but tab, and each byte that is not part of well-formed UTF-8, as
+// "\\xNN"; and, when `c1`, each byte of the C1 controls U+0080 to U+009F as
+// "\\xNN" (some terminals take U+009B as the start of an escape sequence) and
+// each character that shows nothing or looks like a blank (the no-break and
+// zero-width spaces, the soft hyphen, the byte-order mark, the bidirectional
+// controls) as "\\uXXXX". Every other character is kept as it is.
+void AppendVisible(std::string& out, std::string_view text, bool c1);
+// The length of the longest start of `text`, cut between characters, whose
+// visible form (AppendVisible with C1 controls escaped) takes at most `limit`
+// bytes.
+size_t VisiblePrefix(std::string_view text, size_t limit);
 // The first `count` characters of a UTF-8 text (the whole text when shorter).
 std::string Utf8Left(std::string_view utf8, size_t count);
 // The bytes of the first `count` characters, as they stand in `utf8` (a

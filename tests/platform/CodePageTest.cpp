@@ -148,6 +148,62 @@ TEST(CodePage, CharSizeIsTheLengthOfAWellFormedCharacterOrNothing) {
   }
 }
 
+// The visible form of each kind of character, with and without the C1 controls
+// and the characters that show nothing, and the longest start whose visible
+// form fits: the last character goes in at its visible size, one byte less
+// leaves it out whole.
+TEST(CodePage, VisibleFormShowsWhatATerminalWouldHideAndItsPrefixCountsIt) {
+  const struct {
+    const char* caso;
+    std::string in;
+    std::string c1;     // AppendVisible(.., true)
+    std::string plain;  // AppendVisible(.., false)
+  } cases[] = {
+      {"letters, tab and accents", "a\tç€😀", "a\tç€😀", "a\tç€😀"},
+      {"CR and LF", "a\r\nb", "a\\r\\nb", "a\\r\\nb"},
+      {"controls and DEL", std::string("\x00\x1B\x7F", 3), "\\x00\\x1B\\x7F", "\\x00\\x1B\\x7F"},
+      {"bytes that are no UTF-8", "\xFF\xC3 \xED\xA0\x80", "\\xFF\\xC3 \\xED\\xA0\\x80",
+       "\\xFF\\xC3 \\xED\\xA0\\x80"},
+      {"C1 controls, each byte", "\xC2\x80\xC2\x9B\xC2\x9F", "\\xC2\\x80\\xC2\\x9B\\xC2\\x9F",
+       "\xC2\x80\xC2\x9B\xC2\x9F"},
+      {"the first character past C1", "\xC2\xA1", "\xC2\xA1", "\xC2\xA1"},
+      {"no-break space, soft hyphen, byte-order mark", "\u00A0\u00AD\uFEFF",
+       "\\u00A0\\u00AD\\uFEFF", "\u00A0\u00AD\uFEFF"},
+      {"zero-width and bidirectional, both ends of each run",
+       "\u200B\u200F\u202A\u202E\u2060\u2064\u2066\u2069",
+       "\\u200B\\u200F\\u202A\\u202E\\u2060\\u2064\\u2066\\u2069",
+       "\u200B\u200F\u202A\u202E\u2060\u2064\u2066\u2069"},
+      {"their neighbours show", "\u200A\u2010\u2029\u202F\u205F\u2065\u206A\uFEFE",
+       "\u200A\u2010\u2029\u202F\u205F\u2065\u206A\uFEFE",
+       "\u200A\u2010\u2029\u202F\u205F\u2065\u206A\uFEFE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caso);
+    std::string c1 = "<";
+    AppendVisible(c1, c.in, true);
+    EXPECT_EQ(c1, "<" + c.c1);
+    std::string plain;
+    AppendVisible(plain, c.in, false);
+    EXPECT_EQ(plain, c.plain);
+
+    EXPECT_EQ(VisiblePrefix(c.in, c.c1.size()), c.in.size());
+    EXPECT_EQ(VisiblePrefix(c.in, c.c1.size() + 1), c.in.size());
+    // One byte short leaves out the last character, whatever its size.
+    EXPECT_LT(VisiblePrefix(c.in, c.c1.size() - 1), c.in.size());
+  }
+  EXPECT_EQ(VisiblePrefix("", 0), 0u);
+  EXPECT_EQ(VisiblePrefix("\r", 1), 0u);
+  EXPECT_EQ(VisiblePrefix("\r", 2), 1u);
+  EXPECT_EQ(VisiblePrefix("x\xC2\x9B", 8), 1u);
+  EXPECT_EQ(VisiblePrefix("x\xC2\x9B", 9), 3u);
+  EXPECT_EQ(VisiblePrefix("x\uFEFF", 6), 1u);
+  EXPECT_EQ(VisiblePrefix("x\uFEFF", 7), 4u);
+  EXPECT_EQ(VisiblePrefix("x\xFF", 4), 1u);
+  EXPECT_EQ(VisiblePrefix("x\xFF", 5), 2u);
+  EXPECT_EQ(VisiblePrefix("x€", 3), 1u);
+  EXPECT_EQ(VisiblePrefix("x€", 4), 4u);
+}
+
 TEST(CodePage, LeftViewCutsInPlaceCountingAsTheDecoderDoes) {
   struct Case {
     std::string utf8;
