@@ -219,8 +219,8 @@ enum class Form { AsIs, LineBreak, Byte, C1, Code };
 
 struct Visible {
   Form form;
-  size_t size;    // its bytes in the text
-  char32_t code;  // for Form::Code
+  size_t size;        // its bytes in the text
+  char32_t code = 0;  // for Form::Code
   size_t Written() const {
     switch (form) {
       case Form::LineBreak: return 2;
@@ -235,13 +235,13 @@ struct Visible {
 
 Visible VisibleAt(std::string_view text, size_t at, bool c1) {
   const auto b = static_cast<unsigned char>(text[at]);
-  if (b == '\r' || b == '\n') return {Form::LineBreak, 1, 0};
-  if ((b < 0x20 && b != '\t') || b == 0x7F) return {Form::Byte, 1, 0};
-  if (b < 0x80) return {Form::AsIs, 1, 0};
+  if (b == '\r' || b == '\n') return {Form::LineBreak, 1};
+  if ((b < 0x20 && b != '\t') || b == 0x7F) return {Form::Byte, 1};
+  if (b < 0x80) return {Form::AsIs, 1};
   const size_t size = Utf8CharSize(text, at);
-  if (size == 0) return {Form::Byte, 1, 0};
-  if (!c1) return {Form::AsIs, size, 0};
-  if (b == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0) return {Form::C1, 2, 0};
+  if (size == 0) return {Form::Byte, 1};
+  if (!c1) return {Form::AsIs, size};
+  if (b == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0) return {Form::C1, 2};
   size_t end = at;
   const char32_t code = NextCode(text, end);
   return {ShowsNothing(code) ? Form::Code : Form::AsIs, size, code};
@@ -268,7 +268,7 @@ void AppendVisible(std::string& out, std::string_view text, bool c1) {
         break;
       case Form::Code:
         out += "\\u";
-        for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(v.code >> shift) & 0x0F];
+        for (int shift : {12, 8, 4, 0}) out += kHex[(v.code >> shift) & 0x0F];
         break;
     }
     i += v.size;

@@ -161,7 +161,8 @@ TEST(CodePage, VisibleFormShowsWhatATerminalWouldHideAndItsPrefixCountsIt) {
   } cases[] = {
       {"letters, tab and accents", "a\tç€😀", "a\tç€😀", "a\tç€😀"},
       {"CR and LF", "a\r\nb", "a\\r\\nb", "a\\r\\nb"},
-      {"controls and DEL", std::string("\x00\x1B\x7F", 3), "\\x00\\x1B\\x7F", "\\x00\\x1B\\x7F"},
+      {"controls and DEL, space shows", std::string("\x00\x1B\x1F \x7F", 5),
+       "\\x00\\x1B\\x1F \\x7F", "\\x00\\x1B\\x1F \\x7F"},
       {"bytes that are no UTF-8", "\xFF\xC3 \xED\xA0\x80", "\\xFF\\xC3 \\xED\\xA0\\x80",
        "\\xFF\\xC3 \\xED\\xA0\\x80"},
       {"C1 controls, each byte", "\xC2\x80\xC2\x9B\xC2\x9F", "\\xC2\\x80\\xC2\\x9B\\xC2\\x9F",
@@ -187,7 +188,7 @@ TEST(CodePage, VisibleFormShowsWhatATerminalWouldHideAndItsPrefixCountsIt) {
     EXPECT_EQ(plain, c.plain);
 
     EXPECT_EQ(VisiblePrefix(c.in, c.c1.size()), c.in.size());
-    EXPECT_EQ(VisiblePrefix(c.in, c.c1.size() + 1), c.in.size());
+    EXPECT_EQ(VisiblePrefix(c.in, c.c1.size() + 100), c.in.size());
     // One byte short leaves out the last character, whatever its size.
     EXPECT_LT(VisiblePrefix(c.in, c.c1.size() - 1), c.in.size());
   }
