@@ -143,18 +143,15 @@ TTextoLog SaidaAbandonada(const platform::CommandResult& resultado) {
       resultado.leftOutput.Why());
 }
 
-// The log's account of a command that did not succeed (empty when it did):
-// how it ended, what becomes of what it left running, then the end of what
-// it wrote.
-TTextoLog FalhaDoComando(const platform::CommandResult& resultado,
-                         std::chrono::milliseconds limite) {
-  TTextoLog falha = SituacaoDoComando(resultado, limite);
-  const TTextoLog abandonada = SaidaAbandonada(resultado);
-  if (!abandonada.Vazio()) falha += (falha.Vazio() ? TextoLog("") : TextoLog("\r\n")) + abandonada;
-  return falha.Vazio() ? falha : falha + FimDaSaida(resultado);
-}
-
 }  // namespace
+
+TTextoLog TFuncoesWindows::FalhaDoComando(const platform::CommandResult& pResultado,
+                                          std::chrono::milliseconds pLimite) {
+  TTextoLog falha = SituacaoDoComando(pResultado, pLimite);
+  const TTextoLog abandonada = SaidaAbandonada(pResultado);
+  if (!abandonada.Vazio()) falha += (falha.Vazio() ? TextoLog("") : TextoLog("\r\n")) + abandonada;
+  return falha.Vazio() ? falha : falha + FimDaSaida(pResultado);
+}
 
 std::string TFuncoesWindows::GetSaidaComandoDOS(const std::string& pComando,
                                                 const std::string& pDiretorioTrabalho) {

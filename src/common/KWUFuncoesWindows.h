@@ -14,6 +14,7 @@
 #include <string>
 
 #include "common/KWUTextoLog.h"
+#include "platform/Command.h"
 #include "platform/Window.h"
 
 namespace marvex {
@@ -112,6 +113,11 @@ class TFuncoesWindows {
                                   const std::string& pAlvo);
   // Runs a command for ExecutaComando and ExecutaComandoSemLog.
   static TFimComando Executa(const std::string& pComando, std::chrono::milliseconds pLimite);
+  // The entry's account of a command that did not succeed (empty when it
+  // did): how it ended, what becomes of what it left running, then the end of
+  // what it wrote.
+  static TTextoLog FalhaDoComando(const platform::CommandResult& pResultado,
+                                  std::chrono::milliseconds pLimite);
 };
 
 }  // namespace marvex

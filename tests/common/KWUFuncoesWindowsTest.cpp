@@ -41,6 +41,13 @@
 #include "support/X11Session.h"
 
 namespace marvex {
+
+struct TFuncoesWindowsTestes {
+  static std::string Falha(const platform::CommandResult& pResultado) {
+    return TFuncoesWindows::FalhaDoComando(pResultado, std::chrono::seconds(30)).Texto();
+  }
+};
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -166,6 +173,20 @@ TEST_F(ComandoTest, ACommandThatFailsIsLoggedWithHowItEndedAndWhatItWrote) {
 
 // A process that lets the system reap its children (SIGCHLD ignored) cannot
 // learn how a command ended: that is logged, never taken for a success.
+// A wait on the command that failed for a reason of the system's (the
+// command is then ended with its group) is said with that reason, which
+// cannot end the entry, and what the end of the group does not reach; then
+// what the command wrote.
+TEST(FalhaDoComandoTest, ACommandThatCouldNotBeFollowedToItsEndSaysWhy) {
+  platform::CommandResult resultado;
+  resultado.run = platform::Status::Failure("poll: Interrupted system call\r\nfalso");
+  resultado.output = "parcial";
+  EXPECT_EQ(TFuncoesWindowsTestes::Falha(resultado),
+            "Não foi possível acompanhar o comando até o fim (poll: Interrupted system "
+            "call\\r\\nfalso) e ele foi finalizado com o seu grupo de processos; um programa que "
+            "ele tenha posto em outra sessão ou grupo (setsid) não é alcançado.\r\nSaída: parcial");
+}
+
 TEST_F(ComandoTest, AStatusTheSystemDidNotKeepIsLoggedAsUnknown) {
   struct sigaction ignore {
   }, before{};

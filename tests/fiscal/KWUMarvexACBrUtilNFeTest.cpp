@@ -633,6 +633,22 @@ TEST_F(NFeTest, DanfceTakesTheCompanysSettingsAndLogsThePrinterChoice) {
             "Impressora Empresa: \"Bobina\"\r\n");
 }
 
+TEST_F(NFeTest, DanfceLogsThePrinterAskedForByNameBesideTheCompanys) {
+  FakePrintSystem impressao;
+  impressao.Printers("EPSON\n");
+  impressao.Ports("device for EPSON: usb://EPSON/TM-T20\n");
+  TCfgEmpresa empresa;
+  empresa.ImpressaoNFe().Impressora = "Bobina";
+  TACBrNFeDANFCEFR danfce;
+  H::ConfiguracaoTACBrNFeDANFCEFR(&danfce, &empresa, "EPSON", true, false, false);
+  EXPECT_EQ(danfce.Impressora, "EPSON");
+  EXPECT_EQ(Log(),
+            "\r\n11/12/2026 14:05:09\r\nTMarvexACBrHelper.ConfiguracaoTACBrNFeDANFCEFR - "
+            "Impressora: \"EPSON\"\r\n"
+            "\r\n11/12/2026 14:05:09\r\nTMarvexACBrHelper.ConfiguracaoTACBrNFeDANFCEFR - "
+            "Impressora Empresa: \"Bobina\"\r\n");
+}
+
 TEST_F(NFeTest, DanfceWithoutAPrinterLogsNothing) {
   TCfgEmpresa empresa;
   TACBrNFeDANFCEFR danfce;
