@@ -346,6 +346,8 @@ TEST_F(WatchdogTest, ValuesNotUsedAsWrittenAreLoggedWithWhatIsUsed) {
       {"Geral", "timeout", "0xFFFFFFFF", "lido como -1, menor que 1); usado: 30 s"},
       {"Geral", "timeout", "2147484",
        "maior que 2147483); usado: 2147483647 ms, o maior intervalo possível"},
+      {"Geral", "timeout", "0x20C49C",
+       "lido como 2147484, maior que 2147483); usado: 2147483647 ms, o maior intervalo possível"},
       {"Geral", "timeout", "9223372036854775808",
        "fora da faixa de um número inteiro de 32 bits); usado: 30 s"},
       {"Geral", "timeout", "-2147483649",
