@@ -90,14 +90,20 @@ enum class TEnumSemOPrimeiro : uint8_t { spA, spB };
 enum class TEnumSemOMeio : uint8_t { smA, smB, smC };
 enum class TEnumSemOUltimo : uint8_t { suA = 254, suB = 255 };
 
-// Texts read by a type whose extra texts meet its rows' codes: of two equal
-// texts, the one of the lower ordinal wins.
+// Texts and integers read by a type whose extras meet its rows' codes: of two
+// equal keys, the one of the lower ordinal wins.
 enum class TEnumPrioridade : uint8_t { p0, p1, p2, p3, p4, p5 };
 inline constexpr TextoExtra<TEnumPrioridade> kPrioridadeExtras[] = {
     {"b", TEnumPrioridade::p0},  // the row of p1 comes later
     {"c", TEnumPrioridade::p1},  // the row of p2 comes later
     {"d", TEnumPrioridade::p2},  // the row of p3 comes later
     {"e", TEnumPrioridade::p5},  // the row of p4 comes first
+};
+inline constexpr InteiroExtra<TEnumPrioridade> kPrioridadeInteiros[] = {
+    {1, TEnumPrioridade::p0},
+    {2, TEnumPrioridade::p1},
+    {3, TEnumPrioridade::p2},
+    {4, TEnumPrioridade::p5},
 };
 inline constexpr Tipo<TEnumPrioridade, 6> kPrioridade{
     .nome = "TEnumPrioridade",
@@ -109,7 +115,8 @@ inline constexpr Tipo<TEnumPrioridade, 6> kPrioridade{
         {TEnumPrioridade::p4, "", "e", 4},
         {TEnumPrioridade::p5, "", "f", 5},
     }},
-    .regras = {.doCodigo = {.extras = kPrioridadeExtras}},
+    .regras = {.doCodigo = {.extras = kPrioridadeExtras},
+               .doInteiro = {.extras = kPrioridadeInteiros}},
 };
 
 // Tables with one fault of their rules each, for the check that finds it. A
@@ -314,15 +321,28 @@ TEST(EnumEngine, ASideTableReadByOrdinalStartsAtTheFirstValue) {
   EXPECT_TRUE(detalhe::EmSequencia(std::array<Linha, 3>{{{E::eZero}, {E::eUm}, {E::eDois}}}));
   EXPECT_FALSE(detalhe::EmSequencia(std::array<Linha, 3>{{{E::eUm}, {E::eUm}, {E::eDois}}}));
   EXPECT_FALSE(detalhe::EmSequencia(std::array<Linha, 3>{{{E::eZero}, {E::eUm}, {E::eTres}}}));
+  // The rows written: those the initializer left zero-filled at the end do
+  // not count, but the first always does.
+  using L = enumeracao::Linha<E>;
+  constexpr std::string_view kNada;  // no text, as a row left unwritten holds
+  EXPECT_EQ(detalhe::LinhasEscritas(std::array<L, 3>{{{E::eZero, "", ""}, {E::eUm, "", ""}}}), 2u);
+  EXPECT_EQ(detalhe::LinhasEscritas(std::array<L, 3>{{{E::eZero, kNada, kNada}}}), 1u);
 }
 
-TEST(EnumEngine, OfTwoEqualTextsTheOneOfTheLowerOrdinalWins) {
+TEST(EnumEngine, OfTwoEqualKeysTheOneOfTheLowerOrdinalWins) {
   using E = TEnumPrioridade;
   EXPECT_EQ(DoCodigo<kPrioridade>("a"), E::p0);
   EXPECT_EQ(DoCodigo<kPrioridade>("b"), E::p0);
   EXPECT_EQ(DoCodigo<kPrioridade>("c"), E::p1);
   EXPECT_EQ(DoCodigo<kPrioridade>("d"), E::p2);
   EXPECT_EQ(DoCodigo<kPrioridade>("e"), E::p4);
+  // The same for integers.
+  EXPECT_EQ(DoInteiro<kPrioridade>(0), E::p0);
+  EXPECT_EQ(DoInteiro<kPrioridade>(1), E::p0);
+  EXPECT_EQ(DoInteiro<kPrioridade>(2), E::p1);
+  EXPECT_EQ(DoInteiro<kPrioridade>(3), E::p2);
+  EXPECT_EQ(DoInteiro<kPrioridade>(4), E::p4);
+  EXPECT_EQ(DoInteiro<kPrioridade>(5), E::p5);
 }
 
 TEST(EnumEngine, RulesGivenAsDataDecideEachConversion) {
