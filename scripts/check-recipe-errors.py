@@ -135,6 +135,16 @@ CASOS = [
      "MARVEX_CONFERE_COLUNA(kTipoPedido, kTipoPedidoPAFECF);",
      "kTipoPedidoPAFECF: the row count N of Coluna<type, N> is larger than the rows written",
      "marvex::enumeracao::ColunaDiferenteDaTabela<marvex::TEnumTipoPedido, 1>"),
+    ("a column's rows swapped", VENDAS,
+     [("src/model/enum/KWUEnumeradoresVendasTabelas.h",
+       '        {TEnumTipoPedido::tpDAV, "ORÇAMENTO"},\n'
+       '        {TEnumTipoPedido::tpDAVOS, "ORDEM DE SERVIÇO"},\n',
+       '        {TEnumTipoPedido::tpDAVOS, "ORDEM DE SERVIÇO"},\n'
+       '        {TEnumTipoPedido::tpDAV, "ORÇAMENTO"},\n')],
+     "src/model/enum/KWUEnumeradoresVendasTabelas.h",
+     "MARVEX_CONFERE_COLUNA(kTipoPedido, kTipoPedidoPAFECF);",
+     "kTipoPedidoPAFECF: the column's rows must follow the rows of kTipoPedido",
+     "marvex::enumeracao::ColunaDiferenteDaTabela<marvex::TEnumTipoPedido, 0>"),
     ("a secret word with an upper-case first letter", PALAVRAS,
      [(PALAVRAS, PALAVRA_SENHA, PALAVRA_SENHA.replace('"senha"', '"Senha"'))],
      PALAVRAS, CHECA_PALAVRAS, MAL_ESCRITA),
