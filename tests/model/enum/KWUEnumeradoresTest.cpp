@@ -90,6 +90,10 @@ enum class TEnumSemOPrimeiro : uint8_t { spA, spB };
 enum class TEnumSemOMeio : uint8_t { smA, smB, smC };
 enum class TEnumSemOUltimo : uint8_t { suA = 254, suB = 255 };
 
+// A type without a names list (as the fiscal pack's are): its values come
+// from its declaration.
+enum class TEnumSemLista : uint8_t { slA, slB, slC = 7 };
+
 // Texts and integers read by a type whose extras meet its rows' codes: of two
 // equal keys, the one of the lower ordinal wins.
 enum class TEnumPrioridade : uint8_t { p0, p1, p2, p3, p4, p5 };
@@ -310,6 +314,33 @@ TEST(EnumEngine, EachRuleFaultIsFoundByItsOwnCheck) {
     EXPECT_EQ(c.achados.falhas, c.falhas);
     EXPECT_EQ(c.achados.regrasValidas, c.falhas.empty());
   }
+}
+
+// A side table keys each value of its type once and nothing else; the first
+// value that it misses, keys twice or that is no value is the one named. The
+// values are the names list's, or the declaration's for a type without one.
+TEST(EnumEngine, ASideTableCoversEachValueOfItsTypeOnce) {
+  using E = TEnumEnsaio;
+  using S = TEnumSemLista;
+  EXPECT_EQ(OrdinaisDoTipo<E>(), (std::array<uint8_t, 6>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(OrdinaisDoTipo<S>(), (std::array<uint8_t, 3>{0, 1, 7}));
+  EXPECT_EQ(QuantosValores<TEnumBancoDados>(), 7u);
+  const auto mal = [](auto... chaves) { return PrimeiroMalCoberto(std::array{chaves...}); };
+  EXPECT_EQ(mal(E::eZero, E::eUm, E::eDois, E::eTres, E::eQuatro, E::eCinco), 256u);
+  EXPECT_EQ(mal(E::eCinco, E::eQuatro, E::eTres, E::eDois, E::eUm, E::eZero), 256u);
+  EXPECT_EQ(mal(E::eUm, E::eDois, E::eTres, E::eQuatro, E::eCinco), 0u);
+  EXPECT_EQ(mal(E::eZero, E::eUm, E::eDois, E::eTres, E::eQuatro), 5u);
+  EXPECT_EQ(mal(E::eZero, E::eUm, E::eDois, E::eDois, E::eTres, E::eQuatro, E::eCinco), 2u);
+  EXPECT_EQ(mal(E::eZero, E::eUm, E::eDois, E::eTres, E::eQuatro, E::eCinco, E(9)), 9u);
+  EXPECT_EQ(mal(S::slA, S::slB, S::slC), 256u);
+  EXPECT_EQ(mal(S::slA, S::slC), 1u);
+  EXPECT_EQ(mal(S::slA, S::slB, S::slC, S(2)), 2u);
+  // An array read by ordinal: one cell per value, the values 0 to N - 1.
+  EXPECT_TRUE(UmaCelulaPorValor<E>(6));
+  EXPECT_FALSE(UmaCelulaPorValor<E>(5));
+  EXPECT_FALSE(UmaCelulaPorValor<E>(7));
+  EXPECT_FALSE(UmaCelulaPorValor<S>(3));
+  EXPECT_FALSE(UmaCelulaPorValor<S>(8));
 }
 
 // A side table read by ordinal holds its rows in ordinal order, from the first.
