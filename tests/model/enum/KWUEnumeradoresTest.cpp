@@ -88,6 +88,7 @@ inline constexpr Tipo<TEnumEnsaio, 6> kEnsaio{
 // two entries, and the last ordinal the type can hold.
 enum class TEnumSemOPrimeiro : uint8_t { spA, spB };
 enum class TEnumSemOMeio : uint8_t { smA, smB, smC };
+enum class TEnumSemODois : uint8_t { sdZero = 0, sdDois = 2, sdTres = 3 };
 enum class TEnumSemOUltimo : uint8_t { suA = 254, suB = 255 };
 
 // A type without a names list (as the fiscal pack's are): its values come
@@ -192,6 +193,11 @@ struct enumeracao::Nomes<TEnumSemOPrimeiro> {
       {TEnumSemOPrimeiro::spB, "spB"}};
 };
 template <>
+struct enumeracao::Nomes<TEnumSemODois> {
+  static constexpr enumeracao::NomeValor<TEnumSemODois> kLinhas[] = {
+      {TEnumSemODois::sdZero, "sdZero"}, {TEnumSemODois::sdTres, "sdTres"}};
+};
+template <>
 struct enumeracao::Nomes<TEnumSemOMeio> {
   static constexpr enumeracao::NomeValor<TEnumSemOMeio> kLinhas[] = {{TEnumSemOMeio::smA, "smA"},
                                                                      {TEnumSemOMeio::smC, "smC"}};
@@ -239,6 +245,7 @@ TEST(EnumEngine, RecognisesTheDeclaredValues) {
   EXPECT_EQ(detalhe::PrimeiroSemNome<TEnumBancoDados>(), 256u);
   EXPECT_EQ(detalhe::PrimeiroSemNome<TEnumSemOPrimeiro>(), 0u);
   EXPECT_EQ(detalhe::PrimeiroSemNome<TEnumSemOMeio>(), 1u);
+  EXPECT_EQ(detalhe::PrimeiroSemNome<TEnumSemODois>(), 2u);  // past an ordinal not declared
   EXPECT_EQ(detalhe::PrimeiroSemNome<TEnumSemOUltimo>(), 255u);
   EXPECT_TRUE(ConfereTabela<kEnsaio>());
 }
@@ -341,6 +348,50 @@ TEST(EnumEngine, ASideTableCoversEachValueOfItsTypeOnce) {
   EXPECT_FALSE(UmaCelulaPorValor<E>(7));
   EXPECT_FALSE(UmaCelulaPorValor<S>(3));
   EXPECT_FALSE(UmaCelulaPorValor<S>(8));
+}
+
+// A names list (or a partial table) ascends: the first entry not above the
+// one before it is named, a value written twice among them.
+TEST(EnumEngine, AListOutOfOrderIsFoundAtItsFirstEntryOutOfPlace) {
+  using E = TEnumEnsaio;
+  using N = enumeracao::NomeValor<E>;
+  const auto fora = [](auto... valores) {
+    return detalhe::PrimeiraForaDeOrdem<E>(std::array{N{valores, "x"}...});
+  };
+  EXPECT_EQ(fora(E::eZero, E::eUm, E::eTres), 3u);
+  EXPECT_EQ(fora(E::eUm, E::eZero, E::eTres), 1u);
+  EXPECT_EQ(fora(E::eZero, E::eTres, E::eUm), 2u);
+  EXPECT_EQ(fora(E::eZero, E::eUm, E::eUm), 2u);
+}
+
+// A further column has one row per row of its table, in the same order, and
+// its rule's fixed value is one of them.
+TEST(EnumEngine, AColumnFollowsItsTablesRows) {
+  using E = TEnumEnsaio;
+  using L = LinhaColuna<E>;
+  const auto coluna = [](std::array<L, 6> linhas, Falha regra = {}) {
+    return ColunaCompleta(kSemFalha, Coluna<E, 6>{linhas, {.foraDaFaixa = regra}});
+  };
+  const std::array<L, 6> certas{{{E::eZero, "a"},
+                                 {E::eUm, "b"},
+                                 {E::eDois, "c"},
+                                 {E::eTres, "d"},
+                                 {E::eQuatro, "e"},
+                                 {E::eCinco, "f"}}};
+  std::array<L, 6> primeiraTrocada = certas;
+  std::swap(primeiraTrocada[0], primeiraTrocada[1]);
+  std::array<L, 6> ultimaTrocada = certas;
+  std::swap(ultimaTrocada[4], ultimaTrocada[5]);
+  EXPECT_TRUE(coluna(certas));
+  EXPECT_TRUE(coluna(certas, Padrao(E::eDois)));
+  EXPECT_FALSE(coluna(primeiraTrocada));
+  EXPECT_FALSE(coluna(ultimaTrocada));
+  EXPECT_FALSE(coluna(certas, Padrao(TEnumSemOMeio::smB)));
+  EXPECT_FALSE(ColunaCompleta(kSemFalha, Coluna<E, 5>{{{{E::eZero, "a"},
+                                                        {E::eUm, "b"},
+                                                        {E::eDois, "c"},
+                                                        {E::eTres, "d"},
+                                                        {E::eQuatro, "e"}}}}));
 }
 
 // A side table read by ordinal holds its rows in ordinal order, from the first.
