@@ -7,7 +7,9 @@ it was, a rule's fixed value of another type, rows out of order, a names list ou
 order, a secret word with an upper-case letter or written twice...), compiles the
 table's unit with the project's flags, and passes when the first error is at the line
 that checks the faulty table (its MARVEX_CONFERE_... line, or its static_assert) and
-says what the case expects. The copy as it is must build. CTest runs it as
+says what the case expects, when that line says each fault of the mistake once and
+no other (one mistake, one message), and, where the case gives it, when the errors
+after it name the faulty row or value. The copy as it is must build. CTest runs it as
 the test "recipe_errors".
 
     python3 scripts/check-recipe-errors.py SOURCE_DIR COMPILER [FLAG...]
@@ -43,6 +45,11 @@ NOMES_CONTA = ("template <>\nstruct Nomes<TEnumTipoConta> {\n  using E = TEnumTi
                "      MARVEX_NOME(ttfGerencial),\n      MARVEX_NOME(ttfNumeraria),\n"
                "      MARVEX_NOME(ttfMovimentacao),\n      MARVEX_NOME(ttfNulo),\n  };\n};\n"
                "MARVEX_CONFERE_NOMES(TEnumTipoConta);\n")
+# A type whose last value has the last ordinal a byte holds, and a names list without it.
+NOVO_NO_FIM = ("enum class TEnumNovoNoFim : uint8_t { nfA = 254, nfB = 255 };\n"
+               "template <>\nstruct Nomes<TEnumNovoNoFim> {\n  using E = TEnumNovoNoFim;\n"
+               "  static constexpr NomeValor<E> kLinhas[] = {\n      MARVEX_NOME(nfA),\n  };\n};\n"
+               "MARVEX_CONFERE_NOMES(TEnumNovoNoFim);\n")
 
 # A value added at the end of TEnumTipoDeMulta with everything the enumeration recipe
 # asks (declaration, names list, table row), and nothing else.
@@ -67,27 +74,36 @@ VERSAO_NOVA = [
 ]
 
 # (name, unit compiled, [(file, old text, new text)], file of the first error, the
-# text of the line it must point at, the text the error must say)
+# text of the line it must point at, the text the error must say (or the texts of each
+# fault the mistake makes, the first one first: the line says each once, and no other)
+# [, the entry that the errors after it must name: the faulty row or value, as the
+# compiler writes the type that the check leaves incomplete to show it])
 CASOS = [
     ("a row deleted, its count left as it was", BANCARIO,
      [(TABELAS, LINHA_N, "")], TABELAS, CHECA_CONTA,
-     "kTipoConta: the row count N of Tipo<type, N> is larger than the rows written"),
+     "kTipoConta: the row count N of Tipo<type, N> is larger than the rows written",
+     "marvex::enumeracao::ContagemMaiorQueAsLinhas<marvex::TEnumTipoConta, 4, 3>"),
     ("the last row deleted with its count", BANCARIO,
      [(TABELAS, LINHA_NULO, ""), (TABELAS, "Tipo<TEnumTipoConta, 4>", "Tipo<TEnumTipoConta, 3>")],
-     TABELAS, CHECA_CONTA, "kTipoConta: the table has no row for a value of its type"),
+     TABELAS, CHECA_CONTA, ("kTipoConta: the table has no row for a value of its type",
+                            # the reader's fixed value was the row deleted: a fault too
+                            "kTipoConta: the fixed value (Padrao) of rule .regras.doCodigo.falha"),
+     "marvex::enumeracao::TabelaSemALinhaDoValor<marvex::TEnumTipoConta, marvex::TEnumTipoConta::ttfNulo>"),
     ("a row too many", BANCARIO,
      [(TABELAS, LINHA_NULO, LINHA_NULO * 2),
       (TABELAS, "Tipo<TEnumTipoConta, 4>", "Tipo<TEnumTipoConta, 5>")],
-     TABELAS, CHECA_CONTA, "kTipoConta: the table has more rows than its type has values"),
+     TABELAS, CHECA_CONTA, "kTipoConta: the table has more rows than its type has values",
+     "marvex::enumeracao::LinhaDiferenteDosNomes<marvex::TEnumTipoConta, 4, marvex::TEnumTipoConta::ttfNulo, marvex::TEnumTipoConta::ttfNulo>"),
     ("two rows swapped", BANCARIO,
      [(TABELAS, LINHA_G + LINHA_N, LINHA_N + LINHA_G)], TABELAS, CHECA_CONTA,
-     "kTipoConta: a row differs from the names list"),
+     "kTipoConta: a row differs from the names list",
+     "marvex::enumeracao::LinhaDiferenteDosNomes<marvex::TEnumTipoConta, 0, marvex::TEnumTipoConta::ttfNumeraria, marvex::TEnumTipoConta::ttfGerencial>"),
     ("a rule's fixed value of another type", BANCARIO,
      [(TABELAS, ".falha = Padrao(TEnumTipoConta::ttfNulo)",
        ".falha = Padrao(TEnumAcaoTituloBancario::TEnumAcaoTituloBancario_Incluir)")],
      TABELAS, CHECA_CONTA,
      "kTipoConta: the fixed value (Padrao) of rule .regras.doCodigo.falha is a value of "
-     "another enumeration type than the table's"),
+     "another enumeration type than the table's", "marvex::enumeracao::RegrasComValorForaDoTipo<marvex::TEnumTipoConta>"),
     ("a table without its name", BANCARIO,
      [(TABELAS, '.nome = "TEnumTipoConta",', '.nome = "",')], TABELAS, CHECA_CONTA,
      "kTipoConta: the table has no .nome"),
@@ -95,11 +111,19 @@ CASOS = [
      [(NOMES, "      MARVEX_NOME(ttfGerencial),\n      MARVEX_NOME(ttfNumeraria),\n",
        "      MARVEX_NOME(ttfNumeraria),\n      MARVEX_NOME(ttfGerencial),\n")],
      NOMES, "MARVEX_CONFERE_NOMES(TEnumTipoConta);",
-     "TEnumTipoConta: the names list is out of the declaration's order or lacks a declared value"),
+     "TEnumTipoConta: the names list is out of the declaration's order or lacks a declared value",
+     "marvex::enumeracao::NomesForaDeOrdem<marvex::TEnumTipoConta, 1, marvex::TEnumTipoConta::ttfGerencial, marvex::TEnumTipoConta::ttfNumeraria>"),
     ("a value declared and nowhere else", BANCARIO,
      [(DECLARACAO, "  ttfNulo,\n", "  ttfNulo,\n  ttfNovo,\n")],
      NOMES, "MARVEX_CONFERE_NOMES(TEnumTipoConta);",
-     "TEnumTipoConta: the names list is out of the declaration's order or lacks a declared value"),
+     "TEnumTipoConta: the names list is out of the declaration's order or lacks a declared value",
+     "marvex::enumeracao::NomesSemOValorDeclarado<marvex::TEnumTipoConta, marvex::TEnumTipoConta::ttfNovo>"),
+    ("the name of the last value a type can hold left out", BANCARIO,
+     [(NOMES, NOMES_CONTA, NOMES_CONTA + NOVO_NO_FIM)],
+     NOMES, "MARVEX_CONFERE_NOMES(TEnumNovoNoFim);",
+     "TEnumNovoNoFim: the names list is out of the declaration's order or lacks a declared value",
+     "marvex::enumeracao::NomesSemOValorDeclarado<marvex::enumeracao::TEnumNovoNoFim, "
+     "marvex::enumeracao::TEnumNovoNoFim::nfB>"),
     ("a type without a names list", BANCARIO,
      [(NOMES, NOMES_CONTA, "")], TABELAS, CHECA_CONTA,
      "kTipoConta: the names list of its type in model/enum/KWUEnumeradoresNomes<Theme>Tabelas.h "
@@ -109,7 +133,18 @@ CASOS = [
        '        {TEnumTipoPedido::tpDAVOS, "ORDEM DE SERVIÇO"},\n', "")],
      "src/model/enum/KWUEnumeradoresVendasTabelas.h",
      "MARVEX_CONFERE_COLUNA(kTipoPedido, kTipoPedidoPAFECF);",
-     "kTipoPedidoPAFECF: the row count N of Coluna<type, N> is larger than the rows written"),
+     "kTipoPedidoPAFECF: the row count N of Coluna<type, N> is larger than the rows written",
+     "marvex::enumeracao::ColunaDiferenteDaTabela<marvex::TEnumTipoPedido, 1>"),
+    ("a column's rows swapped", VENDAS,
+     [("src/model/enum/KWUEnumeradoresVendasTabelas.h",
+       '        {TEnumTipoPedido::tpDAV, "ORÇAMENTO"},\n'
+       '        {TEnumTipoPedido::tpDAVOS, "ORDEM DE SERVIÇO"},\n',
+       '        {TEnumTipoPedido::tpDAVOS, "ORDEM DE SERVIÇO"},\n'
+       '        {TEnumTipoPedido::tpDAV, "ORÇAMENTO"},\n')],
+     "src/model/enum/KWUEnumeradoresVendasTabelas.h",
+     "MARVEX_CONFERE_COLUNA(kTipoPedido, kTipoPedidoPAFECF);",
+     "kTipoPedidoPAFECF: the column's rows must follow the rows of kTipoPedido",
+     "marvex::enumeracao::ColunaDiferenteDaTabela<marvex::TEnumTipoPedido, 0>"),
     ("a secret word with an upper-case first letter", PALAVRAS,
      [(PALAVRAS, PALAVRA_SENHA, PALAVRA_SENHA.replace('"senha"', '"Senha"'))],
      PALAVRAS, CHECA_PALAVRAS, MAL_ESCRITA),
@@ -130,20 +165,23 @@ CASOS = [
      PALAVRAS, CHECA_REPETIDAS, "kPalavrasSecretas: a row is written twice"),
     ("a value added to a type without its row in a fiscal conversion", CONVERSOES, MULTA_NOVA,
      CONVERSOES_TABELAS, "MARVEX_CONFERE_CONVERSAO(kTipoDeMulta);",
-     "kTipoDeMulta: each value of the key type must have a row or be named once in .semLinha"),
+     "kTipoDeMulta: each value of the key type must have a row or be named once in .semLinha",
+     "marvex::enumeracao::ValorMalCobertoPeloLado<marvex::TEnumTipoDeMulta, marvex::TEnumTipoDeMulta::TEnumTipoDeMulta_Novo>"),
     ("a fiscal conversion's row deleted", CONVERSOES,
      [(CONVERSOES_TABELAS,
        "        {TEnumBandeiraCartao::bcCabal, TpcnBandeiraCartao::bcCabal},\n", ""),
       (CONVERSOES_TABELAS, "Tabela<TEnumBandeiraCartao, TpcnBandeiraCartao, 10, 1>",
        "Tabela<TEnumBandeiraCartao, TpcnBandeiraCartao, 9, 1>")],
      CONVERSOES_TABELAS, "MARVEX_CONFERE_CONVERSAO(kBandeiraCartao);",
-     "kBandeiraCartao: each value of the key type must have a row or be named once in .semLinha"),
+     "kBandeiraCartao: each value of the key type must have a row or be named once in .semLinha",
+     "marvex::enumeracao::ValorMalCobertoPeloLado<marvex::TEnumBandeiraCartao, marvex::TEnumBandeiraCartao::bcCabal>"),
     ("a value of a fiscal pack type left out of the conversion back", CONVERSOES,
      [(CONVERSOES_TABELAS, "TpcnTipoEmissao::teContingencia, ", ""),
       (CONVERSOES_TABELAS, "Tabela<TpcnTipoEmissao, TEnumTipoEmissao, 4, 5>",
        "Tabela<TpcnTipoEmissao, TEnumTipoEmissao, 4, 4>")],
      CONVERSOES_TABELAS, "MARVEX_CONFERE_CONVERSAO(kTipoEmissaoDoPack);",
-     "kTipoEmissaoDoPack: each value of the key type must have a row or be named once in .semLinha"),
+     "kTipoEmissaoDoPack: each value of the key type must have a row or be named once in .semLinha",
+     "marvex::enumeracao::ValorMalCobertoPeloLado<marvex::TpcnTipoEmissao, marvex::TpcnTipoEmissao::teContingencia>"),
     ("a value added to a type without its cell in an array read by ordinal", FISCAL, VERSAO_NOVA,
      FISCAL_TABELAS, "MARVEX_CONFERE_POR_ORDINAL(kVersaoNfeEscalada, TEnumVersaoNfe);",
      "kVersaoNfeEscalada: the array must have one cell per value of TEnumVersaoNfe"),
@@ -193,7 +231,7 @@ def main():
                 print(f"FAIL the tree as it is does not build {unidade}:\n{saida}")
                 return 1
         print("ok   the tree as it is builds")
-        for nome, unidade, edicoes, arquivo, marca, esperado in CASOS:
+        for nome, unidade, edicoes, arquivo, marca, esperado, *entrada in CASOS:
             arvore = pathlib.Path(tmp) / "caso"
             shutil.rmtree(arvore, ignore_errors=True)
             shutil.copytree(base, arvore)
@@ -205,12 +243,22 @@ def main():
                 rc, saida = compila(arvore, unidade, compilador, opcoes)
                 primeiro = ERRO.search(saida)
                 onde = f"{arquivo}:{linha}"
+                esperados = (esperado,) if isinstance(esperado, str) else esperado
+                na_linha = [e.group(0) for e in ERRO.finditer(saida)
+                            if f"{relativo(arvore, e['arquivo'])}:{e['linha']}" == onde]
                 if rc == 0 or primeiro is None:
                     problema = "the mistake builds"
                 elif (f"{relativo(arvore, primeiro['arquivo'])}:{primeiro['linha']}" != onde or
-                      esperado not in primeiro["texto"]):
-                    problema = (f"the first error should be at {onde} and say {esperado!r}; it is:\n"
-                                f"  {primeiro.group(0)}")
+                      esperados[0] not in primeiro["texto"]):
+                    problema = (f"the first error should be at {onde} and say {esperados[0]!r}; "
+                                f"it is:\n  {primeiro.group(0)}")
+                elif (len(na_linha) != len(esperados) or
+                      any(sum(t in e for e in na_linha) != 1 for t in esperados)):
+                    problema = ("the check should say each fault of the mistake once and no "
+                                "other; it says:\n  " + "\n  ".join(na_linha))
+                elif entrada and f"{entrada[0]} erro" not in saida.replace("\u2018", "'").replace(
+                        "\u2019", "'"):
+                    problema = f"the errors do not name the faulty entry {entrada[0]!r}"
             if problema:
                 print(f"FAIL {nome}: {problema}")
                 falhas += 1

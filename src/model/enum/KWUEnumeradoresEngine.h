@@ -128,6 +128,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -182,7 +183,7 @@ struct Mensagem {
 struct Falha {
   enum class Tipo : uint8_t { Nenhuma, Padrao, Levanta };
   Tipo tipo = Tipo::Nenhuma;
-  uint8_t padrao = 0;  // ordinal of the fixed value (Padrao)
+  uint8_t padrao{};  // ordinal of the fixed value (Padrao)
   Mensagem mensagem = {};
   const void* enumeracao = nullptr;  // the fixed value's type (Padrao): see kIdentidade
 };
@@ -191,7 +192,7 @@ namespace detalhe {
 // One address per enumeration: a fixed value of another type than its
 // table's, which the ordinal alone would take for a row, fails the build.
 template <class E>
-inline constexpr char kIdentidade = 0;
+inline constexpr char kIdentidade{};
 }  // namespace detalhe
 
 template <class E>
@@ -199,10 +200,10 @@ constexpr Falha Padrao(E pValor) {
   return {Falha::Tipo::Padrao, static_cast<uint8_t>(pValor), {}, &detalhe::kIdentidade<E>};
 }
 constexpr Falha Levanta(Forma pForma, std::string_view pNome = {}) {
-  return {Falha::Tipo::Levanta, 0, {pForma, pNome}};
+  return {.tipo = Falha::Tipo::Levanta, .mensagem = {pForma, pNome}};
 }
 constexpr Falha LevantaTexto(std::string_view pTexto) {
-  return {Falha::Tipo::Levanta, 0, {Forma::Livre, pTexto}};
+  return {.tipo = Falha::Tipo::Levanta, .mensagem = {Forma::Livre, pTexto}};
 }
 
 enum class Caixa : uint8_t { Exata, SemCaixaAscii };
@@ -312,13 +313,6 @@ template <class Row, std::size_t N>
 constexpr bool EmSequencia(const std::array<Row, N>& pLinhas) {
   for (std::size_t i = 0; i < N; ++i)
     if (Ord(pLinhas[i].valor) != i) return false;
-  return true;
-}
-
-template <class Row, std::size_t N>
-constexpr bool Crescente(const std::array<Row, N>& pLinhas) {
-  for (std::size_t i = 1; i < N; ++i)
-    if (Ord(pLinhas[i - 1].valor) >= Ord(pLinhas[i].valor)) return false;
   return true;
 }
 
@@ -481,7 +475,8 @@ constexpr unsigned PrimeiroSemNome() {
   constexpr std::size_t n = std::size(l);
   constexpr unsigned kMax = std::numeric_limits<std::underlying_type_t<E>>::max();
   if constexpr (I == n) {
-    constexpr unsigned proximo = n == 0 ? 0 : Ord(l[n - 1].valor) + 1u;
+    // A list has one entry at least: C++ declares no empty array.
+    constexpr unsigned proximo = Ord(l[n - 1].valor) + 1u;
     if constexpr (proximo > kMax)
       return 256;
     else
@@ -652,16 +647,15 @@ constexpr bool LinhasNaOrdem() {
     return PrimeiraLinhaDiferente<T>() == std::min(T.linhas.size(), std::size(Nomes<E>::kLinhas));
 }
 
-// -1: fewer rows than values; 1: more; 0: as many (or a fault reported before).
+// The rows against the values: less, greater, or equal (also where a fault
+// was reported before).
 template <const auto& T>
-constexpr int LinhasAMais() {
+constexpr std::strong_ordering LinhasAMais() {
   using E = EnumDaTabela<T>;
   if constexpr (!NomesCertos<E>() || !ContagemCerta(T.linhas) || T.parcial || !LinhasNaOrdem<T>())
-    return 0;
+    return std::strong_ordering::equal;
   else
-    return T.linhas.size() < std::size(Nomes<E>::kLinhas)   ? -1
-           : T.linhas.size() > std::size(Nomes<E>::kLinhas) ? 1
-                                                            : 0;
+    return T.linhas.size() <=> std::size(Nomes<E>::kLinhas);
 }
 
 // A rule's fixed value is of the table's own type...
@@ -936,24 +930,16 @@ constexpr unsigned char MaiusculaAscii(unsigned char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c;
 }
 
-// Three-way comparison of two texts under the given case rule: a shorter
-// text first, then byte by byte, so that most unequal texts part at their
-// lengths.
-constexpr int Compara(Caixa pCaixa, std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-  if (a == b) return 0;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]);
-    unsigned char y = static_cast<unsigned char>(b[i]);
-    if (x == y) continue;
-    if (pCaixa == Caixa::SemCaixaAscii) {
-      x = MaiusculaAscii(x);
-      y = MaiusculaAscii(y);
-      if (x == y) continue;
-    }
-    return x < y ? -1 : 1;
-  }
-  return 0;
+// Whether two texts are equal under the given case rule; texts of other
+// lengths part at once.
+constexpr bool Iguais(Caixa pCaixa, std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (pCaixa == Caixa::Exata) return a == b;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (MaiusculaAscii(static_cast<unsigned char>(a[i])) !=
+        MaiusculaAscii(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
 }
 
 // A cheap hash of the text under the case rule (texts equal under the rule
@@ -1030,7 +1016,7 @@ constexpr auto MontaIndiceTexto() {
         indice.casas[c] = static_cast<int16_t>(e);
         break;
       }
-      if (Compara(leitura.caixa, indice.entradas[indice.casas[c]].chave, chave) == 0) break;
+      if (Iguais(leitura.caixa, indice.entradas[indice.casas[c]].chave, chave)) break;
     }
   }
   return indice;
@@ -1155,8 +1141,7 @@ EnumDe<T> DoCodigo(std::string_view pValor) {
   for (std::size_t c = Espalha(leitura.caixa, pValor) & kMascara;; c = (c + 1) & kMascara) {
     const int16_t e = indice.casas[c];
     if (e < 0) break;
-    if (Compara(leitura.caixa, indice.entradas[e].chave, pValor) == 0)
-      return indice.entradas[e].valor;
+    if (Iguais(leitura.caixa, indice.entradas[e].chave, pValor)) return indice.entradas[e].valor;
   }
   if constexpr (leitura.falha.tipo == Falha::Tipo::Padrao)
     return static_cast<EnumDe<T>>(leitura.falha.padrao);
