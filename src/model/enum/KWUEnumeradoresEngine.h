@@ -185,19 +185,24 @@ struct Falha {
   Tipo tipo = Tipo::Nenhuma;
   uint8_t padrao{};  // ordinal of the fixed value (Padrao)
   Mensagem mensagem = {};
-  const void* enumeracao = nullptr;  // the fixed value's type (Padrao): see kIdentidade
+  std::string_view enumeracao = {};  // the fixed value's type (Padrao): see Identidade
 };
 
 namespace detalhe {
-// One address per enumeration: a fixed value of another type than its
+// One identity per enumeration: the compiler's own signature of this function
+// for the type, which names it. A fixed value of another type than its
 // table's, which the ordinal alone would take for a row, fails the build.
+// (Texts, not addresses: the sanitizers' builds cannot compare the addresses
+// of two variables when the program is compiled.)
 template <class E>
-inline constexpr char kIdentidade{};
+constexpr std::string_view Identidade() {
+  return __PRETTY_FUNCTION__;
+}
 }  // namespace detalhe
 
 template <class E>
 constexpr Falha Padrao(E pValor) {
-  return {Falha::Tipo::Padrao, static_cast<uint8_t>(pValor), {}, &detalhe::kIdentidade<E>};
+  return {Falha::Tipo::Padrao, static_cast<uint8_t>(pValor), {}, detalhe::Identidade<E>()};
 }
 constexpr Falha Levanta(Forma pForma, std::string_view pNome = {}) {
   return {.tipo = Falha::Tipo::Levanta, .mensagem = {pForma, pNome}};
@@ -326,7 +331,7 @@ constexpr bool Tem(const std::array<Row, N>& pLinhas, uint8_t pOrdinal) {
 template <class E, std::size_t N>
 constexpr bool FalhaValida(const Tipo<E, N>& pTipo, const Falha& pFalha, bool pLeitor) {
   if (pFalha.tipo == Falha::Tipo::Padrao)
-    return pFalha.enumeracao == &kIdentidade<E> && Tem(pTipo.linhas, pFalha.padrao);
+    return pFalha.enumeracao == Identidade<E>() && Tem(pTipo.linhas, pFalha.padrao);
   return !pLeitor || pFalha.tipo == Falha::Tipo::Levanta;
 }
 
@@ -661,7 +666,7 @@ constexpr std::strong_ordering LinhasAMais() {
 // A rule's fixed value is of the table's own type...
 template <class E>
 constexpr bool PadraoDoTipo(const Falha& pFalha) {
-  return pFalha.tipo != Falha::Tipo::Padrao || pFalha.enumeracao == &kIdentidade<E>;
+  return pFalha.tipo != Falha::Tipo::Padrao || pFalha.enumeracao == Identidade<E>();
 }
 // ... and has a row in the table.
 template <class E, std::size_t N>
