@@ -93,7 +93,9 @@ enum class TEnumSemOUltimo : uint8_t { suA = 254, suB = 255 };
 
 // A type without a names list (as the fiscal pack's are): its values come
 // from its declaration.
-enum class TEnumSemLista : uint8_t { slA, slB, slC = 7 };
+enum class TEnumSemLista : uint8_t { slA, slB, slC = 7, slD = 255 };
+// A type whose values start past ordinal 0.
+enum class TEnumDoDois : uint8_t { ddDois = 2, ddTres = 3 };
 
 // Texts and integers read by a type whose extras meet its rows' codes: of two
 // equal keys, the one of the lower ordinal wins.
@@ -191,6 +193,11 @@ template <>
 struct enumeracao::Nomes<TEnumSemOPrimeiro> {
   static constexpr enumeracao::NomeValor<TEnumSemOPrimeiro> kLinhas[] = {
       {TEnumSemOPrimeiro::spB, "spB"}};
+};
+template <>
+struct enumeracao::Nomes<TEnumDoDois> {
+  static constexpr enumeracao::NomeValor<TEnumDoDois> kLinhas[] = {{TEnumDoDois::ddDois, "ddDois"},
+                                                                   {TEnumDoDois::ddTres, "ddTres"}};
 };
 template <>
 struct enumeracao::Nomes<TEnumSemODois> {
@@ -330,7 +337,15 @@ TEST(EnumEngine, ASideTableCoversEachValueOfItsTypeOnce) {
   using E = TEnumEnsaio;
   using S = TEnumSemLista;
   EXPECT_EQ(OrdinaisDoTipo<E>(), (std::array<uint8_t, 6>{0, 1, 2, 3, 4, 5}));
-  EXPECT_EQ(OrdinaisDoTipo<S>(), (std::array<uint8_t, 3>{0, 1, 7}));
+  EXPECT_EQ(OrdinaisDoTipo<S>(), (std::array<uint8_t, 4>{0, 1, 7, 255}));
+  // A type whose first value is not ordinal 0.
+  EXPECT_EQ(OrdinaisDoTipo<TEnumDoDois>(), (std::array<uint8_t, 2>{2, 3}));
+  // The keys of a side table's rows, in their order.
+  struct Linha {
+    E valor;
+  };
+  EXPECT_EQ(ChavesDe(std::array<Linha, 2>{{{E::eDois}, {E::eUm}}}, &Linha::valor),
+            (std::array<E, 2>{E::eDois, E::eUm}));
   EXPECT_EQ(QuantosValores<TEnumBancoDados>(), 7u);
   const auto mal = [](auto... chaves) { return PrimeiroMalCoberto(std::array{chaves...}); };
   EXPECT_EQ(mal(E::eZero, E::eUm, E::eDois, E::eTres, E::eQuatro, E::eCinco), 256u);
@@ -339,9 +354,9 @@ TEST(EnumEngine, ASideTableCoversEachValueOfItsTypeOnce) {
   EXPECT_EQ(mal(E::eZero, E::eUm, E::eDois, E::eTres, E::eQuatro), 5u);
   EXPECT_EQ(mal(E::eZero, E::eUm, E::eDois, E::eDois, E::eTres, E::eQuatro, E::eCinco), 2u);
   EXPECT_EQ(mal(E::eZero, E::eUm, E::eDois, E::eTres, E::eQuatro, E::eCinco, E(9)), 9u);
-  EXPECT_EQ(mal(S::slA, S::slB, S::slC), 256u);
+  EXPECT_EQ(mal(S::slA, S::slB, S::slC, S::slD), 256u);
   EXPECT_EQ(mal(S::slA, S::slC), 1u);
-  EXPECT_EQ(mal(S::slA, S::slB, S::slC, S(2)), 2u);
+  EXPECT_EQ(mal(S::slA, S::slB, S::slC, S::slD, S(2)), 2u);
   // An array read by ordinal: one cell per value, the values 0 to N - 1.
   EXPECT_TRUE(UmaCelulaPorValor<E>(6));
   EXPECT_FALSE(UmaCelulaPorValor<E>(5));
