@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/Exception.h"
+#include "support/InotifyEvents.h"
 #include "support/Raises.h"
 #include "support/ScopedUmask.h"
 #include "support/TempDir.h"
@@ -194,18 +195,13 @@ TEST_F(ReplaceFile, TheTemporaryNameIsHiddenAndDrawnFromTheWholeAlphabet) {
   const std::regex forma(R"(\.marvex-[A-Za-z0-9]{16}\.tmp)");
   for (int i = 0; i < 100; ++i) {
     ReplaceFileContents(arquivo_.string(), "novo");
-    alignas(inotify_event) char eventos[4096];
-    for (ssize_t n; (n = ::read(avisos, eventos, sizeof eventos)) > 0;) {
-      for (ssize_t at = 0; at < n;) {
-        const auto* evento = reinterpret_cast<const inotify_event*>(eventos + at);
-        const std::string nome = evento->len > 0 ? evento->name : "";
-        nomes.insert(nome);
-        if (std::regex_match(nome, forma))
-          letras.insert(nome.begin() + 8, nome.end() - 4);
-        else
-          ADD_FAILURE() << "temporary name " << nome;
-        at += static_cast<ssize_t>(sizeof(inotify_event) + evento->len);
-      }
+    for (const auto& evento : testing::ReadInotifyEvents(avisos)) {
+      const std::string& nome = evento.name;
+      nomes.insert(nome);
+      if (std::regex_match(nome, forma))
+        letras.insert(nome.begin() + 8, nome.end() - 4);
+      else
+        ADD_FAILURE() << "temporary name " << nome;
     }
   }
   ::close(avisos);

@@ -21,6 +21,7 @@
 #include "platform/Machine.h"
 #include "platform/Registry.h"
 #include "support/ChildRun.h"
+#include "support/InotifyEvents.h"
 #include "support/Raises.h"
 #include "support/ScopedEnv.h"
 #include "support/ScopedUmask.h"
@@ -703,22 +704,16 @@ TEST_F(ServiceTest, InstallReloadsSystemdOnceTheUnitIsWholeAndNeverWritesItAfter
 
     // The unit's own events, and where systemctl was called.
     std::vector<std::string> events;
-    alignas(inotify_event) char buffer[16384];
-    for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
-      for (char* at = buffer; at < buffer + got;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(at);
-        at += sizeof(inotify_event) + event->len;
-        const std::string name = event->len ? event->name : "";
-        if (name == "svcTest.service") {
-          for (const auto& [mask, kind] : {std::pair{IN_CREATE, "create"},
-                                           {IN_MOVED_TO, "moved_to"},
-                                           {IN_CLOSE_WRITE, "close_write"},
-                                           {IN_MODIFY, "modify"},
-                                           {IN_DELETE, "delete"}})
-            if (event->mask & mask) events.push_back(std::string(kind) + " " + name);
-        } else if (name.starts_with("called-") && (event->mask & IN_CREATE)) {
-          events.push_back("create " + name);
-        }
+    for (const auto& [name, eventMask] : testing::ReadInotifyEvents(watch)) {
+      if (name == "svcTest.service") {
+        for (const auto& [mask, kind] : {std::pair{IN_CREATE, "create"},
+                                         {IN_MOVED_TO, "moved_to"},
+                                         {IN_CLOSE_WRITE, "close_write"},
+                                         {IN_MODIFY, "modify"},
+                                         {IN_DELETE, "delete"}})
+          if (eventMask & mask) events.push_back(std::string(kind) + " " + name);
+      } else if (name.starts_with("called-") && (eventMask & IN_CREATE)) {
+        events.push_back("create " + name);
       }
     }
     ::close(watch);

@@ -12,6 +12,7 @@
 
 #include "platform/Command.h"
 #include "service/ServiceLock.h"
+#include "support/InotifyEvents.h"
 #include "support/TempDir.h"
 
 namespace marvex {
@@ -240,17 +241,11 @@ TEST_F(ServiceCommandLineTest, WhereSystemdRunsTheUnitIsWrittenOnceWholeBeforeTh
   EXPECT_EQ(ran.Value().output, "Serviço instalado com sucesso.\n");
 
   std::vector<std::string> events;
-  alignas(inotify_event) char buffer[16384];
-  for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
-    for (char* at = buffer; at < buffer + got;) {
-      const auto* event = reinterpret_cast<const inotify_event*>(at);
-      at += sizeof(inotify_event) + event->len;
-      const std::string name = event->len ? event->name : "";
-      if (name == "srKelvorServiceMonitor.service")
-        events.push_back(event->mask & IN_MOVED_TO ? "unit moved in" : "unit written otherwise");
-      else if (name.starts_with("called-") && (event->mask & IN_CREATE))
-        events.push_back(name);
-    }
+  for (const auto& [name, mask] : testing::ReadInotifyEvents(watch)) {
+    if (name == "srKelvorServiceMonitor.service")
+      events.push_back(mask & IN_MOVED_TO ? "unit moved in" : "unit written otherwise");
+    else if (name.starts_with("called-") && (mask & IN_CREATE))
+      events.push_back(name);
   }
   ::close(watch);
   EXPECT_EQ(events,
